@@ -1,0 +1,76 @@
+#include "app/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace plemvar;
+
+TEST(SignedText, SingleCases) {
+  struct Case { float v; const char* text; };
+  const Case cases[] = {
+      {0.0f, " 0"},         {-0.0f, " 0"},         {9.025f, " 9.025"},    {0.022f, " .022"},
+      {-0.5f, "-.5"},       {349.8f, " 349.8"},    {1.5f, " 1.5"},        {350.0f, " 350"},
+      {-5.0f, "-5"},        {3.48f, " 3.48"},      {0.0001f, " .0001"},   {1234567.0f, " 1234567"},
+      {123456789.0f, " 123456800"},                {1e-9f, " .000000001"}, {2.0f / 3.0f, " .6666667"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SignedText(c.v), c.text) << c.v;
+}
+
+TEST(SignedText, DoubleUses15Digits) {
+  EXPECT_EQ(SignedText(static_cast<double>(9.025f)), " 9.02499961853027");
+  EXPECT_EQ(SignedText(8.902), " 8.902");
+  EXPECT_EQ(SignedText(1.0 / 3.0), " .333333333333333");
+  EXPECT_EQ(SignedText(-10.25), "-10.25");
+  EXPECT_EQ(SignedText(1e20), " 100000000000000000000");
+}
+
+TEST(SignedText, NonFiniteAndIntegers) {
+  EXPECT_EQ(SignedText(std::numeric_limits<float>::infinity()), " Inf");
+  EXPECT_EQ(SignedText(-std::numeric_limits<double>::infinity()), "-Inf");
+  EXPECT_EQ(SignedText(std::nan("")), " NaN");
+  EXPECT_EQ(SignedText(4), " 4");
+  EXPECT_EQ(SignedText(-32768), "-32768");
+}
+
+TEST(LeadingValue, Cases) {
+  struct Case { const char* text; double v; };
+  const Case cases[] = {
+      {"", 0},          {"   ", 0},        {".022", 0.022},   {"0.022", 0.022}, {"12abc", 12},
+      {" 3.480", 3.48}, {"-5", -5},        {"- 5", -5},       {"+7", 7},        {"1 2 3", 123},
+      {"\t4\n.5", 4.5}, {"1.2.3", 1.2},    {"abc", 0},        {"-", 0},         {".", 0},
+      {"260/", 260},    {"1e5", 1},        {"--3", 0},        {"5.", 5},        {"-.5", -0.5},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.v) << c.text;
+  EXPECT_TRUE(std::isinf(LeadingValue(std::string(400, '9'))));
+}
+
+TEST(NumberText, IgnoresTheDesktopLocale) {
+  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  if (!set) set = std::setlocale(LC_ALL, "de_DE");
+  EXPECT_EQ(SignedText(9.025f), " 9.025");
+  EXPECT_DOUBLE_EQ(LeadingValue("9.025"), 9.025);
+  EXPECT_DOUBLE_EQ(LeadingValue("9,025"), 9.0);
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(Columns, ClampedReadsAndInPlaceWrites) {
+  EXPECT_EQ(Columns("abcdef", 2, 4), "bcd");
+  EXPECT_EQ(Columns("abc", 2, 10), "bc");
+  EXPECT_EQ(Columns("abc", 5, 10), "");
+  EXPECT_EQ(Mid("abc", 0, 2), "a");
+  EXPECT_EQ(Left("abc", 10), "abc");
+  EXPECT_EQ(Right("abcdef", 2), "ef");
+  EXPECT_DOUBLE_EQ(ColumnValue(" 260/ 270", 2, 5), 260);
+
+  std::string rec = "abcdef";
+  EXPECT_TRUE(OverwriteColumns(rec, 5, "XYZ"));
+  EXPECT_EQ(rec, "abcdXY");
+  std::string empty;
+  EXPECT_FALSE(OverwriteColumns(empty, 1, "1"));
+  EXPECT_EQ(empty, "");
+  EXPECT_FALSE(OverwriteColumns(rec, 7, "1"));
+  EXPECT_EQ(CrToLf("a\rb\r\nc"), "a\nb\nc");
+}
