@@ -1,0 +1,74 @@
+#include "catalogs/pistons/piston_catalog.h"
+
+#include "app/numtext.h"
+#include "catalogs/pistons/piston_tables.h"
+
+namespace plemvar {
+
+namespace {
+
+// The registry: one line per make, in the order the picker tests its options.
+// A make whose table source is not yet in the program has no block function
+// and lists nothing.
+constexpr PistonMake kPistonMakes[] = {
+    {"OEM", "OEM", &piston_tables::Oem},
+    {"Arias", "Arias", nullptr},
+    {"Childs and Albert", "C and A", nullptr},
+    {"Diamond", "Diamond", nullptr},
+    {"JE Pistons", "JE Pistons", nullptr},
+    {"Lunati", "Lunati", nullptr},
+    {"Manley", "Manley", nullptr},
+    {"Ross", "Ross", nullptr},
+    {"Silv-O-Lite", "Silv-O-Lite", nullptr},
+    {"Speed-Pro", "Speed-Pro", nullptr},
+    {"TRW", "TRW", nullptr},
+    {"Wiseco", "Wiseco", nullptr},
+    {"Probe", "Probe", nullptr},
+    {"BRC", "BRC", nullptr},
+    {"SRP", "SRP", nullptr},
+};
+
+}  // namespace
+
+std::span<const PistonMake> pistonMakes() { return kPistonMakes; }
+
+const PistonMake* findPistonMake(std::string_view caption) {
+  for (const PistonMake& make : kPistonMakes) {
+    if (make.caption == caption) return &make;
+  }
+  return nullptr;
+}
+
+std::span<const std::string_view> selectPistonRows(std::span<const PistonBlock> blocks,
+                                                   std::string_view engineTypeKey, float bore) {
+  // The first block that matches serves the engine; later blocks are not tested.
+  for (const PistonBlock& block : blocks) {
+    if (block.matches(engineTypeKey, bore)) return block.rows;
+  }
+  return {};
+}
+
+std::span<const std::string_view> pistonRows(std::string_view make, std::string_view engineTypeKey,
+                                             float bore) {
+  const PistonMake* m = findPistonMake(make);
+  if (m == nullptr || m->blocks == nullptr) return {};
+  return selectPistonRows(m->blocks(), engineTypeKey, bore);
+}
+
+std::string_view defaultPistonMake(std::string_view engineTypeKey, float bore) {
+  const bool bigBlockChevy =
+      engineTypeKey == engine_keys::BBChevyCastIron || engineTypeKey == engine_keys::BBChevyAluminum;
+  if (bigBlockChevy && bore >= kBore4_44) return "JE Pistons";
+  if (engineTypeKey == engine_keys::FordFE && bore >= kBore4_23) return "TRW";
+  return "OEM";
+}
+
+PistonRowFields readPistonRow(std::string_view row) {
+  PistonRowFields f;
+  f.PistonBore = static_cast<float>(ColumnValue(row, 2, 6));
+  f.CompHeight = static_cast<float>(ColumnValue(row, 12, 16));
+  f.DomeVolume = static_cast<float>(ColumnValue(row, 21, 25));
+  return f;
+}
+
+}  // namespace plemvar

@@ -1,0 +1,345 @@
+#include "catalogs/cams/cam_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/numtext.h"
+#include "catalogs/engine_type_keys.h"
+
+using namespace plemvar;
+
+namespace {
+
+using G = CatalogEngineGroup;
+
+// One representative key per group.
+std::string_view KeyOf(G g) {
+  switch (g) {
+    case G::SBChevy: return engine_keys::SBChevySmallJournal;
+    case G::BBChevy: return engine_keys::BBChevyCastIron;
+    case G::Ford289_302: return engine_keys::Ford289_302;
+    case G::Ford351W: return engine_keys::Ford351W;
+    case G::Ford351_400: return engine_keys::Ford351_400;
+    case G::FordFE: return engine_keys::FordFE;
+    case G::Ford429_460: return engine_keys::Ford429_460;
+    case G::MoparA: return engine_keys::MoparA;
+    case G::MoparBRB: return engine_keys::MoparB;
+  }
+  return {};
+}
+
+std::vector<std::string_view> Rows(std::string_view make, std::string_view key) {
+  auto rows = camRows(make, key);
+  return {rows.begin(), rows.end()};
+}
+
+// The lifter code a list is ordered by. The 39-character roller rows of some
+// catalogs end in a blank and "R" and stand where the "R " rows stand.
+std::string OrderCode(std::string_view row) {
+  std::string code(camLifterCode(row));
+  return code == " R" ? "R " : code;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+TEST(CatalogsEngineGroup, EveryKeyMapsToItsGroup) {
+  const std::pair<std::string_view, G> cases[] = {
+      {"SB Chevy - small journal", G::SBChevy}, {"SB Chevy - big journal", G::SBChevy},
+      {"BB Chevy - cast iron", G::BBChevy},     {"BB Chevy - Aluminum", G::BBChevy},
+      {"Ford 289-302", G::Ford289_302},         {"Ford 351W", G::Ford351W},
+      {"Ford 351-400", G::Ford351_400},         {"Ford FE block", G::FordFE},
+      {"Ford 429-460", G::Ford429_460},         {"Mopar A block", G::MoparA},
+      {"Mopar B block", G::MoparBRB},           {"Mopar RB Block", G::MoparBRB},
+  };
+  for (const auto& [key, group] : cases) EXPECT_EQ(catalogEngineGroup(key), group) << key;
+  ASSERT_EQ(std::size(cases), engine_keys::All.size());
+  for (std::size_t i = 0; i < engine_keys::All.size(); ++i) EXPECT_EQ(engine_keys::All[i], cases[i].first);
+}
+
+TEST(CatalogsEngineGroup, OtherTextsBelongToNoGroup) {
+  const std::string_view others[] = {
+      "", "Mopar RB block", "Mopar B Block", "ford 351W", "FORD FE BLOCK", " Ford 351W", "Ford 351W ",
+      "SB Chevy", "Chevy", "Ford 351", "BB Chevy - aluminum", "Mopar A block\r",
+  };
+  for (std::string_view key : others) {
+    EXPECT_FALSE(catalogEngineGroup(key).has_value()) << '"' << key << '"';
+    for (const CamMake& make : camMakes()) {
+      EXPECT_TRUE(camRows(make.caption, key).empty()) << make.caption << " / \"" << key << '"';
+      EXPECT_FALSE(camMakeServes(make.caption, key)) << make.caption << " / \"" << key << '"';
+    }
+  }
+}
+
+TEST(CatalogsCamMakes, FourteenCaptionsInTestOrderStoredAsCaptions) {
+  const std::string_view expected[] = {
+      "OEM",       "Cam Motion", "Cam Techniques",         "Competition Cams", "Crane",
+      "Crower",    "Edelbrock",  "Isky",                   "Lunati",           "Schneider",
+      "Super Stock Industries", "TRW", "Ultradyne", "Wolverine",
+  };
+  auto makes = camMakes();
+  ASSERT_EQ(makes.size(), std::size(expected));
+  for (std::size_t i = 0; i < makes.size(); ++i) {
+    EXPECT_EQ(makes[i].caption, expected[i]);
+    EXPECT_EQ(makes[i].makerName, expected[i]);
+    EXPECT_EQ(findCamMake(expected[i]), &makes[i]);
+  }
+  EXPECT_EQ(findCamMake("oem"), nullptr);
+  EXPECT_EQ(findCamMake(""), nullptr);
+  EXPECT_EQ(findCamMake("Custom"), nullptr);
+}
+
+TEST(CatalogsCamMakes, UnknownMakeListsNothing) {
+  for (std::string_view key : engine_keys::All) {
+    EXPECT_TRUE(camRows("", key).empty());
+    EXPECT_TRUE(camRows("oem", key).empty());
+    EXPECT_TRUE(camRows("Custom", key).empty());
+    EXPECT_FALSE(camMakeServes("Custom", key));
+  }
+}
+
+TEST(CatalogsCamMakes, CoverageFollowsTheCatalog) {
+  // The makes the pickers enable: all but three gaps.
+  for (const CamMake& make : camMakes()) {
+    for (G g : kCatalogEngineGroups) {
+      bool expected = true;
+      if (make.caption == "Super Stock Industries") expected = g == G::SBChevy;
+      if (make.caption == "Ultradyne") expected = g != G::Ford351W;
+      if (make.caption == "Cam Motion") expected = g != G::FordFE;
+      EXPECT_EQ(camMakeServes(make.caption, KeyOf(g)), expected) << make.caption << " / " << catalogEngineGroupLabel(g);
+      // A make whose table is in the program has a list exactly where it serves.
+      if (make.catalog != nullptr) {
+        EXPECT_EQ(!camRows(make.caption, g).empty(), expected) << make.caption << " / " << catalogEngineGroupLabel(g);
+      } else {
+        EXPECT_TRUE(camRows(make.caption, g).empty());
+      }
+    }
+  }
+}
+
+TEST(CatalogsCamRows, KeysOfOneGroupShareTheList) {
+  const std::pair<std::string_view, std::string_view> pairs[] = {
+      {engine_keys::SBChevySmallJournal, engine_keys::SBChevyBigJournal},
+      {engine_keys::BBChevyCastIron, engine_keys::BBChevyAluminum},
+      {engine_keys::MoparB, engine_keys::MoparRB},
+  };
+  for (const CamMake& make : camMakes()) {
+    for (const auto& [a, b] : pairs) {
+      auto ra = camRows(make.caption, a);
+      auto rb = camRows(make.caption, b);
+      EXPECT_EQ(ra.data(), rb.data()) << make.caption << " / " << a;
+      EXPECT_EQ(ra.size(), rb.size()) << make.caption << " / " << a;
+    }
+  }
+}
+
+// Every row of every make: the fixed columns the rest of the program reads.
+TEST(CatalogsCamRows, EveryRowKeepsTheFixedColumns) {
+  for (const CamMake& make : camMakes()) {
+    for (G g : kCatalogEngineGroups) {
+      for (std::string_view row : camRows(make.caption, g)) {
+        SCOPED_TRACE(std::string(make.caption) + " / " + std::string(catalogEngineGroupLabel(g)) + " / \"" +
+                     std::string(row) + "\"");
+        // 40 characters; the only short rows are 39-character roller rows ending " R".
+        ASSERT_TRUE(row.size() == 40 || (row.size() == 39 && row.ends_with(" R")));
+        EXPECT_EQ(row[0], ' ');
+        EXPECT_EQ(row[4], '/');
+        EXPECT_EQ(row[14], '/');
+        EXPECT_EQ(row[24], '/');
+        for (CamColumns c : {kCamIntDur, kCamExhDur, kCamIntLift, kCamExhLift, kCamIntCL, kCamExhCL, kCamLobeSep}) {
+          EXPECT_TRUE(IsDigits(Columns(row, c.from, c.to))) << "columns " << c.from << "-" << c.to;
+        }
+        for (int col : {9, 10, 11, 19, 20, 21, 29, 30, 31, 35, 36, 37}) EXPECT_EQ(row[col - 1], ' ') << col;
+      }
+    }
+  }
+}
+
+// The order the cross reference's searches rely on, for every make's lists:
+// each lifter code's rows stand together, the codes in ascending order, and
+// the intake duration never falls within a code.
+TEST(CatalogsCamRows, EveryListKeepsTheLifterOrder) {
+  for (const CamMake& make : camMakes()) {
+    for (G g : kCatalogEngineGroups) {
+      auto rows = camRows(make.caption, g);
+      SCOPED_TRACE(std::string(make.caption) + " / " + std::string(catalogEngineGroupLabel(g)));
+      for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::string prev = OrderCode(rows[i - 1]);
+        const std::string cur = OrderCode(rows[i]);
+        EXPECT_LE(prev, cur) << "row " << i << " \"" << rows[i] << '"';
+        if (prev == cur) {
+          EXPECT_LE(readCamRow(rows[i - 1]).IntDur, readCamRow(rows[i]).IntDur) << "row " << i << " \"" << rows[i] << '"';
+        }
+      }
+    }
+  }
+}
+
+TEST(CatalogsOemCams, ListSizesAndLifterGroups) {
+  struct Expect {
+    G group;
+    std::vector<std::pair<std::string, int>> codes;  // lifter code and its rows, in list order
+  };
+  const Expect expected[] = {
+      {G::SBChevy, {{"H ", 11}, {"HR", 8}, {"M ", 1}, {"S ", 9}}},
+      {G::BBChevy, {{"H ", 8}, {"S ", 5}}},
+      {G::Ford289_302, {{"H ", 4}, {"HR", 3}, {"S ", 1}}},
+      {G::Ford351W, {{"H ", 6}, {"R ", 1}, {"S ", 1}}},
+      {G::Ford351_400, {{"H ", 1}, {"S ", 2}}},
+      {G::FordFE, {{"H ", 1}}},
+      {G::Ford429_460, {{"H ", 4}}},
+      {G::MoparA, {{"H ", 13}, {"R ", 8}, {"S ", 13}}},
+      {G::MoparBRB, {{"H ", 7}, {"M ", 1}, {"S ", 4}}},
+  };
+  std::size_t total = 0;
+  std::set<std::string_view> distinct;
+  std::set<std::vector<std::string_view>> lists;
+  for (const Expect& e : expected) {
+    auto rows = Rows("OEM", KeyOf(e.group));
+    SCOPED_TRACE(std::string(catalogEngineGroupLabel(e.group)));
+    std::vector<std::pair<std::string, int>> codes;
+    for (std::string_view row : rows) {
+      EXPECT_EQ(row.size(), 40u) << '"' << row << '"';
+      const std::string code(camLifterCode(row));
+      if (codes.empty() || codes.back().first != code) codes.push_back({code, 0});
+      ++codes.back().second;
+    }
+    EXPECT_EQ(codes, e.codes);
+    // No list holds a row twice.
+    EXPECT_EQ(std::set<std::string_view>(rows.begin(), rows.end()).size(), rows.size());
+    total += rows.size();
+    distinct.insert(rows.begin(), rows.end());
+    lists.insert(rows);
+  }
+  EXPECT_EQ(total, 112u);
+  EXPECT_EQ(distinct.size(), 100u);
+  EXPECT_EQ(lists.size(), 9u);  // no two lists identical
+}
+
+TEST(CatalogsOemCams, EqualIntakeDurationsKeepExhaustOrder) {
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows("OEM", g);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const CamRowFields a = readCamRow(rows[i - 1]);
+      const CamRowFields b = readCamRow(rows[i]);
+      if (a.LifterCode == b.LifterCode && a.IntDur == b.IntDur) {
+        EXPECT_LE(a.ExhDur, b.ExhDur) << catalogEngineGroupLabel(g) << " row " << i;
+      }
+    }
+  }
+}
+
+TEST(CatalogsOemCams, RowsAsTheCatalogPrintsThem) {
+  using engine_keys::FordFE;
+  EXPECT_EQ(Rows("OEM", FordFE), std::vector<std::string_view>{" 204/214   493/519   107/117   112    H "});
+
+  for (std::string_view key : {engine_keys::Ford289_302, engine_keys::Ford351W}) {
+    auto rows = Rows("OEM", key);
+    ASSERT_EQ(rows.size(), 8u) << key;
+    EXPECT_EQ(rows.front(), " 204/214   448/472   107/117   112    H ");
+    EXPECT_EQ(rows.back(), " 238/248   512/536   107/117   112    S ");
+  }
+  EXPECT_NE(Rows("OEM", engine_keys::Ford289_302), Rows("OEM", engine_keys::Ford351W));
+
+  auto moparA = Rows("OEM", engine_keys::MoparA);
+  auto moparB = Rows("OEM", engine_keys::MoparRB);
+  ASSERT_EQ(moparA.size(), 34u);
+  ASSERT_EQ(moparB.size(), 12u);
+  EXPECT_EQ(moparA.back(), " 275/275   620/620   106/106   106    S ");
+  EXPECT_EQ(moparB.back(), moparA.back());
+  EXPECT_EQ(moparB[7], " 269/269   654/654   107/107   107    M ");
+
+  auto sb = Rows("OEM", engine_keys::SBChevyBigJournal);
+  ASSERT_EQ(sb.size(), 29u);
+  EXPECT_EQ(sb.front(), " 194/204   401/423   104/104   104    H ");
+  EXPECT_EQ(sb[3], " 204/202   384/403   108/116   112    H ");
+  EXPECT_EQ(sb[19], " 254/262   560/575   106/108   107    M ");
+  EXPECT_EQ(sb.back(), " 262/273   488/509   108/116   112    S ");
+  // The same figures once hydraulic, once hydraulic roller.
+  EXPECT_EQ(sb[2].substr(0, 38), sb[13].substr(0, 38));
+  EXPECT_EQ(camLifterCode(sb[2]), "H ");
+  EXPECT_EQ(camLifterCode(sb[13]), "HR");
+
+  auto bb = Rows("OEM", engine_keys::BBChevyAluminum);
+  ASSERT_EQ(bb.size(), 13u);
+  EXPECT_EQ(bb[12], " 286/286   599/597   108/108   108    S ");
+
+  auto f429 = Rows("OEM", engine_keys::Ford429_460);
+  ASSERT_EQ(f429.size(), 4u);
+  EXPECT_EQ(f429[2], " 216/220   493/502   109/120   115    H ");
+  EXPECT_EQ(Rows("OEM", engine_keys::Ford351_400),
+            (std::vector<std::string_view>{" 214/224   510/536   107/117   112    H ",
+                                           " 248/258   580/606   103/113   108    S ",
+                                           " 278/278   657/657   103/113   108    S "}));
+}
+
+TEST(CatalogsOemCams, LobeSeparationIsTheCatalogFigure) {
+  // Every row stores the mean of its centerlines, but one: 109/120 stores 115.
+  int odd = 0;
+  for (G g : kCatalogEngineGroups) {
+    for (std::string_view row : camRows("OEM", g)) {
+      const CamRowFields f = readCamRow(row);
+      if (f.LobeSep != (f.IntCL + f.ExhCL) / 2) {
+        ++odd;
+        EXPECT_EQ(row, " 216/220   493/502   109/120   115    H ");
+      }
+    }
+  }
+  EXPECT_EQ(odd, 1);
+}
+
+TEST(CatalogsCamRowReader, ReadsEveryField) {
+  const CamRowFields f = readCamRow(" 224/234   465/448   114/116   115    HR");
+  EXPECT_EQ(f.IntDur, 224);
+  EXPECT_EQ(f.ExhDur, 234);
+  EXPECT_EQ(f.IntLift, 465);
+  EXPECT_EQ(f.ExhLift, 448);
+  EXPECT_EQ(f.IntCL, 114);
+  EXPECT_EQ(f.ExhCL, 116);
+  EXPECT_EQ(f.LobeSep, 115);
+  EXPECT_EQ(f.LifterCode, "HR");
+}
+
+TEST(CatalogsCamRowReader, ShortAndOddRowsAreClamped) {
+  // A 39-character roller row: the code is its last two characters.
+  const CamRowFields roller = readCamRow(" 244/252   510/520   108/108   108    R");
+  EXPECT_EQ(roller.IntDur, 244);
+  EXPECT_EQ(roller.LobeSep, 108);
+  EXPECT_EQ(roller.LifterCode, " R");
+
+  // A row one character short of its code: column 38 and its last character.
+  EXPECT_EQ(camLifterCode(" 204/214   448/472   107/117   112    H"), " H");
+
+  const CamRowFields empty = readCamRow("");
+  EXPECT_EQ(empty.IntDur, 0);
+  EXPECT_EQ(empty.LobeSep, 0);
+  EXPECT_EQ(empty.LifterCode, "");
+
+  // Cut inside the intake lift: the fields past the end read 0.
+  const CamRowFields cut = readCamRow(" 204/214   44");
+  EXPECT_EQ(cut.IntDur, 204);
+  EXPECT_EQ(cut.ExhDur, 214);
+  EXPECT_EQ(cut.IntLift, 44);
+  EXPECT_EQ(cut.ExhLift, 0);
+  EXPECT_EQ(cut.IntCL, 0);
+  EXPECT_EQ(cut.LifterCode, "44");
+  EXPECT_EQ(camLifterCode("S"), "S");
+
+  // Numbers shorter than three digits stand right-aligned and read alone.
+  const CamRowFields narrow = readCamRow("  98/ 99    50/ 60    95/ 96    95    S ");
+  EXPECT_EQ(narrow.IntDur, 98);
+  EXPECT_EQ(narrow.ExhDur, 99);
+  EXPECT_EQ(narrow.IntLift, 50);
+  EXPECT_EQ(narrow.ExhLift, 60);
+  EXPECT_EQ(narrow.ExhCL, 96);
+}
