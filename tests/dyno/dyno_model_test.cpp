@@ -1,0 +1,501 @@
+#include "dyno/dyno_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "app/numtext.h"
+
+using namespace plemvar;
+
+namespace {
+
+// A 350 small-block Chevy with 2.02 heads, a 202/206 cam and a 600-cfm carburetor.
+EngineCombination Reference() {
+  EngineCombination e;
+  e.enginetype = "SB Chevy - small journal";
+  e.engine = "Chevy";
+  e.BORE = 4.0f;
+  e.STROKE = 3.48f;
+  e.DECK = 9.025f;
+  e.GASKET = 0.022f;
+  e.ROD = 5.7f;
+  e.CH = 1.56f;
+  e.VOLP = -5.0f;
+  e.ROCKER = 1.5f;
+  e.CAMADV = 0;
+  e.HEAD = "  68.0 cc        2.02         1.60 #190        .547";
+  e.VCD = 0.547f;
+  e.CAM = " 202/206   403/415   115/115   115    H ";
+  e.HEAT = 1450;
+  e.RCD = 0.62f;
+  e.PLNMCOEFF = 1.0f;
+  e.CCD = 0.586f;
+  e.VENTAREA = 2.5802f;
+  e.CARBCFM = 600;
+  e.Intake = "clean";
+  e.Exhaust = "street";
+  e.Fuel = "gasoline";
+  return e;
+}
+
+DynoSetup SetupOf(const EngineCombination& e) { return PrepareDynoModel(ReadDynoInputs(e)); }
+
+DynoPointValues PointOf(const EngineCombination& e, int rpm) {
+  return CalcAtRPM(SetupOf(e), static_cast<std::int16_t>(rpm), e.Exhaust, e.Fuel);
+}
+
+const DynoPoint& At(const DynoRun& run, int rpm) { return run.points.at((rpm - 2000) / 100); }
+
+// Relative tolerance for figures the reference quotes to 5 or 6 digits.
+void ExpectFigure(double actual, double expected, double digits, const char* what) {
+  EXPECT_NEAR(actual, expected, std::pow(10.0, -digits)) << what;
+}
+
+}  // namespace
+
+TEST(DynoModel, ReferenceRunConstants) {
+  const DynoSetup s = SetupOf(Reference());
+  EXPECT_EQ(s.ChamberCC, 68);
+  EXPECT_EQ(s.ValveDia, 2.02);
+  EXPECT_EQ(s.IntDur, 202);
+  EXPECT_EQ(s.ExhDur, 206);
+  EXPECT_EQ(s.IntLift, 403);
+  EXPECT_EQ(s.IntCL, 115);
+  EXPECT_EQ(s.ExhCL, 115);
+  ExpectFigure(s.CylinderVolume, 43.731, 3, "Vc");
+  ExpectFigure(s.DynoCID, 349.848, 3, "CIDd");
+  ExpectFigure(s.ClearanceVolume, 5.0451, 4, "Vcl");
+  ExpectFigure(s.DynoCR, 9.668, 3, "CR");
+  EXPECT_EQ(s.StemDia, 0.343);
+  ExpectFigure(s.MaxLift, 0.403, 12, "Lmax");
+  EXPECT_EQ(s.IVC, 36);
+  EXPECT_EQ(s.EVC, -12);
+  EXPECT_EQ(s.EVO, 38);
+  EXPECT_EQ(s.LowLiftDegrees, 55);
+  EXPECT_EQ(s.MidLiftDegrees, 147);
+  EXPECT_EQ(s.PortDegrees, 0);
+  ExpectFigure(s.LowLiftAreaSum, 16.818, 3, "S1");
+  ExpectFigure(s.MidLiftAreaSum, 215.166, 3, "S2");
+  EXPECT_EQ(s.PortAreaSum, 0);
+  ExpectFigure(s.EffValveArea, 1.05692, 5, "Av");
+  EXPECT_EQ(s.RunnerCoeff, static_cast<double>(0.62f));
+  EXPECT_EQ(s.FlowExpK1, 2 * 1.4 / (1.4 - 1));
+}
+
+TEST(DynoModel, ReferencePointAt5000) {
+  const DynoPointValues p = PointOf(Reference(), 5000);
+  ExpectFigure(p.ChargeTemp, 820, 9, "T");
+  ExpectFigure(p.PistonSpeed, 580, 4, "Vp");
+  ExpectFigure(p.PressureDrop, 2.0807, 4, "dp");
+  ExpectFigure(p.ManifoldPressure, 12.6193, 4, "pm");
+  ExpectFigure(p.PressureRatio, 0.7744, 4, "r");
+  ExpectFigure(p.VEPercent, 88.019, 3, "VE%");
+  ExpectFigure(p.IntakeClosingCorr, 5.265, 3, "a1");
+  ExpectFigure(p.ExhaustClosingCorr, -0.279, 3, "a2");
+  ExpectFigure(p.VolEff, 0.90215, 5, "VE");
+  ExpectFigure(p.ThermalEff, 0.30301, 5, "eta");
+  ExpectFigure(p.IHP, 413.193, 3, "IHP");
+  ExpectFigure(p.FHP, 64.285, 3, "FHP");
+  ExpectFigure(p.HP, 348.909, 3, "HP");
+  ExpectFigure(p.TQ, 366.502, 3, "TQ");
+}
+
+// The model's own constants (pi as 3.1415926, a degree as 0.017453293 rad)
+// show in the later digits: these are the figures the model has always given.
+TEST(DynoModel, ReferenceFiguresToFullPrecision) {
+  const DynoSetup s = SetupOf(Reference());
+  EXPECT_NEAR(s.LowLiftAreaSum, 16.817679157699477, 1e-12);
+  EXPECT_NEAR(s.EffValveArea, 1.0569214172438171, 1e-14);
+  const DynoPointValues p = CalcAtRPM(s, 5000, "street", "gasoline");
+  EXPECT_NEAR(p.HP, 348.90867171263744, 1e-10);
+  EXPECT_NEAR(p.TQ, 366.50155410293507, 1e-10);
+}
+
+TEST(DynoModel, ReferenceSweep) {
+  const EngineCombination e = Reference();
+  const DynoRun run = RunDyno(e);
+  ASSERT_EQ(run.status, DynoRunStatus::Completed);
+  EXPECT_TRUE(run.message.empty());
+  ASSERT_EQ(run.points.size(), 56u);
+  for (int i = 0; i < 56; ++i) EXPECT_EQ(run.points[i].rpm, 2000 + 100 * i);
+
+  // Horsepower, torque and their table texts (cut to 6 characters, not rounded).
+  struct Case { int rpm; double hp, tq; const char* hpText; const char* tqText; };
+  const Case cases[] = {
+      {2000, 129.725, 340.666, " 129.7", " 340.6"}, {3000, 209.494, 366.762, " 209.4", " 366.7"},
+      {4000, 292.203, 383.671, " 292.2", " 383.6"}, {5000, 348.909, 366.502, " 348.9", " 366.5"},
+      {6000, 347.394, 304.092, " 347.3", " 304.0"}, {7000, 274.818, 206.196, " 274.8", " 206.1"},
+      {7500, 221.815, 155.333, " 221.8", " 155.3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rpm);
+    ExpectFigure(At(run, c.rpm).HP, c.hp, 3, "HP");
+    ExpectFigure(At(run, c.rpm).TQ, c.tq, 3, "TQ");
+    EXPECT_EQ(DynoValueText(At(run, c.rpm).HP), c.hpText);
+    EXPECT_EQ(DynoValueText(At(run, c.rpm).TQ), c.tqText);
+    // A point does not depend on the points before it.
+    const DynoPointValues alone = PointOf(e, c.rpm);
+    EXPECT_EQ(alone.HP, At(run, c.rpm).HP);
+    EXPECT_EQ(alone.TQ, At(run, c.rpm).TQ);
+  }
+
+  const DynoPoint* bestHP = &run.points[0];
+  const DynoPoint* bestTQ = &run.points[0];
+  for (const DynoPoint& p : run.points) {
+    if (p.HP > bestHP->HP) bestHP = &p;
+    if (p.TQ > bestTQ->TQ) bestTQ = &p;
+  }
+  EXPECT_EQ(bestHP->rpm, 5500);
+  ExpectFigure(bestHP->HP, 355.754, 3, "peak HP");
+  EXPECT_EQ(bestTQ->rpm, 4200);
+  ExpectFigure(bestTQ->TQ, 385.153, 3, "peak TQ");
+
+  // The pressure ratio sits on its floor from 6800 rpm on, where the flow
+  // function is the same at every point.
+  const DynoSetup s = SetupOf(e);
+  for (int rpm = 2000; rpm <= 7500; rpm += 100) {
+    const DynoPointValues p = CalcAtRPM(s, static_cast<std::int16_t>(rpm), e.Exhaust, e.Fuel);
+    if (rpm < 6800) {
+      EXPECT_GT(p.PressureRatio, 0.528) << rpm;
+    } else {
+      EXPECT_EQ(p.PressureRatio, 0.528) << rpm;
+      ExpectFigure(p.FlowFunction, 0.684731, 6, "phi");
+    }
+  }
+}
+
+// The limits and choices built into the model. Each case changes the reference
+// combination and checks what the change must do; every one of them still runs.
+TEST(DynoModel, EdgeCases) {
+  const EngineCombination ref = Reference();
+  const DynoRun refRun = RunDyno(ref);
+  ASSERT_TRUE(refRun.completed());
+
+  struct Case {
+    const char* name;
+    std::function<void(EngineCombination&)> change;
+    std::function<void(const EngineCombination&, const DynoRun&)> check;
+  };
+  auto samePoints = [](const DynoRun& a, const DynoRun& b) {
+    ASSERT_EQ(a.points.size(), b.points.size());
+    for (size_t i = 0; i < a.points.size(); ++i) {
+      EXPECT_EQ(a.points[i].HP, b.points[i].HP) << a.points[i].rpm;
+      EXPECT_EQ(a.points[i].TQ, b.points[i].TQ) << a.points[i].rpm;
+    }
+  };
+  auto eachPoint = [](const EngineCombination& e, const std::function<void(int, const DynoPointValues&)>& f) {
+    const DynoSetup s = SetupOf(e);
+    for (int rpm = 2000; rpm <= 7500; rpm += 100)
+      f(rpm, CalcAtRPM(s, static_cast<std::int16_t>(rpm), e.Exhaust, e.Fuel));
+  };
+
+  const Case cases[] = {
+      {"exhaust closing exactly at top dead centre",
+       [](EngineCombination& e) { e.CAM = " 202/230   403/415   115/115   115    H "; },
+       [&](const EngineCombination& e, const DynoRun&) {
+         EXPECT_EQ(SetupOf(e).EVC, 0);
+         eachPoint(e, [](int rpm, const DynoPointValues& p) { EXPECT_EQ(p.ExhaustClosingCorr, 0.1) << rpm; });
+       }},
+      {"intake closing and exhaust opening at bottom dead centre",
+       [](EngineCombination& e) { e.CAM = " 130/130   403/415   115/115   115    H "; },
+       [&](const EngineCombination& e, const DynoRun&) {
+         const DynoSetup s = SetupOf(e);
+         EXPECT_EQ(s.IVC, 0);
+         EXPECT_EQ(s.EVO, 0);
+         eachPoint(e, [](int rpm, const DynoPointValues& p) {
+           EXPECT_EQ(p.IntakeClosingCorr, 0) << rpm;
+           EXPECT_EQ(p.ExhaustOpeningCorr, 0) << rpm;
+         });
+       }},
+      {"cam advanced 4 degrees",
+       [](EngineCombination& e) { e.CAMADV = 4; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         const DynoSetup s = SetupOf(e);
+         EXPECT_EQ(s.IntCenter, 111);
+         EXPECT_EQ(s.ExhCenter, 119);
+         EXPECT_EQ(s.IVC, 32);
+         EXPECT_EQ(s.EVC, -16);
+         EXPECT_EQ(s.EVO, 42);
+         EXPECT_NE(run.points[30].HP, refRun.points[30].HP);
+       }},
+      {"carburetor so small the manifold pressure floors and power goes negative",
+       [](EngineCombination& e) { e.VENTAREA = 0.3f; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         const DynoPointValues p = PointOf(e, 5000);
+         EXPECT_GT(p.PressureDrop, 14.699);
+         EXPECT_EQ(p.ManifoldPressure, 0.001);
+         EXPECT_EQ(p.PressureRatio, 0.528);
+         EXPECT_LT(At(run, 5000).HP, 0);
+         EXPECT_LT(At(run, 5000).TQ, 0);
+         EXPECT_EQ(DynoValueText(At(run, 5000).HP), "-72.11");
+       }},
+      {"unknown exhaust text works as race",
+       [](EngineCombination& e) { e.Exhaust = "Race"; },
+       [&](EngineCombination e, const DynoRun& run) {
+         e.Exhaust = "race";
+         samePoints(run, RunDyno(e));
+         EXPECT_GT(At(run, 5000).HP, At(refRun, 5000).HP);
+       }},
+      {"cast exhaust lowers every volumetric efficiency by 0.92",
+       [](EngineCombination& e) { e.Exhaust = "cast"; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         EngineCombination race = e;
+         race.Exhaust = "race";
+         const DynoSetup s = SetupOf(e);
+         for (int rpm : {2000, 5000, 7500}) {
+           const auto n = static_cast<std::int16_t>(rpm);
+           const DynoPointValues c = CalcAtRPM(s, n, "cast", e.Fuel);
+           const DynoPointValues r = CalcAtRPM(s, n, "race", e.Fuel);
+           EXPECT_EQ(c.VolEff, r.VolEff * 0.92) << rpm;
+           EXPECT_LT(c.ThermalEff, r.ThermalEff) << rpm;
+         }
+         EXPECT_LT(At(run, 5000).HP, At(refRun, 5000).HP);
+       }},
+      {"unknown port work text works as clean",
+       [](EngineCombination& e) { e.Intake = "polished"; },
+       [&](const EngineCombination&, const DynoRun& run) { samePoints(run, refRun); }},
+      {"stock ports",
+       [](EngineCombination& e) { e.Intake = "stock"; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         EXPECT_EQ(SetupOf(e).RunnerCoeff, static_cast<double>(0.62f) * 1.2);
+         EXPECT_LT(At(run, 5000).HP, At(refRun, 5000).HP);
+       }},
+      {"professional port work",
+       [](EngineCombination& e) { e.Intake = "prof"; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         EXPECT_EQ(SetupOf(e).RunnerCoeff, static_cast<double>(0.62f) * 0.89);
+         EXPECT_GT(At(run, 5000).HP, At(refRun, 5000).HP);
+       }},
+      {"carburetor CFM has no effect",
+       [](EngineCombination& e) { e.CARBCFM = 1; },
+       [&](const EngineCombination&, const DynoRun& run) { samePoints(run, refRun); }},
+      {"methanol",
+       [](EngineCombination& e) { e.Fuel = "methanol"; },
+       [&](const EngineCombination& e, const DynoRun& run) {
+         // Same air, same efficiencies: only the fuel's figures change.
+         const DynoPointValues m = PointOf(e, 5000);
+         const DynoPointValues g = PointOf(ref, 5000);
+         EXPECT_EQ(m.VolEff, g.VolEff);
+         EXPECT_NEAR(m.IHP / g.IHP, (12.43 / 13489) / (26.39 / 30540), 1e-12);
+         EXPECT_EQ(m.FHP, g.FHP);
+         EXPECT_NE(At(run, 5000).HP, At(refRun, 5000).HP);
+       }},
+      {"chamber with a tenth is read without it",
+       [](EngineCombination& e) { e.HEAD = "  57.7 cc        2.02         1.60 #190        .547"; },
+       [&](const EngineCombination& e, const DynoRun&) { EXPECT_EQ(SetupOf(e).ChamberCC, 57); }},
+      {"three-digit chamber",
+       [](EngineCombination& e) { e.HEAD = " 118.0 cc        2.19         1.88 #118        .55"; },
+       [&](const EngineCombination& e, const DynoRun&) {
+         EXPECT_EQ(SetupOf(e).ChamberCC, 118);
+         EXPECT_EQ(SetupOf(e).ValveDia, 2.19);
+       }},
+      {"engine type outside the keys has no valve stem",
+       [](EngineCombination& e) {
+         e.enginetype = "sb chevy - small journal";
+         e.HEAD = "  64.0 cc        1.50         1.28 small       .547";
+         e.CAM = " 202/206   600/600   115/115   115    H ";
+       },
+       [&](const EngineCombination& e, const DynoRun&) {
+         const DynoSetup s = SetupOf(e);
+         EXPECT_EQ(s.StemDia, 0);
+         ASSERT_GT(s.PortDegrees, 0);
+         EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * (3.1415926 / 4 * (1.388 * 1.388)), 1e-9);
+         // The intermediate regime reaches higher without the stem.
+         EngineCombination keyed = e;
+         keyed.enginetype = "SB Chevy - small journal";
+         EXPECT_LT(s.PortDegrees, SetupOf(keyed).PortDegrees);
+       }},
+      {"a duration of a fraction of a degree divides by the duration itself",
+       [](EngineCombination& e) { e.CAM = " 9.5/206   403/415   115/115   115    H "; },
+       [&](const EngineCombination& e, const DynoRun&) {
+         const DynoSetup s = SetupOf(e);
+         EXPECT_EQ(s.IntDur, 9.5);
+         EXPECT_EQ(s.LowLiftDegrees + s.MidLiftDegrees + s.PortDegrees, 9);
+         EXPECT_NEAR(std::pow(s.EffValveArea, 2.5) * 9.5,
+                     s.LowLiftAreaSum + s.MidLiftAreaSum + s.PortAreaSum, 1e-12);
+       }},
+      {"a small lift stays in the low-lift regime",
+       [](EngineCombination& e) {
+         e.CAM = " 202/206   150/150   115/115   115    H ";
+         e.ROCKER = 1.0f;
+       },
+       [&](const EngineCombination& e, const DynoRun&) {
+         const DynoSetup s = SetupOf(e);
+         EXPECT_NEAR(s.MaxLift, 0.1, 1e-12);
+         EXPECT_EQ(s.LowLiftDegrees, 202);
+         EXPECT_EQ(s.MidLiftAreaSum + s.PortAreaSum, 0);
+       }},
+      {"a large lift over a small valve reaches the port limit",
+       [](EngineCombination& e) {
+         e.HEAD = "  64.0 cc        1.50         1.28 small       .547";
+         e.CAM = " 202/206   600/600   115/115   115    H ";
+       },
+       [&](const EngineCombination& e, const DynoRun&) {
+         const DynoSetup s = SetupOf(e);
+         ASSERT_GT(s.PortDegrees, 0);
+         const double port = 3.1415926 / 4 * (1.388 * 1.388 - 0.343 * 0.343);
+         EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * port, 1e-9);
+       }},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineCombination e = ref;
+    c.change(e);
+    const DynoRun run = RunDyno(e);
+    ASSERT_EQ(run.status, DynoRunStatus::Completed) << run.message;
+    ASSERT_EQ(run.points.size(), 56u);
+    for (const DynoPoint& p : run.points) {
+      EXPECT_TRUE(std::isfinite(p.HP) && std::isfinite(p.TQ)) << p.rpm;
+    }
+    c.check(e, run);
+  }
+}
+
+TEST(DynoGuards, ShortBlockFormedOnceInSinglePrecision) {
+  // 1.75 + 1.6f + 5.65f is a little over 9 in double precision but rounds to
+  // 9 in single: the deck of 9 is high enough, for the warning and the dyno alike.
+  EXPECT_FALSE(DeckTooShort(3.5f, 1.6f, 5.65f, 9.0f));
+  EXPECT_TRUE(DeckTooShort(3.5f, 1.6f, 5.65f, 8.999999f));
+  // The reference short block stands 9.0 against a 9.025 deck.
+  EXPECT_FALSE(DeckTooShort(3.48f, 1.56f, 5.7f, 9.025f));
+  EXPECT_FALSE(DeckTooShort(3.48f, 1.56f, 5.7f, 9.0f));
+  EXPECT_TRUE(DeckTooShort(3.48f, 1.56f, 5.7f, 8.99f));
+
+  EngineCombination e = Reference();
+  e.DECK = 8.99f;
+  EXPECT_TRUE(DeckTooShort(e));
+  e.HEAD.clear();  // the short block is tested first
+  const DynoRun run = RunDyno(e);
+  EXPECT_EQ(run.status, DynoRunStatus::ShortBlock);
+  EXPECT_EQ(run.message, "You need to select a different short block combination for this engine to run.");
+  EXPECT_TRUE(run.points.empty());
+  EXPECT_STREQ(kDynoProblemTitle, "Problem");
+}
+
+TEST(DynoGuards, IncompleteCombinationRunsNothingSilently) {
+  const std::function<void(EngineCombination&)> changes[] = {
+      [](EngineCombination& e) { e.HEAD.clear(); },  [](EngineCombination& e) { e.CAM.clear(); },
+      [](EngineCombination& e) { e.STROKE = 0; },    [](EngineCombination& e) { e.ROD = 0; },
+      [](EngineCombination& e) { e.CH = 0; },        [](EngineCombination& e) { e.CARBCFM = 0; },
+      [](EngineCombination& e) { e.HEAT = 0; },
+  };
+  int i = 0;
+  for (const auto& change : changes) {
+    EngineCombination e = Reference();
+    change(e);
+    EXPECT_EQ(CheckDynoGuards(ReadDynoInputs(e)), DynoGuard::Incomplete) << i;
+    const DynoRun run = RunDyno(e);
+    EXPECT_EQ(run.status, DynoRunStatus::Incomplete) << i;
+    EXPECT_TRUE(run.message.empty()) << i;
+    EXPECT_TRUE(run.points.empty()) << i;
+    ++i;
+  }
+  EXPECT_EQ(CheckDynoGuards(ReadDynoInputs(Reference())), DynoGuard::Pass);
+}
+
+// Inputs the model cannot compute, or would turn into made-up figures: each run
+// is refused with a message before its first point (or stopped at the point it
+// cannot compute), and no figure comes out at all.
+TEST(DynoGuards, ImpossibleInputsAreRefused) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(EngineCombination&)> change;
+    const char* reason;  // the start of the expected message
+  };
+  const Case cases[] = {
+      {"bore 0", [](EngineCombination& e) { e.BORE = 0; }, "Your engine's bore is 0 or less."},
+      {"negative bore", [](EngineCombination& e) { e.BORE = -4; }, "Your engine's bore is 0 or less."},
+      {"negative stroke", [](EngineCombination& e) { e.STROKE = -3.48f; }, "Your engine's stroke is 0 or less."},
+      {"cam row of blanks", [](EngineCombination& e) { e.CAM = std::string(40, ' '); },
+       "Your camshaft's intake duration is 0 or less."},
+      {"negative intake duration", [](EngineCombination& e) { e.CAM = " -20/206   403/415   115/115   115    H "; },
+       "Your camshaft's intake duration is 0 or less."},
+      {"short cam row", [](EngineCombination& e) { e.CAM = " "; }, "Your camshaft's intake duration is 0 or less."},
+      {"no intake lift", [](EngineCombination& e) { e.CAM = " 202/206     0/415   115/115   115    H "; },
+       "Your camshaft's intake lift is 0 or less."},
+      {"rocker ratio 0", [](EngineCombination& e) { e.ROCKER = 0; }, "Your rocker ratio is 0 or less."},
+      {"negative rocker ratio", [](EngineCombination& e) { e.ROCKER = -1.5f; }, "Your rocker ratio is 0 or less."},
+      {"valve flow coefficient 0", [](EngineCombination& e) { e.VCD = 0; },
+       "Your cylinder heads' valve flow coefficient is not between 0 and 1."},
+      {"valve flow coefficient above 1", [](EngineCombination& e) { e.VCD = 1.2f; },
+       "Your cylinder heads' valve flow coefficient is not between 0 and 1."},
+      {"negative valve flow coefficient", [](EngineCombination& e) { e.VCD = -0.5f; },
+       "Your cylinder heads' valve flow coefficient is not between 0 and 1."},
+      {"valve too small for its seat",
+       [](EngineCombination& e) { e.HEAD = "  68.0 cc         .60         1.60 #190        .547"; },
+       "Your cylinder heads' intake valve is too small for its seat."},
+      {"head row without a valve", [](EngineCombination& e) { e.HEAD = "  68.0 cc"; },
+       "Your cylinder heads' intake valve is too small for its seat."},
+      {"no clearance volume",
+       [](EngineCombination& e) {
+         e.HEAD = "   0.0 cc        2.02         1.60 #190        .547";
+         e.VOLP = 20;
+       },
+       "Your engine has no room left above the piston at top dead center."},
+      {"venturi area 0", [](EngineCombination& e) { e.VENTAREA = 0; },
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+      {"plenum coefficient 0", [](EngineCombination& e) { e.PLNMCOEFF = 0; },
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+      {"negative venturi area", [](EngineCombination& e) { e.VENTAREA = -2.58f; },
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+      {"negative carburetor loss", [](EngineCombination& e) { e.CCD = -0.586f; },
+       "Your carburetor's flow-loss coefficient is less than 0."},
+      {"negative runner loss", [](EngineCombination& e) { e.RCD = -0.62f; },
+       "Your intake manifold's runner loss coefficient is less than 0."},
+      {"charge temperature 0", [](EngineCombination& e) { e.HEAT = -1060; },
+       "Your intake manifold heats the intake charge to a temperature of 0 or less."},
+      {"charge temperature below 0", [](EngineCombination& e) { e.HEAT = -5000; },
+       "Your intake manifold heats the intake charge to a temperature of 0 or less."},
+      {"unknown fuel", [](EngineCombination& e) { e.Fuel = "diesel"; }, "Your fuel is neither gasoline nor methanol."},
+      {"no fuel", [](EngineCombination& e) { e.Fuel.clear(); }, "Your fuel is neither gasoline nor methanol."},
+      {"intake duration under one degree",
+       [](EngineCombination& e) { e.CAM = " .5 /206   403/415   115/115   115    H "; },
+       "Your intake valve opens no flow area over the camshaft's intake duration."},
+      {"valve area beyond the piston area (pressure ratio above 1)",
+       [](EngineCombination& e) { e.BORE = 0.5f; }, "Your intake valve is too large for your engine's bore."},
+      {"infinite heat", [inf](EngineCombination& e) { e.HEAT = inf; },
+       "Your engine combination holds a number too large to run."},
+      {"valve flow coefficient not a number", [nan](EngineCombination& e) { e.VCD = nan; },
+       "Your engine combination holds a number too large to run."},
+      {"no air drawn at speed",
+       [](EngineCombination& e) {
+         e.VENTAREA = 0.3f;
+         e.CAM = " 130/206   403/415   115/140   115    H ";
+       },
+       "Your engine draws no air at 4500 RPM."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineCombination e = Reference();
+    c.change(e);
+    const DynoRun run = RunDyno(e);
+    EXPECT_EQ(run.status, DynoRunStatus::Refused);
+    EXPECT_TRUE(run.points.empty());
+    EXPECT_EQ(run.message.rfind(c.reason, 0), 0u) << run.message;
+    const std::string tail = " for this engine to run.";
+    EXPECT_TRUE(run.message.size() > tail.size() &&
+                run.message.compare(run.message.size() - tail.size(), tail.size(), tail) == 0)
+        << run.message;
+    EXPECT_EQ(run.message.find("NaN"), std::string::npos);
+    EXPECT_EQ(run.message.find("Inf"), std::string::npos);
+  }
+}
+
+TEST(DynoGuards, ReferenceInputsPassTheChecks) {
+  const EngineCombination e = Reference();
+  const DynoInputs in = ReadDynoInputs(e);
+  EXPECT_EQ(CheckDynoModel(in, PrepareDynoModel(in), e.Fuel), "");
+  EngineCombination m = e;
+  m.Fuel = "methanol";
+  EXPECT_TRUE(RunDyno(m).completed());
+  // The ideal valve: no loss across it, all of the area flows.
+  m.VCD = 1;
+  EXPECT_TRUE(RunDyno(m).completed());
+}
