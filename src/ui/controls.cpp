@@ -1,0 +1,470 @@
+#include "ui/controls.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/numtext.h"
+
+namespace ui {
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(plemvar::CrToLf(s)); }
+
+QPixmap LoadPicture(const std::string& file) {
+  QPixmap p;
+  if (!file.empty()) p.load(QString::fromStdString(picturePath(file)));
+  return p;  // null (blank) when missing or unreadable
+}
+}  // namespace
+
+std::string picturePath(const std::string& fileName) { return programFolder() + "/plpics/" + fileName; }
+
+// ---- Frame -----------------------------------------------------------------
+
+Frame::Frame(Container& parent, std::string name, std::string caption, Twips place)
+    : Control(parent, std::move(name), place), caption_(std::move(caption)) {
+  auto* box = new QGroupBox(Q(caption_));
+  attach(box);
+}
+
+void Frame::setCaption(const std::string& caption) {
+  caption_ = caption;
+  static_cast<QGroupBox*>(widget())->setTitle(Q(caption));
+}
+
+QWidget* Frame::containerWidget() const { return widget(); }
+
+// ---- Panel -----------------------------------------------------------------
+
+Panel::Panel(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
+  attach(new QWidget);
+}
+
+QWidget* Panel::containerWidget() const { return widget(); }
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(Container& parent, std::string name, std::string caption, Twips place)
+    : Control(parent, std::move(name), place), caption_(std::move(caption)) {
+  auto* l = new QLabel(Q(caption_));
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  attach(l);
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+
+void Label::setCaption(const std::string& caption) {
+  caption_ = caption;
+  if (label()) label()->setText(Q(caption));
+}
+
+void Label::setAlignment(Align a) {
+  Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  label()->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setWordWrap(bool on) { label()->setWordWrap(on); }
+
+void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
+
+// ---- Button ----------------------------------------------------------------
+
+Button::Button(Container& parent, std::string name, std::string caption, Twips place)
+    : Control(parent, std::move(name), place), caption_(std::move(caption)) {
+  auto* b = new QPushButton(Q(caption_));
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, [this] {
+    if (onClick) onClick();
+  });
+  attach(b);
+}
+
+void Button::setCaption(const std::string& caption) {
+  caption_ = caption;
+  static_cast<QPushButton*>(widget())->setText(Q(caption));
+}
+
+void Button::click() {
+  if (responds() && onClick) onClick();
+}
+
+// ---- PictureButton ---------------------------------------------------------
+
+PictureButton::PictureButton(Container& parent, std::string name, Twips place)
+    : Control(parent, std::move(name), place) {
+  auto* b = new QToolButton;
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  b->setAutoRaise(false);
+  QObject::connect(b, &QToolButton::clicked, [this] {
+    if (onClick) onClick();
+  });
+  attach(b);
+}
+
+void PictureButton::setPicture(const std::string& fileName) {
+  picture_ = fileName;
+  refresh();
+}
+
+void PictureButton::setText(const std::string& text) {
+  text_ = text;
+  refresh();
+}
+
+void PictureButton::setDisplayOnly(bool on) {
+  auto* b = static_cast<QToolButton*>(widget());
+  b->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+  b->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void PictureButton::refresh() {
+  auto* b = static_cast<QToolButton*>(widget());
+  if (!b) return;
+  QPixmap pix = LoadPicture(picture_);
+  b->setIcon(QIcon(pix));
+  b->setIconSize(pix.isNull() ? QSize(0, 0) : pix.size());
+  b->setText(Q(text_));
+  b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+void PictureButton::click() {
+  if (responds() && onClick) onClick();
+}
+
+// ---- PictureBox ------------------------------------------------------------
+
+PictureBox::PictureBox(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
+  auto* l = new QLabel;
+  l->setScaledContents(true);
+  attach(l);
+}
+
+void PictureBox::setPicture(const std::string& fileName) {
+  picture_ = fileName;
+  static_cast<QLabel*>(widget())->setPixmap(LoadPicture(fileName));
+}
+
+// ---- OptionButton ----------------------------------------------------------
+
+OptionButton::OptionButton(Container& parent, std::string name, std::string caption, Twips place)
+    : Control(parent, std::move(name), place), caption_(std::move(caption)) {
+  auto* r = new QRadioButton(Q(caption_));
+  r->setAutoExclusive(true);
+  QObject::connect(r, &QRadioButton::toggled, [this](bool on) {
+    if (on && onClick) onClick();
+  });
+  attach(r);
+}
+
+QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
+
+void OptionButton::setCaption(const std::string& caption) {
+  caption_ = caption;
+  radio()->setText(Q(caption));
+}
+
+bool OptionButton::value() const { return radio() && radio()->isChecked(); }
+
+void OptionButton::setValue(bool selected) {
+  if (selected) {
+    radio()->setChecked(true);  // toggled(true) raises Click only on a change
+  } else if (radio()->isChecked()) {
+    radio()->setAutoExclusive(false);
+    radio()->setChecked(false);
+    radio()->setAutoExclusive(true);
+  }
+}
+
+void OptionButton::click() {
+  if (responds()) setValue(true);
+}
+
+// ---- ListBox ---------------------------------------------------------------
+
+ListBox::ListBox(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
+  auto* l = new QListWidget;
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setSortingEnabled(false);
+  l->setUniformItemSizes(true);
+  QObject::connect(l, &QListWidget::itemClicked, [this](QListWidgetItem*) {
+    if (onClick) onClick();
+  });
+  QObject::connect(l, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
+    if (onDblClick) onDblClick();
+  });
+  attach(l);
+}
+
+QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widget()); }
+
+void ListBox::addItem(const std::string& item) {
+  // Plain text, one line: a row's text is shown as it stands.
+  listWidget()->addItem(QString::fromStdString(item));
+}
+
+void ListBox::clear() { listWidget()->clear(); }
+int ListBox::listCount() const { return listWidget()->count(); }
+
+std::string ListBox::list(int index) const {
+  auto* it = listWidget()->item(index);
+  return it ? it->text().toStdString() : std::string();
+}
+
+std::vector<std::string> ListBox::items() const {
+  std::vector<std::string> out;
+  out.reserve(static_cast<size_t>(listCount()));
+  for (int i = 0; i < listCount(); ++i) out.push_back(list(i));
+  return out;
+}
+
+int ListBox::listIndex() const {
+  auto sel = listWidget()->selectedItems();
+  if (sel.isEmpty()) return -1;
+  return listWidget()->row(sel.first());
+}
+
+void ListBox::setListIndex(int index) {
+  if (index < 0 || index >= listCount()) {
+    listWidget()->clearSelection();
+    listWidget()->setCurrentRow(-1);
+    return;
+  }
+  listWidget()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+std::string ListBox::text() const {
+  int i = listIndex();
+  return i < 0 ? std::string() : list(i);
+}
+
+// ---- TextBox ---------------------------------------------------------------
+
+namespace {
+// The program's key code of a Qt key, 0 for keys it doesn't name.
+int KeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: break;
+  }
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  if (qtKey == Qt::Key_Period) return 190;
+  if (qtKey == Qt::Key_Minus) return 189;
+  return 0;
+}
+
+int QtKeyOf(int keyCode) {
+  switch (keyCode) {
+    case 9: return Qt::Key_Tab;
+    case 8: return Qt::Key_Backspace;
+    case 13: return Qt::Key_Return;
+    case 16: return Qt::Key_Shift;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 35: return Qt::Key_End;
+    case 36: return Qt::Key_Home;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    case 46: return Qt::Key_Delete;
+    case 190: return Qt::Key_Period;
+    case 189: return Qt::Key_Minus;
+    default: break;
+  }
+  if (keyCode >= 112 && keyCode <= 135) return Qt::Key_F1 + (keyCode - 112);
+  return keyCode;  // digits and letters share their codes
+}
+}  // namespace
+
+// Sees a text box's keys (Tab included, before Qt moves the focus) and its
+// focus changes, and hands them to the box's steps.
+class TextBoxFilter : public QObject {
+ public:
+  explicit TextBoxFilter(TextBox* box, QObject* parent) : QObject(parent), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int code = KeyCode(k->key());
+        if (box_->onKeyDown) box_->onKeyDown(code);
+        if (code == 13) {
+          if (box_->onKeyPress) box_->onKeyPress(13);
+          return true;
+        }
+        if (code == 9) return false;  // focus moves on as usual
+        QString t = k->text();
+        if (!t.isEmpty() && t[0].unicode() >= 32 && box_->onKeyPress) {
+          // The character goes in after the window has seen it.
+          int ch = t[0].unicode();
+          QMetaObject::invokeMethod(this, [this, ch] { if (box_->onKeyPress) box_->onKeyPress(ch); },
+                                    Qt::QueuedConnection);
+        }
+        return false;
+      }
+      case QEvent::FocusIn: {
+        auto r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) box_->gotFocus();
+        return false;
+      }
+      case QEvent::FocusOut: {
+        auto r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) box_->lostFocus();
+        return false;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  TextBox* box_;
+};
+
+TextBox::TextBox(Container& parent, std::string name, std::string text, Twips place)
+    : Control(parent, std::move(name), place) {
+  auto* e = new QLineEdit(QString::fromStdString(text));
+  QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
+    if (onChange) onChange();
+  });
+  e->installEventFilter(new TextBoxFilter(this, e));
+  attach(e);
+}
+
+QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
+
+std::string TextBox::text() const { return edit() ? edit()->text().toStdString() : std::string(); }
+void TextBox::setText(const std::string& text) { edit()->setText(QString::fromStdString(text)); }
+void TextBox::setLocked(bool on) { edit()->setReadOnly(on); }
+
+void TextBox::gotFocus() {
+  if (onGotFocus) onGotFocus();
+}
+void TextBox::lostFocus() {
+  if (onLostFocus) onLostFocus();
+}
+
+void TextBox::pressKey(int keyCode, char ch) {
+  if (onKeyDown) onKeyDown(keyCode);
+  if (keyCode == 13) {
+    if (onKeyPress) onKeyPress(13);
+    return;
+  }
+  QString t = ch ? QString(QChar(ch)) : QString();
+  QKeyEvent ev(QEvent::KeyPress, QtKeyOf(keyCode), Qt::NoModifier, t);
+  // Straight to the line edit's own key handling (the filter is bypassed:
+  // the steps above already ran).
+  struct Access : QLineEdit {
+    using QLineEdit::keyPressEvent;
+  };
+  static_cast<Access*>(edit())->keyPressEvent(&ev);
+  if (ch && onKeyPress) onKeyPress(static_cast<unsigned char>(ch));
+}
+
+// ---- Line ------------------------------------------------------------------
+
+Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2, Rgb color)
+    : Control(parent, std::move(name),
+              Twips{std::min(x1, x2), std::min(y1, y2), std::max(15, std::abs(x2 - x1)), std::max(15, std::abs(y2 - y1))}),
+      color_(color) {
+  auto* w = new QWidget;
+  attach(w);
+  setBackColor(color);
+}
+
+void Line::setColor(Rgb c) {
+  color_ = c;
+  setBackColor(c);
+}
+
+// ---- Menus -----------------------------------------------------------------
+
+MenuItem::MenuItem(std::string name, QAction* action, Form* form)
+    : name_(std::move(name)), action_(action), form_(form) {
+  action_->setCheckable(true);
+  action_->setChecked(false);
+  QObject::connect(action_, &QAction::triggered, [this](bool) {
+    // Qt flips the mark itself; the program's handler decides it.
+    action_->setChecked(checked_);
+    if (onClick) onClick();
+  });
+}
+
+std::string MenuItem::caption() const { return action_->text().toStdString(); }
+void MenuItem::setChecked(bool on) {
+  checked_ = on;
+  action_->setChecked(on);
+}
+bool MenuItem::checked() const { return checked_; }
+void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }
+bool MenuItem::enabled() const { return action_->isEnabled(); }
+
+void MenuItem::click() {
+  if (!action_->isEnabled() || (form_ && !form_->enabled())) return;
+  if (onClick) onClick();
+}
+
+Menu::Menu(std::string name, QMenu* menu, Form* form) : name_(std::move(name)), menu_(menu), form_(form) {}
+
+MenuItem& Menu::addItem(const std::string& name, const std::string& caption) {
+  QAction* a = menu_->addAction(QString::fromStdString(caption));
+  items_.push_back(std::make_unique<MenuItem>(name, a, form_));
+  return *items_.back();
+}
+
+Menu& Menu::addSubmenu(const std::string& name, const std::string& caption) {
+  QMenu* m = menu_->addMenu(QString::fromStdString(caption));
+  submenus_.push_back(std::make_unique<Menu>(name, m, form_));
+  return *submenus_.back();
+}
+
+void Menu::addSeparator(const std::string&) { menu_->addSeparator(); }
+void Menu::setEnabled(bool on) { menu_->menuAction()->setEnabled(on); }
+bool Menu::enabled() const { return menu_->menuAction()->isEnabled(); }
+
+MenuBar::MenuBar(Form& form) : form_(form) {}
+
+Menu& MenuBar::addMenu(const std::string& name, const std::string& caption) {
+  QMenu* m = form_.menuBar()->addMenu(QString::fromStdString(caption));
+  menus_.push_back(std::make_unique<Menu>(name, m, &form_));
+  return *menus_.back();
+}
+
+MenuItem& MenuBar::addItem(const std::string& name, const std::string& caption) {
+  QAction* a = form_.menuBar()->addAction(QString::fromStdString(caption));
+  items_.push_back(std::make_unique<MenuItem>(name, a, &form_));
+  auto& item = *items_.back();
+  a->setCheckable(false);
+  return item;
+}
+
+}  // namespace ui

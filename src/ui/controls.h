@@ -1,0 +1,243 @@
+// The controls the windows are built from. Every caption and text is plain
+// text (never markup); a carriage return alone breaks its lines.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QListWidget;
+class QLineEdit;
+class QAction;
+class QMenu;
+
+namespace ui {
+
+using Handler = std::function<void()>;
+
+class Frame : public Control, public Container {
+ public:
+  Frame(Container& parent, std::string name, std::string caption, Twips place);
+  void setCaption(const std::string& caption);
+  const std::string& caption() const { return caption_; }
+  QWidget* containerWidget() const override;
+  Form& form() override { return Control::form(); }
+
+ private:
+  std::string caption_;
+};
+
+// A borderless container (its option buttons form one group).
+class Panel : public Control, public Container {
+ public:
+  Panel(Container& parent, std::string name, Twips place);
+  QWidget* containerWidget() const override;
+  Form& form() override { return Control::form(); }
+};
+
+class Label : public Control {
+ public:
+  enum class Align { Left, Right, Center };
+  Label(Container& parent, std::string name, std::string caption, Twips place);
+  void setCaption(const std::string& caption);
+  const std::string& caption() const { return caption_; }
+  void setAlignment(Align a);
+  void setWordWrap(bool on);
+  // Transparent labels show the window's back colour.
+  void setTransparent(bool on);
+
+ private:
+  QLabel* label() const;
+  std::string caption_;
+};
+
+class Button : public Control {
+ public:
+  Button(Container& parent, std::string name, std::string caption, Twips place);
+  void setCaption(const std::string& caption);
+  const std::string& caption() const { return caption_; }
+  Handler onClick;
+  // A user's click: runs onClick only when the button responds.
+  void click();
+
+ private:
+  std::string caption_;
+};
+
+// A clickable button showing a bitmap from the program's "plpics" folder; its
+// back colour is set and read back exactly (the lit and unlit looks).
+class PictureButton : public Control {
+ public:
+  PictureButton(Container& parent, std::string name, Twips place);
+  void setPicture(const std::string& fileName);
+  const std::string& pictureFile() const { return picture_; }
+  void setText(const std::string& text);
+  const std::string& text() const { return text_; }
+  // Shows the picture only, as a picture display (never clickable).
+  void setDisplayOnly(bool on);
+  Handler onClick;
+  void click();
+
+ private:
+  void refresh();
+  std::string picture_, text_;
+};
+
+// A static picture (stretched to its place).
+class PictureBox : public Control {
+ public:
+  PictureBox(Container& parent, std::string name, Twips place);
+  void setPicture(const std::string& fileName);
+  const std::string& pictureFile() const { return picture_; }
+
+ private:
+  std::string picture_;
+};
+
+// Option buttons form one group per container: selecting one clears the
+// others. Selecting one from code raises its Click only when it was not
+// selected; a user's click on the selected one raises nothing. A disabled
+// option may be the selected one.
+class OptionButton : public Control {
+ public:
+  OptionButton(Container& parent, std::string name, std::string caption, Twips place);
+  void setCaption(const std::string& caption);
+  const std::string& caption() const { return caption_; }
+  bool value() const;
+  void setValue(bool selected);
+  Handler onClick;
+  // A user's click: selects the option when it responds.
+  void click();
+
+ private:
+  QRadioButton* radio() const;
+  std::string caption_;
+  bool raising_ = false;
+};
+
+// An unsorted single-selection list of text items.
+class ListBox : public Control {
+ public:
+  ListBox(Container& parent, std::string name, Twips place);
+  void addItem(const std::string& item);
+  void clear();
+  int listCount() const;
+  std::string list(int index) const;
+  std::vector<std::string> items() const;
+  // The highlighted row, -1 for none.
+  int listIndex() const;
+  void setListIndex(int index);
+  // The highlighted row's text, "" for none.
+  std::string text() const;
+  Handler onClick;     // the user highlighted a row
+  Handler onDblClick;
+
+ private:
+  QListWidget* listWidget() const;
+};
+
+// A single-line text box with the events the entry boxes build on. Key codes
+// are the program's: Tab 9, Enter 13, Shift 16, Left 37, Right 39, and the
+// character codes of typed characters.
+class TextBox : public Control {
+ public:
+  TextBox(Container& parent, std::string name, std::string text, Twips place);
+  std::string text() const;
+  void setText(const std::string& text);
+  void setLocked(bool on);
+
+  Handler onChange;                        // every change, from code too
+  Handler onGotFocus;
+  Handler onLostFocus;
+  std::function<void(int keyCode)> onKeyDown;  // before the key changes the text
+  std::function<void(int charCode)> onKeyPress;
+
+  // The same steps a user's actions take (tests, and the layer's own events).
+  void gotFocus();
+  void lostFocus();
+  // A key press: key down with `keyCode`, then the key's effect on the text
+  // (`ch`, if it types one), then key press for typed characters and Enter.
+  void pressKey(int keyCode, char ch = 0);
+
+ private:
+  QLineEdit* edit() const;
+  friend class TextBoxFilter;
+};
+
+// A straight line between two points of its container, in a colour.
+class Line : public Control {
+ public:
+  Line(Container& parent, std::string name, int x1, int y1, int x2, int y2, Rgb color);
+  void setColor(Rgb c);
+  Rgb color() const { return color_; }
+
+ private:
+  Rgb color_;
+};
+
+class MenuItem {
+ public:
+  MenuItem(std::string name, QAction* action, Form* form);
+  const std::string& name() const { return name_; }
+  std::string caption() const;
+  void setChecked(bool on);
+  bool checked() const;
+  void setEnabled(bool on);
+  bool enabled() const;
+  Handler onClick;
+  // A user's choice: runs onClick when the entry is enabled; the check mark
+  // changes only through the handler.
+  void click();
+  QAction* action() const { return action_; }
+
+ private:
+  std::string name_;
+  QAction* action_;
+  Form* form_;
+  bool checked_ = false;
+};
+
+// A menu of a window's menu bar, or a submenu.
+class Menu {
+ public:
+  Menu(std::string name, QMenu* menu, Form* form);
+  MenuItem& addItem(const std::string& name, const std::string& caption);
+  Menu& addSubmenu(const std::string& name, const std::string& caption);
+  void addSeparator(const std::string& name);
+  const std::string& name() const { return name_; }
+  void setEnabled(bool on);
+  bool enabled() const;
+
+ private:
+  std::string name_;
+  QMenu* menu_;
+  Form* form_;
+  std::vector<std::unique_ptr<MenuItem>> items_;
+  std::vector<std::unique_ptr<Menu>> submenus_;
+};
+
+// The menu bar of a window.
+class MenuBar {
+ public:
+  explicit MenuBar(Form& form);
+  Menu& addMenu(const std::string& name, const std::string& caption);
+  // A top-level entry with a click step of its own.
+  MenuItem& addItem(const std::string& name, const std::string& caption);
+
+ private:
+  Form& form_;
+  std::vector<std::unique_ptr<Menu>> menus_;
+  std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+// The picture of a file in the program's "plpics" folder; a missing or
+// unreadable file gives a blank picture.
+std::string picturePath(const std::string& fileName);
+
+}  // namespace ui

@@ -1,0 +1,413 @@
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/numtext.h"
+
+namespace ui {
+
+namespace {
+std::vector<Form*>& allForms() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+std::vector<std::function<void()>>& formSlots() {
+  static std::vector<std::function<void()>> cleanups;
+  return cleanups;
+}
+Form* g_active = nullptr;   // the program's window that was active last
+std::string g_programFolder;
+
+QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
+}  // namespace
+
+// The top-level Qt widget of a Form: turns Qt's window events into the
+// program's logical ones.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(Form* f) : form_(f) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) form_->userActivated();
+    return QWidget::event(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    form_->userClose();
+  }
+
+ private:
+  Form* form_;
+};
+
+// The client area: controls are placed on it; its size sets the twips scale
+// of windows that scale with their size.
+class ClientWidget : public QWidget {
+ public:
+  explicit ClientWidget(Form* f) : form_(f) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    form_->relayout();
+  }
+
+ private:
+  Form* form_;
+};
+
+// ---- Control ---------------------------------------------------------------
+
+Control::Control(Container& parent, std::string name, Twips place)
+    : name_(std::move(name)), form_(&parent.form()), parent_(&parent), place_(place) {}
+
+Control::~Control() {
+  if (form_) form_->unregisterControl(this);
+  delete widget_.data();
+}
+
+// Balloon tips: the window is asked for the tip of the control under the
+// pointer; the text is shown as plain text.
+class TipFilter : public QObject {
+ public:
+  TipFilter(Form* f, std::string name, QObject* parent) : QObject(parent), form_(f), name_(std::move(name)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return false;
+    auto* he = static_cast<QHelpEvent*>(e);
+    std::string text;
+    if (form_->balloonRequest(name_, text)) {
+      QString html = QString::fromStdString(plemvar::CrToLf(text)).toHtmlEscaped().replace('\n', "<br>");
+      QToolTip::showText(he->globalPos(), "<qt>" + html + "</qt>");
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+ private:
+  Form* form_;
+  std::string name_;
+};
+
+void Control::attach(QWidget* w) {
+  widget_ = w;
+  w->installEventFilter(new TipFilter(form_, name_, w));
+  w->setParent(parent_->containerWidget());
+  w->setObjectName(QString::fromStdString(name_));
+  form_->registerControl(this);
+  relayout(form_->pxPerTwip());
+  w->show();
+}
+
+void Control::setVisible(bool v) {
+  if (widget_) widget_->setVisible(v);
+}
+bool Control::visible() const { return widget_ && !widget_->isHidden(); }
+void Control::setEnabled(bool e) {
+  if (widget_) widget_->setEnabled(e);
+}
+bool Control::enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
+bool Control::responds() const { return widget_ && widget_->isEnabled() && form_->enabled(); }
+
+void Control::setBackColor(Rgb c) {
+  back_ = c;
+  hasBack_ = true;
+  applyColors();
+}
+void Control::setForeColor(Rgb c) {
+  fore_ = c;
+  hasFore_ = true;
+  applyColors();
+}
+
+void Control::applyColors() {
+  if (!widget_) return;
+  QPalette pal = widget_->palette();
+  if (hasBack_) {
+    pal.setColor(QPalette::Window, ToQ(back_));
+    pal.setColor(QPalette::Base, ToQ(back_));
+    pal.setColor(QPalette::Button, ToQ(back_));
+    widget_->setAutoFillBackground(true);
+  }
+  if (hasFore_) {
+    pal.setColor(QPalette::WindowText, ToQ(fore_));
+    pal.setColor(QPalette::Text, ToQ(fore_));
+    pal.setColor(QPalette::ButtonText, ToQ(fore_));
+  }
+  widget_->setPalette(pal);
+}
+
+void Control::move(Twips place) {
+  place_ = place;
+  relayout(form_->pxPerTwip());
+}
+
+void Control::relayout(double px) {
+  if (!widget_) return;
+  auto r = [px](int t) { return static_cast<int>(t * px + 0.5); };
+  widget_->setGeometry(r(place_.left), r(place_.top), std::max(1, r(place_.width)), std::max(1, r(place_.height)));
+  applyFont(form_->fontScale());
+}
+
+void Control::applyFont(double scale) {
+  if (!widget_) return;
+  QFont f = mono_ ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
+  f.setPointSizeF(std::max(1.0, points_ * scale));
+  f.setBold(bold_);
+  widget_->setFont(f);
+}
+
+void Control::setFont(double points, bool bold) {
+  points_ = points;
+  bold_ = bold;
+  applyFont(form_->fontScale());
+}
+
+void Control::setMonospace(bool on) {
+  mono_ = on;
+  applyFont(form_->fontScale());
+}
+
+void Control::bringToFront() {
+  if (widget_) widget_->raise();
+}
+void Control::setFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Form ------------------------------------------------------------------
+
+Form::Form(std::string name, std::string caption, int widthTwips, int heightTwips, Style style)
+    : name_(std::move(name)), caption_(std::move(caption)), widthTwips_(widthTwips), heightTwips_(heightTwips),
+      style_(style) {
+  allForms().push_back(this);
+}
+
+Form::~Form() {
+  auto& v = allForms();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  if (g_active == this) g_active = nullptr;
+  destroyWindow();
+}
+
+void Form::createWindow() {
+  auto* w = new FormWidget(this);
+  root_.reset(w);
+  w->setWindowTitle(QString::fromStdString(caption_));
+  Qt::WindowFlags flags = Qt::Window;
+  if (style_.toolWindow) flags = Qt::Tool;
+  if (style_.borderless) flags |= Qt::FramelessWindowHint;
+  if (!style_.minMaxBoxes) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  w->setWindowFlags(flags);
+  auto* layout = new QVBoxLayout(w);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new ClientWidget(this);
+  layout->addWidget(client_, 1);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, ToQ(back_));
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  int wpx = widthTwips_ / 15, hpx = heightTwips_ / 15;
+  client_->setMinimumSize(style_.scaling == Scaling::Fixed ? QSize(wpx, hpx) : QSize(wpx / 2, hpx / 2));
+  w->resize(wpx, hpx);
+  if (style_.fixedBorder && !style_.maximized && style_.scaling == Scaling::Fixed) w->setFixedSize(wpx, hpx);
+  if (style_.hasLeftTop) w->move(style_.left / 15, style_.top / 15);
+  w->setEnabled(enabled_);
+}
+
+void Form::destroyWindow() {
+  if (!root_) return;
+  loading_ = false;
+  discardControls();
+  controls_.clear();
+  menuBar_ = nullptr;
+  client_ = nullptr;
+  shown_ = false;
+  QWidget* w = root_.release();
+  w->hide();
+  w->deleteLater();
+}
+
+void Form::load() {
+  if (root_) return;
+  createWindow();
+  createControls();
+  relayout();
+  onLoad();
+}
+
+bool Form::loaded() const { return root_ != nullptr; }
+
+void Form::show() {
+  load();
+  if (style_.toolWindow && owner_ && owner_->window()) {
+    root_->setParent(owner_->window(), root_->windowFlags());
+  }
+  if (style_.maximized) root_->showMaximized();
+  else root_->show();
+  root_->raise();
+  root_->activateWindow();
+  shown_ = true;
+  if (g_active != this) {
+    g_active = this;
+    fireActivate();
+  }
+  requestPaint();
+}
+
+void Form::hide() {
+  if (!root_) return;
+  root_->hide();
+  shown_ = false;
+}
+
+void Form::close() { destroyWindow(); }
+
+void Form::setEnabled(bool e) {
+  enabled_ = e;
+  if (root_) root_->setEnabled(e);
+}
+
+void Form::bringToFront() {
+  if (root_) {
+    root_->raise();
+    root_->activateWindow();
+  }
+}
+
+void Form::setBusy(bool busy) {
+  busy_ = busy;
+  if (!root_) return;
+  if (busy) root_->setCursor(Qt::WaitCursor);
+  else root_->unsetCursor();
+}
+
+void Form::setCaption(const std::string& caption) {
+  caption_ = caption;
+  if (root_) root_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form::setBackColor(Rgb c) {
+  back_ = c;
+  if (client_) {
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, ToQ(c));
+    client_->setPalette(pal);
+  }
+}
+
+void Form::fireActivate() {
+  if (inActivate_) return;
+  inActivate_ = true;
+  onActivate();
+  inActivate_ = false;
+  requestPaint();
+}
+
+void Form::firePaint() {
+  if (inPaint_) return;
+  inPaint_ = true;
+  onPaint();
+  inPaint_ = false;
+}
+
+void Form::requestPaint() {
+  if (!refillsOnPaint_ || !shown_ || paintQueued_ || !root_) return;
+  paintQueued_ = true;
+  QMetaObject::invokeMethod(
+      root_.get(),
+      [this] {
+        paintQueued_ = false;
+        if (shown_) firePaint();
+      },
+      Qt::QueuedConnection);
+}
+
+void Form::userActivated() {
+  if (!shown_ || g_active == this) return;
+  g_active = this;
+  fireActivate();
+}
+
+void Form::userClose() {
+  if (!onCloseRequest()) return;
+  if (g_active == this) g_active = nullptr;
+  destroyWindow();
+}
+
+void Form::modalClosed() {
+  for (Form* f : allForms()) f->requestPaint();
+}
+
+QWidget* Form::containerWidget() const { return client_; }
+QWidget* Form::window() const { return root_.get(); }
+
+QMenuBar* Form::menuBar() {
+  load();
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(root_.get());
+    menuBar_->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(root_->layout())->insertWidget(0, menuBar_);
+  }
+  return menuBar_;
+}
+
+double Form::fontScale() const { return pxPerTwip_ * 15.0; }
+
+bool Form::balloonRequest(const std::string& control, std::string& text) {
+  if (!balloon_) return false;
+  return balloon_(control, text);
+}
+
+void Form::registerControl(Control* c) { controls_.push_back(c); }
+void Form::unregisterControl(Control* c) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::relayout() {
+  if (!client_) return;
+  double px = 1.0 / 15.0;
+  if (style_.scaling == Scaling::FitWindow && client_->width() > 0 && client_->height() > 0) {
+    px = std::min(client_->width() / static_cast<double>(widthTwips_),
+                  client_->height() / static_cast<double>(heightTwips_));
+    px = std::max(px, 1.0 / 30.0);
+  }
+  bool changed = px != pxPerTwip_;
+  pxPerTwip_ = px;
+  if (changed || true)
+    for (Control* c : controls_) c->relayout(px);
+}
+
+std::string programFolder() {
+  if (!g_programFolder.empty()) return g_programFolder;
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+void setProgramFolder(const std::string& folder) { g_programFolder = folder; }
+
+void registerFormSlot(std::function<void()> destroy) { formSlots().push_back(std::move(destroy)); }
+
+void destroyAllForms() {
+  auto cleanups = std::move(formSlots());
+  formSlots().clear();
+  for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
+  g_active = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace ui

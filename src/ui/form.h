@@ -1,0 +1,238 @@
+// Windows and controls of the program, placed in twips (1440 to the inch).
+//
+// A Form is one of the program's windows: created on first touch (its load
+// step runs without showing it), shown modeless, hidden, closed (controls
+// discarded, rebuilt as designed at the next show, the window's own values
+// kept), enabled or disabled as a whole, with its own hourglass pointer.
+// Activate and Paint are logical events raised by this layer, never by Qt's
+// paintEvent: Activate when the window is shown from code or the user comes
+// back to it from another of the program's windows; Paint (queued, never
+// nested, dropped while hidden) when it is shown, activated or uncovered by
+// one of the program's own message boxes or dialogs.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/color.h"
+
+class QWidget;
+class QMenuBar;
+
+namespace ui {
+
+class Form;
+class Control;
+
+struct Twips {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A control or window that holds controls.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual QWidget* containerWidget() const = 0;
+  virtual Form& form() = 0;
+};
+
+// What every control shares. The control owns its Qt widget.
+class Control {
+ public:
+  Control(Container& parent, std::string name, Twips place);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  Form& form() const { return *form_; }
+
+  // The control's own Visible and Enabled, independent of its window's state.
+  void setVisible(bool v);
+  bool visible() const;
+  void setEnabled(bool e);
+  bool enabled() const;
+  // Enabled here and in every container up to the window (what a click needs).
+  bool responds() const;
+
+  void setBackColor(Rgb c);
+  Rgb backColor() const { return back_; }
+  void setForeColor(Rgb c);
+  Rgb foreColor() const { return fore_; }
+
+  void move(Twips place);
+  const Twips& place() const { return place_; }
+  void bringToFront();
+  void setFocus();
+
+  // Type: points at the design size (scaled with the window), bold, and a
+  // fixed-pitch face for rows whose columns must line up.
+  void setFont(double points, bool bold = false);
+  void setMonospace(bool on);
+
+  QWidget* widget() const { return widget_; }
+  void relayout(double pxPerTwip);
+
+ protected:
+  void attach(QWidget* w);  // called by each control's constructor
+  void applyColors();
+  virtual void applyFont(double scale);
+
+ private:
+  std::string name_;
+  Form* form_;
+  Container* parent_;
+  Twips place_;
+  QPointer<QWidget> widget_;
+  Rgb back_{}, fore_{kBlack};
+  bool hasBack_ = false, hasFore_ = false;
+  double points_ = 8.25;
+  bool bold_ = false, mono_ = false;
+};
+
+class Form : public Container {
+ public:
+  enum class Scaling { Fixed, FitWindow };
+  struct Style {
+    bool fixedBorder = true;      // no resizing by the user
+    bool minMaxBoxes = true;
+    bool borderless = false;      // no title bar and no close box
+    bool toolWindow = false;      // not in the taskbar, stays above its owner
+    bool maximized = false;       // opens maximized
+    Scaling scaling = Scaling::Fixed;
+    bool hasLeftTop = false;      // placed at `left`, `top` (twips on the screen)
+    int left = 0, top = 0;
+  };
+
+  Form(std::string name, std::string caption, int widthTwips, int heightTwips, Style style);
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Creates the window and its controls if needed and runs the load step.
+  void load();
+  bool loaded() const;
+  void show();
+  void hide();
+  // Discards the controls; the window's own values stay.
+  void close();
+  bool shown() const { return shown_; }
+
+  void setEnabled(bool e);
+  bool enabled() const { return enabled_; }
+  void bringToFront();
+  void setBusy(bool busy);
+  bool busy() const { return busy_; }
+  void setCaption(const std::string& caption);
+  const std::string& caption() const { return caption_; }
+  void setBackColor(Rgb c);
+  Rgb backColor() const { return back_; }
+  // Whom a tool window stays above.
+  void setOwner(Form* owner) { owner_ = owner; }
+
+  // Logical events, also fired directly by tests.
+  void fireActivate();
+  void firePaint();
+  // Queues a Paint when the window refills on Paint and is shown.
+  void requestPaint();
+  // The user came back to this window from another (Qt's activation).
+  void userActivated();
+  // The user pressed the close box.
+  void userClose();
+
+  // Raised by the layer after one of the program's own modal boxes closed.
+  static void modalClosed();
+
+  QWidget* containerWidget() const override;
+  Form& form() override { return *this; }
+  QWidget* window() const;
+  QMenuBar* menuBar();
+  double pxPerTwip() const { return pxPerTwip_; }
+  double fontScale() const;
+
+  // Balloon tips: asked with the name of the control under the pointer;
+  // returns true with the tip's text to show one.
+  using BalloonHandler = std::function<bool(const std::string& control, std::string& text)>;
+  void setBalloonHandler(BalloonHandler h) { balloon_ = std::move(h); }
+  bool balloonRequest(const std::string& control, std::string& text);
+
+  void registerControl(Control* c);
+  void unregisterControl(Control* c);
+  void relayout();
+
+ protected:
+  // Builds the controls as designed; called at every (re)creation.
+  virtual void createControls() {}
+  // Destroys the controls (the window object stays).
+  virtual void discardControls() {}
+  virtual void onLoad() {}
+  virtual void onActivate() {}
+  virtual void onPaint() {}
+  // Return false to refuse a close by the close box.
+  virtual bool onCloseRequest() { return true; }
+  // The window refills on Paint: only such windows get Paint events.
+  void setRefillsOnPaint(bool on) { refillsOnPaint_ = on; }
+
+ private:
+  void createWindow();
+  void destroyWindow();
+
+  std::string name_, caption_;
+  int widthTwips_, heightTwips_;
+  Style style_;
+  std::unique_ptr<QWidget> root_;
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::vector<Control*> controls_;
+  double pxPerTwip_ = 1.0 / 15.0;
+  bool shown_ = false, enabled_ = true, busy_ = false;
+  bool inActivate_ = false, inPaint_ = false, paintQueued_ = false, refillsOnPaint_ = false;
+  bool loading_ = false;
+  Rgb back_ = kGrey;
+  Form* owner_ = nullptr;
+  BalloonHandler balloon_;
+  friend class FormWidget;
+};
+
+// The program's folder (pictures and engine files lie beside the program).
+std::string programFolder();
+void setProgramFolder(const std::string& folder);  // tests
+
+// Destroys every window (tests between cases, and the program's end).
+void destroyAllForms();
+// Registers a window-creating accessor's cleanup; used by FormSlot.
+void registerFormSlot(std::function<void()> destroy);
+
+template <typename T>
+struct FormSlot {
+  static inline T* instance = nullptr;
+};
+
+// One window object of the program, created on first touch with its load step.
+template <typename T>
+T& formInstance() {
+  if (!FormSlot<T>::instance) {
+    FormSlot<T>::instance = new T();
+    registerFormSlot([] {
+      T* t = FormSlot<T>::instance;
+      FormSlot<T>::instance = nullptr;
+      delete t;
+    });
+    FormSlot<T>::instance->load();
+  }
+  return *FormSlot<T>::instance;
+}
+
+// True when the window object exists (without creating it).
+template <typename T>
+bool formExists() {
+  return FormSlot<T>::instance != nullptr;
+}
+
+}  // namespace ui
