@@ -259,7 +259,7 @@ std::string CheckDynoModel(const DynoInputs& in, const DynoSetup& s, std::string
                   D(in.VOLP), D(in.VCD), D(in.ROCKER), D(in.CAMADV), D(in.RCD), D(in.PLNMCOEFF),
                   D(in.VENTAREA), D(in.CCD), D(in.HEAT), s.ChamberCC, s.ValveDia, s.IntDur,
                   s.ExhDur, s.IntLift, s.IntCL, s.ExhCL}))
-    return Refusal("Your engine combination holds a number too large to run.",
+    return Refusal("Your engine combination holds a number that cannot be used.",
                    "different parts");
   if (!(in.BORE > 0))
     return Refusal("Your engine's bore is 0 or less.", "a different bore and stroke");
@@ -272,7 +272,7 @@ std::string CheckDynoModel(const DynoInputs& in, const DynoSetup& s, std::string
   if (!(in.ROCKER > 0))
     return Refusal("Your rocker ratio is 0 or less.", "a different rocker ratio");
   if (!(in.VCD > 0 && in.VCD <= 1))
-    return Refusal("Your cylinder heads' valve flow coefficient is not between 0 and 1.",
+    return Refusal("Your cylinder heads' valve flow coefficient is 0 or less, or more than 1.",
                    "different cylinder heads");
   // The port inside the seat must be wider than the valve stem by enough to
   // leave the seat its width, or the valve has no flow area to speak of.
@@ -311,7 +311,7 @@ std::string CheckDynoModel(const DynoInputs& in, const DynoSetup& s, std::string
                    "a different bore or cylinder heads");
   if (!AllFinite({s.CylinderVolume, s.DynoCID, s.ClearanceVolume, s.DynoCR, s.BoreArea, s.MaxLift,
                   s.IVC, s.EVC, s.EVO, s.EffValveArea, s.RunnerCoeff}))
-    return Refusal("Your engine combination holds a number too large to run.", "different parts");
+    return Refusal("Your engine combination holds a number that cannot be used.", "different parts");
   return {};
 }
 
