@@ -167,7 +167,10 @@ void Control::relayout(double px) {
 void Control::applyFont(double scale) {
   if (!widget_) return;
   QFont f = mono_ ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
-  f.setPointSizeF(std::max(1.0, points_ * scale));
+  // The design sizes are those of a narrow sans-serif face; the faces found
+  // here run wider, so they are set a little smaller to fit their places.
+  constexpr double kFaceFit = 0.88;
+  f.setPointSizeF(std::max(1.0, points_ * scale * kFaceFit));
   f.setBold(bold_);
   widget_->setFont(f);
 }

@@ -198,9 +198,8 @@ MainWindow::Controls::Controls(MainWindow& w)
   lblInfo.setWordWrap(true);
   lblInfoRocker.setWordWrap(true);
   imgInfo.setDisplayOnly(true);
-  capCamHead.setMonospace(true);
-  capCamHead.setFont(7);
   sumCamData.setMonospace(true);
+  sumCamData.setFont(7.5, true);
   for (ui::Label* l : {&sumFile, &sumEngType, &sumCID, &sumBore, &sumStroke, &sumCR, &sumCarbCFM, &sumCarbMFG,
                        &sumManData, &sumCamMFG, &sumCamData, &sumRodL, &SumRodMFG, &sumPistMFG, &sumPistCH,
                        &sumPistVol, &sumHeadMFG, &sumHeadData})
@@ -242,7 +241,9 @@ MainWindow::Controls::Controls(MainWindow& w)
   mnuFuelGas->setChecked(true);
 }
 
-MainWindow::MainWindow() : ui::Form("Form1", "Plemvar", 9600, 6555, MainStyle()) {}
+MainWindow::MainWindow() : ui::Form("Form1", "Plemvar", 9600, 6555, MainStyle()) {
+  CommonDialog1.filter = "Plemvar Data Files|*.plm";
+}
 
 MainWindow::~MainWindow() {
   pickers_.reset();
