@@ -198,12 +198,12 @@ MainWindow::Controls::Controls(MainWindow& w)
   lblInfo.setWordWrap(true);
   lblInfoRocker.setWordWrap(true);
   imgInfo.setDisplayOnly(true);
-  sumCamData.setMonospace(true);
-  sumCamData.setFont(7.5, true);
   for (ui::Label* l : {&sumFile, &sumEngType, &sumCID, &sumBore, &sumStroke, &sumCR, &sumCarbCFM, &sumCarbMFG,
                        &sumManData, &sumCamMFG, &sumCamData, &sumRodL, &SumRodMFG, &sumPistMFG, &sumPistCH,
                        &sumPistVol, &sumHeadMFG, &sumHeadData})
     ValueLabel(*l);
+  sumCamData.setMonospace(true);
+  sumCamData.setFont(7.5, true);
   sumFile.setWordWrap(true);
   Frame1.setBackColor(ui::kGrey);
   frmInst.setBackColor(ui::kYellow);

@@ -1,0 +1,242 @@
+// The window layer's own promises: logical events, option groups, menus'
+// check marks, lists, picture looks, drawing and the printer's record.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "gui_test.h"
+#include "ui/controls.h"
+#include "ui/drawing.h"
+
+namespace {
+
+class Probe : public ui::Form {
+ public:
+  explicit Probe(const char* name = "probe") : ui::Form(name, "Probe", 4800, 3600, Style{}) {
+    setRefillsOnPaint(true);
+  }
+  struct Controls {
+    explicit Controls(ui::Form& f)
+        : frame(f, "frame", "Frame", {120, 120, 2400, 1800}),
+          opt1(frame, "opt1", "One", {120, 240, 1200, 255}),
+          opt2(frame, "opt2", "Two", {120, 540, 1200, 255}),
+          other(f, "other", "Other group", {2640, 240, 1200, 255}),
+          list(f, "list", {2640, 600, 1800, 1200}),
+          box(f, "box", "268", {120, 2040, 975, 285}),
+          pic(f, "pic", {2640, 1920, 975, 975}) {}
+    ui::Frame frame;
+    ui::OptionButton opt1, opt2, other;
+    ui::ListBox list;
+    ui::TextBox box;
+    ui::PictureButton pic;
+  };
+  std::unique_ptr<Controls> c;
+  int loads = 0, activations = 0, paints = 0;
+  std::function<void()> duringActivate;
+
+ protected:
+  void createControls() override { c = std::make_unique<Controls>(*this); }
+  void discardControls() override { c.reset(); }
+  void onLoad() override { ++loads; }
+  void onActivate() override {
+    ++activations;
+    if (duringActivate) duringActivate();
+  }
+  void onPaint() override { ++paints; }
+};
+
+class Other : public Probe {
+ public:
+  Other() : Probe("other") {}
+};
+
+class LayerTest : public GuiTest {};
+
+TEST_F(LayerTest, WindowsLoadOnFirstTouchAndKeepValuesWhenClosed) {
+  Probe& p = ui::formInstance<Probe>();
+  EXPECT_EQ(p.loads, 1);
+  EXPECT_FALSE(p.shown());
+  EXPECT_EQ(p.activations, 0);
+  p.c->box.setText("keep?");
+  p.show();
+  EXPECT_EQ(p.activations, 1);
+  p.show();  // already the active window: no second activation
+  EXPECT_EQ(p.activations, 1);
+  p.close();
+  EXPECT_FALSE(p.loaded());
+  EXPECT_EQ(p.c, nullptr);
+  p.show();  // rebuilt as designed, load step again
+  EXPECT_EQ(p.loads, 2);
+  EXPECT_EQ(p.c->box.text(), "268");
+}
+
+TEST_F(LayerTest, ActivateComesFromOurWindowsOnly) {
+  Probe& p = ui::formInstance<Probe>();
+  Other& o = ui::formInstance<Other>();
+  p.show();
+  o.show();
+  EXPECT_EQ(p.activations, 1);
+  EXPECT_EQ(o.activations, 1);
+  p.userActivated();  // the user returns to p from o
+  EXPECT_EQ(p.activations, 2);
+  p.userActivated();  // back from a message box or another program: nothing
+  EXPECT_EQ(p.activations, 2);
+  // A message box raised inside the handler does not start a second run.
+  p.duringActivate = [&p] {
+    ui::MsgBox("inside", "t");
+    p.fireActivate();
+  };
+  p.fireActivate();
+  EXPECT_EQ(p.activations, 3);
+}
+
+TEST_F(LayerTest, PaintIsQueuedOnceAndDroppedWhileHidden) {
+  Probe& p = ui::formInstance<Probe>();
+  p.show();
+  p.requestPaint();
+  p.requestPaint();
+  processEvents();
+  EXPECT_EQ(p.paints, 1);
+  ui::MsgBox("covering box", "");
+  processEvents();
+  EXPECT_EQ(p.paints, 2);
+  p.requestPaint();
+  p.hide();
+  processEvents();
+  EXPECT_EQ(p.paints, 2);
+}
+
+TEST_F(LayerTest, OptionButtonsRaiseClickOnlyOnAChange) {
+  Probe& p = ui::formInstance<Probe>();
+  int c1 = 0, c2 = 0, co = 0;
+  p.c->opt1.onClick = [&] { ++c1; };
+  p.c->opt2.onClick = [&] { ++c2; };
+  p.c->other.onClick = [&] { ++co; };
+  p.c->opt1.setValue(true);
+  p.c->opt1.setValue(true);
+  EXPECT_EQ(c1, 1);
+  p.c->opt2.click();
+  EXPECT_TRUE(p.c->opt2.value());
+  EXPECT_FALSE(p.c->opt1.value());
+  p.c->opt2.click();
+  EXPECT_EQ(c2, 1);
+  p.c->other.setValue(true);  // another container: its own group
+  EXPECT_TRUE(p.c->opt2.value());
+  EXPECT_EQ(co, 1);
+  p.c->opt1.setEnabled(false);
+  p.c->opt1.click();  // a disabled option ignores the user
+  EXPECT_FALSE(p.c->opt1.value());
+  p.c->opt1.setValue(true);  // but can be selected from code
+  EXPECT_TRUE(p.c->opt1.value());
+  EXPECT_EQ(c1, 2);
+}
+
+TEST_F(LayerTest, ListBoxSelection) {
+  Probe& p = ui::formInstance<Probe>();
+  auto& l = p.c->list;
+  EXPECT_EQ(l.listIndex(), -1);
+  EXPECT_EQ(l.text(), "");
+  l.addItem(" b row ");
+  l.addItem(" a row");
+  EXPECT_EQ(l.items(), (std::vector<std::string>{" b row ", " a row"}));  // unsorted, blanks kept
+  EXPECT_EQ(l.listIndex(), -1);
+  l.setListIndex(1);
+  EXPECT_EQ(l.text(), " a row");
+  l.clear();
+  EXPECT_EQ(l.listIndex(), -1);
+  EXPECT_EQ(l.listCount(), 0);
+}
+
+TEST_F(LayerTest, MenuMarksChangeOnlyThroughTheHandler) {
+  Probe& p = ui::formInstance<Probe>();
+  ui::MenuBar bar(p);
+  auto& m = bar.addMenu("mnuX", "&X");
+  auto& item = m.addItem("mnuY", "&Y");
+  int clicks = 0;
+  item.onClick = [&] { ++clicks; };
+  item.action()->trigger();  // as Qt delivers a user's choice
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(item.checked());
+  EXPECT_FALSE(item.action()->isChecked());
+  item.setChecked(true);
+  item.action()->trigger();
+  EXPECT_TRUE(item.action()->isChecked());
+  p.setEnabled(false);
+  item.click();
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(LayerTest, PictureButtonLooksReadBackExactly) {
+  Probe& p = ui::formInstance<Probe>();
+  p.c->pic.setBackColor(ui::kLit);
+  EXPECT_EQ(p.c->pic.backColor(), (ui::Rgb{0, 255, 255}));
+  p.c->pic.setBackColor(ui::kUnlit);
+  EXPECT_EQ(p.c->pic.backColor(), (ui::Rgb{192, 192, 192}));
+  p.c->pic.setPicture("no such picture.bmp");
+  EXPECT_EQ(p.c->pic.pictureFile(), "no such picture.bmp");
+}
+
+TEST_F(LayerTest, TextBoxKeysReachTheWindowFirst) {
+  Probe& p = ui::formInstance<Probe>();
+  auto& b = p.c->box;
+  std::vector<int> downs, presses;
+  int changes = 0;
+  b.onKeyDown = [&](int k) {
+    downs.push_back(k);
+    if (k == 50) b.setText("");
+  };
+  b.onKeyPress = [&](int c) { presses.push_back(c); };
+  b.onChange = [&] { ++changes; };
+  b.pressKey('2', '2');
+  b.pressKey('7', '7');
+  b.pressKey(13);
+  EXPECT_EQ(b.text(), "27");
+  EXPECT_EQ(downs, (std::vector<int>{50, 55, 13}));
+  EXPECT_EQ(presses, (std::vector<int>{'2', '7', 13}));
+  EXPECT_GE(changes, 2);
+  // Real Qt key events go through the same steps, Tab included.
+  downs.clear();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(b.widget(), &tab);
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(b.widget(), &left);
+  EXPECT_EQ(downs, (std::vector<int>{9, 37}));
+}
+
+TEST_F(LayerTest, DrawingIsRecordedAndPersistent) {
+  Probe& p = ui::formInstance<Probe>();
+  ui::DrawSurface s(p, "surface", {0, 0, 4800, 3600});
+  s.setScale(15, 15);  // one unit a pixel at design size
+  s.line(10, 10, 100, 10, ui::kRed);
+  s.arc(150, 100, 40, ui::kBlue, 0.0f, 1.5707964f);
+  ASSERT_EQ(s.ops().size(), 2u);
+  EXPECT_EQ(s.ops()[0].color, ui::kRed);
+  EXPECT_EQ(s.pixel(50, 10), ui::kRed);
+  // Counter-clockwise from 0 to a quarter turn: the upper right quadrant.
+  EXPECT_EQ(s.pixel(150 + 40 * 0.7071f, 100 - 40 * 0.7071f), ui::kBlue);
+  EXPECT_NE(s.pixel(150 + 40 * 0.7071f, 100 + 40 * 0.7071f), ui::kBlue);
+  s.clear();
+  EXPECT_TRUE(s.ops().empty());
+  EXPECT_EQ(s.pixel(50, 10), ui::kWhite);
+}
+
+TEST_F(LayerTest, PrinterRecordsAndDiscards) {
+  auto& pr = ui::printer();
+  pr.setScale(640, 1024);
+  pr.print(std::vector<std::string>{" a", " b"});
+  EXPECT_TRUE(pr.jobOpen());
+  EXPECT_DOUBLE_EQ(pr.currentY(), pr.lineHeight());
+  pr.killDoc();
+  EXPECT_FALSE(pr.jobOpen());
+  EXPECT_TRUE(printed.documents.empty());
+  pr.print("line");
+  pr.line(0, 0, 10, 10, ui::kNavy);
+  pr.endDoc();
+  ASSERT_EQ(printed.documents.size(), 1u);
+  EXPECT_EQ(printed.documents[0].texts(), std::vector<std::string>{"line"});
+  EXPECT_EQ(printed.documents[0].ops[1].color, ui::kNavy);
+  printed.failAtOp = 1;
+  pr.print("one");
+  EXPECT_THROW(pr.print("two"), ui::PrinterError);
+}
+
+}  // namespace
