@@ -100,7 +100,10 @@ void Printer::endDoc() {
   backend().print(doc);
 }
 
-void Printer::killDoc() { reset(); }
+void Printer::killDoc() {
+  reset();
+  backend().discard();
+}
 
 void Printer::reset() {
   doc_ = PrintDocument{kPageWidthTwips, kPageHeightTwips, {}};

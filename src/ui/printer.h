@@ -42,6 +42,8 @@ class PrinterBackend {
   virtual void check(const PrinterOp&) {}
   // Prints the finished page; may throw PrinterError.
   virtual void print(const PrintDocument& doc) = 0;
+  // The job begun was discarded.
+  virtual void discard() {}
 };
 
 // The printable area in twips before any scale is set (8 x 10.5 inches).
@@ -104,6 +106,7 @@ class RecordingPrinterBackend : public PrinterBackend {
   bool failAtEnd = false;
   void check(const PrinterOp&) override;
   void print(const PrintDocument& doc) override;
+  void discard() override { opCount_ = 0; }
   void newJob() { opCount_ = 0; }
 
  private:

@@ -1,0 +1,567 @@
+// File > New, Open, Save, Delete and Exit driven through the main window's
+// menu with scripted answers, and the state each leaves behind.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+
+#include "app/gui/file_commands.h"
+#include "dyno/gui/analysis.h"
+#include "file_gui_test.h"
+#include "ui/form.h"
+
+using namespace plemvar;
+using filegui::FileGuiTest;
+using filegui::FullChevy;
+using filegui::SomeFord;
+
+namespace {
+
+const char* const kFilter = "engines(*.plm)|*.plm";
+const char* const kOpenError =
+    "An error has occured while opening this file.  Please check that the file is a valid Plemvar data file.";
+const char* const kSaveError = "An error has occured while saving this file.";
+const char* const kDeleteError = "An error has occured while trying to delete this file.";
+const char* const kNewQuestion = "Would you like to save the current data before opening a new file?";
+const char* const kExitQuestion = "Do you wish to save your work before ending?";
+
+const std::string kStartUpFile =
+    "\"\",0,0,0,0\r\n"
+    "\"\",\"\",\"\",\"\"\r\n"
+    "\"\",\"\",0,0,\"\",0\r\n"
+    "0,0,0,0,0,\"\"\r\n"
+    "\"\",0,\"\",0,0,0\r\n"
+    "\"\",0,0,0\r\n"
+    "\"stock\",\"street\",\"gasoline\"\r\n";
+
+std::string EngineFiles() { return ui::programFolder() + "/engine files/"; }
+
+void ExpectMessage(const ui::MessageCall& m, const std::string& text, const std::string& title, ui::MsgButtons b,
+                   bool exclamation) {
+  EXPECT_EQ(m.text, text);
+  EXPECT_EQ(m.title, title);
+  EXPECT_EQ(m.buttons, b);
+  EXPECT_EQ(m.exclamation, exclamation);
+}
+
+// True when the folder refuses new files to this process (not so for root).
+bool FolderRefusesWrites(const std::string& dir) {
+  QFile probe(QString::fromStdString(dir + "/probe"));
+  if (!probe.open(QIODevice::WriteOnly)) return true;
+  probe.remove();
+  return false;
+}
+
+// The main window after reset with no engine type change: what New leaves.
+void ExpectReset(MainWindow& w, const std::string& enginetype) {
+  EXPECT_EQ(w.enginetype, enginetype);
+  EXPECT_EQ(w.BORE, 0.0f);
+  EXPECT_EQ(w.STROKE, 0.0f);
+  EXPECT_EQ(w.CAM, "");
+  EXPECT_EQ(w.CamMfg, "");
+  EXPECT_EQ(w.Intake, "stock");
+  EXPECT_EQ(w.Fuel, "gasoline");
+  EXPECT_EQ(w.Exhaust, "street");
+  EXPECT_TRUE(w.c().mnuFuelGas->checked());
+  EXPECT_TRUE(w.c().mnuExhStreet->checked());
+  EXPECT_EQ(w.c().sumCR.caption(), " 0 : 1");
+  EXPECT_EQ(w.c().sumCID.caption(), " 0");
+  EXPECT_EQ(w.c().sumEngType.caption(), enginetype);
+  EXPECT_FALSE(w.c().frmParts.enabled());
+  EXPECT_EQ(w.c().btnCarbs.backColor(), ui::kUnlit);
+  EXPECT_FALSE(w.c().mnuCamSel->enabled());
+  EXPECT_FALSE(w.Disabled);
+}
+
+}  // namespace
+
+// ---- Save ---------------------------------------------------------------------------
+
+TEST_F(FileGuiTest, SaveAfterStartUpWritesTheSevenLines) {
+  MainWindow& w = Form1();
+  answers.files.push_back(path("start.plm"));
+  w.c().mnuSave->click();
+
+  EXPECT_EQ(readFile(path("start.plm")), kStartUpFile);
+  EXPECT_EQ(w.Lfile, path("start.plm"));
+  EXPECT_EQ(w.c().sumFile.caption(), path("start.plm"));
+  EXPECT_FALSE(w.Disabled);
+  EXPECT_TRUE(answers.messages.empty());
+  ASSERT_EQ(answers.fileDialogs.size(), 1u);
+  const ui::FileDialogCall& d = answers.fileDialogs[0];
+  EXPECT_EQ(d.kind, ui::FileDialogKind::Save);
+  EXPECT_EQ(d.title, "");
+  EXPECT_EQ(d.filter, kFilter);
+  EXPECT_EQ(d.initDir, EngineFiles());
+  EXPECT_EQ(d.defaultExt, "");
+  EXPECT_EQ(d.fileName, "");
+}
+
+TEST_F(FileGuiTest, SaveReplacesAnExistingFileWhole) {
+  writeFile(path("a.plm"), std::string(5000, 'x'));
+  MainWindow& w = WindowWith(FullChevy());
+  answers.files.push_back(path("a.plm"));
+  w.c().mnuSave->click();
+  EXPECT_EQ(readFile(path("a.plm")), WriteCombinationFile(FullChevy()));
+  EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(FileGuiTest, SaveDialogCancelledChangesNothing) {
+  MainWindow& w = WindowWith(FullChevy());
+  w.Lfile = "before.plm";
+  answers.files.push_back(std::nullopt);
+  w.c().mnuSave->click();
+  EXPECT_EQ(w.Lfile, "before.plm");
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_FALSE(w.Disabled);
+  EXPECT_TRUE(QDir(tmp.path()).isEmpty());
+}
+
+TEST_F(FileGuiTest, SaveFailureIsReported) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> target;
+    std::function<void(MainWindow&)> spoil;
+  };
+  const Case cases[] = {
+      {"a folder as the file", [&] { return makeDir("folder.plm"); }, [](MainWindow&) {}},
+      {"a missing folder", [&] { return path("nowhere/a.plm"); }, [](MainWindow&) {}},
+      {"a number that cannot be written", [&] { return path("inf.plm"); },
+       [](MainWindow& w) { w.DECK = std::numeric_limits<float>::infinity(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::destroyAllForms();
+    answers.clear();
+    MainWindow& w = WindowWith(FullChevy());
+    c.spoil(w);
+    w.Lfile = "before.plm";
+    w.UpdateSum();
+    const std::string target = c.target();
+    answers.files.push_back(target);
+    w.c().mnuSave->click();
+
+    ASSERT_EQ(answers.messages.size(), 1u);
+    ExpectMessage(answers.messages[0], kSaveError, "Error", ui::MsgButtons::OK, true);
+    EXPECT_EQ(w.Lfile, target);  // names the file it tried to write
+    EXPECT_EQ(w.c().sumFile.caption(), "before.plm");
+    EXPECT_FALSE(w.Disabled);
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(target)).isFile());
+  }
+  // Nothing half-written is left behind.
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(FileGuiTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+  const std::string dir = makeDir("locked");
+  const std::string file = dir + "/a.plm";
+  writeFile(file, "old contents");
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  const bool refuses = FolderRefusesWrites(dir);
+  if (refuses) {
+    MainWindow& w = WindowWith(FullChevy());
+    answers.files.push_back(file);
+    w.c().mnuSave->click();
+    ASSERT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
+    EXPECT_EQ(readFile(file), "old contents");
+  }
+  chmod(dir.c_str(), 0755);
+  if (!refuses) GTEST_SKIP() << "this user may write into read-only folders";
+}
+
+// ---- Open ---------------------------------------------------------------------------
+
+TEST_F(FileGuiTest, OpenGivesBackTheSavedCombination) {
+  MainWindow& w = WindowWith(FullChevy());
+  w.Stock_Rocker = 1.5f;
+  w.mnuOptBase_Click();     // baseline locked
+  w.mnuOptInsOff_Click();   // instructions off
+  answers.files.push_back(path("350.plm"));
+  w.c().mnuSave->click();
+
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuNew->click();
+  ExpectReset(w, "SB Chevy - big journal");
+
+  answers.clear();
+  answers.files.push_back(path("350.plm"));
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+  EXPECT_EQ(w.Lfile, path("350.plm"));
+  EXPECT_EQ(w.Stock_Rocker, 1.5f);
+  EXPECT_TRUE(w.Baseline_Fixed);
+  EXPECT_FALSE(w.helpON);
+  // Menus and port options follow the file.
+  EXPECT_TRUE(w.c().mnuFuelMeth->checked());
+  EXPECT_FALSE(w.c().mnuFuelGas->checked());
+  EXPECT_TRUE(w.c().mnuExhRace->checked());
+  EXPECT_FALSE(w.c().mnuExhStreet->checked());
+  EXPECT_FALSE(w.c().mnuExhCast->checked());
+  EXPECT_TRUE(w.c().optPortClean.value());
+  // Summary and states.
+  EXPECT_EQ(w.c().sumFile.caption(), path("350.plm"));
+  EXPECT_EQ(w.c().sumCID.caption(), " 349.8");
+  EXPECT_EQ(w.c().sumCamData.caption(), filegui::kCamRow.substr(0, 34));
+  EXPECT_FALSE(w.Disabled);
+  EXPECT_TRUE(w.c().frmParts.enabled());
+  EXPECT_TRUE(w.c().frmDyno.enabled());
+  EXPECT_EQ(w.c().btnAnalGraph.backColor(), ui::kLit);
+  EXPECT_TRUE(w.c().mnuCamSel->enabled());
+
+  ASSERT_EQ(answers.messages.size(), 1u);
+  ExpectMessage(answers.messages[0], kNewQuestion, "Warning", ui::MsgButtons::YesNoCancel, true);
+  ASSERT_EQ(answers.fileDialogs.size(), 1u);
+  const ui::FileDialogCall& d = answers.fileDialogs[0];
+  EXPECT_EQ(d.kind, ui::FileDialogKind::Open);
+  EXPECT_EQ(d.title, "");
+  EXPECT_EQ(d.filter, kFilter);
+  EXPECT_EQ(d.initDir, EngineFiles());
+  EXPECT_EQ(d.fileName, "");
+  // Open ran New, which empties the name the dialog offers next.
+  EXPECT_EQ(w.CommonDialog1.fileName, "");
+}
+
+TEST_F(FileGuiTest, OpenAnsweredYesSavesElsewhereAndStillOpensTheChosenFile) {
+  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("chevy.plm"), path("ford.plm")};
+  answers.answers = {ui::MsgAnswer::Yes};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(readFile(path("ford.plm")), WriteCombinationFile(SomeFord()));
+  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+  EXPECT_EQ(w.Lfile, path("chevy.plm"));
+  EXPECT_EQ(w.c().sumFile.caption(), path("chevy.plm"));
+  ASSERT_EQ(answers.fileDialogs.size(), 2u);
+  EXPECT_EQ(answers.fileDialogs[1].kind, ui::FileDialogKind::Save);
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, OpenAnsweredCancelOpensWithoutTheReset) {
+  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
+  MainWindow& w = WindowWith(SomeFord());
+  analysis().oldenginetype = "Ford 351W";
+  answers.files = {path("chevy.plm")};
+  answers.answers = {ui::MsgAnswer::Cancel};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+  EXPECT_EQ(w.Lfile, path("chevy.plm"));
+  EXPECT_EQ(analysis().oldenginetype, "Ford 351W");      // no reset ran
+  EXPECT_EQ(w.CommonDialog1.fileName, path("chevy.plm"));  // nor emptied the name
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, OpenStopsWhenItsSaveFails) {
+  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
+  MainWindow& w = WindowWith(SomeFord());
+  const std::string folder = makeDir("folder.plm");
+  answers.files = {path("chevy.plm"), folder};
+  answers.answers = {ui::MsgAnswer::Yes};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion, kSaveError}));
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
+  EXPECT_EQ(w.Lfile, folder);                // as a failed Save leaves it
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, OpenDialogCancelledShowsNothing) {
+  MainWindow& w = WindowWith(SomeFord());
+  w.Lfile = "before.plm";
+  answers.files = {std::nullopt};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+  EXPECT_EQ(w.Lfile, "before.plm");
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, OpenRefusesMalformedFilesAndKeepsEverything) {
+  const std::string good = WriteCombinationFile(FullChevy());
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::string()> make;  // returns the path to open
+  };
+  auto file = [&](const char* name, std::string text) {
+    return [this, name, text] {
+      writeFile(path(name), text);
+      return path(name);
+    };
+  };
+  const Case cases[] = {
+      {"33 fields", file("short.plm", replaced(",\"methanol\"\r\n", "\r\n"))},
+      {"an empty file", file("empty.plm", "")},
+      {"a number field that is not a number", file("nan.plm", replaced("9.025", "nine"))},
+      {"an unterminated quote", file("quote.plm", replaced("\"methanol\"\r\n", "\"methanol\r\n"))},
+      {"a barrel count out of range", file("int16.plm", replaced(",4,4\r\n", ",40000,4\r\n"))},
+      {"a number too large for a single", file("huge.plm", replaced("9.025", "1" + std::string(40, '0')))},
+      {"a file over the size cap", file("big.plm", good + std::string(64 * 1024, ' '))},
+      {"a folder", [&] { return makeDir("folder.plm"); }},
+      {"a missing file", [&] { return path("missing.plm"); }},
+      {"a pipe", [&] {
+         const std::string p = path("pipe.plm");
+         EXPECT_EQ(mkfifo(p.c_str(), 0644), 0);
+         return p;
+       }},
+  };
+
+  MainWindow& w = WindowWith(SomeFord());
+  w.Lfile = "before.plm";
+  w.UpdateSum();
+  const std::string crBefore = w.c().sumCR.caption();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers.clear();
+    answers.answers = {ui::MsgAnswer::No};
+    answers.files = {c.make()};
+    w.c().mnuOpen->click();
+
+    ASSERT_EQ(answers.messages.size(), 1u);  // no save question: nothing is thrown away
+    ExpectMessage(answers.messages[0], kOpenError, "Error", ui::MsgButtons::OK, true);
+    EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+    EXPECT_EQ(w.Lfile, "before.plm");
+    EXPECT_EQ(w.c().sumFile.caption(), "before.plm");
+    EXPECT_EQ(w.c().sumEngType.caption(), "Ford 351W");
+    EXPECT_EQ(w.c().sumCR.caption(), crBefore);
+    EXPECT_FALSE(w.Disabled);
+    EXPECT_TRUE(w.c().frmParts.enabled());
+  }
+  // The file is not left open: the next Open of a good file works.
+  writeFile(path("good.plm"), good);
+  answers.clear();
+  answers.answers = {ui::MsgAnswer::No};
+  answers.files = {path("good.plm")};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+}
+
+TEST_F(FileGuiTest, OpenRefusesAnUnreadableFile) {
+  writeFile(path("locked.plm"), WriteCombinationFile(FullChevy()));
+  ASSERT_EQ(chmod(path("locked.plm").c_str(), 0), 0);
+  QFile probe(QString::fromStdString(path("locked.plm")));
+  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user may read any file";
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("locked.plm")};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kOpenError});
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+}
+
+TEST_F(FileGuiTest, OpenTakesUnknownTextsAsTheyAreAndLineFeedsAlone) {
+  StoredFields odd = FullChevy();
+  odd.Fuel = "Methanol";
+  odd.Exhaust = "turbo";
+  odd.Intake = "ported";
+  std::string text = WriteCombinationFile(odd);
+  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
+  writeFile(path("odd.plm"), text);
+
+  // Cancel to the save question: no reset, so the marks are those set here.
+  MainWindow& w = WindowWith(SomeFord());
+  w.mnuExhRace_Click();
+  w.mnuFuelMeth_Click();
+  w.c().optPortProf.click();
+  answers.files = {path("odd.plm")};
+  answers.answers = {ui::MsgAnswer::Cancel};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(w.Fuel, "gasoline");  // anything but "methanol" is gasoline
+  EXPECT_TRUE(w.c().mnuFuelGas->checked());
+  EXPECT_FALSE(w.c().mnuFuelMeth->checked());
+  EXPECT_EQ(w.Exhaust, "turbo");  // kept as read, the marks unchanged
+  EXPECT_TRUE(w.c().mnuExhRace->checked());
+  EXPECT_EQ(w.Intake, "ported");
+  EXPECT_TRUE(w.c().optPortProf.value());
+  EXPECT_EQ(w.CAM, filegui::kCamRow);
+  EXPECT_EQ(w.GASKET, 0.038f);
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
+}
+
+// ---- New ----------------------------------------------------------------------------
+
+TEST_F(FileGuiTest, NewWithNoEngineAsksNothing) {
+  MainWindow& w = Form1();
+  w.Lfile = "kept.plm";
+  w.CommonDialog1.fileName = "offered.plm";
+  w.c().mnuNew->click();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(w.CommonDialog1.fileName, "");
+  EXPECT_EQ(w.Lfile, "kept.plm");
+  EXPECT_EQ(w.c().sumFile.caption(), "kept.plm");
+  EXPECT_EQ(w.c().lblInst.caption(), kInsBegin);
+  ExpectReset(w, "");
+}
+
+TEST_F(FileGuiTest, NewAnswers) {
+  struct Case {
+    const char* name;
+    ui::MsgAnswer answer;
+    std::optional<std::string> saveTo;  // the save dialog's answer after Yes
+    bool reset;
+    std::vector<std::string> messages;
+  };
+  const std::string folder = makeDir("folder.plm");
+  const Case cases[] = {
+      {"No", ui::MsgAnswer::No, std::nullopt, true, {kNewQuestion}},
+      {"Cancel", ui::MsgAnswer::Cancel, std::nullopt, false, {kNewQuestion}},
+      {"Yes and saved", ui::MsgAnswer::Yes, path("saved.plm"), true, {kNewQuestion}},
+      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, true, {kNewQuestion}},
+      {"Yes, save failed", ui::MsgAnswer::Yes, folder, false, {kNewQuestion, kSaveError}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::destroyAllForms();
+    answers.clear();
+    MainWindow& w = WindowWith(SomeFord());
+    w.c().optPortProf.click();
+    w.Lfile = "kept.plm";
+    answers.answers = {c.answer};
+    if (c.answer == ui::MsgAnswer::Yes) answers.files = {c.saveTo};
+    w.c().mnuNew->click();
+
+    EXPECT_EQ(answers.texts(), c.messages);
+    ExpectMessage(answers.messages[0], kNewQuestion, "Warning", ui::MsgButtons::YesNoCancel, true);
+    if (c.reset) {
+      ExpectReset(w, "Ford 351W");
+      EXPECT_TRUE(w.c().optPortProf.value());  // the reset leaves the marks alone
+    } else {
+      EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+      EXPECT_FALSE(w.Disabled);
+      EXPECT_TRUE(w.c().frmParts.enabled());
+    }
+  }
+  EXPECT_EQ(readFile(path("saved.plm")), WriteCombinationFile(SomeFord()));
+}
+
+// ---- Delete -------------------------------------------------------------------------
+
+TEST_F(FileGuiTest, DeleteBeforeAnyOpenOrSaveUsesTheInitialSettings) {
+  writeFile(path("old.plm"), kStartUpFile);
+  MainWindow& w = Form1();
+  answers.files = {path("old.plm")};
+  answers.answers = {ui::MsgAnswer::Yes};
+  w.c().mnuDelete->click();
+
+  EXPECT_FALSE(exists(path("old.plm")));
+  ASSERT_EQ(answers.fileDialogs.size(), 1u);
+  const ui::FileDialogCall& d = answers.fileDialogs[0];
+  EXPECT_EQ(d.kind, ui::FileDialogKind::Open);
+  EXPECT_EQ(d.title, "Delete");
+  EXPECT_EQ(d.filter, "Plemvar Data Files|*.plm");
+  EXPECT_EQ(d.initDir, "");
+  ASSERT_EQ(answers.messages.size(), 1u);
+  ExpectMessage(answers.messages[0], "Delete " + path("old.plm") + " ?", "Warning", ui::MsgButtons::YesNo, true);
+  EXPECT_EQ(w.Lfile, path("old.plm"));
+  EXPECT_EQ(w.CommonDialog1.fileName, "");
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, DeleteAfterSaveOffersTheSavedFileAndLeavesDefaultTitles) {
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("a.plm")};
+  w.c().mnuSave->click();
+
+  answers.files = {path("a.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.Lfile = "elsewhere.plm";
+  w.c().mnuDelete->click();
+  ASSERT_EQ(answers.fileDialogs.size(), 2u);
+  EXPECT_EQ(answers.fileDialogs[1].fileName, path("a.plm"));
+  EXPECT_EQ(answers.fileDialogs[1].filter, kFilter);
+  EXPECT_EQ(answers.fileDialogs[1].initDir, EngineFiles());
+  EXPECT_TRUE(exists(path("a.plm")));  // answered No
+  EXPECT_EQ(w.Lfile, path("a.plm"));
+  EXPECT_EQ(w.c().sumFile.caption(), path("a.plm"));  // Delete runs no summary refresh
+
+  answers.files = {std::nullopt, std::nullopt};
+  w.c().mnuOpen->click();
+  w.c().mnuSave->click();
+  EXPECT_EQ(answers.fileDialogs[2].title, "");
+  EXPECT_EQ(answers.fileDialogs[3].title, "");
+}
+
+TEST_F(FileGuiTest, DeleteDialogCancelledChangesNothing) {
+  MainWindow& w = Form1();
+  w.Lfile = "before.plm";
+  answers.files = {std::nullopt};
+  w.c().mnuDelete->click();
+  EXPECT_EQ(w.Lfile, "before.plm");
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, DeleteFailureIsReported) {
+  const std::string folder = makeDir("folder.plm");
+  for (const std::string& target : {path("missing.plm"), folder}) {
+    SCOPED_TRACE(target);
+    ui::destroyAllForms();
+    answers.clear();
+    MainWindow& w = Form1();
+    answers.files = {target};
+    answers.answers = {ui::MsgAnswer::Yes};
+    w.c().mnuDelete->click();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    ExpectMessage(answers.messages[1], kDeleteError, "Error", ui::MsgButtons::OK, true);
+    EXPECT_EQ(w.CommonDialog1.fileName, target);  // not emptied after a failure
+    EXPECT_EQ(w.Lfile, target);
+    EXPECT_FALSE(w.Disabled);
+  }
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir());
+}
+
+// ---- Exit ---------------------------------------------------------------------------
+
+TEST_F(FileGuiTest, ExitAnswers) {
+  struct Case {
+    const char* name;
+    bool engine;
+    ui::MsgAnswer answer;
+    std::optional<std::string> saveTo;
+    bool ends;
+    std::vector<std::string> messages;
+  };
+  const std::string folder = makeDir("folder.plm");
+  const Case cases[] = {
+      {"no engine", false, ui::MsgAnswer::Cancel, std::nullopt, true, {}},
+      {"No", true, ui::MsgAnswer::No, std::nullopt, true, {kExitQuestion}},
+      {"Cancel", true, ui::MsgAnswer::Cancel, std::nullopt, false, {kExitQuestion}},
+      {"Yes and saved", true, ui::MsgAnswer::Yes, path("exit.plm"), true, {kExitQuestion}},
+      {"Yes, save dialog cancelled", true, ui::MsgAnswer::Yes, std::nullopt, true, {kExitQuestion}},
+      {"Yes, save failed", true, ui::MsgAnswer::Yes, folder, false, {kExitQuestion, kSaveError}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::destroyAllForms();
+    answers.clear();
+    MainWindow& w = c.engine ? WindowWith(SomeFord()) : Form1();
+    ui::printer().print("a page begun elsewhere");
+    answers.answers = {c.answer};
+    if (c.answer == ui::MsgAnswer::Yes) answers.files = {c.saveTo};
+    w.c().mnuExit->click();
+
+    EXPECT_EQ(answers.texts(), c.messages);
+    if (!c.messages.empty())
+      ExpectMessage(answers.messages[0], kExitQuestion, "Warning", ui::MsgButtons::YesNoCancel, true);
+    EXPECT_EQ(!w.hasControls(), c.ends);
+    EXPECT_EQ(!ui::printer().jobOpen(), c.ends);  // the job is discarded when the program ends
+    if (!c.ends) {
+      EXPECT_FALSE(w.Disabled);
+      EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+    }
+    ui::printer().killDoc();
+  }
+  EXPECT_TRUE(printed.documents.empty());
+  EXPECT_EQ(readFile(path("exit.plm")), WriteCombinationFile(SomeFord()));
+}
