@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/geometry_checks.h"
 #include "app/numtext.h"
 
 namespace plemvar {
@@ -237,12 +238,17 @@ DynoPointValues CalcAtRPM(const DynoSetup& s, std::int16_t rpm, std::string_view
   return p;
 }
 
-bool DeckTooShort(float stroke, float ch, float rod, float deck) {
-  const float height = static_cast<float>(D(stroke) / 2 + D(ch) + D(rod));
-  return height > deck;
-}
+// The main window's deck warning decides; the guard asks the same question.
+bool DeckTooShort(const EngineCombination& e) { return ShortBlockTooTall(e); }
 
-bool DeckTooShort(const EngineCombination& e) { return DeckTooShort(e.STROKE, e.CH, e.ROD, e.DECK); }
+bool DeckTooShort(float stroke, float ch, float rod, float deck) {
+  EngineCombination e;
+  e.STROKE = stroke;
+  e.CH = ch;
+  e.ROD = rod;
+  e.DECK = deck;
+  return ShortBlockTooTall(e);
+}
 
 DynoGuard CheckDynoGuards(const DynoInputs& in) {
   if (DeckTooShort(in.STROKE, in.CH, in.ROD, in.DECK)) return DynoGuard::ShortBlock;

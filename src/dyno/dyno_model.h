@@ -112,8 +112,9 @@ enum class DynoGuard {
 };
 
 // Half the stroke plus compression height plus rod length, rounded once to
-// single precision, is greater than the deck height. The main window's deck
-// warning and the dyno's guard both use it, so they always agree.
+// single precision, is greater than the deck height: the main window's deck
+// warning (ShortBlockTooTall) answers for both, so the warning and the dyno's
+// guard always agree.
 bool DeckTooShort(float stroke, float ch, float rod, float deck);
 bool DeckTooShort(const EngineCombination& e);
 

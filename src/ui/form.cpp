@@ -278,6 +278,9 @@ void Form::hide() {
   if (!root_) return;
   root_->hide();
   shown_ = false;
+  // A hidden window is no longer the active one: showing it again from code
+  // activates it again.
+  if (g_active == this) g_active = nullptr;
 }
 
 void Form::close() { destroyWindow(); }
