@@ -353,11 +353,19 @@ class TextBoxFilter : public QObject {
 TextBox::TextBox(Container& parent, std::string name, std::string text, Twips place)
     : Control(parent, std::move(name), place) {
   auto* e = new QLineEdit(QString::fromStdString(text));
-  QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
+  filter_ = new TextBoxFilter(this, e);
+  // The filter is the connection's context: deleting it ends the connection.
+  QObject::connect(e, &QLineEdit::textChanged, filter_, [this](const QString&) {
     if (onChange) onChange();
   });
-  e->installEventFilter(new TextBoxFilter(this, e));
+  e->installEventFilter(filter_);
   attach(e);
+}
+
+TextBox::~TextBox() {
+  // The widget outlives this object for a moment (Control's destructor
+  // deletes it) and may still send a focus-out: no step of ours may run.
+  delete filter_.data();
 }
 
 QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }

@@ -148,6 +148,9 @@ class ListBox : public Control {
 class TextBox : public Control {
  public:
   TextBox(Container& parent, std::string name, std::string text, Twips place);
+  // Detaches the box's steps from its widget first: a box destroyed while it
+  // has the focus (its window closed by the close box) gets no step.
+  ~TextBox() override;
   std::string text() const;
   void setText(const std::string& text);
   void setLocked(bool on);
@@ -167,6 +170,7 @@ class TextBox : public Control {
 
  private:
   QLineEdit* edit() const;
+  QPointer<QObject> filter_;  // a child of the widget; deleted first by ~TextBox
   friend class TextBoxFilter;
 };
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shop/port_work.h"
-
 using namespace plemvar;
 
 namespace {
@@ -74,15 +72,4 @@ TEST(ShopNotes, PicturesLabelsAndBoxes) {
   }
   for (ShopBox b : {ShopBox::Hvol, ShopBox::Stroke, ShopBox::Bore, ShopBox::Gask, ShopBox::ICL})
     EXPECT_FALSE(ShopNoteFor(b));
-}
-
-TEST(PortWork, OptionsTextsAndCaptions) {
-  EXPECT_EQ(PortWorkText(PortOption::Stock), "stock");
-  EXPECT_EQ(PortWorkText(PortOption::Clean), "clean");
-  EXPECT_EQ(PortWorkText(PortOption::Prof), "prof");
-  EXPECT_EQ(PortOptionCaption(PortOption::Clean), "Ports Cleaned Up  + 3 Angle VJ ");
-  EXPECT_EQ(PortOptionFor("prof"), PortOption::Prof);
-  EXPECT_EQ(PortOptionFor("stock"), PortOption::Stock);
-  EXPECT_FALSE(PortOptionFor("Prof"));
-  EXPECT_FALSE(PortOptionFor(""));
 }

@@ -1,0 +1,130 @@
+#include "ui/entry_box.h"
+
+#include <memory>
+#include <vector>
+
+#include "gui_test.h"
+#include "shop_gui_support.h"
+
+namespace {
+
+// A window holding one entry box with "268", recording what its window hooks see.
+class EntryHost : public ui::Form {
+ public:
+  EntryHost() : ui::Form("entryhost", "Entry", 3000, 1500, ui::Form::Style{}) {}
+  ~EntryHost() override { box.reset(); }
+
+  std::unique_ptr<ui::EntryBox> box;
+  std::vector<std::string> events;
+
+ protected:
+  void createControls() override {
+    box = std::make_unique<ui::EntryBox>(*this, "txtTest", "268", ui::Twips{120, 120, 1200, 285});
+    box->onChange = [this] { events.push_back("change:" + box->text()); };
+    box->onEnter = [this] { events.push_back("enter:" + box->text()); };
+    box->onFocus = [this] { events.push_back(std::string("focus:") + (box->ready() ? "blue" : "?")); };
+    box->onLeaving = [this] { events.push_back(std::string("leaving:") + (box->ready() ? "blue" : "white")); };
+    box->onLeave = [this] { events.push_back(std::string("leave:") + (box->ready() ? "blue" : "white")); };
+  }
+  void discardControls() override { box.reset(); }
+};
+
+class ShopEntryBox : public GuiTest {
+ protected:
+  EntryHost& host() { return ui::formInstance<EntryHost>(); }
+  ui::EntryBox& box() { return *host().box; }
+  void expectNormalLook() {
+    EXPECT_FALSE(box().ready());
+    EXPECT_EQ(box().foreColor(), ui::kBlack);
+    EXPECT_EQ(box().backColor(), ui::kWhite);
+  }
+};
+
+TEST_F(ShopEntryBox, FirstKeyClearsUnlessItMovesTheCaretOrIsShiftOrTab) {
+  struct Case {
+    const char* what;
+    int first;      // key code of the first key
+    char firstCh;   // its character, if it types one
+    const char* after;  // the text once the first key and then "5" are in
+  };
+  const Case cases[] = {
+      {"digit", '2', '2', "25"},
+      {"letter", 'A', 'A', "A5"},
+      {"period", 190, '.', ".5"},
+      {"Right", 39, 0, "2685"},
+      {"Left", 37, 0, "2658"},
+      {"Shift", 16, 0, "2685"},
+      {"Tab", 9, 0, "2685"},
+      {"Backspace", 8, 0, "5"},
+      {"Delete", 46, 0, "5"},
+      {"Home", 36, 0, "5"},
+      {"End", 35, 0, "5"},
+      {"Up", 38, 0, "5"},
+      {"Down", 40, 0, "5"},
+      {"F1", 112, 0, "5"},
+      {"Space", 32, ' ', " 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    box().setText("268");
+    box().gotFocus();
+    EXPECT_TRUE(box().ready());
+    EXPECT_EQ(box().foreColor(), ui::kWhite);
+    EXPECT_EQ(box().backColor(), ui::kBlue);
+    box().pressKey(c.first, c.firstCh);
+    expectNormalLook();
+    // Only the first key is special: the next one edits in place.
+    box().pressKey('5', '5');
+    EXPECT_EQ(box().text(), c.after);
+    box().lostFocus();
+  }
+}
+
+TEST_F(ShopEntryBox, TypingOverAndEditingInPlace) {
+  box().gotFocus();
+  shoptest::Keys(box(), "272");
+  EXPECT_EQ(box().text(), "272");
+  // Letters are accepted as they are.
+  box().gotFocus();
+  shoptest::Keys(box(), "12AB");
+  EXPECT_EQ(box().text(), "12AB");
+  // Before the box ever had the focus no key is special.
+  host().close();
+  host().load();
+  EXPECT_FALSE(box().ready());
+  box().pressKey('5', '5');
+  EXPECT_EQ(box().text(), "2685");
+}
+
+TEST_F(ShopEntryBox, EnterAsFirstKeyEmptiesTheBoxThenRunsTheAction) {
+  box().gotFocus();
+  host().events.clear();
+  box().pressKey(13);
+  EXPECT_EQ(host().events, (std::vector<std::string>{"change:", "enter:"}));
+  expectNormalLook();
+  // Enter after typing runs the action on the typed text and types nothing.
+  shoptest::Keys(box(), "12");
+  host().events.clear();
+  box().pressKey(13);
+  EXPECT_EQ(host().events, (std::vector<std::string>{"enter:12"}));
+  EXPECT_EQ(box().text(), "12");
+}
+
+TEST_F(ShopEntryBox, LeavingRestoresTheColoursBeforeTheLeaveAction) {
+  host().events.clear();
+  box().gotFocus();
+  box().lostFocus();
+  EXPECT_EQ(host().events, (std::vector<std::string>{"focus:blue", "leaving:blue", "leave:white"}));
+  EXPECT_EQ(box().text(), "268");
+  expectNormalLook();
+}
+
+TEST_F(ShopEntryBox, ChangesMadeByCodeAreReported) {
+  host().events.clear();
+  box().setText("99");
+  box().setText("99");  // no change, no report
+  box().setText("");
+  EXPECT_EQ(host().events, (std::vector<std::string>{"change:99", "change:"}));
+}
+
+}  // namespace
