@@ -135,6 +135,8 @@ AnalysisWindow::Controls::Controls(ui::Form& w)
   for (ui::Label* l : comparison) Paint(*l, ui::kDarkGrey);
   lblHPprev.setVisible(false);
   lblTQprev.setVisible(false);
+  // Buttons stand above the labels that touch them.
+  for (ui::Button* b : {&btnBase, &btnReturn, &btnPrint}) b->bringToFront();
 }
 
 // ---- Window ----------------------------------------------------------------------
