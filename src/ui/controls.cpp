@@ -210,6 +210,10 @@ ListBox::ListBox(Container& parent, std::string name, Twips place) : Control(par
 
 QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widget()); }
 
+void ListBox::setHorizontalScroll(bool on) {
+  listWidget()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void ListBox::addItem(const std::string& item) {
   // Plain text, one line: a row's text is shown as it stands.
   listWidget()->addItem(QString::fromStdString(item));

@@ -135,6 +135,9 @@ class ListBox : public Control {
   void setListIndex(int index);
   // The highlighted row's text, "" for none.
   std::string text() const;
+  // Off: rows wider than the list are cut at its right edge, with no
+  // horizontal scroll bar (on by default).
+  void setHorizontalScroll(bool on);
   Handler onClick;     // the user highlighted a row
   Handler onDblClick;
 

@@ -205,6 +205,9 @@ PartsPickers::PartsPickers(MainWindow& w)
   heads.header->setWordWrap(true);
 
   AddOptions(man, kManOptions, 3, 1740);
+  // The list shows a manifold's name and runner type; the data part of the
+  // row lies beyond its right edge.
+  man.list.setHorizontalScroll(false);
   AddOptions(carb, kCarbOptions, 4, 1380);
 
   // As designed: "OEM" selected, "Carter" for the carburetors; the rods start
