@@ -20,11 +20,13 @@ ui::Form::Style ToolStyle() {
 ui::Rgb ToRgb(FigureColor c) { return ui::Rgb{c.red, c.green, c.blue}; }
 }  // namespace
 
+// Places as designed; four captions are a little wider than designed so the
+// faces found here show them whole.
 CamToolsWindow::Controls::Controls(ui::Form& w)
     : surface(w, "surface", {0, 0, 5940, 5610}),
       lblDur1(w, "lblDur1",
               "      Duration            Lobe Centers          Lobe Separation      Advance",
-              {240, 0, 5055, 255}),
+              {240, 0, 5415, 255}),
       lblDur2(w, "lblDur2", " Intake/Exhaust     Intake/Exhaust", {240, 240, 4215, 255}),
       txtIntDur(w, "txtIntDur", "", {240, 480, 495, 285}),
       txtExhDur(w, "txtExhDur", "", {840, 480, 495, 285}),
@@ -34,13 +36,13 @@ CamToolsWindow::Controls::Controls(ui::Form& w)
       txtAdvance(w, "txtAdvance", "", {4560, 480, 495, 285}),
       lblDurExp1(w, "lblDurExp1",
                  "You must enter      You may enter        or     You may enter your Separation",
-                 {240, 840, 5535, 255}),
+                 {240, 840, 5700, 255}),
       lblDurExp2(w, "lblDurExp2",
                  "    Durations             Centerlines                       and Advance information",
                  {240, 1080, 5415, 255}),
       Line1(w, "Line1", 0, 1440, 6000, 1440, ui::kBlack),
       lblTimingExp(w, "lblTimingExp", "Or you can enter valve event information instead",
-                   {960, 1560, 3495, 255}),
+                   {960, 1560, 3900, 255}),
       Label5(w, "Label5", "  TDC", {2520, 1920, 495, 255}),
       Label1(w, "Label1", "Intake Opens", {840, 2040, 1095, 255}),
       txtIntOpen(w, "txtIntOpen", "", {1920, 2040, 495, 285}),
@@ -51,7 +53,7 @@ CamToolsWindow::Controls::Controls(ui::Form& w)
       Label4(w, "Label4", "Intake Closes", {480, 4200, 1095, 255}),
       txtIntClose(w, "txtIntClose", "", {1680, 4200, 495, 285}),
       txtExhOpen(w, "txtExhOpen", "", {3360, 4200, 495, 285}),
-      Label3(w, "Label3", "Exhaust Opens", {3960, 4200, 1095, 255}),
+      Label3(w, "Label3", "Exhaust Opens", {3960, 4200, 1335, 255}),
       Label6(w, "Label6", "  BDC", {2520, 4560, 495, 255}),
       btnUse(w, "btnUse", "Use This Cam", {2880, 5040, 1575, 375}),
       btnCancel(w, "btnCancel", "Cancel", {4800, 5040, 855, 375}) {

@@ -20,16 +20,16 @@ ui::Form::Style ShopStyle() {
   return s;
 }
 
-constexpr int kWidth = 7260;
+constexpr int kWidth = 7500;
 constexpr int kHeight = 5760;
 
 // Columns of the boxes and the rows' horizontal rules (twips in the frame).
 constexpr int kColA = 1200, kColB = 3120, kColC = 5040;
-constexpr int kRuleLeft = 120, kRuleRight = 6960;
+constexpr int kRuleLeft = 120, kRuleRight = 7140;
 }  // namespace
 
 MachineShopWindow::Controls::Controls(ui::Form& w)
-    : frmCustom(w, "frmCustom", "Customize Parts", {120, 60, 7020, 5580}),
+    : frmCustom(w, "frmCustom", "Customize Parts", {120, 60, 7260, 5580}),
       linLeft(frmCustom, "linLeft", 1080, 240, 1080, 4860, ui::kBlack),
       lblHeads(frmCustom, "lblHeads", "Heads:", {120, 630, 900, 255}),
       lblStroke(frmCustom, "lblStroke", "Stroke", {120, 1140, 900, 255}),
@@ -44,7 +44,7 @@ MachineShopWindow::Controls::Controls(ui::Form& w)
       linCam(frmCustom, "linCam", kRuleLeft, 3900, kRuleRight, 3900, ui::kBlack),
       capHvol(frmCustom, "capHvol", "Chamber Volume:", {kColA, 300, 1800, 255}),
       capHInt(frmCustom, "capHInt", "Intake Valve Diameter:", {kColB, 300, 1860, 255}),
-      capHExh(frmCustom, "capHExh", "Exhaust Valve Diameter:", {kColC, 300, 1920, 255}),
+      capHExh(frmCustom, "capHExh", "Exhaust Valve Diameter:", {kColC, 300, 2100, 255}),
       txtCustHvol(frmCustom, "txtCustHvol", "", {kColA, 600, 855, 285}),
       unitHvol(frmCustom, "unitHvol", " cc", {kColA + 870, 630, 420, 255}),
       txtCustHInt(frmCustom, "txtCustHInt", "", {kColB, 600, 615, 285}),
