@@ -212,6 +212,7 @@ QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widg
 
 void ListBox::setHorizontalScroll(bool on) {
   listWidget()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  listWidget()->setTextElideMode(on ? Qt::ElideRight : Qt::ElideNone);
 }
 
 void ListBox::addItem(const std::string& item) {

@@ -142,6 +142,10 @@ void Control::applyColors() {
     pal.setColor(QPalette::Window, ToQ(back_));
     pal.setColor(QPalette::Base, ToQ(back_));
     pal.setColor(QPalette::Button, ToQ(back_));
+    // Disabled captions in the classic dark grey: the platform's own
+    // disabled grey all but vanishes on the light-grey ground.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(QPalette::Disabled, role, ToQ(kDarkGrey));
     widget_->setAutoFillBackground(true);
   }
   if (hasFore_) {
