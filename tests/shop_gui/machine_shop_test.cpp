@@ -6,6 +6,7 @@
 #include "app/gui/deck_warning.h"
 #include "app/gui/main_window.h"
 #include "gui_test.h"
+#include "pickers/gui/parts_pickers.h"
 #include "shop/gui/camtools.h"
 #include "shop_gui_support.h"
 
@@ -278,13 +279,14 @@ class SnapshotResponder : public ui::ScriptedResponder {
  public:
   struct Snapshot {
     std::string title;
-    bool shopShown, mainEnabled, clearanceWarning, deckWarning;
+    bool shopShown, mainEnabled, manifoldPicker, clearanceWarning, deckWarning;
     float stroke;
   };
   std::vector<Snapshot> snapshots;
   ui::MsgAnswer message(const ui::MessageCall& call) override {
     MainWindow& m = Form1();
-    snapshots.push_back({call.title, ms().shown(), m.enabled(), m.c().frmWarnCollide.visible(),
+    snapshots.push_back({call.title, ms().shown(), m.enabled(), m.pickers().man.frame.visible(),
+                         m.c().frmWarnCollide.visible(),
                          ui::formExists<DeckWarningWindow>() && warning().shown(), m.STROKE});
     return ScriptedResponder::message(call);
   }
@@ -324,10 +326,12 @@ TEST_F(ShopMachineShop, FollowUpsRunInOrderAfterTheCombinationIsStored) {
   EXPECT_EQ(bad.stroke, 4.0f);  // stored before the follow-ups
   EXPECT_FALSE(bad.shopShown);
   EXPECT_TRUE(bad.mainEnabled);
+  EXPECT_FALSE(bad.manifoldPicker);
   EXPECT_FALSE(bad.clearanceWarning);
   EXPECT_FALSE(bad.deckWarning);
   const auto& closed = snap.snapshots[1];
   EXPECT_EQ(closed.title, "Warning");
+  EXPECT_TRUE(closed.manifoldPicker);    // opened right after "Bad Combination"
   EXPECT_TRUE(closed.clearanceWarning);  // Check_Clearance came before
   EXPECT_FALSE(closed.deckWarning);      // CheckDeck comes after
   // At the end: the deck warning holds the main window disabled, frmEnable
@@ -337,6 +341,7 @@ TEST_F(ShopMachineShop, FollowUpsRunInOrderAfterTheCombinationIsStored) {
   EXPECT_FALSE(m.enabled());
   EXPECT_FALSE(m.Disabled);
   EXPECT_TRUE(m.c().frmWarnCollide.visible());
+  EXPECT_TRUE(m.pickers().man.frame.visible());
   EXPECT_GT(m.CID, 0.0f);
   EXPECT_EQ(m.PistonMfg, "Custom");
   EXPECT_EQ(ms().c(), nullptr);
