@@ -31,6 +31,13 @@ Form* g_active = nullptr;   // the program's window that was active last
 std::string g_programFolder;
 
 QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// Disabled captions in the classic dark grey: the platform's own disabled
+// grey all but vanishes on the program's light-grey grounds.
+void DarkGreyDisabledText(QPalette& pal) {
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Disabled, role, ToQ(kDarkGrey));
+}
 }  // namespace
 
 // The top-level Qt widget of a Form: turns Qt's window events into the
@@ -142,10 +149,7 @@ void Control::applyColors() {
     pal.setColor(QPalette::Window, ToQ(back_));
     pal.setColor(QPalette::Base, ToQ(back_));
     pal.setColor(QPalette::Button, ToQ(back_));
-    // Disabled captions in the classic dark grey: the platform's own
-    // disabled grey all but vanishes on the light-grey ground.
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      pal.setColor(QPalette::Disabled, role, ToQ(kDarkGrey));
+    DarkGreyDisabledText(pal);
     widget_->setAutoFillBackground(true);
   }
   if (hasFore_) {
@@ -228,6 +232,7 @@ void Form::createWindow() {
   layout->addWidget(client_, 1);
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, ToQ(back_));
+  DarkGreyDisabledText(pal);
   client_->setPalette(pal);
   client_->setAutoFillBackground(true);
   int wpx = widthTwips_ / 15, hpx = heightTwips_ / 15;
@@ -318,6 +323,7 @@ void Form::setBackColor(Rgb c) {
   if (client_) {
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, ToQ(c));
+    DarkGreyDisabledText(pal);
     client_->setPalette(pal);
   }
 }
