@@ -182,7 +182,7 @@ MainWindow::Controls::Controls(MainWindow& w)
       btnWarnCollide(frmWarnCollide, "btnWarnCollide", "OK", {1080, 1620, 855, 315}),
       frmInfo(w, "frmInfo", "Note", {5760, 0, 2775, 4095}),
       imgInfo(frmInfo, "imgInfo", {120, 240, 2535, 2055}),
-      lblInfoRocker(frmInfo, "lblInfoRocker", "", {120, 2340, 2535, 600}),
+      lblInfoRocker(frmInfo, "lblInfoRocker", "", {120, 240, 2535, 2055}),
       lblInfo(frmInfo, "lblInfo", "", {120, 2940, 2535, 1035}),
       menuBar(w) {
   for (int i = 0; i < 5; ++i) {
