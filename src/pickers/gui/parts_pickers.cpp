@@ -34,6 +34,12 @@ constexpr const char* kCamHeader =
     "Sep   Type";
 constexpr const char* kPistonHeader = " Bore        C.H.        Dome     Typ. C.R.";
 
+// One make option of a picker as designed: its control name and caption.
+struct PickerOptionSpec {
+  const char* name;
+  std::string_view caption;
+};
+
 // The make options of each picker, in the order they are shown.
 constexpr PickerOptionSpec kCamOptions[] = {
     {"optCamOEM", "OEM"},
@@ -265,6 +271,9 @@ void PartsPickers::finishOpening(CatalogPicker& p, std::string_view defaultMake,
   // was selected.
   if (ui::OptionButton* o = p.option(defaultMake)) o->setValue(true);
   w_.ShowPartsIns();
+  // Over anything else open in the main window (the Machine Shop may open
+  // the manifolds beside another picker).
+  p.frame.bringToFront();
   p.frame.setVisible(true);
 }
 

@@ -23,12 +23,6 @@ namespace plemvar {
 
 class MainWindow;
 
-// One make option of a picker as designed: its control name and caption.
-struct PickerOptionSpec {
-  const char* name;
-  std::string_view caption;
-};
-
 // One picker frame: its make options (in the order they are shown), the
 // column header where the picker has one, the list, OK and Cancel.
 struct CatalogPicker {
