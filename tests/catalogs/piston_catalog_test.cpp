@@ -310,8 +310,8 @@ TEST(CatalogsPistonRowReader, ReadsBoreHeightAndDome) {
       {" 4.000     1.600    -10cc       8.57  ", 4.0f, 1.600f, -10.0f},   // one column left, no ":1"
       {" 4.060     1.500     15.2cc     11.0:1", 4.06f, 1.5f, 15.2f},
       {" 4.250     1.800                      ", 4.25f, 1.8f, 0.0f},      // no dome at all
-      {" 4.310     1.765   -10.9cc     10.0:1", 4.31f, 1.765f, 10.9f},    // sign in column 20 is not read
-      {" 4.310     1.765   - 10.9cc    10.0:1", 4.31f, 1.765f, 10.9f},
+      {" 4.310     1.765   -10.9cc     10.0:1", 4.31f, 1.765f, -10.9f},   // sign in column 20: still a dish
+      {" 4.310     1.765   - 10.9cc    10.0:1", 4.31f, 1.765f, -10.9f},
       {" 4.030     1.565     -4.0cc    10.4:1", 4.03f, 1.565f, -4.0f},    // 37 characters
       {" 4.030     1.565     -4.0cc     10.4:1 ", 4.03f, 1.565f, -4.0f},  // 39 characters
       {" 4.030     1.5", 4.03f, 1.5f, 0.0f},                              // cut short

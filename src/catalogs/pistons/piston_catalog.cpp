@@ -67,7 +67,11 @@ PistonRowFields readPistonRow(std::string_view row) {
   PistonRowFields f;
   f.PistonBore = static_cast<float>(ColumnValue(row, 2, 6));
   f.CompHeight = static_cast<float>(ColumnValue(row, 12, 16));
-  f.DomeVolume = static_cast<float>(ColumnValue(row, 21, 25));
+  // The dome field is columns 21-25, but a few dish rows set their minus
+  // sign one column early ("-10.9cc" from column 20, or "- 10.9cc"); the
+  // sign belongs to the number, so column 20 is read with it. Column 20 is
+  // blank in every other row, so they read as before.
+  f.DomeVolume = static_cast<float>(ColumnValue(row, 20, 25));
   return f;
 }
 

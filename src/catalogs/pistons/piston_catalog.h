@@ -140,7 +140,7 @@ std::string_view defaultPistonMake(std::string_view engineTypeKey, float bore);
 struct PistonRowFields {
   float PistonBore = 0;  // columns 2-6
   float CompHeight = 0;  // columns 12-16
-  float DomeVolume = 0;  // columns 21-25
+  float DomeVolume = 0;  // columns 21-25, with a minus sign standing in column 20
 };
 PistonRowFields readPistonRow(std::string_view row);
 
