@@ -25,7 +25,7 @@ std::optional<std::string> CamFieldText(double value) {
 }
 
 std::string CamLifterCode(std::string_view row) {
-  std::string code = Right(row, 2);
+  std::string code(camLifterCode(row));
   code.resize(2, ' ');
   return code;
 }

@@ -14,21 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "catalogs/cams/cam_catalog.h"
+
 namespace plemvar {
 
 inline constexpr int kCamRowLength = 40;
-
-// The seven numbers of a cam row, as typed or computed (degrees; lifts in
-// thousandths of an inch).
-struct CamRowValues {
-  double IntDur = 0;
-  double ExhDur = 0;
-  double IntLift = 0;
-  double ExhLift = 0;
-  double IntCL = 0;
-  double ExhCL = 0;
-  double LobeSep = 0;
-};
 
 // Rounds to the nearest whole value, halves to the even neighbour
 // (111.5 -> 112, 112.5 -> 112, -2.5 -> -2). `value` must be finite.

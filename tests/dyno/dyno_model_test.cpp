@@ -8,39 +8,13 @@
 #include <string>
 
 #include "app/numtext.h"
+#include "reference_engine.h"
 
 using namespace plemvar;
 
 namespace {
 
-// A 350 small-block Chevy with 2.02 heads, a 202/206 cam and a 600-cfm carburetor.
-EngineCombination Reference() {
-  EngineCombination e;
-  e.enginetype = "SB Chevy - small journal";
-  e.engine = "Chevy";
-  e.BORE = 4.0f;
-  e.STROKE = 3.48f;
-  e.DECK = 9.025f;
-  e.GASKET = 0.022f;
-  e.ROD = 5.7f;
-  e.CH = 1.56f;
-  e.VOLP = -5.0f;
-  e.ROCKER = 1.5f;
-  e.CAMADV = 0;
-  e.HEAD = "  68.0 cc        2.02         1.60 #190        .547";
-  e.VCD = 0.547f;
-  e.CAM = " 202/206   403/415   115/115   115    H ";
-  e.HEAT = 1450;
-  e.RCD = 0.62f;
-  e.PLNMCOEFF = 1.0f;
-  e.CCD = 0.586f;
-  e.VENTAREA = 2.5802f;
-  e.CARBCFM = 600;
-  e.Intake = "clean";
-  e.Exhaust = "street";
-  e.Fuel = "gasoline";
-  return e;
-}
+EngineCombination Reference() { return reference::Engine(); }
 
 DynoSetup SetupOf(const EngineCombination& e) { return PrepareDynoModel(ReadDynoInputs(e)); }
 

@@ -10,6 +10,7 @@
 #include "dyno/dyno_model.h"
 #include "dyno/gui/analysis.h"
 #include "gui_test.h"
+#include "reference_engine.h"
 #include "shop/gui/camtools.h"
 
 namespace dynotest {
@@ -17,36 +18,8 @@ namespace dynotest {
 // The reference combination of the dyno model's tests, with the makers and
 // the manifold name the Dyno Room button's parts check asks for.
 inline void SetReference(plemvar::EngineCombination& e) {
-  e.engine = "Chevy";
-  e.enginetype = "SB Chevy - small journal";
-  e.BORE = 4.0f;
-  e.STROKE = 3.48f;
-  e.DECK = 9.025f;
-  e.GASKET = 0.022f;
-  e.ROD = 5.7f;
-  e.CH = 1.56f;
-  e.VOLP = -5.0f;
-  e.ROCKER = 1.5f;
-  e.CAMADV = 0;
-  e.HEAD = "  68.0 cc        2.02         1.60 #190        .547";
-  e.VCD = 0.547f;
-  e.CAM = " 202/206   403/415   115/115   115    H ";
-  e.HEAT = 1450;
-  e.RCD = 0.62f;
-  e.PLNMCOEFF = 1.0f;
-  e.CCD = 0.586f;
-  e.VENTAREA = 2.5802f;
-  e.CARBCFM = 600;
-  e.Intake = "clean";
-  e.Exhaust = "street";
-  e.Fuel = "gasoline";
-  e.CamMfg = "Crane";
-  e.CarbMfg = "Holley";
-  e.PistonMfg = "TRW";
-  e.RodMfg = "OEM";
-  e.HeadMfg = "OEM";
-  e.ManMfg = "Edelbrock";
-  e.Manifold = "Performer";
+  plemvar::reference::SetRunInputs(e);
+  plemvar::reference::SetMakers(e);
   e.Barrels = 4;
   e.ManBarrels = 4;
 }

@@ -204,6 +204,7 @@ MainWindow::Controls::Controls(MainWindow& w)
     ValueLabel(*l);
   sumCamData.setMonospace(true);
   sumCamData.setFont(7.5, true);
+  capCamHead.setFont(7.5);
   sumFile.setWordWrap(true);
   Frame1.setBackColor(ui::kGrey);
   frmInst.setBackColor(ui::kYellow);
@@ -576,36 +577,35 @@ void MainWindow::btnWarnCollide_Click() {
 
 // ---- Menus -----------------------------------------------------------------------
 
+namespace {
+// One entry of a group checked, the others unchecked.
+void CheckOnly(ui::MenuItem* on, std::initializer_list<ui::MenuItem*> group) {
+  for (ui::MenuItem* m : group) m->setChecked(m == on);
+}
+}  // namespace
+
 void MainWindow::mnuExhCast_Click() {
-  c_->mnuExhCast->setChecked(true);
-  c_->mnuExhStreet->setChecked(false);
-  c_->mnuExhRace->setChecked(false);
+  CheckOnly(c_->mnuExhCast, {c_->mnuExhCast, c_->mnuExhStreet, c_->mnuExhRace});
   Exhaust = "cast";
 }
 
 void MainWindow::mnuExhStreet_Click() {
-  c_->mnuExhCast->setChecked(false);
-  c_->mnuExhStreet->setChecked(true);
-  c_->mnuExhRace->setChecked(false);
+  CheckOnly(c_->mnuExhStreet, {c_->mnuExhCast, c_->mnuExhStreet, c_->mnuExhRace});
   Exhaust = "street";
 }
 
 void MainWindow::mnuExhRace_Click() {
-  c_->mnuExhCast->setChecked(false);
-  c_->mnuExhStreet->setChecked(false);
-  c_->mnuExhRace->setChecked(true);
+  CheckOnly(c_->mnuExhRace, {c_->mnuExhCast, c_->mnuExhStreet, c_->mnuExhRace});
   Exhaust = "race";
 }
 
 void MainWindow::mnuFuelGas_Click() {
-  c_->mnuFuelMeth->setChecked(false);
-  c_->mnuFuelGas->setChecked(true);
+  CheckOnly(c_->mnuFuelGas, {c_->mnuFuelMeth, c_->mnuFuelGas});
   Fuel = "gasoline";
 }
 
 void MainWindow::mnuFuelMeth_Click() {
-  c_->mnuFuelMeth->setChecked(true);
-  c_->mnuFuelGas->setChecked(false);
+  CheckOnly(c_->mnuFuelMeth, {c_->mnuFuelMeth, c_->mnuFuelGas});
   Fuel = "methanol";
 }
 

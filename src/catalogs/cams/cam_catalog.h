@@ -131,9 +131,8 @@ inline constexpr CamColumns kCamLobeSep{32, 34};
 // character short gives column 38 and its last character.
 std::string_view camLifterCode(std::string_view row);
 
-// The fields of a cam row, each the LeadingValue of its columns; columns past
-// the row's end read as absent, so a short or empty row reads 0 there.
-struct CamRowFields {
+// The seven numbers of a cam row (degrees; lifts in thousandths of an inch).
+struct CamRowValues {
   double IntDur = 0;
   double ExhDur = 0;
   double IntLift = 0;
@@ -141,6 +140,11 @@ struct CamRowFields {
   double IntCL = 0;
   double ExhCL = 0;
   double LobeSep = 0;
+};
+
+// The fields of a cam row, each the LeadingValue of its columns; columns past
+// the row's end read as absent, so a short or empty row reads 0 there.
+struct CamRowFields : CamRowValues {
   std::string_view LifterCode;  // camLifterCode(row), a view into the row
 };
 CamRowFields readCamRow(std::string_view row);
