@@ -10,53 +10,16 @@
 
 #include "app/combination_file.h"
 #include "app/gui/main_window.h"
+#include "full_chevy.h"
 #include "gui_test.h"
 
 namespace filegui {
 
-inline const std::string kCamRow = " 260/260,  447/447 , 108/116   112    H ";
-inline const std::string kHeadRow = "  64.0 cc        1.94         1.50 #190,#191   .470";
+using plemvar::fullchevy::kCamRow;
+using plemvar::fullchevy::kHeadRow;
 
-// A 350 small-block Chevy with every part chosen, methanol, open headers and
-// cleaned-up ports; the head and cam rows begin with blanks and hold commas.
-inline plemvar::StoredFields FullChevy() {
-  plemvar::StoredFields f;
-  f.enginetype = "SB Chevy - big journal";
-  f.VENTAREA = 4.5f;
-  f.CCD = 0.76f;
-  f.CAMADV = -2.5f;
-  f.DECK = 9.025f;
-  f.CarbMfg = "Holley";
-  f.CamMfg = "Competition Cams";
-  f.PistonMfg = "TRW";
-  f.HeadMfg = "Edelbrock";
-  f.RodMfg = "OEM";
-  f.ManMfg = "Edelbrock";
-  f.ROCKER = 1.5f;
-  f.VCD = 0.47f;
-  f.HEAD = kHeadRow;
-  f.ROD = 5.7f;
-  f.VOLP = -5.0f;
-  f.CH = 1.56f;
-  f.HEAT = 1.2f;
-  f.RCD = 0.62f;
-  f.PLNMCOEFF = 1750.0f;
-  f.Manifold = "Performer, RPM";
-  f.CAM = kCamRow;
-  f.CARBCFM = 750.0f;
-  f.engine = "Chevy";
-  f.CID = 349.8f;
-  f.BORE = 4.0f;
-  f.STROKE = 3.48f;
-  f.JOUR = "S";
-  f.GASKET = 0.038f;
-  f.Barrels = 4;
-  f.ManBarrels = 4;
-  f.Intake = "clean";
-  f.Exhaust = "race";
-  f.Fuel = "methanol";
-  return f;
-}
+// The full combination's stored fields.
+inline plemvar::StoredFields FullChevy() { return plemvar::StoredFieldsOf(plemvar::fullchevy::FullChevy()); }
 
 // A Ford with a few parts, professional port work and cast manifolds.
 inline plemvar::StoredFields SomeFord() {
