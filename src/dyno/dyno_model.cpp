@@ -252,10 +252,10 @@ bool DeckTooShort(float stroke, float ch, float rod, float deck) {
 
 DynoGuard CheckDynoGuards(const DynoInputs& in) {
   if (DeckTooShort(in.STROKE, in.CH, in.ROD, in.DECK)) return DynoGuard::ShortBlock;
-  // The product of the five must not be 0: any one of them at 0 stops the run.
-  if (in.HEAD.empty() || in.CAM.empty() || in.STROKE == 0 || in.ROD == 0 || in.CH == 0 ||
-      in.CARBCFM == 0 || in.HEAT == 0)
-    return DynoGuard::Incomplete;
+  // The five multiplied as the combination holds them, in single precision:
+  // a product of 0 stops the run, also when tiny values underflow to 0.
+  const float product = in.STROKE * in.ROD * in.CH * in.CARBCFM * in.HEAT;
+  if (in.HEAD.empty() || in.CAM.empty() || product == 0.0f) return DynoGuard::Incomplete;
   return DynoGuard::Pass;
 }
 

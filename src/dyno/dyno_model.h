@@ -108,7 +108,7 @@ DynoPointValues CalcAtRPM(const DynoSetup& s, std::int16_t N, std::string_view e
 enum class DynoGuard {
   Pass,
   ShortBlock,  // "You need to select a different short block combination ..."
-  Incomplete,  // no head or cam, or stroke, rod, compression height, CFM or heat 0: no message
+  Incomplete,  // no head or cam, or the product of stroke, rod, compression height, CFM and heat is 0: no message
 };
 
 // Half the stroke plus compression height plus rod length, rounded once to

@@ -357,6 +357,12 @@ TEST(DynoGuards, IncompleteCombinationRunsNothingSilently) {
       [](EngineCombination& e) { e.STROKE = 0; },    [](EngineCombination& e) { e.ROD = 0; },
       [](EngineCombination& e) { e.CH = 0; },        [](EngineCombination& e) { e.CARBCFM = 0; },
       [](EngineCombination& e) { e.HEAT = 0; },
+      // None of the five is 0, but their single-precision product is.
+      [](EngineCombination& e) {
+        e.CH = 1e-20f;
+        e.CARBCFM = 1e-20f;
+        e.HEAT = 1e-10f;
+      },
   };
   int i = 0;
   for (const auto& change : changes) {
@@ -370,6 +376,10 @@ TEST(DynoGuards, IncompleteCombinationRunsNothingSilently) {
     ++i;
   }
   EXPECT_EQ(CheckDynoGuards(ReadDynoInputs(Reference())), DynoGuard::Pass);
+  // Small values whose product stays above 0 pass on to the model.
+  EngineCombination small = Reference();
+  small.CARBCFM = 1e-20f;
+  EXPECT_EQ(CheckDynoGuards(ReadDynoInputs(small)), DynoGuard::Pass);
 }
 
 // Inputs the model cannot compute, or would turn into made-up figures: each run
