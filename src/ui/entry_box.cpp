@@ -1,6 +1,30 @@
 #include "ui/entry_box.h"
 
+#include <QEvent>
+#include <QFocusEvent>
+
 namespace ui {
+
+// The focus the window system gives a box when its window is shown or
+// activated. The text box's own steps leave it out (a message box closing
+// over the window must not count as a new focus); for an entry box it counts
+// once: when the box did not have the focus yet, as when a window opens with
+// the focus on its first box.
+class EntryWindowFocus : public QObject {
+ public:
+  EntryWindowFocus(EntryBox* box, QObject* parent) : QObject(parent), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !box_->focused_)
+      box_->gotFocus();
+    return false;
+  }
+
+ private:
+  EntryBox* box_;
+};
 
 EntryBox::EntryBox(Container& parent, std::string name, std::string text, Twips place)
     : TextBox(parent, std::move(name), std::move(text), place) {
@@ -8,7 +32,12 @@ EntryBox::EntryBox(Container& parent, std::string name, std::string text, Twips 
   onKeyDown = [this](int code) { keyDown(code); };
   onKeyPress = [this](int ch) { keyPress(ch); };
   onLostFocus = [this] { focusLost(); };
+  windowFocus_ = new EntryWindowFocus(this, widget());
+  widget()->installEventFilter(windowFocus_);
 }
+
+// The widget outlives this object for a moment: no step of ours may run.
+EntryBox::~EntryBox() { delete windowFocus_.data(); }
 
 void EntryBox::setNormalLook() {
   setForeColor(kEntryNormalText);
@@ -16,6 +45,7 @@ void EntryBox::setNormalLook() {
 }
 
 void EntryBox::focusGained() {
+  focused_ = true;
   setForeColor(kEntryFocusText);
   setBackColor(kEntryFocusBack);
   if (onFocus) onFocus();
@@ -35,6 +65,7 @@ void EntryBox::keyPress(int charCode) {
 }
 
 void EntryBox::focusLost() {
+  focused_ = false;
   if (onLeaving) onLeaving();
   setNormalLook();
   if (onLeave) onLeave();

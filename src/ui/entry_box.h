@@ -8,8 +8,14 @@
 // Tab (9), and ends the focus look. Emptying is an ordinary change of the
 // text (onChange runs, as for every change made by code or typing). Boxes
 // accept any text; the window reads them as it likes.
+//
+// A window that opens or is shown puts the keyboard focus on its first box
+// by itself: that, too, is the box gaining the focus (white on blue). Coming
+// back to a window whose box still had the focus when the user went to
+// another window is not: the box never lost it.
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 #include "ui/controls.h"
@@ -27,6 +33,7 @@ inline constexpr Rgb kEntryNormalBack = kWhite;
 class EntryBox : public TextBox {
  public:
   EntryBox(Container& parent, std::string name, std::string text, Twips place);
+  ~EntryBox() override;
 
   // Enter (key press with character code 13): the window's action for the box.
   Handler onEnter;
@@ -39,13 +46,19 @@ class EntryBox : public TextBox {
 
   // Ready to be typed over: the back colour is the focus blue.
   bool ready() const { return backColor() == kEntryFocusBack; }
+  // Has the focus as the program sees it: from focus gained to focus lost.
+  bool focused() const { return focused_; }
 
  private:
+  friend class EntryWindowFocus;
   void focusGained();
   void keyDown(int keyCode);
   void keyPress(int charCode);
   void focusLost();
   void setNormalLook();
+
+  bool focused_ = false;
+  QPointer<QObject> windowFocus_;  // a child of the widget; deleted first by ~EntryBox
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/entry_box.h"
 
+#include <QApplication>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,19 @@ TEST_F(ShopEntryBox, LeavingRestoresTheColoursBeforeTheLeaveAction) {
   EXPECT_EQ(host().events, (std::vector<std::string>{"focus:blue", "leaving:blue", "leave:white"}));
   EXPECT_EQ(box().text(), "268");
   expectNormalLook();
+}
+
+// A window shown with the focus on the box: the box has gained the focus, so
+// the first key types over the text.
+TEST_F(ShopEntryBox, AWindowShownWithItsFocusOnTheBoxGivesItTheFocusLook) {
+  host().show();
+  processEvents();
+  if (QApplication::focusWidget() != box().widget()) GTEST_SKIP() << "no keyboard focus on this platform";
+  EXPECT_TRUE(box().ready());
+  EXPECT_TRUE(box().focused());
+  EXPECT_EQ(host().events, (std::vector<std::string>{"focus:blue"}));
+  shoptest::Keys(box(), "5");
+  EXPECT_EQ(box().text(), "5");
 }
 
 TEST_F(ShopEntryBox, ChangesMadeByCodeAreReported) {

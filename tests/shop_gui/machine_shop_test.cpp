@@ -114,6 +114,28 @@ TEST_F(ShopMachineShop, OpenerFillsTheBoxesFromTheCombination) {
   EXPECT_EQ(combination().HEAD, kHead);
 }
 
+// The window opens with the focus on the chamber-volume box, the first of its
+// tab order: the box gains the focus (white on blue), so typing replaces the
+// text. Going to the main window and back does not count as gaining it again.
+TEST_F(ShopMachineShop, OpeningGivesTheChamberBoxTheFocusOnce) {
+  fordEngine();
+  open();
+  processEvents();
+  ui::EntryBox& box = k().txtCustHvol;
+  if (QApplication::focusWidget() != box.widget()) GTEST_SKIP() << "no keyboard focus on this platform";
+  EXPECT_TRUE(box.ready());
+  shoptest::Keys(box, "70");
+  EXPECT_EQ(box.text(), "70");
+  main().show();
+  processEvents();
+  ms().bringToFront();
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box.widget());
+  EXPECT_FALSE(box.ready());
+  shoptest::Keys(box, "5");
+  EXPECT_EQ(box.text(), "705");
+}
+
 TEST_F(ShopMachineShop, OpenerOnCentrelinesUnder100AndWithoutCam) {
   fordEngine();
   main().CAM = " 224/ 98   465/488    98/112   105    HR";
