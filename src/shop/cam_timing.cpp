@@ -134,8 +134,9 @@ void CamToolPaintFill(CamToolBoxes& b, std::string_view cam) {
 UseCamResult UseThisCam(const CamToolBoxes& b, std::string_view cam) {
   if (b.txtIntDur.empty() || b.txtExhDur.empty() || b.txtIntCL.empty() || b.txtExhCL.empty())
     return {UseCamOutcome::NothingToDo, {}};
-  // With no cam chosen there is no row to rewrite: that is the camshaft error.
-  if (cam.empty()) return {UseCamOutcome::Failed, {}};
+  // With no cam chosen there is no row to rewrite, and a row that ends before
+  // the lobe separation's first column has no place for it: the camshaft error.
+  if (cam.size() < static_cast<size_t>(kCamLobeSep.from)) return {UseCamOutcome::Failed, {}};
   CamRowValues v;
   v.IntDur = Val(b.txtIntDur);
   v.ExhDur = Val(b.txtExhDur);

@@ -91,7 +91,8 @@ inline constexpr std::string_view kCamProfileErrorTitle = "camshaft error";  // 
 
 // Rebuilds the current cam row with the toolkit's durations, centerlines and
 // lobe separation ((IntCL + ExhCL) / 2), keeping the row's lifts and lifter
-// code. Fails with no cam chosen or when a value cannot stand in its columns.
+// code. Fails with no cam chosen, with a row too short to reach the lobe
+// separation's columns (32-34), or when a value cannot stand in its columns.
 UseCamResult UseThisCam(const CamToolBoxes& b, std::string_view cam);
 
 // The fixed timing figure drawn around the centre 2760, 3360 (window units).

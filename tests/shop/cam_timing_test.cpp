@@ -169,6 +169,16 @@ TEST(CamTiming, UseThisCamRebuildsTheRow) {
   }
   // No cam chosen, or a value that cannot fit: the camshaft error, no row.
   EXPECT_EQ(UseThisCam({"268", "280", "106", "114"}, "").outcome, UseCamOutcome::Failed);
+  // A row that ends before column 32 has no place for the lobe separation (or
+  // for the centerlines): the same error. From column 32 on it is rebuilt whole.
+  for (size_t length : {1u, 8u, 21u, 31u}) {
+    r = UseThisCam({"268", "280", "106", "114"}, cam.substr(0, length));
+    EXPECT_EQ(r.outcome, UseCamOutcome::Failed) << length;
+    EXPECT_EQ(r.cam, "") << length;
+  }
+  r = UseThisCam({"268", "280", "106", "114"}, cam.substr(0, 32));
+  ASSERT_EQ(r.outcome, UseCamOutcome::Stored);
+  EXPECT_EQ(r.cam, " 268/280   465/488   106/114   110     1");
   for (const char* bad : {"1000", "-100", "999.5"}) {
     r = UseThisCam({bad, "280", "106", "114"}, cam);
     EXPECT_EQ(r.outcome, UseCamOutcome::Failed) << bad;
