@@ -133,11 +133,29 @@ void PictureButton::setDisplayOnly(bool on) {
 void PictureButton::refresh() {
   auto* b = static_cast<QToolButton*>(widget());
   if (!b) return;
-  QPixmap pix = LoadPicture(picture_);
-  b->setIcon(QIcon(pix));
-  b->setIconSize(pix.isNull() ? QSize(0, 0) : pix.size());
+  pixmap_ = LoadPicture(picture_);
+  placed();
   b->setText(Q(text_));
   b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+// The picture grows with the button (the window scales with its size), never
+// beyond the button's face.
+void PictureButton::placed() {
+  auto* b = static_cast<QToolButton*>(widget());
+  if (!b) return;
+  if (pixmap_.isNull()) {
+    b->setIcon(QIcon());
+    b->setIconSize(QSize(0, 0));
+    return;
+  }
+  double scale = std::max(1.0, form().fontScale());
+  QSize want = pixmap_.size() * scale;
+  QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
+  QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
+  b->setIcon(QIcon(size == pixmap_.size() ? pixmap_
+                                          : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  b->setIconSize(size);
 }
 
 void PictureButton::click() {

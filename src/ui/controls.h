@@ -2,6 +2,7 @@
 // text (never markup); a carriage return alone breaks its lines.
 #pragma once
 
+#include <QPixmap>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,9 +85,13 @@ class PictureButton : public Control {
   Handler onClick;
   void click();
 
+ protected:
+  void placed() override;
+
  private:
   void refresh();
   std::string picture_, text_;
+  QPixmap pixmap_;
 };
 
 // A static picture (stretched to its place).

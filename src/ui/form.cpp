@@ -170,6 +170,7 @@ void Control::relayout(double px) {
   auto r = [px](int t) { return static_cast<int>(t * px + 0.5); };
   widget_->setGeometry(r(place_.left), r(place_.top), std::max(1, r(place_.width)), std::max(1, r(place_.height)));
   applyFont(form_->fontScale());
+  placed();
 }
 
 void Control::applyFont(double scale) {

@@ -81,6 +81,8 @@ class Control {
   void attach(QWidget* w);  // called by each control's constructor
   void applyColors();
   virtual void applyFont(double scale);
+  // Runs after the control has been placed or scaled.
+  virtual void placed() {}
 
  private:
   std::string name_;

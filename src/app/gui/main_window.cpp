@@ -159,8 +159,8 @@ MainWindow::Controls::Controls(MainWindow& w)
       lblInst(frmInst, "lblInst", "", {120, 240, 2655, 915}),
       btnInstHide(frmInst, "btnInstHide", "Hide Instructions", {720, 1170, 1455, 315}),
       frmEngineType(w, "frmEngineType", "Engine Type", {480, 840, 4935, 2775}),
-      lblBSHead(frmEngineType, "lblBSHead", "CID        Bore      Stroke", {2400, 240, 2415, 255}),
-      lstBS(frmEngineType, "lstBS", {2400, 480, 2415, 1575}),
+      lblBSHead(frmEngineType, "lblBSHead", "CID        Bore      Stroke", {2520, 240, 2295, 255}),
+      lstBS(frmEngineType, "lstBS", {2520, 480, 2295, 1575}),
       lblBSHelp(frmEngineType, "lblBSHelp", "See instructions below.", {120, 2220, 2175, 255}),
       btnBSok(frmEngineType, "btnBSok", "OK", {2520, 2160, 975, 375}),
       btnBSCancel(frmEngineType, "btnBSCancel", "Cancel", {3720, 2160, 975, 375}),
@@ -187,7 +187,7 @@ MainWindow::Controls::Controls(MainWindow& w)
       menuBar(w) {
   for (int i = 0; i < 5; ++i) {
     optBS[static_cast<size_t>(i)] = std::make_unique<ui::OptionButton>(
-        frmEngineType, "optBS" + std::to_string(i + 1), "", Twips{120, 300 + i * 360, 2175, 315});
+        frmEngineType, "optBS" + std::to_string(i + 1), "", Twips{120, 300 + i * 360, 2340, 315});
     optBS[static_cast<size_t>(i)]->setEnabled(false);
     optBS[static_cast<size_t>(i)]->setVisible(false);
   }
