@@ -301,7 +301,7 @@ bool CanWriteCombinationFile(const EngineCombination& e) {
       if (!std::isfinite(fields.**m)) return false;
     }
   }
-  return true;
+  return WriteCombinationFile(fields).size() <= kCombinationFileSizeLimit;
 }
 
 std::optional<StoredFields> ReadCombinationFile(std::string_view text, CombinationFileError* error) {

@@ -65,9 +65,10 @@ struct StoredFields {
 
 inline constexpr int kCombinationFileFieldCount = 34;
 
-// The largest text field the reader takes (64 KiB). The file commands also
-// refuse files larger than kCombinationFileSizeLimit before reading them.
-inline constexpr std::size_t kCombinationTextLimit = 64 * 1024;
+// The largest text field the reader takes (32 KiB). The file commands also
+// refuse files larger than kCombinationFileSizeLimit (64 KiB) before reading
+// them.
+inline constexpr std::size_t kCombinationTextLimit = 32 * 1024;
 inline constexpr std::size_t kCombinationFileSizeLimit = 64 * 1024;
 
 // The stored fields of a combination.
@@ -85,9 +86,10 @@ void ApplyStoredFields(const StoredFields& fields, EngineCombination& e);
 std::string WriteCombinationFile(const EngineCombination& e);
 std::string WriteCombinationFile(const StoredFields& fields);
 
-// False when the written file could not be read back: a stored number is not
-// finite, or a text is longer than kCombinationTextLimit. Save treats that as
-// a failure instead of writing a file that will not open.
+// False when the written file could not be opened again: a stored number is
+// not finite, a text is longer than kCombinationTextLimit, or the whole file
+// would be larger than kCombinationFileSizeLimit. Save treats that as a
+// failure instead of writing a file that will not open.
 bool CanWriteCombinationFile(const EngineCombination& e);
 
 // Why a file was refused.

@@ -215,6 +215,24 @@ TEST(CombinationFile, LargestTextIsReadLongerIsRefused) {
   EXPECT_EQ(error.field, 21);
 }
 
+TEST(CombinationFile, FileLargerThanTheOpenLimitCannotBeWritten) {
+  // Texts each within their own limit can still add up to a file that Open
+  // would refuse for its size; such a file is not written.
+  EngineCombination e = FullChevy();
+  e.Manifold.clear();
+  e.CamMfg.clear();
+  const std::size_t rest = WriteCombinationFile(e).size();
+  e.Manifold = std::string(kCombinationTextLimit, 'x');
+  e.CamMfg = std::string(kCombinationFileSizeLimit - rest - kCombinationTextLimit, 'y');
+  ASSERT_LE(e.CamMfg.size(), kCombinationTextLimit);
+  EXPECT_EQ(WriteCombinationFile(e).size(), kCombinationFileSizeLimit);
+  EXPECT_TRUE(CanWriteCombinationFile(e));
+  EXPECT_TRUE(ReadCombinationFile(WriteCombinationFile(e)));
+
+  e.CamMfg.push_back('y');
+  EXPECT_FALSE(CanWriteCombinationFile(e));
+}
+
 TEST(CombinationFile, NonFiniteNumberCannotBeWritten) {
   EXPECT_TRUE(CanWriteCombinationFile(FullChevy()));
   for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),

@@ -129,6 +129,11 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
       {"a missing folder", [&] { return path("nowhere/a.plm"); }, [](MainWindow&) {}},
       {"a number that cannot be written", [&] { return path("inf.plm"); },
        [](MainWindow& w) { w.DECK = std::numeric_limits<float>::infinity(); }},
+      {"a file too large to open again", [&] { return path("big.plm"); },
+       [](MainWindow& w) {
+         w.Manifold = std::string(kCombinationTextLimit, 'x');
+         w.CamMfg = std::string(kCombinationTextLimit, 'y');
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,6 +242,25 @@ TEST_F(FileGuiTest, OpenAnsweredYesSavesElsewhereAndStillOpensTheChosenFile) {
   EXPECT_EQ(w.c().sumFile.caption(), path("chevy.plm"));
   ASSERT_EQ(answers.fileDialogs.size(), 2u);
   EXPECT_EQ(answers.fileDialogs[1].kind, ui::FileDialogKind::Save);
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
+  EXPECT_FALSE(w.Disabled);
+}
+
+TEST_F(FileGuiTest, OpenAnsweredYesAndSavedOverTheChosenFileOpensWhatWasSaved) {
+  // The file is read after the save its question asked for: the window then
+  // shows what the chosen file holds, not what it held before.
+  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("chevy.plm"), path("chevy.plm")};
+  answers.answers = {ui::MsgAnswer::Yes};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(readFile(path("chevy.plm")), WriteCombinationFile(SomeFord()));
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+  EXPECT_EQ(w.Lfile, path("chevy.plm"));
+  EXPECT_EQ(w.c().sumEngType.caption(), "Ford 351W");
+  EXPECT_TRUE(w.c().optPortProf.value());
+  EXPECT_TRUE(w.c().mnuExhCast->checked());
   EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
   EXPECT_FALSE(w.Disabled);
 }

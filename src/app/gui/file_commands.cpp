@@ -146,6 +146,8 @@ void MainWindow::mnuNew_Click() { NewCommand(*this); }
 // File > Open. The chosen file is read whole and checked before anything
 // changes: a file that does not hold a valid combination is refused with the
 // combination, the summary and Lfile as they were, and no save question.
+// After New has run, the file is read again as it is then: a save asked for
+// by New may have written over the very file chosen.
 void MainWindow::mnuOpen_Click() {
   frmDisable();
   ui::CommonDialog& dlg = CommonDialog1;
@@ -158,17 +160,24 @@ void MainWindow::mnuOpen_Click() {
     return;
   }
   const std::string chosen = dlg.fileName;
-  const std::optional<StoredFields> fields = LoadCombinationFile(chosen);
-  if (!fields) {
+  auto refuse = [this] {
     ui::MsgBox(kOpenError, ui::MsgButtons::OK, "Error", true);
     frmDisable();
     frmEnable();
+  };
+  if (!LoadCombinationFile(chosen)) {
+    refuse();
     return;
   }
   Lfile = chosen;
   if (!NewCommand(*this)) return;
   // A save asked for by New points Lfile at the saved file.
   Lfile = chosen;
+  const std::optional<StoredFields> fields = LoadCombinationFile(chosen);
+  if (!fields) {
+    refuse();
+    return;
+  }
   ApplyStoredFields(*fields, *this);
 
   if (Fuel == "methanol") mnuFuelMeth_Click();
