@@ -49,8 +49,10 @@ class PrinterBackend {
 // The printable area in twips before any scale is set (8 x 10.5 inches).
 inline constexpr double kPageWidthTwips = 11520;
 inline constexpr double kPageHeightTwips = 15120;
-// One printed line of the printer's font, in twips.
-inline constexpr double kLineTwips = 240;
+// One printed line of the printer's font (10 points), in twips: the font's
+// own height, so that a column of 28 lines begun at 580/1024 of the page
+// (the dyno sheet's table) still ends on the printable area.
+inline constexpr double kLineTwips = 230;
 
 class Printer {
  public:

@@ -1,3 +1,10 @@
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include "dyno_fixture.h"
 
 using namespace plemvar;
@@ -95,6 +102,53 @@ TEST_F(DynoSheet, ReferenceRunPrintsItsPage) {
   ASSERT_EQ(printed.documents.size(), 2u);
   EXPECT_EQ(printed.documents[1].texts(), doc.texts());
   EXPECT_EQ(printed.documents[1].ops.size(), doc.ops.size());
+}
+
+// The 28 table lines run down from y 580 and must all stand on the page: the
+// last one's line ends within the 1024 units, and on a real page every word
+// lies inside the printable area.
+TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
+  openDyno();
+  print();
+  ASSERT_EQ(printed.documents.size(), 1u);
+  const auto& o = printed.documents[0].ops;
+  for (int last : {27, 55, 83}) {
+    EXPECT_EQ(o[last].kind, ui::PrinterOp::Kind::Text);
+    EXPECT_LE(o[last].y + kLine, 1024) << o[last].text;
+  }
+
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("dyno.pdf");
+  QPrinter& qp = ui::sessionPrinter();
+  qp.setOutputFormat(QPrinter::PdfFormat);
+  qp.setOutputFileName(pdf);
+  ui::setPrinterBackend(nullptr);
+  print();
+  ui::setPrinterBackend(&printed);
+  const QRectF area = qp.pageLayout().paintRect(QPageLayout::Point);
+  qp.setOutputFileName(QString());
+  qp.setOutputFormat(QPrinter::NativeFormat);
+  ASSERT_TRUE(answers.messages.empty());
+
+  QProcess run;
+  run.start(pdftotext, {"-bbox", pdf, "-"});
+  ASSERT_TRUE(run.waitForFinished(30000));
+  const QString boxes = QString::fromUtf8(run.readAllStandardOutput());
+  static const QRegularExpression word(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)<)re");
+  int words = 0;
+  bool sawLastLine = false;
+  for (auto m = word.globalMatch(boxes); m.hasNext();) {
+    const auto w = m.next();
+    ++words;
+    EXPECT_GE(w.captured(1).toDouble(), area.top() - 0.01) << w.captured(3).toStdString();
+    EXPECT_LE(w.captured(2).toDouble(), area.bottom() + 0.01) << w.captured(3).toStdString();
+    if (w.captured(3) == "7400") sawLastLine = true;
+  }
+  EXPECT_GT(words, 100);
+  EXPECT_TRUE(sawLastLine);
 }
 
 TEST_F(DynoSheet, PrintsTheComparisonTheScreenShows) {
