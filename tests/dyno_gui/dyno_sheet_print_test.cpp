@@ -205,6 +205,24 @@ TEST_F(DynoSheet, NegativeAndUnplottedFigures) {
   for (const auto& l : red) EXPECT_NE(l.x, 0);
 }
 
+TEST_F(DynoSheet, RunWithNoPlottedPointPrintsGridTextsAndTableOnly) {
+  dynotest::SetSmallEngine(main());
+  main().BORE = 1.2f;  // under 35 hp at every speed
+  ASSERT_TRUE(main().Lfile.empty());
+  openDyno();
+  print();
+  ASSERT_EQ(printed.documents.size(), 1u);
+  const auto& doc = printed.documents[0];
+  EXPECT_TRUE(linesOf(doc, ui::kRed).empty());
+  EXPECT_TRUE(linesOf(doc, ui::kBlue).empty());
+  EXPECT_EQ(linesOf(doc, ui::kNavy).size(), 6u);
+  EXPECT_EQ(linesOf(doc, ui::kTeal).size(), 6u);
+  // Table 84, captions 6, axes 2, rows 12, "RPM" 1, columns 12, value rows 12.
+  ASSERT_EQ(doc.ops.size(), 129u);
+  expectText(doc.ops[87], 0, 525, "File: ");
+  expectText(doc.ops[27], 25, 580 + 27 * kLine, " 7400 ");
+}
+
 TEST_F(DynoSheet, NegativeValueRows) {
   main().VENTAREA = 0.5f;  // below 0 from 5500 rpm
   openDyno();
