@@ -441,19 +441,25 @@ void Line::setColor(Rgb c) {
 
 MenuItem::MenuItem(std::string name, QAction* action, Form* form)
     : name_(std::move(name)), action_(action), form_(form) {
-  action_->setCheckable(true);
-  action_->setChecked(false);
+  showMark();
   QObject::connect(action_, &QAction::triggered, [this](bool) {
-    // Qt flips the mark itself; the program's handler decides it.
-    action_->setChecked(checked_);
+    // Qt flips a checked entry's mark itself; the program's handler decides it.
+    showMark();
     if (onClick) onClick();
   });
+}
+
+// An entry is checkable only while it carries its mark: an unchecked entry
+// shows no empty check box beside its caption.
+void MenuItem::showMark() {
+  action_->setCheckable(checked_);
+  action_->setChecked(checked_);
 }
 
 std::string MenuItem::caption() const { return action_->text().toStdString(); }
 void MenuItem::setChecked(bool on) {
   checked_ = on;
-  action_->setChecked(on);
+  showMark();
 }
 bool MenuItem::checked() const { return checked_; }
 void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }

@@ -209,6 +209,7 @@ class MenuItem {
   QAction* action() const { return action_; }
 
  private:
+  void showMark();
   std::string name_;
   QAction* action_;
   Form* form_;

@@ -153,16 +153,35 @@ TEST_F(LayerTest, MenuMarksChangeOnlyThroughTheHandler) {
   auto& item = m.addItem("mnuY", "&Y");
   int clicks = 0;
   item.onClick = [&] { ++clicks; };
+  // An unchecked entry shows no empty check box beside its caption.
+  EXPECT_FALSE(item.action()->isCheckable());
   item.action()->trigger();  // as Qt delivers a user's choice
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(item.checked());
   EXPECT_FALSE(item.action()->isChecked());
+  EXPECT_FALSE(item.action()->isCheckable());
   item.setChecked(true);
+  EXPECT_TRUE(item.action()->isCheckable());
   item.action()->trigger();
   EXPECT_TRUE(item.action()->isChecked());
+  EXPECT_TRUE(item.checked());
+  item.setChecked(false);
+  EXPECT_FALSE(item.action()->isCheckable());
+  // A handler that moves the mark: Qt's own flip is undone first.
+  item.onClick = [&] {
+    ++clicks;
+    item.setChecked(!item.checked());
+  };
+  item.action()->trigger();
+  EXPECT_TRUE(item.checked());
+  EXPECT_TRUE(item.action()->isChecked());
+  item.action()->trigger();
+  EXPECT_FALSE(item.checked());
+  EXPECT_FALSE(item.action()->isChecked());
+  EXPECT_EQ(clicks, 4);
   p.setEnabled(false);
   item.click();
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(LayerTest, PictureButtonLooksReadBackExactly) {

@@ -187,12 +187,17 @@ MainWindow::Controls::Controls(MainWindow& w)
       menuBar(w) {
   for (int i = 0; i < 5; ++i) {
     optBS[static_cast<size_t>(i)] = std::make_unique<ui::OptionButton>(
-        frmEngineType, "optBS" + std::to_string(i + 1), "", Twips{120, 300 + i * 360, 2340, 315});
+        frmEngineType, "optBS" + std::to_string(i + 1), "", Twips{120, 300 + i * 360, 2370, 315});
+    // A little smaller than the frame's type, so the longest family caption
+    // ("Small Block - small rod journal") shows whole beside the list.
+    optBS[static_cast<size_t>(i)]->setFont(7.5);
     optBS[static_cast<size_t>(i)]->setEnabled(false);
     optBS[static_cast<size_t>(i)]->setVisible(false);
   }
   lstBS.setMonospace(true);
-  lstHelp.setMonospace(true);
+  // The help's lines are prose: they are shown in the frame's own type and
+  // cut at the list's edge, never shortened with an ellipsis.
+  lstHelp.setHorizontalScroll(false);
   lblInst.setWordWrap(true);
   lblWarnCollide.setWordWrap(true);
   lblInfo.setWordWrap(true);
@@ -211,6 +216,9 @@ MainWindow::Controls::Controls(MainWindow& w)
   frmEngineType.setBackColor(ui::kGrey);
   frmWarnCollide.setBackColor(ui::kYellow);
   Picture1.setBackColor(ui::kGrey);
+  // Pop-up frames cover what lies beneath them.
+  for (ui::Frame* f : {&frmCustInt, &frmHelp, &frmInfo}) f->setBackColor(ui::kGrey);
+  lstHelp.setBackColor(ui::kWhite);
   optPortStock.setValue(true);
   for (ui::Frame* f : {&frmEngineType, &frmCustInt, &frmHelp, &frmWarnCollide, &frmInfo}) f->setVisible(false);
 

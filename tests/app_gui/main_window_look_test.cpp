@@ -1,0 +1,87 @@
+// The main window as a person sees it: captions shown whole, pop-up frames
+// that cover what lies beneath them, help lines never shortened, menu entries
+// without empty check boxes, and the close box.
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/gui/main_window.h"
+#include "gui_test.h"
+#include "shop/gui/camtools.h"
+
+using namespace plemvar;
+
+namespace {
+
+class MainWindowLook : public GuiTest {
+ protected:
+  MainWindow& w() { return Form1(); }
+  MainWindow::Controls& k() { return Form1().c(); }
+  void SetUp() override {
+    GuiTest::SetUp();
+    camtools();
+  }
+  static void ExpectWhole(ui::OptionButton& o) {
+    auto* r = qobject_cast<QRadioButton*>(o.widget());
+    ASSERT_NE(r, nullptr);
+    EXPECT_LE(r->sizeHint().width(), r->width()) << o.name() << ": " << o.caption();
+  }
+};
+
+TEST_F(MainWindowLook, EngineTypeAndPortCaptionsShowWhole) {
+  for (ui::PictureButton* family : {&k().btnChevy, &k().btnFord, &k().btnMopar}) {
+    family->click();
+    for (auto& o : k().optBS)
+      if (o->visible()) ExpectWhole(*o);
+    k().btnBSCancel.click();
+  }
+  for (ui::OptionButton* o : {&k().optPortStock, &k().optPortClean, &k().optPortProf}) ExpectWhole(*o);
+}
+
+TEST_F(MainWindowLook, PopUpFramesCoverWhatLiesBeneath) {
+  for (ui::Frame* f : {&k().frmEngineType, &k().frmCustInt, &k().frmHelp, &k().frmWarnCollide, &k().frmInfo})
+    EXPECT_TRUE(f->widget()->autoFillBackground()) << f->name();
+  EXPECT_EQ(k().frmHelp.backColor(), ui::kGrey);
+  EXPECT_EQ(k().frmCustInt.backColor(), ui::kGrey);
+  EXPECT_EQ(k().lstHelp.backColor(), ui::kWhite);
+}
+
+TEST_F(MainWindowLook, EngineHelpLinesShowWhole) {
+  w().mnuHelp_Click();
+  auto* list = qobject_cast<QListWidget*>(k().lstHelp.widget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);  // cut at the edge, never "..."
+  QFontMetrics fm(list->font());
+  const int room = list->viewport()->width();
+  for (const std::string& item : k().lstHelp.items())
+    EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(item)), room) << item;
+}
+
+TEST_F(MainWindowLook, MenuEntriesCarryOnlyTheirMarks) {
+  // Entries without a mark show no empty check box; the marked ones show it.
+  for (QAction* a : w().window()->findChildren<QAction*>()) {
+    if (a->isSeparator() || a->menu()) continue;
+    EXPECT_EQ(a->isCheckable(), a->isChecked()) << a->text().toStdString();
+  }
+  EXPECT_TRUE(k().mnuExhStreet->action()->isChecked());
+  EXPECT_FALSE(k().mnuExhCast->action()->isCheckable());
+  k().mnuExhCast->action()->trigger();  // as Qt delivers the user's choice
+  EXPECT_TRUE(k().mnuExhCast->action()->isChecked());
+  EXPECT_FALSE(k().mnuExhStreet->action()->isCheckable());
+  EXPECT_EQ(w().Exhaust, "cast");
+}
+
+TEST_F(MainWindowLook, CloseBoxEndsWithoutAQuestionAndDropsThePrintJob) {
+  ui::printer().print("unfinished");
+  ASSERT_TRUE(ui::printer().jobOpen());
+  w().CAM = " 260/ 260";  // unsaved work
+  w().BORE = 4.0f;
+  w().userClose();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_FALSE(ui::printer().jobOpen());
+  EXPECT_TRUE(printed.documents.empty());
+}
+
+}  // namespace
