@@ -1,9 +1,14 @@
 #include <QLabel>
 
+#include "app/gui/deck_warning.h"
 #include "app/gui/main_window.h"
 #include "app/numtext.h"
+#include "camhelp/gui/cam_select.h"
+#include "camhelp/gui/crossref.h"
+#include "dyno/gui/analysis.h"
 #include "gui_test.h"
 #include "shop/gui/camtools.h"
+#include "shop/gui/machine_shop.h"
 
 using namespace plemvar;
 
@@ -68,6 +73,12 @@ TEST_F(MainWindowTest, StartsInTheNoEngineState) {
   EXPECT_EQ(k().sumCID.caption(), "");
   EXPECT_EQ(k().sumCR.caption(), "");
   EXPECT_FALSE(k().frmEngineType.visible());
+  // No window but the main window and the hidden toolkit exists yet.
+  EXPECT_FALSE(ui::formExists<AnalysisWindow>());
+  EXPECT_FALSE(ui::formExists<MachineShopWindow>());
+  EXPECT_FALSE(ui::formExists<CamSelectWindow>());
+  EXPECT_FALSE(ui::formExists<CrossRefWindow>());
+  EXPECT_FALSE(ui::formExists<DeckWarningWindow>());
   // The family buttons respond, the others don't.
   k().btnCarbs.click();
   k().btnChevy.click();
@@ -87,7 +98,9 @@ TEST_F(MainWindowTest, EngineChoiceAppliesTheTypeDefaults) {
       {"Chevy", 1, 0, "SB Chevy - small journal", 3.875f, 3.0f, 283.0f, 9.025f, 0.016f, 1.5f, "B"},
       {"Chevy", 2, 4, "SB Chevy - big journal", 4.0f, 3.48f, 349.8f, 9.025f, 0.022f, 1.5f, "S"},
       {"Chevy", 2, 7, "SB Chevy - big journal", 4.125f, 3.25f, 347.4f, 9.025f, 0.038f, 1.5f, "S"},
+      {"Chevy", 2, 2, "SB Chevy - big journal", 3.736f, 3.48f, 305.1f, 9.025f, 0.0f, 1.5f, "S"},  // no gasket given
       {"Chevy", 3, 0, "BB Chevy - cast iron", 4.094f, 3.76f, 395.9f, 9.8f, 0.022f, 1.7f, ""},
+      {"Chevy", 3, 2, "BB Chevy - cast iron", 4.25f, 3.76f, 426.7f, 9.8f, 0.022f, 1.7f, ""},  // not above 4.25
       {"Chevy", 4, 0, "BB Chevy - Aluminum", 4.44f, 3.76f, 465.7f, 9.8f, 0.045f, 1.7f, ""},
       {"Chevy", 4, 2, "BB Chevy - Aluminum", 4.5f, 4.0f, 508.9f, 9.8f, 0.0f, 1.7f, ""},
       {"Ford", 1, 0, "Ford 289-302", 4.0f, 2.87f, 288.5f, 8.206f, 0.047f, 1.6f, ""},
