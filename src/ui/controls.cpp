@@ -153,8 +153,13 @@ void PictureButton::placed() {
   QSize want = pixmap_.size() * scale;
   QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
   QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
-  b->setIcon(QIcon(size == pixmap_.size() ? pixmap_
-                                          : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  QPixmap shown = size == pixmap_.size() ? pixmap_ : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  // A button in a disabled frame keeps its picture: its look (lit or unlit)
+  // is the program's, never greyed out by the platform.
+  QIcon icon;
+  icon.addPixmap(shown, QIcon::Normal);
+  icon.addPixmap(shown, QIcon::Disabled);
+  b->setIcon(icon);
   b->setIconSize(size);
 }
 

@@ -2,6 +2,7 @@
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 
 #include "gui_test.h"
 #include "ui/controls.h"
@@ -192,6 +193,20 @@ TEST_F(LayerTest, PictureButtonLooksReadBackExactly) {
   EXPECT_EQ(p.c->pic.backColor(), (ui::Rgb{192, 192, 192}));
   p.c->pic.setPicture("no such picture.bmp");
   EXPECT_EQ(p.c->pic.pictureFile(), "no such picture.bmp");
+}
+
+TEST_F(LayerTest, PictureButtonInADisabledFrameKeepsItsPicture) {
+  Probe& p = ui::formInstance<Probe>();
+  ui::Frame frame(p, "frame2", "Launcher", {120, 2400, 1800, 1200});
+  ui::PictureButton b(frame, "btnX", {120, 240, 1335, 855});
+  b.setPicture("carb.bmp");
+  frame.setEnabled(false);
+  auto* tb = qobject_cast<QToolButton*>(b.widget());
+  ASSERT_NE(tb, nullptr);
+  EXPECT_FALSE(tb->isEnabled());
+  QSize sz = tb->iconSize();
+  ASSERT_FALSE(sz.isEmpty());
+  EXPECT_EQ(tb->icon().pixmap(sz, QIcon::Disabled).toImage(), tb->icon().pixmap(sz, QIcon::Normal).toImage());
 }
 
 TEST_F(LayerTest, TextBoxKeysReachTheWindowFirst) {
