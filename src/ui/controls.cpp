@@ -222,6 +222,8 @@ ListBox::ListBox(Container& parent, std::string name, Twips place) : Control(par
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setSortingEnabled(false);
   l->setUniformItemSizes(true);
+  // A row wider than the list is cut at its edge, never shortened with "...".
+  l->setTextElideMode(Qt::ElideNone);
   QObject::connect(l, &QListWidget::itemClicked, [this](QListWidgetItem*) {
     if (onClick) onClick();
   });
@@ -235,7 +237,6 @@ QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widg
 
 void ListBox::setHorizontalScroll(bool on) {
   listWidget()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  listWidget()->setTextElideMode(on ? Qt::ElideRight : Qt::ElideNone);
 }
 
 void ListBox::addItem(const std::string& item) {

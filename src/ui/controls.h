@@ -140,8 +140,8 @@ class ListBox : public Control {
   void setListIndex(int index);
   // The highlighted row's text, "" for none.
   std::string text() const;
-  // Off: rows wider than the list are cut at its right edge, with no
-  // horizontal scroll bar (on by default).
+  // Rows wider than the list are cut at its right edge; with the scroll bar
+  // on (the default) the list can be scrolled to see the rest.
   void setHorizontalScroll(bool on);
   Handler onClick;     // the user highlighted a row
   Handler onDblClick;
