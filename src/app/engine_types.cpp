@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalogs/engine_type_keys.h"
+
 namespace plemvar {
 
 namespace {
@@ -24,11 +26,6 @@ constexpr std::array<EngineTypeOption, 3> kMopar{{
     {"B block - 350, 361, 383, 400", "Mopar B block"},
     {"RB blk - 383, 413, 426, 440", "Mopar RB Block"},
 }};
-
-constexpr std::array<std::string_view, 12> kKeys{
-    "SB Chevy - small journal", "SB Chevy - big journal", "BB Chevy - cast iron", "BB Chevy - Aluminum",
-    "Ford 289-302",             "Ford 351W",              "Ford 351-400",         "Ford FE block",
-    "Ford 429-460",             "Mopar A block",          "Mopar B block",        "Mopar RB Block"};
 
 constexpr std::array<std::string_view, 3> kSbSmall{" 283    3.875      3.000", " 302    4.000      3.000",
                                                    " 327    4.000      3.250"};
@@ -62,7 +59,7 @@ std::span<const EngineTypeOption> EngineTypeOptions(std::string_view family) {
   return {};
 }
 
-std::span<const std::string_view> EngineTypeKeys() { return kKeys; }
+std::span<const std::string_view> EngineTypeKeys() { return engine_keys::All; }
 
 std::span<const std::string_view> BoreStrokeRows(std::string_view key) {
   if (key == "SB Chevy - small journal") return kSbSmall;

@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+#include "catalogs/engine_type_keys.h"
+
 namespace plemvar {
 namespace {
 
@@ -144,15 +146,8 @@ constexpr KeyedRows kWeiandLists[] = {
 
 constexpr std::string_view kOemRows[] = {kO1, kO2, kO3};
 
-constexpr std::string_view kEngineTypes[] = {
-    "SB Chevy - small journal", "SB Chevy - big journal", "BB Chevy - cast iron",
-    "BB Chevy - Aluminum",      "Ford 289-302",           "Ford 351W",
-    "Ford 351-400",             "Ford FE block",          "Ford 429-460",
-    "Mopar A block",            "Mopar B block",          "Mopar RB Block",
-};
-
 constexpr bool IsEngineType(std::string_view engineType) {
-  for (std::string_view key : kEngineTypes)
+  for (std::string_view key : engine_keys::All)
     if (key == engineType) return true;
   return false;
 }
