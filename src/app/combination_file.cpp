@@ -5,7 +5,7 @@
 #include <cmath>
 #include <variant>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace plemvar {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/combination_sheet.h"
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace plemvar {
 namespace {

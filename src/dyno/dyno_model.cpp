@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/geometry_checks.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace plemvar {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "dyno/dyno_model.h"
 
 namespace plemvar {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace plemvar {
 namespace {

@@ -1,6 +1,6 @@
 #include "shop/cam_timing.h"
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "shop/cam_row.h"
 
 namespace plemvar {

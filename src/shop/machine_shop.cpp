@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "shop/cam_row.h"
 
 namespace plemvar {

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace ui {
 namespace {

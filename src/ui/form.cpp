@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 
 namespace ui {
 

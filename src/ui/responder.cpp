@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QStringList>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "ui/form.h"
 #include "ui/printer.h"
 

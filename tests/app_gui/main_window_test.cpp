@@ -2,7 +2,7 @@
 
 #include "app/gui/deck_warning.h"
 #include "app/gui/main_window.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
 #include "dyno/gui/analysis.h"

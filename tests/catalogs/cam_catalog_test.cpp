@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 
 using namespace plemvar;

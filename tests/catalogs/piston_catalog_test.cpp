@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_tables.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "reference_engine.h"
 
 using namespace plemvar;

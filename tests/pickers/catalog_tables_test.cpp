@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "engine_types.h"
 #include "pickers/carb_catalog.h"
 #include "pickers/head_catalog.h"

@@ -1,7 +1,7 @@
 // OK and Cancel of the parts pickers: what each stores, its messages and
 // titles, its follow-up checks, and a complete engine built from the catalogs.
 #include "app/gui/deck_warning.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
 #include "dyno/gui/analysis.h"
 #include "pickers/head_catalog.h"

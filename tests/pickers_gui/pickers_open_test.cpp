@@ -2,7 +2,7 @@
 // engine, the default list, and the make options' lists.
 #include <functional>
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "pickers/carb_catalog.h"

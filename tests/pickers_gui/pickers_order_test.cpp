@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/gui/deck_warning.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "pickers_fixture.h"
 
 namespace plemvar::test {

@@ -5,7 +5,7 @@
 #include "app/engine_types.h"
 #include "app/geometry_checks.h"
 #include "app/gui/deck_warning.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
 #include "dyno/gui/analysis.h"

@@ -1,6 +1,6 @@
 #include "catalogs/cams/cam_catalog.h"
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/cams/cam_tables.h"
 #include "catalogs/engine_type_keys.h"
 

@@ -1,6 +1,6 @@
 #include "catalogs/pistons/piston_catalog.h"
 
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar {

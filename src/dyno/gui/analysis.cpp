@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/gui/main_window.h"
-#include "app/numtext.h"
+#include "base/numtext.h"
 #include "dyno/dyno_sheet.h"
 #include "ui/responder.h"
 
