@@ -13,23 +13,21 @@ constexpr unsigned kAllBut351W = kAllCamGroups & ~camGroupBit(CatalogEngineGroup
 constexpr unsigned kAllButFE = kAllCamGroups & ~camGroupBit(CatalogEngineGroup::FordFE);
 
 // The registry: one line per make, in the order the pickers test their options.
-// A make whose table source is not yet in the program has no catalog function
-// and lists nothing.
 constexpr CamMake kCamMakes[] = {
     {"OEM", "OEM", kAllCamGroups, &cam_tables::Oem},
-    {"Cam Motion", "Cam Motion", kAllButFE, nullptr},
-    {"Cam Techniques", "Cam Techniques", kAllCamGroups, nullptr},
-    {"Competition Cams", "Competition Cams", kAllCamGroups, nullptr},
-    {"Crane", "Crane", kAllCamGroups, nullptr},
-    {"Crower", "Crower", kAllCamGroups, nullptr},
-    {"Edelbrock", "Edelbrock", kAllCamGroups, nullptr},
-    {"Isky", "Isky", kAllCamGroups, nullptr},
-    {"Lunati", "Lunati", kAllCamGroups, nullptr},
-    {"Schneider", "Schneider", kAllCamGroups, nullptr},
-    {"Super Stock Industries", "Super Stock Industries", kSmallBlockChevyOnly, nullptr},
-    {"TRW", "TRW", kAllCamGroups, nullptr},
-    {"Ultradyne", "Ultradyne", kAllBut351W, nullptr},
-    {"Wolverine", "Wolverine", kAllCamGroups, nullptr},
+    {"Cam Motion", "Cam Motion", kAllButFE, &cam_tables::CamMotion},
+    {"Cam Techniques", "Cam Techniques", kAllCamGroups, &cam_tables::CamTechniques},
+    {"Competition Cams", "Competition Cams", kAllCamGroups, &cam_tables::CompetitionCams},
+    {"Crane", "Crane", kAllCamGroups, &cam_tables::Crane},
+    {"Crower", "Crower", kAllCamGroups, &cam_tables::Crower},
+    {"Edelbrock", "Edelbrock", kAllCamGroups, &cam_tables::Edelbrock},
+    {"Isky", "Isky", kAllCamGroups, &cam_tables::Isky},
+    {"Lunati", "Lunati", kAllCamGroups, &cam_tables::Lunati},
+    {"Schneider", "Schneider", kAllCamGroups, &cam_tables::Schneider},
+    {"Super Stock Industries", "Super Stock Industries", kSmallBlockChevyOnly, &cam_tables::SuperStock},
+    {"TRW", "TRW", kAllCamGroups, &cam_tables::Trw},
+    {"Ultradyne", "Ultradyne", kAllBut351W, &cam_tables::Ultradyne},
+    {"Wolverine", "Wolverine", kAllCamGroups, &cam_tables::Wolverine},
 };
 
 }  // namespace

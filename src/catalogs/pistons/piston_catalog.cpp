@@ -8,24 +8,22 @@ namespace plemvar {
 namespace {
 
 // The registry: one line per make, in the order the picker tests its options.
-// A make whose table source is not yet in the program has no block function
-// and lists nothing.
 constexpr PistonMake kPistonMakes[] = {
     {"OEM", "OEM", &piston_tables::Oem},
-    {"Arias", "Arias", nullptr},
-    {"Childs and Albert", "C and A", nullptr},
-    {"Diamond", "Diamond", nullptr},
-    {"JE Pistons", "JE Pistons", nullptr},
-    {"Lunati", "Lunati", nullptr},
-    {"Manley", "Manley", nullptr},
-    {"Ross", "Ross", nullptr},
-    {"Silv-O-Lite", "Silv-O-Lite", nullptr},
-    {"Speed-Pro", "Speed-Pro", nullptr},
-    {"TRW", "TRW", nullptr},
-    {"Wiseco", "Wiseco", nullptr},
-    {"Probe", "Probe", nullptr},
-    {"BRC", "BRC", nullptr},
-    {"SRP", "SRP", nullptr},
+    {"Arias", "Arias", &piston_tables::Arias},
+    {"Childs and Albert", "C and A", &piston_tables::ChildsAndAlbert},
+    {"Diamond", "Diamond", &piston_tables::Diamond},
+    {"JE Pistons", "JE Pistons", &piston_tables::JePistons},
+    {"Lunati", "Lunati", &piston_tables::Lunati},
+    {"Manley", "Manley", &piston_tables::Manley},
+    {"Ross", "Ross", &piston_tables::Ross},
+    {"Silv-O-Lite", "Silv-O-Lite", &piston_tables::SilvOLite},
+    {"Speed-Pro", "Speed-Pro", &piston_tables::SpeedPro},
+    {"TRW", "TRW", &piston_tables::Trw},
+    {"Wiseco", "Wiseco", &piston_tables::Wiseco},
+    {"Probe", "Probe", &piston_tables::Probe},
+    {"BRC", "BRC", &piston_tables::Brc},
+    {"SRP", "SRP", &piston_tables::Srp},
 };
 
 }  // namespace

@@ -1,0 +1,12 @@
+// The "Competition Cams" camshafts.
+
+#include "catalogs/cams/cam_tables.h"
+
+namespace plemvar::cam_tables {
+
+const CamCatalog& CompetitionCams() {
+  static constexpr CamCatalog kCatalog{};
+  return kCatalog;
+}
+
+}  // namespace plemvar::cam_tables

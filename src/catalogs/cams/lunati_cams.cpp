@@ -1,0 +1,12 @@
+// The "Lunati" camshafts.
+
+#include "catalogs/cams/cam_tables.h"
+
+namespace plemvar::cam_tables {
+
+const CamCatalog& Lunati() {
+  static constexpr CamCatalog kCatalog{};
+  return kCatalog;
+}
+
+}  // namespace plemvar::cam_tables

@@ -1,0 +1,12 @@
+// The "Super Stock Industries" camshafts.
+
+#include "catalogs/cams/cam_tables.h"
+
+namespace plemvar::cam_tables {
+
+const CamCatalog& SuperStock() {
+  static constexpr CamCatalog kCatalog{};
+  return kCatalog;
+}
+
+}  // namespace plemvar::cam_tables

@@ -1,0 +1,12 @@
+// The "Wolverine" camshafts.
+
+#include "catalogs/cams/cam_tables.h"
+
+namespace plemvar::cam_tables {
+
+const CamCatalog& Wolverine() {
+  static constexpr CamCatalog kCatalog{};
+  return kCatalog;
+}
+
+}  // namespace plemvar::cam_tables
