@@ -51,6 +51,22 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The rows whose exhaust duration falls below that of the row before at equal
+// intake duration, as the maker lists them: make, group and 0-based row.
+struct ExhaustOrderException {
+  std::string_view make;
+  G group;
+  std::size_t row;
+};
+constexpr ExhaustOrderException kExhaustOrderExceptions[] = {
+    {"Isky", G::Ford429_460, 1},
+};
+
+bool IsExhaustOrderException(std::string_view make, G group, std::size_t row) {
+  return std::any_of(std::begin(kExhaustOrderExceptions), std::end(kExhaustOrderExceptions),
+                     [&](const ExhaustOrderException& e) { return e.make == make && e.group == group && e.row == row; });
+}
+
 // Whether the make's table has any row at all.
 bool HasAnyRows(const CamMake& make) {
   return std::any_of(kCatalogEngineGroups.begin(), kCatalogEngineGroups.end(),
@@ -172,8 +188,9 @@ TEST(CatalogsCamRows, EveryRowKeepsTheFixedColumns) {
 }
 
 // The order the cross reference's searches rely on, for every make's lists:
-// each lifter code's rows stand together, the codes in ascending order, and
-// the intake duration never falls within a code.
+// each lifter code's rows stand together, the codes in ascending order, the
+// intake duration never falls within a code, and at equal intake duration the
+// exhaust duration never falls (but for the maker's own listed exceptions).
 TEST(CatalogsCamRows, EveryListKeepsTheLifterOrder) {
   for (const CamMake& make : camMakes()) {
     for (G g : kCatalogEngineGroups) {
@@ -184,7 +201,12 @@ TEST(CatalogsCamRows, EveryListKeepsTheLifterOrder) {
         const std::string cur = OrderCode(rows[i]);
         EXPECT_LE(prev, cur) << "row " << i << " \"" << rows[i] << '"';
         if (prev == cur) {
-          EXPECT_LE(readCamRow(rows[i - 1]).IntDur, readCamRow(rows[i]).IntDur) << "row " << i << " \"" << rows[i] << '"';
+          const CamRowFields a = readCamRow(rows[i - 1]);
+          const CamRowFields b = readCamRow(rows[i]);
+          EXPECT_LE(a.IntDur, b.IntDur) << "row " << i << " \"" << rows[i] << '"';
+          if (a.IntDur == b.IntDur && !IsExhaustOrderException(make.caption, g, i)) {
+            EXPECT_LE(a.ExhDur, b.ExhDur) << "row " << i << " \"" << rows[i] << '"';
+          }
         }
       }
     }
