@@ -12,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
+#include "catalog_facts.h"
 
 using namespace plemvar;
 

@@ -12,27 +12,16 @@
 #include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_tables.h"
+#include "catalog_facts.h"
 
 using namespace plemvar;
 
 namespace {
 
-// A bore as the piston picker stores it from a row's text.
-float BoreFromText(std::string_view text) { return static_cast<float>(LeadingValue(text)); }
+using catalog_facts::BoreFromText;
+using catalog_facts::ProbeBores;
 
 float JustBelow(float bore) { return std::nextafter(bore, 0.0f); }
-
-// Bores that reach every range of the catalog: zero, each threshold and the
-// float just below it, and a bore above them all.
-std::vector<float> ProbeBores() {
-  std::vector<float> bores = {0.0f, 5.0f};
-  for (float t : {kBore3_875, kBore4_0, kBore4_04, kBore4_125, kBore4_13, kBore4_23, kBore4_25, kBore4_32,
-                  kBore4_36, kBore4_44, kBore4_5}) {
-    bores.push_back(t);
-    bores.push_back(JustBelow(t));
-  }
-  return bores;
-}
 
 // The 1-based number of the OEM block whose rows `rows` are; 0 for none.
 int OemBlock(std::span<const std::string_view> rows) {
