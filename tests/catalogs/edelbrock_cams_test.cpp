@@ -1,0 +1,123 @@
+// The Edelbrock camshafts: a short catalog, every row of it as the maker lists it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+constexpr std::string_view kMake = "Edelbrock";
+
+// The lifter codes of a list in list order, each with the length of its run.
+std::vector<std::pair<std::string, int>> LifterRuns(std::span<const std::string_view> rows) {
+  std::vector<std::pair<std::string, int>> runs;
+  for (std::string_view row : rows) {
+    const std::string code(camLifterCode(row));
+    if (runs.empty() || runs.back().first != code) runs.push_back({code, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+}  // namespace
+
+TEST(EdelbrockCams, ListSizes) {
+  ExpectCamListSizes(kMake, {{G::SBChevy, 6},
+                             {G::BBChevy, 3},
+                             {G::Ford289_302, 3},
+                             {G::Ford351W, 2},
+                             {G::Ford351_400, 1},
+                             {G::FordFE, 1},
+                             {G::Ford429_460, 2},
+                             {G::MoparA, 2},
+                             {G::MoparBRB, 2}});
+}
+
+TEST(EdelbrockCams, RowsAtTheirPlaces) {
+  ExpectCamRowsAt(kMake, {
+      {G::SBChevy, 0, " 194/214   398/442   107/117   112    H "},
+      {G::SBChevy, 3, " 232/234   488/488   106/110   108    H "},
+      {G::SBChevy, 5, " 202/212   435/462   107/117   112    HR"},
+      {G::BBChevy, 1, " 220/232   527/553   112/118   115    H "},
+      {G::BBChevy, 2, " 240/246   559/571   107/117   112    H "},
+      {G::Ford289_302, 0, " 204/214   488/472   107/117   112    H "},
+      {G::Ford289_302, 2, " 224/234   496/520   107/117   112    H "},
+      {G::Ford351W, 1, " 224/234   496/520   106/114   110    H "},
+      {G::Ford351_400, 0, " 204/214   484/510   107/117   112    H "},
+      {G::FordFE, 0, " 194/204   460/480   105/115   110    H "},
+      {G::Ford429_460, 1, " 234/244   556/581   103/113   108    H "},
+      {G::MoparA, 0, " 204/240   420/420   106/114   110    H "},
+      {G::MoparBRB, 1, " 230/230   480/480   108/110   109    H "},
+  });
+}
+
+// Only the small-block Chevy list has a hydraulic roller, as its last row;
+// every other list is hydraulic only.
+TEST(EdelbrockCams, HydraulicListsWithOneRoller) {
+  using Runs = std::vector<std::pair<std::string, int>>;
+  for (G g : kCatalogEngineGroups) {
+    const auto rows = camRows(kMake, g);
+    const Runs expected = g == G::SBChevy ? Runs{{"H ", 5}, {"HR", 1}} : Runs{{"H ", static_cast<int>(rows.size())}};
+    EXPECT_EQ(LifterRuns(rows), expected) << catalogEngineGroupLabel(g);
+  }
+}
+
+// 22 rows, 20 texts: two grinds are listed for two engines each.
+TEST(EdelbrockCams, TwoTextsStandInTwoLists) {
+  EXPECT_EQ(DistinctCamTexts(kMake), 20u);
+  ExpectCamRowsAt(kMake, {
+      {G::SBChevy, 1, " 204/214   420/442   107/117   112    H "},
+      {G::MoparBRB, 0, " 204/214   420/442   107/117   112    H "},
+      {G::FordFE, 0, " 194/204   460/480   105/115   110    H "},
+      {G::Ford429_460, 0, " 194/204   460/480   105/115   110    H "},
+  });
+  for (G g : kCatalogEngineGroups) EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g)));
+}
+
+TEST(EdelbrockCams, FieldFacts) {
+  Range span[7];
+  bool first = true;
+  int liftFalls = 0;
+  for (G g : kCatalogEngineGroups) {
+    for (std::string_view row : camRows(kMake, g)) {
+      const CamRowFields f = readCamRow(row);
+      // The lobe separation is the mean of the centerlines in every row.
+      EXPECT_EQ(f.LobeSep, (f.IntCL + f.ExhCL) / 2) << row;
+      // Only one grind lifts the intake more than the exhaust.
+      if (f.IntLift > f.ExhLift) {
+        ++liftFalls;
+        EXPECT_EQ(row, " 204/214   488/472   107/117   112    H ");
+      }
+      const double v[7] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift, f.IntCL, f.ExhCL, f.LobeSep};
+      for (int i = 0; i < 7; ++i) {
+        const int x = static_cast<int>(v[i]);
+        span[i] = first ? Range{x, x} : Range{std::min(span[i].lo, x), std::max(span[i].hi, x)};
+      }
+      first = false;
+    }
+  }
+  EXPECT_EQ(liftFalls, 1);
+  const Range expected[7] = {{194, 240}, {204, 246}, {398, 559}, {420, 581}, {103, 112}, {110, 119}, {108, 115}};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(span[i].lo, expected[i].lo) << "field " << i;
+    EXPECT_EQ(span[i].hi, expected[i].hi) << "field " << i;
+  }
+}
+
+// The same durations and lifts ground at other centerlines for the 351W.
+TEST(EdelbrockCams, SameGrindAtOtherCenterlines) {
+  const std::string_view small = camRows(kMake, G::Ford289_302)[2];
+  const std::string_view windsor = camRows(kMake, G::Ford351W)[1];
+  EXPECT_EQ(small.substr(0, 18), windsor.substr(0, 18));
+  EXPECT_NE(small.substr(21, 7), windsor.substr(21, 7));
+}
