@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+#include "catalog_facts.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+namespace k = plemvar::engine_keys;
+
+namespace {
+
+constexpr std::string_view kMake = "Arias";
+
+}  // namespace
+
+TEST(AriasPistons, BlocksRowsAndLists) {
+  const auto blocks = piston_tables::Arias();
+  const std::size_t sizes[] = {13, 10, 30, 3, 2, 1, 6, 2, 2, 2};
+  ASSERT_EQ(blocks.size(), std::size(sizes));
+  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
+  EXPECT_EQ(StoredPistonRows(blocks), 71u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 15u);
+  EXPECT_EQ(listed.rows, 129u);
+}
+
+// The blocks are 0-based here: block 0 is the maker's first.
+TEST(AriasPistons, BlockForEachEngineTypeAndBore) {
+  ExpectPistonLists(kMake, piston_tables::Arias(),
+                    {
+                        {k::SBChevySmallJournal, "0", -1},
+                        {k::SBChevyBigJournal, "3.999", -1},
+                        {k::SBChevySmallJournal, "4.000", 0},
+                        {k::SBChevyBigJournal, "4.124", 0},
+                        {k::SBChevySmallJournal, "4.125", 1},
+                        {k::SBChevyBigJournal, "4.600", 1},
+                        {k::BBChevyCastIron, "0", 2},
+                        {k::BBChevyAluminum, "4.250", 2},
+                        {k::BBChevyCastIron, "4.439", 2},
+                        {k::BBChevyAluminum, "4.440", -1},
+                        {k::BBChevyCastIron, "4.499", -1},
+                        {k::BBChevyAluminum, "4.500", 3},
+                        {k::Ford289_302, "0", 4},
+                        {k::Ford289_302, "4.600", 4},
+                        {k::Ford429_460, "4.390", 5},
+                        {k::FordFE, "3.900", 6},
+                        {k::FordFE, "4.264", 6},
+                        {k::Ford351_400, "4.030", 7},
+                        {k::MoparA, "3.910", 8},
+                        {k::MoparA, "4.040", 8},
+                        {k::MoparB, "0", 9},
+                        {k::MoparB, "4.250", 9},
+                        {k::MoparRB, "4.250", -1},
+                        {k::MoparRB, "4.319", -1},
+                        {k::MoparRB, "4.320", 9},
+                        {k::MoparRB, "4.350", 9},
+                        {k::Ford351W, "0", -1},
+                        {k::Ford351W, "4.030", -1},
+                    });
+}
+
+// Rows of equal bore keep the maker's order, which is not by compression
+// height (the 4.280 big-block rows run 1.750, 1.625, 1.640).
+TEST(AriasPistons, RowsStandAsTheMakerListsThem) {
+  const auto blocks = piston_tables::Arias();
+  ExpectPistonRowsAt(blocks, {
+                                 {0, 0, " 4.030     1.577     10.0cc     13.0:1"},
+                                 {0, 8, " 4.030     1.425     -5.0cc      7.5:1"},
+                                 {0, 12, " 4.060     1.560     14.0cc     13.2:1"},
+                                 {1, 0, " 4.155     1.560     13.0cc     13.7:1"},
+                                 {1, 9, " 4.155     1.125     11.0cc     13.4:1"},
+                                 {2, 0, " 4.280     1.750     -4.0cc      7.3:1"},
+                                 {2, 1, " 4.280     1.625     -4.0cc      7.6:1"},
+                                 {2, 2, " 4.280     1.640     32.0cc     10.2:1"},
+                                 {2, 23, " 4.320     1.640     49.0cc     12.2:1"},
+                                 {2, 29, " 4.375     1.640     50.0cc     12.5:1"},
+                                 {3, 2, " 4.500     1.395     46.0cc     12.7:1"},
+                                 {4, 1, " 4.030     1.531     20.0cc      9.6:1"},
+                                 {5, 0, " 4.390     1.750     -3.0cc      9.4:1"},
+                                 {6, 0, " 4.250     1.672      6.0cc      8.9:1"},
+                                 {6, 5, " 4.264     1.772      9.0cc     11.8:1"},
+                                 {7, 1, " 4.030     1.656     14.0cc     12.5:1"},
+                                 {8, 0, " 4.030     1.645     -6.0cc      6.6:1"},
+                                 {9, 0, " 4.350     2.057    -15.0cc     12.4:1"},
+                                 {9, 1, " 4.350     2.058     16.0cc     13.3:1"},
+                             });
+}
+
+// Every row has the standard form, no block holds a row twice, bores never
+// fall inside a block, and a row once taken (its bore stored as the picker
+// stores it) lists its own block again for each engine type of the block.
+TEST(AriasPistons, EveryRowIsStandardAndRelistsItsBlock) {
+  const auto blocks = piston_tables::Arias();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    EXPECT_FALSE(CamListHoldsATextTwice(blocks[b].rows)) << "block " << b;
+    float previous = 0;
+    for (std::string_view row : blocks[b].rows) {
+      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
+      EXPECT_TRUE(IsStandardPistonRow(row));
+      const float bore = readPistonRow(row).PistonBore;
+      EXPECT_GE(bore, previous);
+      previous = bore;
+      for (const PistonSelector& s : blocks[b].selectors)
+        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, bore)), static_cast<int>(b)) << s.key;
+    }
+  }
+}
