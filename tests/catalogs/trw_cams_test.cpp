@@ -1,0 +1,193 @@
+// The "TRW" camshaft lists: sizes, lifter groups and their bounds, the rows
+// at their places, the Ford list that two engine groups share with its two
+// repeated cams, and the few rows whose lobe separation is not the mean of
+// the centerlines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+#include "catalogs/engine_type_keys.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+constexpr std::string_view kMake = "TRW";
+
+// (group, 0-based row) of every list row whose fields satisfy `pred`.
+template <typename Pred>
+std::vector<std::pair<G, std::size_t>> RowsWhere(Pred pred) {
+  std::vector<std::pair<G, std::size_t>> found;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (pred(rows[i], readCamRow(rows[i]))) found.push_back({g, i});
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(CatalogsTrwCams, ListSizesAndLifterGroupBounds) {
+  ExpectCamListSizes(kMake, {
+      {G::SBChevy, 28},
+      {G::BBChevy, 16},
+      {G::Ford289_302, 17},
+      {G::Ford351W, 17},
+      {G::Ford351_400, 9},
+      {G::FordFE, 3},
+      {G::Ford429_460, 3},
+      {G::MoparA, 10},
+      {G::MoparBRB, 7},
+  });
+  ExpectCamBounds(kMake, {
+      {G::SBChevy, "H ", 12, {189, 244}, {202, 244}, {373, 510}, {410, 510}, {102, 110}, {109, 119}, {108, 114}},
+      {G::SBChevy, "R ", 8, {224, 288}, {224, 292}, {505, 658}, {505, 632}, {104, 108}, {104, 114}, {104, 110}},
+      {G::SBChevy, "S ", 8, {228, 264}, {230, 274}, {382, 518}, {382, 541}, {102, 110}, {110, 122}, {106, 116}},
+      {G::BBChevy, "S ", 16, {242, 290}, {242, 290}, {500, 650}, {496, 650}, {104, 110}, {107, 120}, {107, 114}},
+      {G::Ford289_302, "H ", 10, {184, 230}, {189, 234}, {369, 512}, {380, 520}, {103, 115}, {104, 119}, {108, 115}},
+      {G::Ford289_302, "R ", 3, {210, 273}, {210, 273}, {445, 612}, {445, 610}, {104, 115}, {104, 115}, {104, 115}},
+      {G::Ford289_302, "S ", 4, {228, 254}, {228, 264}, {459, 528}, {459, 552}, {102, 108}, {110, 120}, {106, 114}},
+      {G::Ford351W, "H ", 10, {184, 230}, {189, 234}, {369, 512}, {380, 520}, {103, 115}, {104, 119}, {108, 115}},
+      {G::Ford351W, "R ", 3, {210, 273}, {210, 273}, {445, 612}, {445, 610}, {104, 115}, {104, 115}, {104, 115}},
+      {G::Ford351W, "S ", 4, {228, 254}, {228, 264}, {459, 528}, {459, 552}, {102, 108}, {110, 120}, {106, 114}},
+      {G::Ford351_400, "H ", 6, {192, 224}, {198, 234}, {428, 536}, {433, 562}, {107, 120}, {110, 120}, {110, 115}},
+      {G::Ford351_400, "R ", 2, {247, 273}, {247, 283}, {614, 664}, {614, 662}, {106, 108}, {108, 114}, {108, 110}},
+      {G::Ford351_400, "S ", 1, {254, 254}, {264, 264}, {571, 571}, {597, 597}, {102, 102}, {110, 110}, {106, 106}},
+      {G::FordFE, "H ", 2, {192, 233}, {199, 233}, {428, 506}, {431, 506}, {110, 113}, {111, 114}, {112, 112}},
+      {G::FordFE, "S ", 1, {245, 245}, {245, 245}, {508, 508}, {508, 508}, {114, 114}, {114, 114}, {114, 114}},
+      {G::Ford429_460, "H ", 2, {193, 204}, {206, 214}, {442, 490}, {487, 519}, {107, 110}, {116, 117}, {112, 113}},
+      {G::Ford429_460, "R ", 1, {239, 239}, {239, 239}, {614, 614}, {614, 614}, {106, 106}, {114, 114}, {110, 110}},
+      {G::MoparA, "H ", 8, {181, 232}, {192, 242}, {373, 480}, {400, 480}, {107, 112}, {108, 117}, {109, 114}},
+      {G::MoparA, "R ", 1, {272, 272}, {272, 272}, {574, 574}, {572, 572}, {106, 106}, {106, 106}, {106, 106}},
+      {G::MoparA, "S ", 1, {244, 244}, {254, 254}, {473, 473}, {496, 496}, {102, 102}, {110, 110}, {106, 106}},
+      {G::MoparBRB, "H ", 6, {204, 242}, {209, 242}, {420, 480}, {431, 480}, {106, 110}, {111, 118}, {109, 113}},
+      {G::MoparBRB, "R ", 1, {275, 275}, {275, 275}, {599, 599}, {597, 597}, {108, 108}, {108, 108}, {108, 108}},
+  });
+}
+
+TEST(CatalogsTrwCams, RowsStandAtTheirPlaces) {
+  ExpectCamRowsAt(kMake, {
+      {G::SBChevy, 0, " 189/202   373/410   102/116   109    H "},
+      {G::SBChevy, 3, " 204/214   420/443   107/117   112    H "},
+      {G::SBChevy, 9, " 230/230   480/480   107/111   109    H "},
+      {G::SBChevy, 10, " 244/244   434/434   107/110   108    H "},
+      {G::SBChevy, 11, " 244/244   510/510   107/109   108    H "},
+      {G::SBChevy, 12, " 224/224   505/505   106/114   110    R "},
+      {G::SBChevy, 22, " 244/254   473/496   102/110   106    S "},
+      {G::SBChevy, 27, " 264/274   518/541   104/112   108    S "},
+      {G::BBChevy, 0, " 242/242   500/496   108/120   114    S "},
+      {G::BBChevy, 15, " 290/290   650/650   110/110   110    S "},
+      {G::Ford289_302, 0, " 184/189   369/380   114/104   109    H "},
+      {G::Ford289_302, 1, " 195/195   416/416   103/112   108    H "},
+      {G::Ford289_302, 2, " 198/208   416/445   115/114   115    H "},
+      {G::Ford289_302, 4, " 214/224   472/496   107/117   112    H "},
+      {G::Ford289_302, 5, " 214/224   472/496   107/117   112    H "},
+      {G::Ford289_302, 6, " 218/218   460/460   107/119   113    H "},
+      {G::Ford289_302, 7, " 218/218   460/460   107/119   113    H "},
+      {G::Ford289_302, 16, " 254/264   528/552   102/110   106    S "},
+      {G::Ford351W, 0, " 184/189   369/380   114/104   109    H "},
+      {G::Ford351W, 16, " 254/264   528/552   102/110   106    S "},
+      {G::Ford351_400, 0, " 192/198   428/433   109/111   110    H "},
+      {G::Ford351_400, 2, " 206/221   481/490   120/110   115    H "},
+      {G::Ford351_400, 8, " 254/264   571/597   102/110   106    S "},
+      {G::FordFE, 0, " 192/199   428/431   113/111   112    H "},
+      {G::FordFE, 2, " 245/245   508/508   114/114   114    S "},
+      {G::Ford429_460, 0, " 193/206   442/487   110/116   113    H "},
+      {G::Ford429_460, 2, " 239/239   614/614   106/114   110    R "},
+      {G::MoparA, 0, " 181/192   373/400   110/108   109    H "},
+      {G::MoparA, 1, " 203/203   410/410   108/111   110    H "},
+      {G::MoparA, 2, " 204/214   420/443   107/117   112    H "},
+      {G::MoparA, 4, " 214/224   443/465   107/117   112    H "},
+      {G::MoparA, 6, " 230/230   480/480   107/111   109    H "},
+      {G::MoparA, 9, " 244/254   473/496   102/110   106    S "},
+      {G::MoparBRB, 0, " 204/214   420/443   107/117   112    H "},
+      {G::MoparBRB, 2, " 214/224   443/465   107/117   112    H "},
+      {G::MoparBRB, 4, " 230/230   480/480   107/111   109    H "},
+      {G::MoparBRB, 6, " 275/275   599/597   108/108   108    R "},
+  });
+}
+
+TEST(CatalogsTrwCams, BigBlockChevyListIsAllSolid) {
+  for (std::string_view key : {engine_keys::BBChevyCastIron, engine_keys::BBChevyAluminum}) {
+    auto rows = camRows(kMake, key);
+    ASSERT_EQ(rows.size(), 16u) << key;
+    for (std::string_view row : rows) EXPECT_EQ(camLifterCode(row), "S ") << row;
+  }
+}
+
+// The two small Ford engines share one list, row for row, repeats included.
+TEST(CatalogsTrwCams, SmallFordsShareOneListWithTwoRepeatedCams) {
+  auto a = camRows(kMake, engine_keys::Ford289_302);
+  auto b = camRows(kMake, engine_keys::Ford351W);
+  EXPECT_EQ(a.data(), b.data());
+  ASSERT_EQ(b.size(), 17u);
+  EXPECT_EQ(b[4], b[5]);
+  EXPECT_EQ(b[6], b[7]);
+  EXPECT_EQ(std::set<std::string_view>(b.begin(), b.end()).size(), 15u);
+  // No other list holds a text twice.
+  for (G g : kCatalogEngineGroups) {
+    if (g == G::Ford289_302 || g == G::Ford351W) continue;
+    EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g))) << catalogEngineGroupLabel(g);
+  }
+}
+
+TEST(CatalogsTrwCams, RowsSharedBetweenListsAndDistinctTexts) {
+  // Where each text stands, over all lists but the shared small-Ford one.
+  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> where;
+  for (G g : kCatalogEngineGroups) {
+    if (g == G::Ford351W) continue;
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 0; i < rows.size(); ++i) where[rows[i]].push_back({g, i});
+  }
+  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> shared;
+  for (const auto& [text, places] : where) {
+    std::set<G> groups;
+    for (const auto& p : places) groups.insert(p.first);
+    if (groups.size() > 1) shared[text] = places;
+  }
+  const std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> expected = {
+      {" 204/214   420/443   107/117   112    H ", {{G::SBChevy, 3}, {G::MoparA, 2}, {G::MoparBRB, 0}}},
+      {" 214/224   443/465   107/117   112    H ", {{G::MoparA, 4}, {G::MoparBRB, 2}}},
+      {" 230/230   480/480   107/111   109    H ", {{G::SBChevy, 9}, {G::MoparA, 6}, {G::MoparBRB, 4}}},
+      {" 244/254   473/496   102/110   106    S ", {{G::SBChevy, 22}, {G::MoparA, 9}}},
+  };
+  EXPECT_EQ(shared, expected);
+  EXPECT_EQ(DistinctCamTexts(kMake), 85u);
+}
+
+// Six list rows (four texts) have an odd centerline sum and a LobeSep half a
+// degree off the mean, kept as the maker lists it.
+TEST(CatalogsTrwCams, LobeSepOffTheMeanOnlyWhereTheMakerListsIt) {
+  const std::vector<std::pair<G, std::size_t>> expected = {
+      {G::SBChevy, 10}, {G::Ford289_302, 1}, {G::Ford289_302, 2},
+      {G::Ford351W, 1}, {G::Ford351W, 2},    {G::MoparA, 1},
+  };
+  EXPECT_EQ(RowsWhere([](std::string_view, const CamRowFields& f) { return f.IntCL + f.ExhCL != 2 * f.LobeSep; }),
+            expected);
+  for (const auto& [g, i] : expected) {
+    const CamRowFields f = readCamRow(camRows(kMake, g)[i]);
+    EXPECT_EQ(std::abs((f.IntCL + f.ExhCL) / 2 - f.LobeSep), 0.5) << catalogEngineGroupLabel(g) << " #" << i;
+  }
+  // The 108.5-degree mean shown as 108.
+  const CamRowFields f = readCamRow(camRows(kMake, G::SBChevy)[10]);
+  EXPECT_EQ(f.LobeSep, 108);
+}
+
+TEST(CatalogsTrwCams, IntakeCenterlineAboveExhaustInSevenRows) {
+  const std::vector<std::pair<G, std::size_t>> expected = {
+      {G::Ford289_302, 0}, {G::Ford289_302, 2}, {G::Ford351W, 0}, {G::Ford351W, 2},
+      {G::Ford351_400, 2}, {G::FordFE, 0},      {G::MoparA, 0},
+  };
+  EXPECT_EQ(RowsWhere([](std::string_view, const CamRowFields& f) { return f.IntCL > f.ExhCL; }), expected);
+}
