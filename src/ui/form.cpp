@@ -219,7 +219,8 @@ Form::~Form() {
 
 void Form::createWindow() {
   auto* w = new FormWidget(this);
-  root_.reset(w);
+  root_ = w;
+  QObject::connect(w, &QObject::destroyed, [this] { windowGone(); });
   w->setWindowTitle(QString::fromStdString(caption_));
   Qt::WindowFlags flags = Qt::Window;
   if (style_.toolWindow) flags = Qt::Tool;
@@ -252,9 +253,22 @@ void Form::destroyWindow() {
   menuBar_ = nullptr;
   client_ = nullptr;
   shown_ = false;
-  QWidget* w = root_.release();
+  QWidget* w = root_.data();
+  root_ = nullptr;
+  w->disconnect(w, &QObject::destroyed, nullptr, nullptr);
   w->hide();
   w->deleteLater();
+}
+
+void Form::windowGone() {
+  root_ = nullptr;
+  loading_ = false;
+  discardControls();
+  controls_.clear();
+  menuBar_ = nullptr;
+  client_ = nullptr;
+  shown_ = false;
+  if (g_active == this) g_active = nullptr;
 }
 
 void Form::load() {
@@ -348,7 +362,7 @@ void Form::requestPaint() {
   if (!refillsOnPaint_ || !shown_ || paintQueued_ || !root_) return;
   paintQueued_ = true;
   QMetaObject::invokeMethod(
-      root_.get(),
+      root_.data(),
       [this] {
         paintQueued_ = false;
         if (shown_) firePaint();
@@ -373,12 +387,12 @@ void Form::modalClosed() {
 }
 
 QWidget* Form::containerWidget() const { return client_; }
-QWidget* Form::window() const { return root_.get(); }
+QWidget* Form::window() const { return root_.data(); }
 
 QMenuBar* Form::menuBar() {
   load();
   if (!menuBar_) {
-    menuBar_ = new QMenuBar(root_.get());
+    menuBar_ = new QMenuBar(root_.data());
     menuBar_->setNativeMenuBar(false);
     static_cast<QVBoxLayout*>(root_->layout())->insertWidget(0, menuBar_);
   }
@@ -418,6 +432,8 @@ std::string programFolder() {
 void setProgramFolder(const std::string& folder) { g_programFolder = folder; }
 
 void registerFormSlot(std::function<void()> destroy) { formSlots().push_back(std::move(destroy)); }
+
+void endProgram(int code) { QCoreApplication::exit(code); }
 
 void destroyAllForms() {
   auto cleanups = std::move(formSlots());

@@ -184,11 +184,15 @@ class Form : public Container {
  private:
   void createWindow();
   void destroyWindow();
+  // The Qt window went with the window it stands above.
+  void windowGone();
 
   std::string name_, caption_;
   int widthTwips_, heightTwips_;
   Style style_;
-  std::unique_ptr<QWidget> root_;
+  // The window is ours to delete, but a tool window also goes when the Qt
+  // window it stands above is deleted: the guard sees that.
+  QPointer<QWidget> root_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::vector<Control*> controls_;
@@ -208,6 +212,10 @@ void setProgramFolder(const std::string& folder);  // tests
 
 // Destroys every window (tests between cases, and the program's end).
 void destroyAllForms();
+
+// Ends the program: the event loop returns `code` at once. The other windows
+// end with it without any step of theirs (no close event is sent to them).
+void endProgram(int code = 0);
 // Registers a window-creating accessor's cleanup; used by FormSlot.
 void registerFormSlot(std::function<void()> destroy);
 

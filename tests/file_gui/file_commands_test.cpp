@@ -294,6 +294,26 @@ TEST_F(FileGuiTest, OpenStopsWhenItsSaveFails) {
   EXPECT_FALSE(w.Disabled);
 }
 
+TEST_F(FileGuiTest, OpenStopsWhenItsSaveDialogIsCancelled) {
+  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
+  MainWindow& w = WindowWith(SomeFord());
+  w.Lfile = "kept.plm";
+  answers.files = {path("chevy.plm"), std::nullopt};
+  answers.answers = {ui::MsgAnswer::Yes};
+  w.c().mnuOpen->click();
+
+  EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion}));
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
+  EXPECT_FALSE(w.Disabled);
+  EXPECT_TRUE(w.c().frmParts.enabled());
+
+  // Asked again and answered No, the file opens.
+  answers.files = {path("chevy.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+}
+
 TEST_F(FileGuiTest, OpenDialogCancelledShowsNothing) {
   MainWindow& w = WindowWith(SomeFord());
   w.Lfile = "before.plm";
@@ -441,7 +461,7 @@ TEST_F(FileGuiTest, NewAnswers) {
       {"No", ui::MsgAnswer::No, std::nullopt, true, {kNewQuestion}},
       {"Cancel", ui::MsgAnswer::Cancel, std::nullopt, false, {kNewQuestion}},
       {"Yes and saved", ui::MsgAnswer::Yes, path("saved.plm"), true, {kNewQuestion}},
-      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, true, {kNewQuestion}},
+      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, false, {kNewQuestion}},
       {"Yes, save failed", ui::MsgAnswer::Yes, folder, false, {kNewQuestion, kSaveError}},
   };
   for (const Case& c : cases) {
@@ -562,7 +582,7 @@ TEST_F(FileGuiTest, ExitAnswers) {
       {"No", true, ui::MsgAnswer::No, std::nullopt, true, {kExitQuestion}},
       {"Cancel", true, ui::MsgAnswer::Cancel, std::nullopt, false, {kExitQuestion}},
       {"Yes and saved", true, ui::MsgAnswer::Yes, path("exit.plm"), true, {kExitQuestion}},
-      {"Yes, save dialog cancelled", true, ui::MsgAnswer::Yes, std::nullopt, true, {kExitQuestion}},
+      {"Yes, save dialog cancelled", true, ui::MsgAnswer::Yes, std::nullopt, false, {kExitQuestion}},
       {"Yes, save failed", true, ui::MsgAnswer::Yes, folder, false, {kExitQuestion, kSaveError}},
   };
   for (const Case& c : cases) {

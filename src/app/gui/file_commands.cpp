@@ -104,11 +104,12 @@ SaveOutcome SaveCommand(MainWindow& w) {
   return SaveOutcome::Saved;
 }
 
-enum class Question { GoOn, Cancelled, SaveFailed };
+enum class Question { GoOn, Cancelled, NotSaved };
 
 // The save question of New and Exit, asked only with an engine type chosen.
-// Yes saves first; a cancelled save dialog lets the command go on, a failed
-// save stops it so that the unsaved combination is not thrown away.
+// Yes saves first; when the save does not happen (its dialog cancelled, or
+// the writing failed) the command stops, so that the unsaved combination is
+// not thrown away: the user can ask again and answer No.
 Question AskToSave(MainWindow& w, const char* question) {
   if (w.enginetype.empty()) return Question::GoOn;
   switch (ui::MsgBox(question, ui::MsgButtons::YesNoCancel, "Warning", true)) {
@@ -116,19 +117,19 @@ Question AskToSave(MainWindow& w, const char* question) {
       w.frmEnable();
       return Question::Cancelled;
     case ui::MsgAnswer::Yes:
-      return SaveCommand(w) == SaveOutcome::Failed ? Question::SaveFailed : Question::GoOn;
+      return SaveCommand(w) == SaveOutcome::Saved ? Question::GoOn : Question::NotSaved;
     default:
       return Question::GoOn;
   }
 }
 
 // File > New. False when the command that ran it must stop: the save its
-// question asked for failed. Cancel to the question ends New alone.
+// question asked for did not happen. Cancel to the question ends New alone.
 bool NewCommand(MainWindow& w) {
   w.frmDisable();
   switch (AskToSave(w, kNewQuestion)) {
     case Question::Cancelled: return true;
-    case Question::SaveFailed: return false;
+    case Question::NotSaved: return false;
     case Question::GoOn: break;
   }
   w.clear();
@@ -227,7 +228,7 @@ void MainWindow::mnuDelete_Click() {
 }
 
 // File > Exit: the save question, then the main window's close step ends the
-// program. A failed save keeps the program running.
+// program. A save that did not happen keeps the program running.
 void MainWindow::mnuExit_Click() {
   frmDisable();
   if (AskToSave(*this, kExitQuestion) != Question::GoOn) return;

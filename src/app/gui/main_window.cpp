@@ -339,9 +339,10 @@ void MainWindow::onLoad() {
 }
 
 bool MainWindow::onCloseRequest() {
-  // Closing the main window ends the program at once, without a question.
+  // Closing the main window ends the program at once, without a question;
+  // the other windows end with it.
   ui::printer().killDoc();
-  QCoreApplication::quit();
+  ui::endProgram(0);
   return true;
 }
 
