@@ -175,8 +175,13 @@ ShopWriteBackResult MachineShopWriteBack(const EngineCombination& e, const ShopB
     return v.has_value();
   };
 
+  // Bore and stroke: 0 (an empty box, or one without a number) means no
+  // engine to the rest of the program, so it is refused like any value that
+  // cannot be stored.
+  auto dimension = [&single](const std::string& text, float& out) { return single(text, out) && out != 0.0f; };
+
   // Stroke.
-  if (!single(b.txtCustStroke, n.STROKE)) return failed;
+  if (!dimension(b.txtCustStroke, n.STROKE)) return failed;
 
   // Makers changed in the shop become "Custom".
   if (f.TempCamMfg == kCustomMaker) n.CamMfg = kCustomMaker;
@@ -197,7 +202,7 @@ ShopWriteBackResult MachineShopWriteBack(const EngineCombination& e, const ShopB
   n.HEAD = head;
 
   if (!single(b.txtCustRod, n.ROD) || !single(b.txtCustDome, n.VOLP) ||
-      !single(b.txtCustCH, n.CH) || !single(b.txtCustBore, n.BORE))
+      !single(b.txtCustCH, n.CH) || !dimension(b.txtCustBore, n.BORE))
     return failed;
 
   // Cam row, only with all six cam boxes filled.

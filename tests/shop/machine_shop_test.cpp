@@ -324,6 +324,11 @@ TEST(MachineShopWriteBack, FailureChangesNothing) {
       {"centerline overflowing", "BB Chevy - cast iron", "", ShopBox::ICL, overflow},
       {"stroke beyond single precision", "BB Chevy - cast iron", "", ShopBox::Stroke, huge},
       {"deck beyond single precision", "BB Chevy - cast iron", "", ShopBox::Deck, huge},
+      // A bore or stroke of 0 would leave the program with no engine.
+      {"empty stroke box", "BB Chevy - cast iron", "", ShopBox::Stroke, ""},
+      {"empty bore box", "BB Chevy - cast iron", "", ShopBox::Bore, ""},
+      {"stroke box without a number", "BB Chevy - cast iron", "", ShopBox::Stroke, "abc"},
+      {"bore of 0", "BB Chevy - cast iron", "", ShopBox::Bore, "0"},
   };
   for (const auto& c : cases) {
     EngineCombination e = BigBlock();

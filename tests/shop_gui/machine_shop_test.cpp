@@ -382,6 +382,8 @@ TEST_F(ShopMachineShop, FailureShowsTheErrorAndChangesNothing) {
       {"no head row for the engine type", "Chevy 409", "", ShopBox::Hvol, "70"},
       {"cam value out of its columns", "Ford 289-302", kHead, ShopBox::IDur, "1000"},
       {"number too large", "Ford 289-302", kHead, ShopBox::Bore, "10000000000000000000000000000000000000000"},
+      {"empty bore box", "Ford 289-302", kHead, ShopBox::Bore, ""},
+      {"empty stroke box", "Ford 289-302", kHead, ShopBox::Stroke, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -393,7 +395,15 @@ TEST_F(ShopMachineShop, FailureShowsTheErrorAndChangesNothing) {
     open();
     TypeLeave(k().txtCustStroke, "3.5");
     TypeLeave(k().txtCustRod, "6");
-    TypeLeave(k().box(c.box), c.text);
+    if (*c.text == '\0') {
+      // Emptied: the first key, Delete, clears the box.
+      k().box(c.box).gotFocus();
+      k().box(c.box).pressKey(46);
+      k().box(c.box).lostFocus();
+      ASSERT_EQ(k().box(c.box).text(), "");
+    } else {
+      TypeLeave(k().box(c.box), c.text);
+    }
     const ShopBoxes typed = ms().boxes();
     k().btnCustOK.click();
     ASSERT_EQ(answers.messages.size(), 1u);
