@@ -1,0 +1,188 @@
+// The "Wolverine" camshaft lists: sizes, lifter groups and their bounds, the
+// rows at their places, the cams that stand in several lists, and the few
+// rows that break the make's habits (lobe separation off the mean, intake
+// centerline above the exhaust, exhaust lift below the intake).
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+using Places = std::vector<std::pair<G, std::size_t>>;
+constexpr std::string_view kMake = "Wolverine";
+
+// (group, 0-based row) of every list row whose fields satisfy `pred`.
+template <typename Pred>
+Places RowsWhere(Pred pred) {
+  Places found;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (pred(readCamRow(rows[i]))) found.push_back({g, i});
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(CatalogsWolverineCams, ListSizesAndLifterGroupBounds) {
+  ExpectCamListSizes(kMake, {
+      {G::SBChevy, 42},
+      {G::BBChevy, 21},
+      {G::Ford289_302, 20},
+      {G::Ford351W, 11},
+      {G::Ford351_400, 13},
+      {G::FordFE, 17},
+      {G::Ford429_460, 7},
+      {G::MoparA, 16},
+      {G::MoparBRB, 18},
+  });
+  ExpectCamBounds(kMake, {
+      {G::SBChevy, "H ", 21, {184, 244}, {194, 254}, {368, 510}, {398, 533}, {104, 114}, {104, 118}, {104, 114}},
+      {G::SBChevy, "HR", 7, {202, 224}, {212, 232}, {437, 491}, {462, 510}, {107, 110}, {117, 120}, {112, 115}},
+      {G::SBChevy, "R ", 5, {250, 280}, {250, 292}, {570, 672}, {570, 630}, {104, 110}, {104, 110}, {104, 110}},
+      {G::SBChevy, "S ", 9, {218, 270}, {228, 273}, {395, 578}, {401, 578}, {105, 110}, {111, 122}, {108, 116}},
+      {G::BBChevy, "H ", 12, {196, 244}, {196, 254}, {398, 578}, {398, 603}, {105, 114}, {111, 120}, {109, 116}},
+      {G::BBChevy, "R ", 2, {253, 256}, {253, 270}, {595, 723}, {595, 705}, {106, 108}, {108, 114}, {108, 110}},
+      {G::BBChevy, "S ", 7, {218, 264}, {222, 270}, {518, 595}, {520, 621}, {105, 110}, {114, 120}, {110, 114}},
+      {G::Ford289_302, "H ", 11, {184, 234}, {187, 244}, {368, 520}, {381, 544}, {103, 114}, {104, 119}, {108, 113}},
+      {G::Ford289_302, "R ", 2, {250, 270}, {250, 270}, {608, 664}, {608, 664}, {104, 106}, {104, 114}, {104, 110}},
+      {G::Ford289_302, "S ", 7, {218, 254}, {222, 258}, {477, 571}, {477, 571}, {102, 108}, {110, 120}, {106, 114}},
+      {G::Ford351W, "H ", 9, {184, 234}, {194, 244}, {392, 520}, {424, 544}, {105, 107}, {114, 119}, {110, 113}},
+      {G::Ford351W, "S ", 2, {228, 238}, {228, 248}, {477, 512}, {477, 536}, {107, 108}, {117, 120}, {112, 114}},
+      {G::Ford351_400, "H ", 8, {194, 234}, {204, 244}, {458, 562}, {484, 588}, {105, 108}, {115, 120}, {110, 114}},
+      {G::Ford351_400, "R ", 2, {250, 274}, {250, 274}, {657, 709}, {657, 709}, {105, 106}, {105, 114}, {105, 110}},
+      {G::Ford351_400, "S ", 3, {238, 278}, {248, 278}, {554, 657}, {580, 657}, {103, 105}, {111, 113}, {108, 108}},
+      {G::FordFE, "H ", 11, {184, 244}, {194, 244}, {424, 588}, {458, 588}, {105, 110}, {111, 118}, {109, 112}},
+      {G::FordFE, "S ", 6, {238, 278}, {245, 278}, {524, 657}, {524, 657}, {105, 114}, {111, 119}, {108, 114}},
+      {G::Ford429_460, "H ", 7, {194, 234}, {204, 244}, {458, 563}, {484, 588}, {105, 107}, {114, 117}, {110, 112}},
+      {G::MoparA, "H ", 12, {184, 234}, {194, 244}, {368, 488}, {398, 510}, {105, 112}, {111, 118}, {109, 114}},
+      {G::MoparA, "S ", 4, {218, 248}, {228, 258}, {457, 503}, {479, 525}, {103, 109}, {113, 119}, {108, 114}},
+      {G::MoparBRB, "H ", 13, {184, 244}, {194, 244}, {368, 510}, {398, 510}, {103, 113}, {111, 118}, {108, 115}},
+      {G::MoparBRB, "R ", 1, {278, 278}, {278, 278}, {600, 600}, {600, 600}, {108, 108}, {108, 108}, {108, 108}},
+      {G::MoparBRB, "S ", 4, {218, 276}, {228, 276}, {457, 519}, {479, 519}, {105, 112}, {112, 116}, {110, 112}},
+  });
+}
+
+TEST(CatalogsWolverineCams, RowsStandAtTheirPlaces) {
+  ExpectCamRowsAt(kMake, {
+      {G::SBChevy, 0, " 184/194   368/398   107/117   112    H "},
+      {G::SBChevy, 1, " 184/194   368/398   104/104   104    H "},
+      {G::SBChevy, 2, " 194/204   398/420   104/104   104    H "},
+      {G::SBChevy, 3, " 194/204   398/420   107/117   112    H "},
+      {G::SBChevy, 4, " 204/214   420/443   107/117   107    H "},
+      {G::SBChevy, 29, " 256/264   638/613   106/106   106    R "},
+      {G::SBChevy, 30, " 262/270   672/623   104/104   104    R "},
+      {G::SBChevy, 32, " 280/292   660/630   108/108   108    R "},
+      {G::SBChevy, 36, " 239/239   446/446   109/118   114    S "},
+      {G::SBChevy, 41, " 270/270   578/578   105/111   108    S "},
+      {G::BBChevy, 0, " 196/196   398/398   110/117   114    H "},
+      {G::BBChevy, 7, " 224/224   510/510   114/117   116    H "},
+      {G::BBChevy, 13, " 256/270   723/705   108/108   108    R "},
+      {G::BBChevy, 20, " 264/270   559/580   108/116   112    S "},
+      {G::Ford289_302, 0, " 184/189   368/381   114/104   109    H "},
+      {G::Ford289_302, 7, " 218/218   460/460   107/119   113    H "},
+      {G::Ford289_302, 19, " 254/254   571/571   102/110   106    S "},
+      {G::Ford351W, 0, " 184/194   392/424   105/115   110    H "},
+      {G::Ford351W, 5, " 218/218   461/461   107/119   113    H "},
+      {G::Ford351W, 10, " 238/248   512/536   107/117   112    S "},
+      {G::Ford351_400, 0, " 194/204   458/484   105/115   110    H "},
+      {G::Ford351_400, 7, " 234/244   562/588   107/117   112    H "},
+      {G::Ford351_400, 12, " 278/278   657/657   103/113   108    S "},
+      {G::FordFE, 0, " 184/194   424/458   105/115   110    H "},
+      {G::FordFE, 16, " 278/278   657/657   105/111   108    S "},
+      {G::Ford429_460, 0, " 194/204   458/484   105/115   110    H "},
+      {G::Ford429_460, 6, " 234/244   563/588   107/117   112    H "},
+      {G::MoparA, 0, " 184/194   368/398   105/115   110    H "},
+      {G::MoparA, 15, " 248/258   503/525   103/113   108    S "},
+      {G::MoparBRB, 0, " 184/194   368/398   105/115   110    H "},
+      {G::MoparBRB, 3, " 206/209   434/431   110/116   113    H "},
+      {G::MoparBRB, 13, " 278/278   600/600   108/108   108    R "},
+      {G::MoparBRB, 17, " 276/276   519/519   112/112   112    S "},
+  });
+  // Where a lifter group begins the intake duration starts over.
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).IntDur, 244);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).ExhDur, 254);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).IntDur, 202);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).ExhDur, 212);
+}
+
+// 136 different texts; exactly these 22 stand in more than one list, at
+// these rows (none of them in the BB Chevy list), and no list holds a text
+// twice or a row coded "M ".
+TEST(CatalogsWolverineCams, CamsSharedBetweenListsAndDistinctTexts) {
+  const std::map<std::string_view, Places> expected = {
+      {" 184/194   368/398   105/115   110    H ", {{G::MoparA, 0}, {G::MoparBRB, 0}}},
+      {" 194/204   398/420   105/115   110    H ", {{G::MoparA, 1}, {G::MoparBRB, 1}}},
+      {" 194/204   424/448   105/115   110    H ", {{G::Ford289_302, 2}, {G::Ford351W, 1}}},
+      {" 194/204   458/484   105/115   110    H ", {{G::Ford351_400, 0}, {G::FordFE, 1}, {G::Ford429_460, 0}}},
+      {" 204/214   420/443   107/117   112    H ", {{G::MoparA, 3}, {G::MoparBRB, 2}}},
+      {" 204/214   448/472   107/117   112    H ", {{G::Ford289_302, 3}, {G::Ford351W, 2}}},
+      {" 204/214   484/510   107/117   112    H ", {{G::Ford351_400, 1}, {G::FordFE, 2}, {G::Ford429_460, 1}}},
+      {" 214/214   510/510   105/115   110    H ", {{G::Ford351_400, 2}, {G::FordFE, 4}}},
+      {" 214/224   443/465   107/117   112    H ", {{G::SBChevy, 9}, {G::MoparA, 6}, {G::MoparBRB, 4}}},
+      {" 214/224   472/496   107/117   112    H ", {{G::Ford289_302, 5}, {G::Ford351W, 3}}},
+      {" 214/224   510/536   107/117   112    H ", {{G::Ford351_400, 3}, {G::FordFE, 5}, {G::Ford429_460, 3}}},
+      {" 218/218   458/458   105/115   110    H ", {{G::SBChevy, 10}, {G::MoparA, 7}, {G::MoparBRB, 6}}},
+      {" 218/218   488/488   105/115   110    H ", {{G::Ford289_302, 6}, {G::Ford351W, 4}}},
+      {" 218/218   528/528   105/115   110    H ", {{G::Ford351_400, 4}, {G::FordFE, 6}, {G::Ford429_460, 4}}},
+      {" 218/228   457/479   108/116   112    S ", {{G::MoparA, 12}, {G::MoparBRB, 14}}},
+      {" 224/234   465/488   107/117   112    H ", {{G::SBChevy, 14}, {G::MoparBRB, 9}}},
+      {" 224/234   496/520   107/117   112    H ", {{G::Ford289_302, 8}, {G::Ford351W, 7}}},
+      {" 228/228   477/477   108/120   114    S ", {{G::Ford289_302, 15}, {G::Ford351W, 9}}},
+      {" 228/228   479/479   106/114   110    S ", {{G::SBChevy, 34}, {G::MoparA, 13}}},
+      {" 230/230   480/480   107/111   109    H ", {{G::SBChevy, 16}, {G::MoparA, 9}, {G::MoparBRB, 10}}},
+      {" 234/244   520/544   107/117   112    H ", {{G::Ford289_302, 10}, {G::Ford351W, 8}}},
+      {" 238/248   512/536   107/117   112    S ", {{G::Ford289_302, 16}, {G::Ford351W, 10}}},
+  };
+  std::map<std::string_view, Places> where;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      where[rows[i]].push_back({g, i});
+      EXPECT_NE(camLifterCode(rows[i]), "M ") << rows[i];
+    }
+  }
+  std::erase_if(where, [](const auto& entry) { return entry.second.size() < 2; });
+  EXPECT_EQ(where, expected);
+  EXPECT_EQ(DistinctCamTexts(kMake), 136u);
+}
+
+TEST(CatalogsWolverineCams, RowsThatBreakTheMakersHabits) {
+  struct Case {
+    const char* what;
+    bool (*pred)(const CamRowFields&);
+    Places rows;
+  };
+  const Case cases[] = {
+      {"LobeSep not the mean of the centerlines",
+       [](const CamRowFields& f) { return f.IntCL + f.ExhCL != 2 * f.LobeSep; },
+       {{G::SBChevy, 4}, {G::SBChevy, 36}, {G::BBChevy, 0}, {G::BBChevy, 7}}},
+      {"IntCL above ExhCL", [](const CamRowFields& f) { return f.IntCL > f.ExhCL; }, {{G::Ford289_302, 0}}},
+      {"ExhLift below IntLift",
+       [](const CamRowFields& f) { return f.ExhLift < f.IntLift; },
+       {{G::SBChevy, 29}, {G::SBChevy, 30}, {G::SBChevy, 32}, {G::BBChevy, 13}, {G::MoparBRB, 3}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowsWhere(c.pred), c.rows) << c.what;
+  // The same cam with LobeSep 107 in the SB Chevy list and 112 in both Mopar lists.
+  const CamRowFields sb = readCamRow(camRows(kMake, G::SBChevy)[4]);
+  const CamRowFields a = readCamRow(camRows(kMake, G::MoparA)[3]);
+  const CamRowFields brb = readCamRow(camRows(kMake, G::MoparBRB)[2]);
+  EXPECT_EQ(sb.LobeSep, 107);
+  EXPECT_EQ(a.LobeSep, 112);
+  EXPECT_EQ(brb.LobeSep, 112);
+  EXPECT_EQ(camRows(kMake, G::SBChevy)[4].substr(0, 30), camRows(kMake, G::MoparA)[3].substr(0, 30));
+}
