@@ -1,0 +1,199 @@
+// The SRP pistons: nine blocks for eight engine types, the rows in the maker's
+// order, and which block each engine type and bore lists.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+constexpr std::string_view kMake = "SRP";
+namespace k = engine_keys;
+
+double Ratio(std::string_view row) { return LeadingValue(Columns(row, 28, 38)); }
+
+// A block's size and the lowest and highest bore, height, dome and ratio its
+// rows show.
+struct Span {
+  double lo, hi;
+};
+struct BlockFacts {
+  std::size_t rows;
+  Span bore, height, dome, ratio;
+};
+void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list<BlockFacts> facts) {
+  ASSERT_EQ(blocks.size(), facts.size());
+  std::size_t b = 0;
+  for (const BlockFacts& f : facts) {
+    SCOPED_TRACE("block " + std::to_string(b + 1));
+    const auto rows = blocks[b++].rows;
+    ASSERT_EQ(rows.size(), f.rows);
+    std::vector<double> v[4];
+    for (std::string_view row : rows) {
+      const PistonRowFields p = readPistonRow(row);
+      v[0].push_back(p.PistonBore);
+      v[1].push_back(p.CompHeight);
+      v[2].push_back(p.DomeVolume);
+      v[3].push_back(Ratio(row));
+    }
+    const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-6) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-6) << names[i];
+    }
+  }
+}
+
+}  // namespace
+
+TEST(SrpPistons, BlocksRowsAndBounds) {
+  const auto blocks = piston_tables::Srp();
+  ExpectBlockFacts(blocks, {
+      {77, {4.020, 4.060}, {1.062, 1.675}, {-31.0, 12.0}, {8.4, 12.8}},
+      {28, {4.145, 4.165}, {1.125, 1.560}, {-21.0, 9.0}, {9.4, 12.3}},
+      {60, {4.270, 4.350}, {1.245, 1.765}, {-3.0, 48.0}, {8.2, 13.1}},
+      {39, {4.500, 4.600}, {1.120, 1.645}, {-9.0, 41.0}, {8.9, 13.0}},
+      {19, {4.000, 4.060}, {1.100, 1.600}, {-14.5, 18.0}, {7.8, 11.7}},
+      {28, {4.000, 4.060}, {1.430, 1.784}, {-24.0, 18.0}, {8.6, 14.7}},
+      {8, {4.390, 4.440}, {1.430, 1.770}, {-28.0, -3.0}, {9.7, 12.5}},
+      {3, {4.030, 4.060}, {1.670, 1.670}, {-5.0, -5.0}, {9.6, 9.7}},
+      {1, {4.070, 4.070}, {1.804, 1.804}, {-5.0, -5.0}, {9.1, 9.1}},
+  });
+  EXPECT_EQ(StoredPistonRows(blocks), 263u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 13u);  // two SB and two BB lists per key, four single lists
+  EXPECT_EQ(listed.rows, 467u);
+}
+
+TEST(SrpPistons, ListsByEngineTypeAndBore) {
+  const auto blocks = piston_tables::Srp();
+  ExpectPistonLists(kMake, blocks, {
+      // Small-block Chevy only from 4.0 up, both journals alike.
+      {k::SBChevySmallJournal, "3.990", -1},
+      {k::SBChevySmallJournal, "0", -1},
+      {k::SBChevySmallJournal, "4.000", 0},
+      {k::SBChevySmallJournal, "4.120", 0},
+      {k::SBChevySmallJournal, "4.125", 1},
+      {k::SBChevyBigJournal, "3.990", -1},
+      {k::SBChevyBigJournal, "4.000", 0},
+      {k::SBChevyBigJournal, "4.125", 1},
+      {k::SBChevyBigJournal, "4.600", 1},
+      // Big-block Chevy: nothing from 4.44 to below 4.5.
+      {k::BBChevyCastIron, "4.430", 2},
+      {k::BBChevyCastIron, "4.440", -1},
+      {k::BBChevyCastIron, "4.490", -1},
+      {k::BBChevyCastIron, "4.500", 3},
+      {k::BBChevyAluminum, "0", 2},
+      {k::BBChevyAluminum, "4.440", -1},
+      {k::BBChevyAluminum, "4.600", 3},
+      // One list each at any bore.
+      {k::Ford289_302, "0", 4},
+      {k::Ford289_302, "4.600", 4},
+      {k::Ford351W, "4.030", 5},
+      {k::Ford429_460, "4.390", 6},
+      // Mopar A splits at 4.04; a bore read from "4.040" is on the upper side.
+      {k::MoparA, "0", 7},
+      {k::MoparA, "4.030", 7},
+      {k::MoparA, "4.040", 8},
+      {k::MoparA, "4.600", 8},
+      // No SRP block at all.
+      {k::Ford351_400, "4.000", -1},
+      {k::FordFE, "4.250", -1},
+      {k::MoparB, "4.320", -1},
+      {k::MoparRB, "4.320", -1},
+  });
+  for (float bore : ProbeBores()) {
+    for (std::string_view key : {k::Ford351_400, k::FordFE, k::MoparB, k::MoparRB})
+      EXPECT_TRUE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+  }
+}
+
+TEST(SrpPistons, RowsAtTheirPlaces) {
+  ExpectPistonRowsAt(piston_tables::Srp(), {
+      {0, 0, " 4.020     1.675     12.0cc     11.9:1"},
+      {0, 76, " 4.060     1.125    -16.0cc      9.8:1"},
+      {1, 0, " 4.145     1.560      9.0cc     12.1:1"},
+      {1, 27, " 4.165     1.125    -16.0cc      9.9:1"},
+      {2, 0, " 4.270     1.645     14.0cc      9.2:1"},
+      {2, 59, " 4.350     1.245     48.0cc     13.1:1"},
+      {3, 0, " 4.500     1.645     41.0cc     12.8:1"},
+      {3, 38, " 4.600     1.245     39.0cc     13.0:1"},
+      {4, 0, " 4.000     1.600     -5.0cc      8.5:1"},
+      {4, 1, " 4.000     1.100    -12.5cc      9.0:1"},
+      {4, 2, " 4.000     1.100    -12.5cc      9.1:1"},
+      {4, 18, " 4.060     1.100     -5.0cc     10.0:1"},
+      {5, 0, " 4.000     1.784    -14.0cc      9.6:1"},
+      {5, 27, " 4.060     1.600    -14.5cc     10.4:1"},
+      {6, 0, " 4.390     1.770     -3.0cc     11.5:1"},
+      {6, 7, " 4.440     1.430     -3.0cc     12.5:1"},
+      {7, 0, " 4.030     1.670     -5.0cc      9.6:1"},
+      {7, 1, " 4.040     1.670     -5.0cc      9.6:1"},
+      {7, 2, " 4.060     1.670     -5.0cc      9.7:1"},
+      {8, 0, " 4.070     1.804     -5.0cc      9.1:1"},
+  });
+}
+
+// Every row standard; in every block the bore never falls, at equal bore the
+// height never rises, at equal bore and height the dome never rises. No list
+// shows a row twice, and only the Ford 289-302 block holds two rows that agree
+// in bore, height and dome (they differ in the printed ratio).
+TEST(SrpPistons, RowsStandardAndInTheMakersOrder) {
+  const auto blocks = piston_tables::Srp();
+  int samePiston = 0;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << "block " << b + 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i));
+      EXPECT_TRUE(IsStandardPistonRow(rows[i])) << '"' << rows[i] << '"';
+      if (i == 0) continue;
+      const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
+      EXPECT_GE(q.PistonBore, p.PistonBore);
+      if (q.PistonBore != p.PistonBore) continue;
+      EXPECT_LE(q.CompHeight, p.CompHeight);
+      if (q.CompHeight != p.CompHeight) continue;
+      EXPECT_LE(q.DomeVolume, p.DomeVolume);
+      if (q.DomeVolume == p.DomeVolume) {
+        ++samePiston;
+        EXPECT_EQ(b, 4u);
+        EXPECT_EQ(i, 2u);
+      }
+    }
+  }
+  EXPECT_EQ(samePiston, 1);
+}
+
+// Choosing a row sets the bore from its text; the next SRP list is the same
+// block again, but for the 4.040 and 4.060 rows of the Mopar A block below
+// 4.04, which bring the block from 4.04.
+TEST(SrpPistons, ChosenRowLeadsBackToItsBlock) {
+  const auto blocks = piston_tables::Srp();
+  std::vector<std::string> moved;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (std::string_view row : blocks[b].rows) {
+      const float bore = BoreFromText(Columns(row, 2, 6));
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (s.key.empty()) continue;
+        const int listed = BlockOf(blocks, pistonRows(kMake, s.key, bore));
+        if (listed != static_cast<int>(b)) moved.push_back(std::string(row) + " -> " + std::to_string(listed + 1));
+      }
+    }
+  }
+  const std::vector<std::string> expected = {
+      " 4.040     1.670     -5.0cc      9.6:1 -> 9",
+      " 4.060     1.670     -5.0cc      9.7:1 -> 9",
+  };
+  EXPECT_EQ(moved, expected);
+}
