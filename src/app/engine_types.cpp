@@ -1,7 +1,10 @@
 #include "app/engine_types.h"
 
 #include <array>
+#include <limits>
+#include <vector>
 
+#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 
 namespace plemvar {
@@ -132,6 +135,37 @@ void ApplyEngineTypeDefaults(EngineCombination& e) {
     e.DECK = 10.725f;
     e.GASKET = 0.02f;
   }
+}
+
+float StockRockerRatio(std::string_view engineTypeKey, float bore, float stroke, float previous) {
+  struct Case {
+    float bore, stroke;
+  };
+  // The bore and stroke of every row of the engine type, and the ones its
+  // stock ratio names beyond them.
+  std::vector<Case> cases;
+  for (std::string_view row : BoreStrokeRows(engineTypeKey))
+    cases.push_back({static_cast<float>(ColumnValue(row, 9, 13)), static_cast<float>(ColumnValue(row, 20, 24))});
+  if (engineTypeKey == "Ford FE block") cases.push_back({4.05f, 3.98f});
+  if (cases.empty()) return previous;
+
+  const Case* nearest = &cases.front();
+  double best = std::numeric_limits<double>::infinity();
+  for (const Case& c : cases) {
+    const double db = static_cast<double>(c.bore) - bore, ds = static_cast<double>(c.stroke) - stroke;
+    const double d = db * db + ds * ds;
+    if (d < best) {
+      best = d;
+      nearest = &c;
+    }
+  }
+  EngineCombination e;
+  e.enginetype = std::string(engineTypeKey);
+  e.BORE = nearest->bore;
+  e.STROKE = nearest->stroke;
+  e.Stock_Rocker = previous;
+  ApplyEngineTypeDefaults(e);
+  return e.Stock_Rocker;
 }
 
 }  // namespace plemvar

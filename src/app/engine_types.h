@@ -33,4 +33,11 @@ std::span<const std::string_view> EngineTypeKeys();
 // table gives no value for keeps its previous value.
 void ApplyEngineTypeDefaults(EngineCombination& e);
 
+// The stock rocker ratio that confirming `engineTypeKey` with this bore and
+// stroke gives. Where the stock ratio depends on the bore or stroke and the
+// values are none that the engine type names (a Machine Shop bore or
+// stroke), the case nearest to them counts. An engine type that sets no
+// stock ratio leaves `previous`.
+float StockRockerRatio(std::string_view engineTypeKey, float bore, float stroke, float previous);
+
 }  // namespace plemvar

@@ -229,6 +229,33 @@ TEST_F(FileGuiTest, OpenGivesBackTheSavedCombination) {
   EXPECT_EQ(w.CommonDialog1.fileName, "");
 }
 
+// The stock rocker ratio is not in the file: an Open sets the opened engine
+// type's, so a stock engine gives no valve-clearance warning after it.
+TEST_F(FileGuiTest, OpenSetsTheOpenedEngineTypesStockRockerRatio) {
+  StoredFields fe = SomeFord();
+  fe.enginetype = "Ford FE block";
+  fe.BORE = 4.23f;
+  fe.STROKE = 3.78f;
+  fe.ROCKER = 1.73f;
+  writeFile(path("427.plm"), WriteCombinationFile(fe));
+  writeFile(path("350.plm"), WriteCombinationFile(FullChevy()));
+
+  MainWindow& w = Form1();  // just started: no engine type confirmed yet
+  ASSERT_EQ(w.Stock_Rocker, 0.0f);
+  answers.files = {path("427.plm")};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(w.Stock_Rocker, 1.73f);
+  w.Check_Clearance();
+  EXPECT_FALSE(w.c().frmWarnCollide.visible());
+
+  answers.files = {path("350.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(w.Stock_Rocker, 1.5f);
+  w.Check_Clearance();
+  EXPECT_FALSE(w.c().frmWarnCollide.visible());
+}
+
 TEST_F(FileGuiTest, OpenAnsweredYesSavesElsewhereAndStillOpensTheChosenFile) {
   writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
   MainWindow& w = WindowWith(SomeFord());

@@ -6,12 +6,15 @@
 // what the last command left in them.
 #include "app/gui/file_commands.h"
 
+#include "app/engine_types.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
 
 #include "app/combination_sheet.h"
+#include "app/engine_types.h"
 #include "app/gui/main_window.h"
 #include "ui/form.h"
 #include "ui/printer.h"
@@ -180,6 +183,9 @@ void MainWindow::mnuOpen_Click() {
     return;
   }
   ApplyStoredFields(*fields, *this);
+  // The file does not hold the stock rocker ratio: it is the opened engine
+  // type's, as if that engine type had just been confirmed.
+  Stock_Rocker = StockRockerRatio(enginetype, BORE, STROKE, Stock_Rocker);
 
   if (Fuel == "methanol") mnuFuelMeth_Click();
   else mnuFuelGas_Click();
