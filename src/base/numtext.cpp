@@ -90,6 +90,10 @@ double LeadingValue(std::string_view text) {
   double v = 0.0;
   auto res = std::from_chars(num.data(), num.data() + num.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
+    // Out of range either way: a whole part with a digit other than 0 is too
+    // large for a double; a number below 1 is too small for one and is 0.
+    const std::string_view whole(num.data(), std::min(num.find('.'), num.size()));
+    if (whole.find_first_not_of("-0") == std::string_view::npos) return 0.0;
     return num[0] == '-' ? -HUGE_VAL : HUGE_VAL;
   }
   return v;

@@ -45,6 +45,16 @@ TEST(LeadingValue, Cases) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.v) << c.text;
   EXPECT_TRUE(std::isinf(LeadingValue(std::string(400, '9'))));
+  EXPECT_TRUE(std::isinf(LeadingValue("-" + std::string(400, '9') + ".5")));
+  EXPECT_TRUE(std::isinf(LeadingValue("0" + std::string(400, '9'))));
+  // Too small for a double is 0, with either sign, however it is written.
+  for (const std::string& tiny : {"0." + std::string(323, '0') + "1", "-0." + std::string(400, '0') + "7",
+                                  "." + std::string(330, '0') + "5", "000." + std::string(340, '0') + "9"}) {
+    EXPECT_EQ(LeadingValue(tiny), 0.0) << tiny.size();
+    EXPECT_FALSE(std::signbit(LeadingValue(tiny))) << tiny.size();
+  }
+  // Still a number, though below the normal doubles.
+  EXPECT_GT(LeadingValue("0." + std::string(310, '0') + "1"), 0.0);
 }
 
 TEST(NumberText, IgnoresTheDesktopLocale) {
