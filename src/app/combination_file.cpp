@@ -88,14 +88,14 @@ class FieldReader {
     StoredFields fields;
     for (int i = 0; i < kCombinationFileFieldCount; ++i) {
       error.field = i + 1;
-      if (i > 0) {
-        if (!Separator(error)) return std::nullopt;
-      } else {
-        SkipBlanksAndLineEnds();
-      }
+      if (i > 0 && !Separator(error)) return std::nullopt;
       SkipBlanks();
       if (AtEnd()) {
         error.kind = CombinationFileError::Kind::TooFewFields;
+        return std::nullopt;
+      }
+      if (text_[pos_] == ',' || IsLineEnd(text_[pos_])) {
+        error.kind = CombinationFileError::Kind::EmptyField;
         return std::nullopt;
       }
       bool ok = std::visit(
@@ -111,11 +111,7 @@ class FieldReader {
     while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
   }
 
-  void SkipBlanksAndLineEnds() {
-    while (!AtEnd() && (IsLineEnd(text_[pos_]) || IsBlank(text_[pos_]))) ++pos_;
-  }
-
-  // One comma, or one or more line ends, with blanks around them.
+  // One comma, or one line end (CR LF, LF or CR), with blanks before it.
   bool Separator(CombinationFileError& error) {
     SkipBlanks();
     if (AtEnd()) {
@@ -127,7 +123,8 @@ class FieldReader {
       return true;
     }
     if (IsLineEnd(text_[pos_])) {
-      SkipBlanksAndLineEnds();
+      const bool crlf = text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
+      pos_ += crlf ? 2 : 1;
       return true;
     }
     error.kind = CombinationFileError::Kind::BadSeparator;

@@ -97,6 +97,7 @@ struct CombinationFileError {
   enum class Kind {
     TooFewFields,       // the text ends before the 34th field
     BadSeparator,       // something other than a comma or a line end after a field
+    EmptyField,         // nothing between two separators (a blank line is one)
     TextNotQuoted,      // a text field that does not begin with a double quote
     UnterminatedQuote,  // a text field whose closing double quote is missing
     TextTooLong,        // a text field longer than kCombinationTextLimit
@@ -108,9 +109,10 @@ struct CombinationFileError {
   int field = 0;  // the field concerned, counted from 1 in file order
 };
 
-// Reads the 34 fields from a file's text. Commas and line ends (CR LF, LF or
-// CR; blank lines, leading ones included, are passed over) alike separate the fields, so the division
-// into lines does not matter; blanks and tabs around a field are passed over;
+// Reads the 34 fields from a file's text. A comma and a line end (CR LF, LF or
+// CR) alike separate two fields, so the division into lines does not matter;
+// a blank line is an empty field, refused like two commas in a row; blanks
+// and tabs around a field are passed over;
 // a text field is everything between its double quotes; a number is a plain
 // decimal with an optional sign, with or without a zero before the point
 // (".022" and "0.022" read the same). Anything after the 34th field is

@@ -125,14 +125,12 @@ TEST(CombinationFile, DivisionIntoLinesAndLineEndsDoNotMatter) {
   for (char c : crlf)
     if (c != '\n') cr += c;
 
-  // Every field on a line of its own, and blank lines between some of them.
+  // Every field on a line of its own.
   std::string oneField;
   for (size_t i = 0; i < crlf.size(); ++i) {
     bool inText = std::count(crlf.begin(), crlf.begin() + static_cast<long>(i), '"') % 2 == 1;
     oneField += (crlf[i] == ',' && !inText) ? std::string("\r\n") : std::string(1, crlf[i]);
   }
-  std::string blankLines = crlf;
-  blankLines.insert(crlf.find("\r\n") + 2, "\r\n  \n");
 
   const std::vector<std::pair<const char*, std::string>> variants = {
       {"CR LF", crlf},
@@ -140,7 +138,6 @@ TEST(CombinationFile, DivisionIntoLinesAndLineEndsDoNotMatter) {
       {"CR", cr},
       {"one line", OnOneLine(crlf)},
       {"one field a line", oneField},
-      {"blank lines", blankLines},
       {"blanks around fields", "  " + OnOneLine(crlf).replace(0, 1, " \t\"")},
       {"no final line end", crlf.substr(0, crlf.size() - 2)},
       {"trailing matter", crlf + "\"extra\",1,2,3\r\ngarbage \x01\xff"},
@@ -271,12 +268,20 @@ TEST(CombinationFile, MalformedFilesAreRefused) {
   };
   const std::vector<Case> cases = {
       {"empty file", "", Kind::TooFewFields, 1},
-      {"only blank lines", "\r\n\r\n  \r\n", Kind::TooFewFields, 1},
+      {"only blank lines", "\r\n\r\n  \r\n", Kind::EmptyField, 1},
+      // A line end separates exactly as a comma does: a blank line is an empty field.
+      {"blank line between lines", replaced("\r\n", "\r\n  \r\n"), Kind::EmptyField, 6},
+      {"blank line of a LF", replaced("\r\n", "\r\n\n"), Kind::EmptyField, 6},
+      {"CR CR LF", replaced("\r\n", "\r\r\n"), Kind::EmptyField, 6},
+      {"LF CR", replaced("\r\n", "\n\r"), Kind::EmptyField, 6},
+      {"leading line end", "\r\n" + good, Kind::EmptyField, 1},
+      {"comma then line end", replaced("\r\n", ",\r\n"), Kind::EmptyField, 6},
       {"33 fields", thirtyThree, Kind::TooFewFields, 34},
       {"33 fields and a comma", cutBeforeFuel, Kind::TooFewFields, 34},
       {"first line only", good.substr(0, good.find("\r\n") + 2), Kind::TooFewFields, 6},
       {"letters in a number", replaced(",9.025\r\n", ",9.O25\r\n"), Kind::NotANumber, 5},
-      {"empty number", replaced(",1.56,", ",,"), Kind::NotANumber, 17},
+      {"empty number", replaced(",1.56,", ",,"), Kind::EmptyField, 17},
+      {"blank number", replaced(",1.56,", ", \t,"), Kind::EmptyField, 17},
       {"two points", replaced(",5.7\r\n", ",5.7.1\r\n"), Kind::NotANumber, 15},
       {"sign only", replaced("\r\n-5,", "\r\n-,"), Kind::NotANumber, 16},
       {"exponent", replaced(",1750,", ",1.75e3,"), Kind::NotANumber, 20},
@@ -312,7 +317,8 @@ TEST(CombinationFile, HugeUnterminatedInputEndsQuickly) {
   CombinationFileError error;
   EXPECT_FALSE(ReadCombinationFile(text, &error));
   EXPECT_EQ(error.kind, CombinationFileError::Kind::UnterminatedQuote);
-  // Text made only of separators.
+  // Text made only of separators: its first field is already empty.
   EXPECT_FALSE(ReadCombinationFile(std::string(1 << 22, '\n'), &error));
-  EXPECT_EQ(error.kind, CombinationFileError::Kind::TooFewFields);
+  EXPECT_EQ(error.kind, CombinationFileError::Kind::EmptyField);
+  EXPECT_EQ(error.field, 1);
 }
