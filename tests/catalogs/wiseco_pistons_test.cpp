@@ -1,0 +1,252 @@
+// The Wiseco pistons: thirteen blocks for all twelve engine types, tested in
+// the maker's order (the FE block below 4.23 comes last), every row different.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+constexpr std::string_view kMake = "Wiseco";
+namespace k = engine_keys;
+
+double Ratio(std::string_view row) { return LeadingValue(Columns(row, 28, 38)); }
+
+// A block's size and the lowest and highest bore, height, dome and ratio its
+// rows show.
+struct Span {
+  double lo, hi;
+};
+struct BlockFacts {
+  std::size_t rows;
+  Span bore, height, dome, ratio;
+};
+void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list<BlockFacts> facts) {
+  ASSERT_EQ(blocks.size(), facts.size());
+  std::size_t b = 0;
+  for (const BlockFacts& f : facts) {
+    SCOPED_TRACE("block " + std::to_string(b + 1));
+    const auto rows = blocks[b++].rows;
+    ASSERT_EQ(rows.size(), f.rows);
+    std::vector<double> v[4];
+    for (std::string_view row : rows) {
+      const PistonRowFields p = readPistonRow(row);
+      v[0].push_back(p.PistonBore);
+      v[1].push_back(p.CompHeight);
+      v[2].push_back(p.DomeVolume);
+      v[3].push_back(Ratio(row));
+    }
+    const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-4) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-4) << names[i];
+    }
+  }
+}
+
+// The bores of a block in list order, each with the length of its run.
+std::vector<std::pair<std::string, int>> BoreRuns(std::span<const std::string_view> rows) {
+  std::vector<std::pair<std::string, int>> runs;
+  for (std::string_view row : rows) {
+    const std::string bore = Columns(row, 2, 6);
+    if (runs.empty() || runs.back().first != bore) runs.push_back({bore, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+}  // namespace
+
+TEST(WisecoPistons, BlocksRowsAndBounds) {
+  const auto blocks = piston_tables::Wiseco();
+  ExpectBlockFacts(blocks, {
+      {93, {4.004, 4.060}, {1.000, 1.665}, {-20.0, 13.7}, {7.4, 12.6}},
+      {111, {4.125, 4.165}, {1.000, 1.550}, {-20.0, 12.9}, {7.4, 14.0}},
+      {49, {4.254, 4.375}, {1.120, 1.760}, {-15.0, 48.4}, {7.7, 14.0}},
+      {3, {4.440, 4.440}, {1.645, 1.645}, {-2.4, 45.8}, {8.4, 12.4}},
+      {23, {4.500, 4.600}, {1.120, 1.645}, {-15.0, 45.8}, {8.2, 14.4}},
+      {5, {4.030, 4.030}, {1.085, 1.600}, {-13.0, 10.0}, {8.0, 10.3}},
+      {3, {4.030, 4.030}, {1.230, 1.650}, {-3.9, -3.9}, {8.6, 8.6}},
+      {1, {4.390, 4.390}, {1.756, 1.756}, {-5.4, -5.4}, {9.3, 9.3}},
+      {10, {4.020, 4.060}, {1.769, 1.769}, {-13.8, -2.2}, {9.4, 10.6}},
+      {8, {4.250, 4.265}, {1.655, 1.755}, {-2.9, 15.9}, {8.0, 12.2}},
+      {3, {4.030, 4.060}, {1.665, 1.665}, {-5.5, -5.5}, {9.5, 9.6}},
+      {1, {4.350, 4.350}, {2.030, 2.030}, {-3.2, -3.2}, {10.0, 10.0}},
+      {2, {4.145, 4.160}, {1.675, 1.675}, {-2.9, -2.9}, {11.0, 11.1}},
+  });
+  EXPECT_EQ(StoredPistonRows(blocks), 312u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 19u);
+  EXPECT_EQ(listed.rows, 592u);
+}
+
+TEST(WisecoPistons, BoresOfEachBlock) {
+  using Runs = std::vector<std::pair<std::string, int>>;
+  const Runs expected[] = {
+      {{"4.004", 10}, {"4.020", 17}, {"4.030", 29}, {"4.035", 9}, {"4.040", 17}, {"4.060", 11}},
+      {{"4.125", 14}, {"4.129", 5}, {"4.130", 3}, {"4.135", 10}, {"4.140", 3}, {"4.145", 17}, {"4.155", 38},
+       {"4.160", 19}, {"4.165", 2}},
+      {{"4.254", 6}, {"4.280", 10}, {"4.310", 12}, {"4.320", 6}, {"4.350", 7}, {"4.375", 8}},
+      {{"4.440", 3}},
+      {{"4.500", 10}, {"4.530", 7}, {"4.560", 4}, {"4.600", 2}},
+      {{"4.030", 5}},
+      {{"4.030", 3}},
+      {{"4.390", 1}},
+      {{"4.020", 3}, {"4.030", 3}, {"4.040", 3}, {"4.060", 1}},
+      {{"4.250", 4}, {"4.265", 4}},
+      {{"4.030", 1}, {"4.040", 1}, {"4.060", 1}},
+      {{"4.350", 1}},
+      {{"4.145", 1}, {"4.160", 1}},
+  };
+  const auto blocks = piston_tables::Wiseco();
+  ASSERT_EQ(blocks.size(), std::size(expected));
+  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(BoreRuns(blocks[b].rows), expected[b]) << "block " << b + 1;
+}
+
+TEST(WisecoPistons, ListsByEngineTypeAndBore) {
+  const auto blocks = piston_tables::Wiseco();
+  ExpectPistonLists(kMake, blocks, {
+      {k::SBChevySmallJournal, "3.875", -1},
+      {k::SBChevySmallJournal, "3.990", -1},
+      {k::SBChevySmallJournal, "4.000", 0},
+      {k::SBChevySmallJournal, "4.120", 0},
+      {k::SBChevyBigJournal, "4.125", 1},
+      {k::SBChevyBigJournal, "4.600", 1},
+      // Block 3 is tested first, so block 4 serves only from 4.44 to below 4.5.
+      {k::BBChevyCastIron, "4.250", 2},
+      {k::BBChevyCastIron, "4.430", 2},
+      {k::BBChevyCastIron, "4.440", 3},
+      {k::BBChevyAluminum, "4.490", 3},
+      {k::BBChevyAluminum, "4.500", 4},
+      {k::BBChevyCastIron, "4.600", 4},
+      {k::Ford289_302, "0", 5},
+      {k::Ford351_400, "4.600", 6},
+      {k::Ford429_460, "4.390", 7},
+      {k::Ford351W, "3.500", 8},
+      // The FE block below 4.23 is the last of the make; the two never overlap.
+      {k::FordFE, "0", 12},
+      {k::FordFE, "4.130", 12},
+      {k::FordFE, "4.220", 12},
+      {k::FordFE, "4.230", 9},
+      {k::FordFE, "4.250", 9},
+      {k::MoparA, "4.000", 10},
+      {k::MoparA, "4.030", 10},
+      {k::MoparA, "4.040", -1},
+      {k::MoparA, "4.600", -1},
+      {k::MoparB, "0", 11},
+      {k::MoparB, "4.600", 11},
+      {k::MoparRB, "4.250", -1},
+      {k::MoparRB, "4.320", 11},
+      {k::MoparRB, "4.350", 11},
+  });
+  for (std::string_view other : {"", "Chevy", "sb chevy - small journal"})
+    EXPECT_TRUE(pistonRows(kMake, other, 4.03f).empty()) << '"' << other << '"';
+  // Every list holds 1 to 111 rows; every key has one at some bore.
+  for (std::string_view key : k::All) {
+    std::size_t longest = 0;
+    for (float bore : ProbeBores()) longest = std::max(longest, pistonRows(kMake, key, bore).size());
+    EXPECT_GE(longest, 1u) << key;
+    EXPECT_LE(longest, 111u) << key;
+  }
+}
+
+TEST(WisecoPistons, RowsAtTheirPlaces) {
+  ExpectPistonRowsAt(piston_tables::Wiseco(), {
+      {0, 0, " 4.004     1.550     12.3cc     12.2:1"},
+      {0, 92, " 4.060     1.120     -5.4cc      9.9:1"},
+      {1, 0, " 4.125     1.120     10.4cc     12.9:1"},
+      {1, 110, " 4.165     1.250     10.0cc     12.1:1"},
+      {2, 0, " 4.254     1.645     48.4cc     12.0:1"},
+      {2, 48, " 4.375     1.120     48.4cc     14.0:1"},
+      {3, 0, " 4.440     1.645     45.8cc     12.4:1"},
+      {3, 1, " 4.440     1.645     -2.4cc      8.4:1"},
+      {3, 2, " 4.440     1.645     22.0cc     10.0:1"},
+      {4, 0, " 4.500     1.645     45.8cc     12.7:1"},
+      {4, 22, " 4.600     1.120     42.4cc     14.2:1"},
+      {5, 0, " 4.030     1.600     10.0cc     10.3:1"},
+      {5, 3, " 4.030     1.600    -13.0cc      8.0:1"},
+      {5, 4, " 4.030     1.085     -4.5cc      9.6:1"},
+      {6, 0, " 4.030     1.650     -3.9cc      8.6:1"},
+      {6, 2, " 4.030     1.230     -3.9cc      8.6:1"},
+      {7, 0, " 4.390     1.756     -5.4cc      9.3:1"},
+      {8, 0, " 4.020     1.769     -2.2cc     10.5:1"},
+      {8, 5, " 4.030     1.769    -13.8cc      9.5:1"},
+      {8, 9, " 4.060     1.769    -13.8cc      9.6:1"},
+      {9, 0, " 4.250     1.655     -2.9cc      8.0:1"},
+      {9, 1, " 4.250     1.755      8.9cc     11.2:1"},
+      {9, 2, " 4.250     1.755     -2.9cc     10.0:1"},
+      {9, 3, " 4.250     1.755     15.9cc     12.1:1"},
+      {9, 4, " 4.265     1.755     15.9cc     12.2:1"},
+      {9, 7, " 4.265     1.655     -2.9cc      8.1:1"},
+      {10, 0, " 4.030     1.665     -5.5cc      9.5:1"},
+      {10, 1, " 4.040     1.665     -5.5cc      9.5:1"},
+      {10, 2, " 4.060     1.665     -5.5cc      9.6:1"},
+      {11, 0, " 4.350     2.030     -3.2cc     10.0:1"},
+      {12, 0, " 4.145     1.675     -2.9cc     11.0:1"},
+      {12, 1, " 4.160     1.675     -2.9cc     11.1:1"},
+  });
+}
+
+// All rows standard and all 312 different. Among rows of equal bore the height
+// never rises but once (block 10, its 1.655 row before three of 1.755), and
+// among rows of equal bore and height the dome falls from row to row but twice
+// (block 4: -2.4 cc before 22.0 cc; block 10: -2.9 cc before 15.9 cc).
+TEST(WisecoPistons, RowsStandardDistinctAndInTheMakersOrder) {
+  const auto blocks = piston_tables::Wiseco();
+  std::set<std::string_view> texts;
+  std::vector<std::string> exceptions;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_TRUE(IsStandardPistonRow(rows[i])) << '"' << rows[i] << '"';
+      texts.insert(rows[i]);
+      if (i == 0) continue;
+      const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
+      EXPECT_GE(q.PistonBore, p.PistonBore) << "block " << b + 1 << " #" << i;
+      if (q.PistonBore != p.PistonBore) continue;
+      const std::string at = std::to_string(b + 1) + " #" + std::to_string(i);
+      if (q.CompHeight > p.CompHeight) exceptions.push_back("height rises " + at);
+      else if (q.CompHeight == p.CompHeight && q.DomeVolume >= p.DomeVolume) exceptions.push_back("dome " + at);
+    }
+  }
+  EXPECT_EQ(texts.size(), 312u);
+  const std::vector<std::string> expected = {"dome 4 #2", "height rises 10 #1", "dome 10 #3"};
+  EXPECT_EQ(exceptions, expected);
+}
+
+// Choosing a row and listing again gives the same block, the 4.440 rows of
+// block 4 included (4.440 is not below the 4.44 threshold). Only the 4.040 and
+// 4.060 rows of the Mopar A block lead to no list at all.
+TEST(WisecoPistons, ChosenRowLeadsBackToItsBlock) {
+  const auto blocks = piston_tables::Wiseco();
+  std::vector<std::string> moved;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (std::string_view row : blocks[b].rows) {
+      const float bore = BoreFromText(Columns(row, 2, 6));
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (s.key.empty()) continue;
+        const int listed = BlockOf(blocks, pistonRows(kMake, s.key, bore));
+        if (listed != static_cast<int>(b)) moved.push_back(std::string(row) + " -> " + std::to_string(listed + 1));
+      }
+    }
+  }
+  const std::vector<std::string> expected = {
+      " 4.040     1.665     -5.5cc      9.5:1 -> 0",
+      " 4.060     1.665     -5.5cc      9.6:1 -> 0",
+  };
+  EXPECT_EQ(moved, expected);
+}
