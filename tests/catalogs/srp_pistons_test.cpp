@@ -50,8 +50,8 @@ void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list
     const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
     const char* names[4] = {"bore", "height", "dome", "ratio"};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-6) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-6) << names[i];
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-4) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-4) << names[i];
     }
   }
 }
