@@ -16,13 +16,21 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Turns "engines(*.plm)|*.plm|All|*" into Qt's "engines(*.plm) (*.plm);;All (*)".
-QString QtFilter(const std::string& filter) {
+}  // namespace
+
+std::string QtNameFilter(const std::string& filter) {
   QStringList parts = Q(filter).split('|');
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
-  return out.join(";;");
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    const QString& pattern = parts[i + 1];
+    // A description that already shows its pattern is shown once.
+    out << (description.contains("(" + pattern + ")") ? description : description + " (" + pattern + ")");
+  }
+  return out.join(";;").toStdString();
 }
+
+namespace {
 
 class QtResponder : public Responder {
  public:
@@ -50,7 +58,7 @@ class QtResponder : public Responder {
     dlg.setAcceptMode(call.kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(call.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!call.title.empty()) dlg.setWindowTitle(Q(call.title));
-    if (!call.filter.empty()) dlg.setNameFilter(QtFilter(call.filter));
+    if (!call.filter.empty()) dlg.setNameFilter(Q(QtNameFilter(call.filter)));
     if (!call.initDir.empty()) dlg.setDirectory(Q(call.initDir));
     if (!call.defaultExt.empty()) dlg.setDefaultSuffix(Q(call.defaultExt));
     if (!call.fileName.empty()) dlg.selectFile(Q(call.fileName));

@@ -31,6 +31,11 @@ struct FileDialogCall {
   std::string fileName;     // offered name
 };
 
+// A filter as the file dialog shows it: "description (pattern)" for each
+// pair, joined by ";;"; a description that already shows its pattern, as in
+// "engines(*.plm)", is shown as it stands.
+std::string QtNameFilter(const std::string& filter);
+
 class Responder {
  public:
   virtual ~Responder() = default;

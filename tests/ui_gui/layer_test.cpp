@@ -274,3 +274,10 @@ TEST_F(LayerTest, PrinterRecordsAndDiscards) {
 }
 
 }  // namespace
+
+TEST_F(LayerTest, FileDialogFiltersShowEachDescriptionOnce) {
+  EXPECT_EQ(ui::QtNameFilter("engines(*.plm)|*.plm"), "engines(*.plm)");
+  EXPECT_EQ(ui::QtNameFilter("Plemvar Data Files|*.plm"), "Plemvar Data Files (*.plm)");
+  EXPECT_EQ(ui::QtNameFilter("engines(*.plm)|*.plm|All|*"), "engines(*.plm);;All (*)");
+  EXPECT_EQ(ui::QtNameFilter(""), "");
+}
