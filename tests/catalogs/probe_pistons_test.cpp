@@ -1,0 +1,173 @@
+// The Probe pistons: seven blocks for the small-block and big-block Chevy and
+// the Ford 289-302, 351W and 351-400, all in the standard row form.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+#include "pickers/piston_enabling.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+constexpr std::string_view kMake = "Probe";
+namespace k = engine_keys;
+
+// A block's size and the lowest and highest bore, height, dome and ratio its
+// rows show.
+struct Span {
+  double lo, hi;
+};
+struct BlockSpans {
+  std::size_t rows;
+  Span bore, height, dome, ratio;
+};
+void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
+  ASSERT_EQ(blocks.size(), want.size());
+  std::size_t b = 0;
+  for (const BlockSpans& w : want) {
+    SCOPED_TRACE("block " + std::to_string(b + 1));
+    const auto rows = blocks[b++].rows;
+    ASSERT_EQ(rows.size(), w.rows);
+    std::vector<double> v[4];
+    for (std::string_view row : rows) {
+      const PistonRowFields f = readPistonRow(row);
+      v[0].push_back(f.PistonBore);
+      v[1].push_back(f.CompHeight);
+      v[2].push_back(f.DomeVolume);
+      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
+    }
+    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
+    }
+  }
+}
+
+}  // namespace
+
+TEST(ProbePistons, BlocksRowsAndSpans) {
+  const auto blocks = piston_tables::Probe();
+  ExpectBlockSpans(blocks, {
+      {43, {4.003, 4.060}, {1.125, 1.683}, {-15.0, 16.4}, {9.4, 13.3}},
+      {29, {4.125, 4.165}, {1.008, 1.683}, {-1.0, 13.5}, {11.6, 12.6}},
+      {29, {4.280, 4.375}, {1.273, 1.768}, {37.5, 54.0}, {11.6, 14.1}},
+      {8, {4.500, 4.560}, {1.273, 1.648}, {40.5, 47.5}, {14.7, 15.0}},
+      {12, {4.000, 4.040}, {1.090, 1.600}, {-15.8, -4.0}, {7.7, 9.8}},
+      {20, {4.030, 4.040}, {1.090, 1.600}, {-22.0, -4.0}, {8.7, 12.7}},
+      {4, {4.030, 4.030}, {1.446, 1.668}, {-4.0, 12.0}, {8.9, 10.5}},
+  });
+  EXPECT_EQ(StoredPistonRows(blocks), 145u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 11u);
+  EXPECT_EQ(listed.rows, 254u);
+}
+
+TEST(ProbePistons, FirstAndLastRowOfEveryBlock) {
+  ExpectPistonRowsAt(piston_tables::Probe(), {
+      {0, 0, " 4.003     1.568     13.0cc     13.1:1"},
+      {0, 42, " 4.060     1.125      6.5cc     12.7:1"},
+      {1, 0, " 4.125     1.568     10.0cc     12.5:1"},
+      {1, 28, " 4.165     1.071      1.0cc     12.0:1"},
+      {2, 0, " 4.280     1.768     54.0cc     13.1:1"},
+      {2, 28, " 4.375     1.273     46.0cc     13.8:1"},
+      {3, 0, " 4.500     1.648     47.5cc     14.9:1"},
+      {3, 7, " 4.560     1.273     40.5cc     14.8:1"},
+      {4, 0, " 4.000     1.180    -12.6cc      8.9:1"},
+      {4, 11, " 4.040     1.090    -14.2cc      8.8:1"},
+      {5, 0, " 4.030     1.600     -4.0cc     11.6:1"},
+      {5, 19, " 4.040     1.090    -14.2cc      9.1:1"},
+      {6, 0, " 4.030     1.668     12.0cc     10.5:1"},
+      {6, 3, " 4.030     1.446     -4.0cc      8.9:1"},
+  });
+  // The big-block Chevy's first piston as the picker's OK reads it.
+  const PistonRowFields f = readPistonRow(piston_tables::Probe()[2].rows[0]);
+  EXPECT_EQ(f.PistonBore, 4.28f);
+  EXPECT_EQ(f.CompHeight, 1.768f);
+  EXPECT_EQ(f.DomeVolume, 54.0f);
+}
+
+TEST(ProbePistons, ListsByEngineTypeAndBore) {
+  const auto blocks = piston_tables::Probe();
+  ExpectPistonLists(kMake, blocks, {
+      // Small-block Chevy from 4.0 only, both journals alike.
+      {k::SBChevySmallJournal, "0", -1},
+      {k::SBChevySmallJournal, "3.990", -1},
+      {k::SBChevyBigJournal, "3.870", -1},
+      {k::SBChevySmallJournal, "4.000", 0},
+      {k::SBChevyBigJournal, "4.124", 0},
+      {k::SBChevySmallJournal, "4.125", 1},
+      {k::SBChevyBigJournal, "4.800", 1},
+      // Big-block Chevy below 4.44 and from 4.5, nothing between.
+      {k::BBChevyCastIron, "0", 2},
+      {k::BBChevyAluminum, "4.250", 2},
+      {k::BBChevyCastIron, "4.439", 2},
+      {k::BBChevyCastIron, "4.440", -1},
+      {k::BBChevyAluminum, "4.499", -1},
+      {k::BBChevyAluminum, "4.500", 3},
+      {k::BBChevyCastIron, "4.600", 3},
+      {k::Ford289_302, "0", 4},
+      {k::Ford289_302, "4.600", 4},
+      {k::Ford351W, "3.500", 5},
+      {k::Ford351W, "4.040", 5},
+      {k::Ford351_400, "4.030", 6},
+      {k::Ford351_400, "5.000", 6},
+      // No Probe pistons for these engines at any bore.
+      {k::FordFE, "4.130", -1},
+      {k::Ford429_460, "4.360", -1},
+      {k::MoparA, "4.040", -1},
+      {k::MoparB, "4.320", -1},
+      {k::MoparRB, "4.320", -1},
+  });
+  for (float bore : ProbeBores()) {
+    for (std::string_view key : {k::FordFE, k::Ford429_460, k::MoparA, k::MoparB, k::MoparRB})
+      EXPECT_TRUE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+  }
+}
+
+// Standard rows; each bore's pistons from the tallest down; no row twice; every
+// row's bore, once taken, leads the next Probe list back to the row's own block.
+TEST(ProbePistons, RowFormsOrderAndBores) {
+  const auto blocks = piston_tables::Probe();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    std::set<std::string_view> texts(rows.begin(), rows.end());
+    EXPECT_EQ(texts.size(), rows.size()) << "block " << b + 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(rows[i]) + "\"");
+      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
+      const PistonRowFields f = readPistonRow(rows[i]);
+      if (i > 0) {
+        const PistonRowFields p = readPistonRow(rows[i - 1]);
+        EXPECT_LE(p.PistonBore, f.PistonBore);
+        if (p.PistonBore == f.PistonBore) EXPECT_GE(p.CompHeight, f.CompHeight);
+      }
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
+      }
+    }
+  }
+}
+
+// Wherever the piston picker offers the make, the make has a list.
+TEST(ProbePistons, ListsWhereverThePickerOffersTheMake) {
+  for (std::string_view key : k::All) {
+    for (float bore : ProbeBores()) {
+      const auto offered = PistonMakesEnabled(key, bore);
+      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
+        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+    }
+  }
+}
