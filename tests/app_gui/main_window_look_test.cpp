@@ -48,6 +48,16 @@ TEST_F(MainWindowLook, PopUpFramesCoverWhatLiesBeneath) {
   EXPECT_EQ(k().lstHelp.backColor(), ui::kWhite);
 }
 
+// Every list is drawn on white, like the lists of the parts pickers; on the
+// frames' grey a list looks disabled.
+TEST_F(MainWindowLook, ListsHaveAWhiteGround) {
+  k().btnChevy.click();
+  for (ui::ListBox* list : {&k().lstBS, &k().lstHelp}) {
+    EXPECT_EQ(list->widget()->palette().color(QPalette::Base), QColor(Qt::white)) << list->name();
+    EXPECT_TRUE(list->widget()->isEnabled()) << list->name();
+  }
+}
+
 TEST_F(MainWindowLook, EngineHelpLinesShowWhole) {
   w().mnuHelp_Click();
   auto* list = qobject_cast<QListWidget*>(k().lstHelp.widget());

@@ -195,6 +195,7 @@ MainWindow::Controls::Controls(MainWindow& w)
     optBS[static_cast<size_t>(i)]->setVisible(false);
   }
   lstBS.setMonospace(true);
+  lstBS.setBackColor(ui::kWhite);  // the lists' white ground, not the frame's grey
   // The help's lines are prose: they are shown in the frame's own type and
   // cut at the list's edge, never shortened with an ellipsis.
   lstHelp.setHorizontalScroll(false);
