@@ -14,6 +14,7 @@ namespace k = plemvar::engine_keys;
 
 namespace {
 
+// Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "Arias";
 
 }  // namespace
@@ -29,7 +30,6 @@ TEST(AriasPistons, BlocksRowsAndLists) {
   EXPECT_EQ(listed.rows, 129u);
 }
 
-// The blocks are 0-based here: block 0 is the maker's first.
 TEST(AriasPistons, BlockForEachEngineTypeAndBore) {
   ExpectPistonLists(kMake, piston_tables::Arias(),
                     {

@@ -20,6 +20,7 @@ namespace k = plemvar::engine_keys;
 
 namespace {
 
+// Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "BRC";
 
 // What the maker's list states of a block: its bores in list order with their
@@ -66,7 +67,7 @@ TEST(BrcPistons, BlocksRowsAndLists) {
   EXPECT_EQ(listed.rows, 349u);
 }
 
-// Blocks are 0-based here. The Ford FE and the Mopars have no list.
+// The Ford FE and the Mopars have no list.
 TEST(BrcPistons, BlockForEachEngineTypeAndBore) {
   ExpectPistonLists(kMake, piston_tables::Brc(),
                     {

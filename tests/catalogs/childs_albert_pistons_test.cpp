@@ -19,6 +19,7 @@ namespace k = plemvar::engine_keys;
 
 namespace {
 
+// Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "Childs and Albert";
 
 // What the maker's list states of a block: its bores in list order with their
@@ -61,7 +62,7 @@ TEST(ChildsAlbertPistons, BlocksRowsAndLists) {
   EXPECT_EQ(listed.rows, 310u);
 }
 
-// Blocks are 0-based here. Block 3 (below 4.25) is tried before block 4
+// Block 3 (below 4.25) is tried before block 4
 // (below 4.44), so a 4.250 bore read from a row lists block 4.
 TEST(ChildsAlbertPistons, BlockForEachEngineTypeAndBore) {
   ExpectPistonLists(kMake, piston_tables::ChildsAndAlbert(),

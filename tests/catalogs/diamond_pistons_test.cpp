@@ -20,6 +20,7 @@ namespace k = plemvar::engine_keys;
 
 namespace {
 
+// Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "Diamond";
 
 // What the maker's list states of a block: its bores in list order with their
@@ -66,7 +67,7 @@ TEST(DiamondPistons, BlocksRowsAndLists) {
   EXPECT_EQ(listed.rows, 533u);
 }
 
-// Blocks are 0-based here. The two Mopar A blocks part at 4.04 and together
+// The two Mopar A blocks part at 4.04 and together
 // take every bore; the Ford 351-400, FE and 429-460 and the Mopar B and RB
 // have no list.
 TEST(DiamondPistons, BlockForEachEngineTypeAndBore) {
