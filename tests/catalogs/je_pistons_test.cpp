@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+#include "catalog_facts.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+namespace k = plemvar::engine_keys;
+
+namespace {
+
+// Blocks are counted from 0, in the maker's order.
+constexpr std::string_view kMake = "JE Pistons";
+
+// What the maker's list states of a block: its bores in list order with their
+// row counts, and the lowest and highest compression height, dome and typical
+// ratio shown.
+struct BlockSpans {
+  std::vector<std::pair<std::string, int>> bores;
+  double heightLo, heightHi, domeLo, domeHi, ratioLo, ratioHi;
+};
+
+void ExpectBlockSpans(std::span<const std::string_view> rows, const BlockSpans& want) {
+  std::vector<std::pair<std::string, int>> bores;
+  double lo[3] = {99, 99, 99}, hi[3] = {-99, -99, -99};
+  for (std::string_view row : rows) {
+    const std::string bore = Columns(row, 2, 6);
+    if (bores.empty() || bores.back().first != bore) bores.push_back({bore, 0});
+    ++bores.back().second;
+    const double v[3] = {ColumnValue(row, 12, 16), ColumnValue(row, 21, 25), ColumnValue(row, 28, 38)};
+    for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
+  }
+  EXPECT_EQ(bores, want.bores);
+  EXPECT_DOUBLE_EQ(lo[0], want.heightLo);
+  EXPECT_DOUBLE_EQ(hi[0], want.heightHi);
+  EXPECT_DOUBLE_EQ(lo[1], want.domeLo);
+  EXPECT_DOUBLE_EQ(hi[1], want.domeHi);
+  EXPECT_DOUBLE_EQ(lo[2], want.ratioLo);
+  EXPECT_DOUBLE_EQ(hi[2], want.ratioHi);
+}
+
+}  // namespace
+
+TEST(JePistons, BlocksRowsAndLists) {
+  const auto blocks = piston_tables::JePistons();
+  const std::size_t sizes[] = {113, 105, 60, 1, 81, 18, 19, 4, 10};
+  ASSERT_EQ(blocks.size(), std::size(sizes));
+  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
+  EXPECT_EQ(StoredPistonRows(blocks), 411u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 14u);
+  EXPECT_EQ(listed.rows, 771u);
+}
+
+// Block 2 (below 4.44) is tried before block 3 (below 4.5), so block 3 serves
+// 4.44 to 4.5 only, and a 4.440 bore read from its row lists it again. The
+// Ford 351-400 and the Mopars have no list.
+TEST(JePistons, BlockForEachEngineTypeAndBore) {
+  ExpectPistonLists(kMake, piston_tables::JePistons(),
+                    {
+                        {k::SBChevySmallJournal, "3.875", -1},
+                        {k::SBChevyBigJournal, "3.999", -1},
+                        {k::SBChevySmallJournal, "4.000", 0},
+                        {k::SBChevyBigJournal, "4.124", 0},
+                        {k::SBChevySmallJournal, "4.125", 1},
+                        {k::SBChevyBigJournal, "4.600", 1},
+                        {k::BBChevyCastIron, "0", 2},
+                        {k::BBChevyAluminum, "4.250", 2},
+                        {k::BBChevyCastIron, "4.430", 2},
+                        {k::BBChevyAluminum, "4.439", 2},
+                        {k::BBChevyCastIron, "4.440", 3},
+                        {k::BBChevyAluminum, "4.490", 3},
+                        {k::BBChevyCastIron, "4.499", 3},
+                        {k::BBChevyAluminum, "4.500", 4},
+                        {k::BBChevyCastIron, "4.600", 4},
+                        {k::Ford289_302, "0", 5},
+                        {k::Ford289_302, "4.600", 5},
+                        {k::Ford351W, "4.030", 6},
+                        {k::FordFE, "4.130", -1},
+                        {k::FordFE, "4.229", -1},
+                        {k::FordFE, "4.230", 7},
+                        {k::FordFE, "4.600", 7},
+                        {k::Ford429_460, "0", 8},
+                        {k::Ford429_460, "4.440", 8},
+                        {k::Ford351_400, "4.030", -1},
+                        {k::MoparA, "4.030", -1},
+                        {k::MoparB, "4.250", -1},
+                        {k::MoparRB, "4.350", -1},
+                    });
+}
+
+// Wherever the piston picker opens with this make's list (a big-block Chevy
+// from a 4.44 bore), the list has rows.
+TEST(JePistons, TheDefaultBigBlockListIsNeverEmpty) {
+  for (std::string_view key : {k::BBChevyCastIron, k::BBChevyAluminum}) {
+    for (float bore : ProbeBores()) {
+      if (defaultPistonMake(key, bore) != kMake) continue;
+      EXPECT_GE(bore, kBore4_44);
+      EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+    }
+  }
+}
+
+// The first and last row of every block as the maker prints them, the two
+// pairs of block 0 that differ only in the ratio, block 7 in full and the
+// 39-character row of block 5.
+TEST(JePistons, RowsStandAsTheMakerListsThem) {
+  ExpectPistonRowsAt(piston_tables::JePistons(), {
+                                                     {0, 0, " 4.005     1.187      5.0cc     11.8:1"},
+                                                     {0, 3, " 4.020     1.250     13.0cc     12.5:1"},
+                                                     {0, 4, " 4.020     1.250     13.0cc     12.4:1"},
+                                                     {0, 6, " 4.020     1.250     -5.0cc     10.0:1"},
+                                                     {0, 7, " 4.020     1.250     -5.0cc      9.9:1"},
+                                                     {0, 112, " 4.060     1.125     -5.0cc     10.1:1"},
+                                                     {1, 0, " 4.125     1.250     13.0cc     12.8:1"},
+                                                     {1, 104, " 4.165     1.000     -6.0cc     11.6:1"},
+                                                     {2, 0, " 4.255     1.640     -3.0cc      7.8:1"},
+                                                     {2, 59, " 4.380     1.520     -3.0cc      9.0:1"},
+                                                     {3, 0, " 4.440     1.645     -3.0cc      8.4:1"},
+                                                     {4, 0, " 4.500     1.645     43.0cc     13.1:1"},
+                                                     {4, 80, " 4.600     1.120     -4.0cc      9.7:1"},
+                                                     {5, 0, " 4.020     1.600     18.0cc     11.5:1"},
+                                                     {5, 16, " 4.040     1.600    -11.0cc      8.1:1 "},
+                                                     {5, 17, " 4.040     1.175     -5.0cc      9.5:1"},
+                                                     {6, 0, " 4.020     1.774     13.0cc     13.4:1"},
+                                                     {6, 18, " 4.040     1.600    -11.0cc     10.8:1"},
+                                                     {7, 0, " 4.250     1.770      6.0cc     11.9:1"},
+                                                     {7, 1, " 4.250     1.770    -11.0cc     10.0:1"},
+                                                     {7, 2, " 4.250     1.670      2.5cc     12.0:1"},
+                                                     {7, 3, " 4.250     1.670    -16.0cc     10.0:1"},
+                                                     {8, 0, " 4.390     1.770     -3.0cc     11.5:1"},
+                                                     {8, 9, " 4.440     1.350    -39.0cc      9.6:1"},
+                                                 });
+}
+
+TEST(JePistons, BoresAndSpansOfEachBlock) {
+  const BlockSpans want[] = {
+      {{{"4.005", 1}, {"4.020", 13}, {"4.025", 2}, {"4.030", 38}, {"4.035", 16}, {"4.040", 29}, {"4.045", 5}, {"4.060", 9}}, 1.000, 1.560, -31.0, 13.0, 8.0, 13.4},
+      {{{"4.125", 21}, {"4.130", 13}, {"4.135", 9}, {"4.145", 21}, {"4.155", 25}, {"4.165", 16}}, 1.000, 1.550, -36.0, 13.0, 8.3, 13.3},
+      {{{"4.255", 1}, {"4.280", 15}, {"4.310", 17}, {"4.320", 9}, {"4.350", 9}, {"4.375", 8}, {"4.380", 1}}, 1.120, 1.765, -14.5, 54.0, 7.6, 14.0},
+      {{{"4.440", 1}}, 1.645, 1.645, -3.0, -3.0, 8.4, 8.4},
+      {{{"4.500", 24}, {"4.530", 20}, {"4.560", 18}, {"4.600", 19}}, 1.120, 1.645, -28.0, 44.0, 6.9, 14.5},
+      {{{"4.020", 7}, {"4.030", 7}, {"4.040", 4}}, 1.100, 1.600, -26.5, 18.0, 7.7, 11.6},
+      {{{"4.020", 5}, {"4.030", 9}, {"4.040", 5}}, 1.280, 1.774, -30.0, 13.0, 8.6, 13.5},
+      {{{"4.250", 4}}, 1.670, 1.770, -16.0, 6.0, 10.0, 12.0},
+      {{{"4.390", 6}, {"4.440", 4}}, 1.350, 1.770, -39.0, -3.0, 9.4, 12.9},
+  };
+  const auto blocks = piston_tables::JePistons();
+  ASSERT_EQ(blocks.size(), std::size(want));
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    SCOPED_TRACE("block " + std::to_string(b));
+    ExpectBlockSpans(blocks[b].rows, want[b]);
+  }
+}
+
+// All rows have the standard form but one, which is a standard row followed by
+// a blank; no text stands twice in the make.
+TEST(JePistons, RowForms) {
+  const auto blocks = piston_tables::JePistons();
+  std::set<std::string_view> texts;
+  int odd = 0;
+  for (const PistonBlock& block : blocks) {
+    for (std::string_view row : block.rows) {
+      texts.insert(row);
+      if (IsStandardPistonRow(row)) continue;
+      ++odd;
+      EXPECT_EQ(row.size(), 39u) << '"' << row << '"';
+      EXPECT_TRUE(IsStandardPistonRow(row.substr(0, 38)) && row.back() == ' ') << '"' << row << '"';
+    }
+  }
+  EXPECT_EQ(odd, 1);
+  EXPECT_EQ(texts.size(), 411u);
+}
+
+// Inside a block the rows run by bore, then from the highest compression height
+// down, then from the highest dome down; no two rows set the same bore, height
+// and dome but the two pairs of block 0. A row once taken lists its own block
+// again.
+TEST(JePistons, EveryRowKeepsTheMakersOrder) {
+  const auto blocks = piston_tables::JePistons();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
+      const PistonRowFields f = readPistonRow(rows[i]);
+      if (i > 0) {
+        const PistonRowFields p = readPistonRow(rows[i - 1]);
+        const auto here = std::tuple(f.PistonBore, -f.CompHeight, -f.DomeVolume);
+        const auto before = std::tuple(p.PistonBore, -p.CompHeight, -p.DomeVolume);
+        if (b == 0 && (i == 4 || i == 7)) {
+          EXPECT_EQ(here, before);
+        } else {
+          EXPECT_GT(here, before);
+        }
+      }
+      for (const PistonSelector& s : blocks[b].selectors)
+        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
+    }
+  }
+}
