@@ -16,9 +16,12 @@ namespace plemvar {
 // at or above it the fifteen large-bore heads (compared in single precision).
 inline constexpr float kFordFeLargeBore = 4.13f;
 
-// The heads list's column header.
+// The heads list's column header: two lines in the list's fixed-pitch type,
+// each word over its column of the rows (chamber volume at 2-9, intake valve
+// at 18-21, exhaust valve at 31-34).
 inline constexpr std::string_view kHeadColumnHeader =
-    " Chamber      Intake      Exhaust       Volume       Valve        Valve";
+    " Chamber        Intake      Exhaust\r"
+    " Volume         Valve        Valve";
 
 // The makes of the heads picker, in the order OK tests them: "OEM", "Brodix",
 // "Edelbrock", "Trick Flow Spl ." (stored as "T F S"), "Air Flow Res"

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -79,6 +80,18 @@ void Label::setAlignment(Align a) {
 void Label::setWordWrap(bool on) { label()->setWordWrap(on); }
 
 void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
+
+void Label::headColumnsOf(const ListBox& list) {
+  columnsOf_ = &list;
+  label()->setWordWrap(false);
+  placed();
+}
+
+void Label::placed() {
+  if (!columnsOf_ || !label() || !columnsOf_->widget()) return;
+  label()->setFont(columnsOf_->widget()->font());
+  label()->setIndent(columnsOf_->textLeft() + columnsOf_->widget()->x() - label()->x());
+}
 
 // ---- Button ----------------------------------------------------------------
 
@@ -234,6 +247,13 @@ ListBox::ListBox(Container& parent, std::string name, Twips place) : Control(par
 }
 
 QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widget()); }
+
+int ListBox::textLeft() const {
+  // The view's frame, then the item's text margin (the style's focus margin
+  // and one pixel), as the item delegate lays out a row.
+  const QListWidget* l = listWidget();
+  return l->frameWidth() + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+}
 
 void ListBox::setHorizontalScroll(bool on) {
   listWidget()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

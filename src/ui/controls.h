@@ -42,6 +42,8 @@ class Panel : public Control, public Container {
   Form& form() override { return Control::form(); }
 };
 
+class ListBox;
+
 class Label : public Control {
  public:
   enum class Align { Left, Right, Center };
@@ -52,10 +54,18 @@ class Label : public Control {
   void setWordWrap(bool on);
   // Transparent labels show the window's back colour.
   void setTransparent(bool on);
+  // Column headings of a list: the label takes the list's type, and its text
+  // starts where the list's rows start, so fixed-pitch headings stand over
+  // their columns at every window size. The label stands at the list's left.
+  void headColumnsOf(const ListBox& list);
+
+ protected:
+  void placed() override;
 
  private:
   QLabel* label() const;
   std::string caption_;
+  const ListBox* columnsOf_ = nullptr;
 };
 
 class Button : public Control {
@@ -143,6 +153,8 @@ class ListBox : public Control {
   // Rows wider than the list are cut at its right edge; with the scroll bar
   // on (the default) the list can be scrolled to see the rest.
   void setHorizontalScroll(bool on);
+  // Pixels from the list's left edge to where its rows' text begins.
+  int textLeft() const;
   Handler onClick;     // the user highlighted a row
   Handler onDblClick;
 

@@ -1,5 +1,8 @@
 // Opening the parts pickers: the engine test, the makes enabled for the
 // engine, the default list, and the make options' lists.
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "base/numtext.h"
@@ -295,13 +298,84 @@ TEST_F(PickersOpenTest, AMakesClickListsItsRowsInStoredOrderAndDropsTheHighlight
   p().man.cancel.click();
 }
 
+// Each heading word stands over its column of the rows: heading and rows
+// share one fixed-pitch type, so a word's columns are the rows' columns.
+TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
+  struct Word {
+    ui::Label* header;
+    int line;  // 0-based line of the heading
+    std::string_view word;
+    int occurrence;  // 0-based, for a word the line holds more than once
+    int from, to;    // the field's columns in a row, counted from 1
+  };
+  ui::Label* cam = p().cams.header.get();
+  ui::Label* piston = p().pistons.header.get();
+  ui::Label* head = p().heads.header.get();
+  const Word words[] = {
+      {cam, 0, ".050 Dur", 0, 2, 8},  {cam, 0, "Lift", 0, 12, 18},   {cam, 0, "Centers", 0, 22, 28},
+      {cam, 0, "Lobe", 0, 32, 34},    {cam, 0, "Lifter", 0, 39, 40}, {cam, 1, "Int/Exh", 0, 2, 8},
+      {cam, 1, "Int/Exh", 1, 12, 18}, {cam, 1, "Int/Exh", 2, 22, 28}, {cam, 1, "Sep", 0, 32, 34},
+      {cam, 1, "Type", 0, 39, 40},    {piston, 0, "Bore", 0, 2, 6},   {piston, 0, "C.H.", 0, 12, 16},
+      {piston, 0, "Dome", 0, 21, 27}, {piston, 0, "Typ. C.R.", 0, 28, 38},
+      {head, 0, "Chamber", 0, 2, 9},  {head, 0, "Intake", 0, 18, 21}, {head, 0, "Exhaust", 0, 31, 34},
+      {head, 1, "Volume", 0, 2, 9},   {head, 1, "Valve", 0, 18, 21},  {head, 1, "Valve", 1, 31, 34},
+  };
+  for (const Word& w : words) {
+    SCOPED_TRACE(std::string(w.header->name()) + " \"" + std::string(w.word) + "\"");
+    std::vector<std::string> lines = {""};
+    for (char c : w.header->caption()) {
+      if (c == '\r') lines.emplace_back();
+      else lines.back() += c;
+    }
+    ASSERT_LT(static_cast<std::size_t>(w.line), lines.size());
+    std::size_t at = lines[static_cast<std::size_t>(w.line)].find(w.word);
+    for (int i = 0; i < w.occurrence && at != std::string::npos; ++i)
+      at = lines[static_cast<std::size_t>(w.line)].find(w.word, at + 1);
+    ASSERT_NE(at, std::string::npos);
+    const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
+    EXPECT_LE(first, w.to);   // the word overlaps its field's columns
+    EXPECT_GE(last, w.from);
+    EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);  // and is centred on it within a column
+  }
+}
+
+// What is drawn: the heading's text starts where the rows' text starts and is
+// drawn in the rows' type, on a normal and a maximized window.
+TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
+  setEngine("SB Chevy - big journal", 4.0f);
+  w().window()->resize(800, 500);
+  for (int size = 0; size < 2; ++size) {
+    if (size == 1) w().window()->resize(1600, 1000);
+    processEvents();
+    for (CatalogPicker* picker : {&p().cams, &p().pistons, &p().heads}) {
+      SCOPED_TRACE(picker->frame.name() + (size ? " large" : " small"));
+      picker->frame.setVisible(true);
+      ui::Label& header = *picker->header;
+      const std::string caption = header.caption();
+      header.setCaption("W");
+      picker->list.clear();
+      picker->list.addItem("W");
+      EXPECT_EQ(header.widget()->font(), picker->list.widget()->font());
+      // The first column of ink of the "W" in each.
+      auto inkLeft = [](QWidget* widget, QPoint origin) {
+        const QImage img = widget->grab().toImage();
+        for (int x = 0; x < img.width(); ++x)
+          for (int y = 0; y < std::min(img.height(), 20); ++y)
+            if (qGray(img.pixel(x, y)) < 100) return origin.x() + x;
+        return -1;
+      };
+      const int headerInk = inkLeft(header.widget(), header.widget()->pos());
+      const int rowInk = inkLeft(picker->list.widget(), picker->list.widget()->pos());
+      ASSERT_GE(headerInk, 0);
+      ASSERT_GE(rowInk, 0);
+      EXPECT_NEAR(headerInk, rowInk, 1);
+      header.setCaption(caption);
+      picker->frame.setVisible(false);
+    }
+  }
+}
+
 TEST_F(PickersOpenTest, ListsShowTheirRowsInAFixedPitchFaceUnderTheirHeaders) {
-  EXPECT_EQ(p().cams.header->caption(),
-            ".050 Dur          Lift          Centers   Lobe  Lifter                   Int/Exh        Int/Exh      "
-            "Int/Exh    Sep   Type");
-  EXPECT_EQ(p().pistons.header->caption(), " Bore        C.H.        Dome     Typ. C.R.");
-  EXPECT_EQ(p().heads.header->caption(),
-            " Chamber      Intake      Exhaust       Volume       Valve        Valve");
   EXPECT_EQ(p().rods.header, nullptr);
   EXPECT_EQ(p().man.header, nullptr);
   EXPECT_EQ(p().carb.header, nullptr);

@@ -26,13 +26,15 @@ constexpr const char* kFordFeCamMessage =
     "All Ford FE cams do not interchange because of differences in the oil passages in the blocks.  Make sure "
     "that this cam will work with your engine.";
 
-// Column headers. Each is shown in the list's fixed-pitch face at the size
-// that sets its words over the list's columns; the camshaft and head headers
-// wrap into two lines at their label's width.
+// Column headers, in the list's fixed-pitch type with each word over its
+// column of the rows: a cam row has its durations at 2-8, lifts at 12-18,
+// centerlines at 22-28, lobe separation at 32-34 and lifter code at 39-40; a
+// piston row its bore at 2-6, compression height at 12-16, dome at 21-27 and
+// typical ratio at 28-38.
 constexpr const char* kCamHeader =
-    ".050 Dur          Lift          Centers   Lobe  Lifter                   Int/Exh        Int/Exh      Int/Exh    "
-    "Sep   Type";
-constexpr const char* kPistonHeader = " Bore        C.H.        Dome     Typ. C.R.";
+    ".050 Dur     Lift    Centers   Lobe Lifter\r"
+    " Int/Exh   Int/Exh   Int/Exh   Sep   Type";
+constexpr const char* kPistonHeader = " Bore      C.H.      Dome    Typ. C.R.";
 
 // One make option of a picker as designed: its control name and caption.
 struct PickerOptionSpec {
@@ -190,25 +192,20 @@ PartsPickers::PartsPickers(MainWindow& w)
            {4935, 600, 1215, 375}, "btnCarbCancel", {4935, 1095, 1215, 375}),
       w_(w) {
   AddOptions(cams, kCamOptions, 2, 3000);
-  cams.header = std::make_unique<ui::Label>(cams.frame, "lblCam1", kCamHeader, Twips{210, 2085, 4365, 375});
-  cams.header->setMonospace(true);
-  cams.header->setFont(6.3);
-  cams.header->setWordWrap(true);
+  cams.header = std::make_unique<ui::Label>(cams.frame, "lblCam1", kCamHeader, Twips{120, 2025, 4455, 420});
+  cams.header->headColumnsOf(cams.list);
 
   AddOptions(pistons, kPistonOptions, 2, 3000);
   pistons.header =
-      std::make_unique<ui::Label>(pistons.frame, "lblPistons", kPistonHeader, Twips{180, 2340, 4275, 255});
-  pistons.header->setMonospace(true);
-  pistons.header->setFont(7.4);
+      std::make_unique<ui::Label>(pistons.frame, "lblPistons", kPistonHeader, Twips{120, 2400, 4335, 225});
+  pistons.header->headColumnsOf(pistons.list);
 
   AddOptions(rods, kRodOptions, 1, 2160, 300);
 
   AddOptions(heads, kHeadOptions, 3, 1920);
   heads.header = std::make_unique<ui::Label>(heads.frame, "lblHead1", std::string(kHeadColumnHeader),
-                                             Twips{180, 795, 3860, 495});
-  heads.header->setMonospace(true);
-  heads.header->setFont(9.25);
-  heads.header->setWordWrap(true);
+                                             Twips{120, 885, 5490, 420});
+  heads.header->headColumnsOf(heads.list);
 
   AddOptions(man, kManOptions, 3, 1740);
   // The list shows a manifold's name and runner type; the data part of the
