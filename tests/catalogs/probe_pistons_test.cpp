@@ -41,10 +41,9 @@ void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list
     ASSERT_EQ(rows.size(), w.rows);
     std::vector<double> v[4];
     for (std::string_view row : rows) {
-      const PistonRowFields f = readPistonRow(row);
-      v[0].push_back(f.PistonBore);
-      v[1].push_back(f.CompHeight);
-      v[2].push_back(f.DomeVolume);
+      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
+      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
+      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
       v[3].push_back(LeadingValue(Columns(row, 28, 38)));
     }
     const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
@@ -155,7 +154,8 @@ TEST(ProbePistons, RowFormsOrderAndBores) {
         if (p.PistonBore == f.PistonBore) EXPECT_GE(p.CompHeight, f.CompHeight);
       }
       for (const PistonSelector& s : blocks[b].selectors) {
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
+        if (!s.key.empty())
+          EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
       }
     }
   }
