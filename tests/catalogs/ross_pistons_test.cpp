@@ -1,0 +1,268 @@
+// The Ross pistons: thirteen blocks, the long small-block and big-block Chevy
+// lists, the small Fords, the FE in three bore ranges, Mopar A and Mopar B/RB;
+// no Ford 429-460.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+#include "pickers/piston_enabling.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+constexpr std::string_view kMake = "Ross";
+namespace k = engine_keys;
+
+// A block's size and the lowest and highest bore, height, dome and ratio its
+// rows show.
+struct Span {
+  double lo, hi;
+};
+struct BlockSpans {
+  std::size_t rows;
+  Span bore, height, dome, ratio;
+};
+void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
+  ASSERT_EQ(blocks.size(), want.size());
+  std::size_t b = 0;
+  for (const BlockSpans& w : want) {
+    SCOPED_TRACE("block " + std::to_string(b + 1));
+    const auto rows = blocks[b++].rows;
+    ASSERT_EQ(rows.size(), w.rows);
+    std::vector<double> v[4];
+    for (std::string_view row : rows) {
+      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
+      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
+      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
+      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
+    }
+    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
+    }
+  }
+}
+
+}  // namespace
+
+TEST(RossPistons, BlocksRowsAndSpans) {
+  const auto blocks = piston_tables::Ross();
+  ExpectBlockSpans(blocks, {
+      {141, {4.003, 4.060}, {1.018, 1.683}, {-15.0, 16.4}, {6.7, 13.9}},
+      {135, {4.125, 4.165}, {1.000, 1.683}, {-20.0, 15.2}, {7.9, 13.9}},
+      {79, {4.280, 4.375}, {1.120, 1.768}, {-11.0, 54.0}, {5.9, 14.5}},
+      {27, {4.500, 4.625}, {1.120, 1.648}, {-11.0, 51.0}, {6.5, 15.3}},
+      {5, {4.030, 4.030}, {1.085, 1.599}, {-12.0, 11.0}, {8.7, 11.5}},
+      {7, {4.030, 4.030}, {1.085, 1.757}, {-3.0, 12.0}, {5.0, 12.5}},
+      {6, {4.030, 4.030}, {1.446, 1.668}, {-4.0, 12.0}, {7.8, 12.9}},
+      {2, {4.080, 4.080}, {1.675, 1.775}, {-5.0, -5.0}, {10.0, 10.5}},
+      {2, {4.160, 4.160}, {1.675, 1.675}, {-17.4, -5.0}, {9.7, 10.9}},
+      {3, {4.255, 4.263}, {1.675, 1.775}, {-5.0, 0.5}, {10.7, 11.4}},
+      {2, {4.030, 4.030}, {1.669, 1.669}, {0.0, 12.5}, {10.1, 11.7}},
+      {2, {4.070, 4.070}, {1.804, 1.804}, {0.0, 12.5}, {9.6, 11.1}},
+      {11, {4.350, 4.375}, {1.120, 2.065}, {-3.0, 14.0}, {7.5, 13.3}},
+  });
+  EXPECT_EQ(StoredPistonRows(blocks), 422u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 18u);
+  EXPECT_EQ(listed.rows, 815u);
+}
+
+// The Chevy blocks: their bores in list order with the rows of each, and the
+// compression heights each block uses.
+TEST(RossPistons, ChevyBoresAndCompressionHeights) {
+  struct BoreRun {
+    double bore;
+    std::size_t rows;
+  };
+  struct Case {
+    std::size_t block;
+    std::vector<BoreRun> bores;
+    std::set<double> heights;
+  };
+  const Case cases[] = {
+      {0,
+       {{4.003, 10}, {4.010, 2}, {4.020, 13}, {4.030, 52}, {4.035, 19}, {4.040, 29}, {4.060, 16}},
+       {1.018, 1.120, 1.125, 1.133, 1.143, 1.187, 1.196, 1.227, 1.245, 1.250, 1.255, 1.268,
+        1.383, 1.420, 1.425, 1.433, 1.496, 1.527, 1.545, 1.550, 1.560, 1.568, 1.683}},
+      {1,
+       {{4.125, 22}, {4.130, 12}, {4.145, 12}, {4.155, 55}, {4.165, 34}},
+       {1.000, 1.008, 1.062, 1.071, 1.100, 1.120, 1.125, 1.133, 1.193, 1.196, 1.227, 1.245,
+        1.268, 1.283, 1.345, 1.383, 1.420, 1.433, 1.496, 1.527, 1.568, 1.683}},
+      {2,
+       {{4.280, 25}, {4.310, 28}, {4.320, 4}, {4.350, 10}, {4.375, 12}},
+       {1.120, 1.245, 1.273, 1.365, 1.398, 1.523, 1.609, 1.614, 1.635, 1.648, 1.768}},
+      {3,
+       {{4.500, 13}, {4.530, 3}, {4.560, 7}, {4.600, 2}, {4.625, 2}},
+       {1.120, 1.245, 1.273, 1.398, 1.523, 1.648}},
+  };
+  const auto blocks = piston_tables::Ross();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("block " + std::to_string(c.block + 1));
+    std::vector<BoreRun> runs;
+    std::set<double> heights;
+    for (std::string_view row : blocks[c.block].rows) {
+      const double bore = LeadingValue(Columns(row, 2, 6));
+      if (runs.empty() || runs.back().bore != bore) runs.push_back({bore, 0});
+      ++runs.back().rows;
+      heights.insert(LeadingValue(Columns(row, 12, 16)));
+    }
+    ASSERT_EQ(runs.size(), c.bores.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_NEAR(runs[i].bore, c.bores[i].bore, 1e-9);
+      EXPECT_EQ(runs[i].rows, c.bores[i].rows) << runs[i].bore;
+    }
+    ASSERT_EQ(heights.size(), c.heights.size());
+    auto want = c.heights.begin();
+    for (double h : heights) EXPECT_NEAR(h, *want++, 1e-9);
+  }
+}
+
+TEST(RossPistons, RowsAtTheirPlaces) {
+  const auto blocks = piston_tables::Ross();
+  ExpectPistonRowsAt(blocks, {
+      {0, 0, " 4.003     1.568     15.2cc     13.6:1"},
+      {0, 35, " 4.030     1.545     15.2cc     12.7:1"},
+      {0, 36, " 4.030     1.545     15.2cc     12.7:1"},
+      {0, 140, " 4.060     1.125     11.0cc     13.6:1"},
+      {1, 0, " 4.125     1.568     11.0cc     12.7:1"},
+      {1, 134, " 4.165     1.000     -6.0cc      8.7:1"},
+      {2, 0, " 4.280     1.768     54.0cc     13.1:1"},
+      {2, 78, " 4.375     1.273     46.0cc      6.7:1"},
+      {3, 0, " 4.500     1.648     51.0cc     14.5:1"},
+      {3, 26, " 4.625     1.120     45.0cc     14.8:1"},
+      {4, 0, " 4.030     1.599     -3.0cc      8.8:1"},
+      {4, 4, " 4.030     1.085    -12.0cc      8.9:1"},
+      {5, 0, " 4.030     1.757     12.0cc     12.5:1"},
+      {5, 6, " 4.030     1.085     -3.0cc      5.0:1"},
+      {6, 0, " 4.030     1.668     12.0cc     10.5:1"},
+      {6, 1, " 4.030     1.668     12.0cc     12.9:1"},
+      {6, 4, " 4.030     1.446     12.0cc      7.8:1"},
+      {6, 5, " 4.030     1.446     -4.0cc      8.9:1"},
+      {7, 0, " 4.080     1.775     -5.0cc     10.0:1"},
+      {7, 1, " 4.080     1.675     -5.0cc     10.5:1"},
+      {8, 0, " 4.160     1.675     -5.0cc     10.9:1"},
+      {8, 1, " 4.160     1.675    -17.4cc      9.7:1"},
+      {9, 0, " 4.255     1.775     -5.0cc     10.7:1"},
+      {9, 2, " 4.263     1.775      0.5cc     11.4:1"},
+      {10, 0, " 4.030     1.669     12.5cc     11.7:1"},
+      {10, 1, " 4.030     1.669      0.0cc     10.1:1"},
+      {11, 0, " 4.070     1.804     12.5cc     11.1:1"},
+      {11, 1, " 4.070     1.804      0.0cc      9.6:1"},
+      {12, 0, " 4.350     2.065     -3.0cc     11.0:1"},
+      {12, 1, " 4.350     1.865     -3.0cc      7.9:1"},
+      {12, 9, " 4.375     1.320     14.0cc     13.2:1"},
+      {12, 10, " 4.375     2.065     14.0cc     13.3:1"},
+  });
+  // The FE dish the picker reads as a negative volume.
+  const PistonRowFields fe = readPistonRow(blocks[8].rows[1]);
+  EXPECT_EQ(fe.PistonBore, 4.16f);
+  EXPECT_EQ(fe.CompHeight, 1.675f);
+  EXPECT_EQ(fe.DomeVolume, -17.4f);
+}
+
+TEST(RossPistons, ListsByEngineTypeAndBore) {
+  const auto blocks = piston_tables::Ross();
+  ExpectPistonLists(kMake, blocks, {
+      {k::SBChevySmallJournal, "3.875", -1},
+      {k::SBChevyBigJournal, "3.990", -1},
+      {k::SBChevySmallJournal, "4.000", 0},
+      {k::SBChevyBigJournal, "4.124", 0},
+      {k::SBChevySmallJournal, "4.125", 1},
+      {k::SBChevyBigJournal, "4.800", 1},
+      {k::BBChevyCastIron, "4.000", 2},
+      {k::BBChevyAluminum, "4.250", 2},
+      {k::BBChevyCastIron, "4.430", 2},
+      {k::BBChevyCastIron, "4.440", -1},
+      {k::BBChevyAluminum, "4.470", -1},
+      {k::BBChevyAluminum, "4.500", 3},
+      {k::BBChevyCastIron, "4.625", 3},
+      {k::Ford289_302, "0", 4},
+      {k::Ford289_302, "4.600", 4},
+      {k::Ford351W, "4.030", 5},
+      {k::Ford351_400, "3.500", 6},
+      {k::FordFE, "0", 7},
+      {k::FordFE, "4.129", 7},
+      {k::FordFE, "4.130", 8},
+      {k::FordFE, "4.220", 8},
+      {k::FordFE, "4.230", 9},
+      {k::FordFE, "4.600", 9},
+      {k::MoparA, "4.030", 10},
+      {k::MoparA, "0", 10},
+      {k::MoparA, "4.040", 11},
+      {k::MoparA, "4.500", 11},
+      {k::MoparB, "0", 12},
+      {k::MoparB, "4.250", 12},
+      {k::MoparB, "4.350", 12},
+      {k::MoparRB, "4.310", -1},
+      {k::MoparRB, "4.320", 12},
+      {k::Ford429_460, "4.360", -1},
+  });
+  // Ford FE and Mopar A find a list at every bore; Ford 429-460 at none.
+  for (float bore : ProbeBores()) {
+    EXPECT_FALSE(pistonRows(kMake, k::FordFE, bore).empty()) << bore;
+    EXPECT_FALSE(pistonRows(kMake, k::MoparA, bore).empty()) << bore;
+    EXPECT_TRUE(pistonRows(kMake, k::Ford429_460, bore).empty()) << bore;
+  }
+}
+
+// Standard rows; blocks 1 to 12 by bore, then height falling, then dome
+// falling, block 13 by bore only; one row shown twice; every row's bore, once
+// taken, leads the next Ross list back to the row's own block.
+TEST(RossPistons, RowFormsOrderAndBores) {
+  const auto blocks = piston_tables::Ross();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
+      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
+      const PistonRowFields f = readPistonRow(rows[i]);
+      if (i > 0) {
+        const PistonRowFields p = readPistonRow(rows[i - 1]);
+        EXPECT_LE(p.PistonBore, f.PistonBore);
+        if (b < 12 && p.PistonBore == f.PistonBore) {
+          EXPECT_GE(p.CompHeight, f.CompHeight);
+          if (p.CompHeight == f.CompHeight) EXPECT_GE(p.DomeVolume, f.DomeVolume);
+        }
+      }
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (!s.key.empty())
+          EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
+      }
+    }
+  }
+  // Block 13 mixes dishes and domes inside a bore: its heights do not only fall.
+  const auto mopar = blocks[12].rows;
+  EXPECT_LT(readPistonRow(mopar[1]).CompHeight, readPistonRow(mopar[2]).CompHeight);
+
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    std::set<std::string_view> texts(rows.begin(), rows.end());
+    EXPECT_EQ(rows.size() - texts.size(), b == 0 ? 1u : 0u) << "block " << b + 1;
+  }
+  EXPECT_EQ(blocks[0].rows[35], blocks[0].rows[36]);
+}
+
+// Wherever the piston picker offers the make, the make has a list.
+TEST(RossPistons, ListsWhereverThePickerOffersTheMake) {
+  for (std::string_view key : k::All) {
+    for (float bore : ProbeBores()) {
+      const auto offered = PistonMakesEnabled(key, bore);
+      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
+        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+    }
+  }
+}
