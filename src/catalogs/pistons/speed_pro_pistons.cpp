@@ -1,9 +1,324 @@
-// The "Speed-Pro" pistons.
+// The "Speed-Pro" pistons: every engine type. The small-block big-journal rows
+// below 3.875 keep the maker's integer dishes and two-decimal ratios, and the
+// Ford 289-302 rows are one column short.
 
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
 
-std::span<const PistonBlock> SpeedPro() { return {}; }
+namespace {
+
+// Block 1: SB big journal, BORE < 3.875, 10 rows.
+// Integer dishes, and ratios with two decimals and no ":1".
+constexpr std::string_view kBlock1[] = {
+    " 3.736     1.560      -10cc     8.57  ",
+    " 3.736     1.560      -11cc     8.52  ",
+    " 3.756     1.560      -10cc     8.65  ",
+    " 3.756     1.560      -11cc     8.60  ",
+    " 3.766     1.560      -10cc     8.68  ",
+    " 3.766     1.560      -11cc     8.64  ",
+    " 3.776     1.560      -10cc     8.78  ",
+    " 3.776     1.560      -11cc     8.68  ",
+    " 3.796     1.560      -10cc     8.80  ",
+    " 3.796     1.560      -11cc     8.75  ",
+};
+
+// Block 2: SB small journal below 4.0, SB big journal from 3.875 to below 4.0, 7 rows.
+constexpr std::string_view kBlock2[] = {
+    " 3.875     1.800     19.3cc     11.7:1",
+    " 3.875     1.675     -3.4cc      8.8:1",
+    " 3.895     1.800     19.3cc     11.8:1",
+    " 3.895     1.675     -3.4cc      8.9:1",
+    " 3.905     1.800     19.3cc     11.9:1",
+    " 3.935     1.810     19.3cc     12.5:1",
+    " 3.935     1.800     17.7cc     11.7:1",
+};
+
+// Block 3: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
+constexpr std::string_view kBlock3[] = {
+    " 4.000     1.805     19.3cc     12.5:1",
+    " 4.000     1.805      4.7cc     10.2:1",
+    " 4.000     1.805    -21.1cc      7.6:1",
+    " 4.000     1.560      2.4cc     10.6:1",
+    " 4.000     1.560     -6.4cc      9.6:1",
+    " 4.000     1.540     19.3cc     12.3:1",
+    " 4.000     1.540      2.4cc     10.6:1",
+    " 4.000     1.540     -6.4cc      9.7:1",
+    " 4.000     1.430      9.7cc     11.5:1",
+    " 4.000     1.430    -12.7cc      9.2:1",
+    " 4.020     1.805     19.3cc     11.8:1",
+    " 4.020     1.805    -21.1cc      7.6:1",
+    " 4.020     1.560     -1.5cc     10.2:1",
+    " 4.020     1.540     12.1cc     11.6:1",
+    " 4.020     1.430      2.4cc     10.9:1",
+    " 4.020     1.250    -16.9cc      9.3:1",
+    " 4.030     1.805      4.7cc     10.4:1",
+    " 4.030     1.805     -6.4cc      9.2:1",
+    " 4.030     1.675     14.6cc     11.6:1",
+    " 4.030     1.675    -10.3cc      9.1:1",
+    " 4.030     1.540     19.3cc     12.4:1",
+    " 4.030     1.430    -12.7cc      9.4:1",
+    " 4.030     1.250     14.6cc     12.5:1",
+    " 4.030     1.250     -6.4cc     10.3:1",
+    " 4.030     1.250    -16.9cc      9.3:1",
+    " 4.040     1.805    -21.1cc      7.7:1",
+    " 4.040     1.560     12.1cc     11.6:1",
+    " 4.040     1.560      9.7cc     11.5:1",
+    " 4.040     1.560      2.4cc     10.7:1",
+    " 4.040     1.560     -1.5cc     10.3:1",
+    " 4.040     1.430     -6.4cc     10.0:1",
+    " 4.060     1.805      4.7cc     10.5:1",
+    " 4.060     1.675     14.6cc     11.8:1",
+    " 4.060     1.675    -10.3cc      9.2:1",
+    " 4.060     1.560     -1.5cc     10.4:1",
+    " 4.060     1.430     17.7cc     12.6:1",
+    " 4.060     1.430     -3.4cc      7.7:1",
+};
+
+// Block 4: SB Chevy, BORE >= 4.125, 8 rows.
+constexpr std::string_view kBlock4[] = {
+    " 4.125     1.575      7.8cc     13.3:1",
+    " 4.125     1.420     -3.4cc     10.9:1",
+    " 4.155     1.575      7.8cc     13.5:1",
+    " 4.155     1.500      2.4cc     12.2:1",
+    " 4.155     1.420     -3.4cc     11.0:1",
+    " 4.185     1.575      7.8cc     13.6:1",
+    " 4.185     1.500      2.4cc     12.4:1",
+    " 4.185     1.420     -3.4cc     11.1:1",
+};
+
+// Block 5: BB Chevy, BORE < 4.125, 1 row.
+constexpr std::string_view kBlock5[] = {
+    " 4.123     1.760     46.9cc     10.5:1",
+};
+
+// Block 6: BB Chevy, 4.125 <= BORE < 4.25, 1 row.
+constexpr std::string_view kBlock6[] = {
+    " 4.153     1.760     45.9cc     10.5:1",
+};
+
+// Block 7: BB Chevy, 4.25 <= BORE < 4.44, 21 rows.
+// Rows 10 and 18 have the integer dome "0cc"; at 4.310 a 1.640 piston stands
+// before two of 1.645.
+constexpr std::string_view kBlock7[] = {
+    " 4.250     1.645     50.0cc     12.2:1",
+    " 4.250     1.645     37.1cc     11.1:1",
+    " 4.250     1.645     22.4cc      9.9:1",
+    " 4.250     1.645     -8.0cc      7.5:1",
+    " 4.250     1.640      9.6cc      8.9:1",
+    " 4.280     1.756     30.2cc     11.6:1",
+    " 4.280     1.645     50.0cc     12.3:1",
+    " 4.280     1.645     37.1cc     11.2:1",
+    " 4.280     1.645     22.4cc     10.0:1",
+    " 4.280     1.645        0cc      8.1:1",
+    " 4.280     1.645     -8.0cc      7.6:1",
+    " 4.280     1.640      9.6cc      9.0:1",
+    " 4.310     1.756     30.2cc     11.7:1",
+    " 4.310     1.645     50.0cc     12.4:1",
+    " 4.310     1.645     37.1cc     11.3:1",
+    " 4.310     1.640      9.6cc      9.1:1",
+    " 4.310     1.645     22.4cc     10.1:1",
+    " 4.310     1.645        0cc      8.2:1",
+    " 4.350     1.645     37.1cc     11.5:1",
+    " 4.375     1.756     30.2cc     11.9:1",
+    " 4.375     1.645     50.0cc     12.7:1",
+};
+
+// Block 8: BB Chevy, BORE >= 4.5, 2 rows.
+// Integer domes.
+constexpr std::string_view kBlock8[] = {
+    " 4.500     1.520        0cc      7.0:1",
+    " 4.530     1.520        0cc      7.1:1",
+};
+
+// Block 9: Ford 289-302, any bore, 23 rows.
+// The ratio ends at column 37, one column short; five rows have the integer
+// dome "10cc".
+constexpr std::string_view kBlock9[] = {
+    " 4.000     1.605     -2.7cc     8.9:1",
+    " 4.000     1.605     -7.4cc     8.4:1",
+    " 4.000     1.602       10cc    10.2:1",
+    " 4.000     1.600     10.4cc    10.2:1",
+    " 4.020     1.605     -2.7cc     8.9:1",
+    " 4.020     1.605     -7.4cc     8.5:1",
+    " 4.020     1.602       10cc    10.3:1",
+    " 4.030     1.605     -2.7cc     9.0:1",
+    " 4.030     1.605     -7.4cc     8.5:1",
+    " 4.030     1.602       10cc    10.3:1",
+    " 4.030     1.602     -2.7cc     8.9:1",
+    " 4.030     1.600     10.4cc    10.3:1",
+    " 4.030     1.600     -4.5cc     8.7:1",
+    " 4.040     1.605     -2.7cc     9.0:1",
+    " 4.040     1.605     -7.4cc     8.5:1",
+    " 4.040     1.602       10cc    10.4:1",
+    " 4.040     1.600     -4.5cc     8.7:1",
+    " 4.060     1.605     -2.7cc     9.1:1",
+    " 4.060     1.605     -7.4cc     8.6:1",
+    " 4.060     1.602       10cc    10.5:1",
+    " 4.060     1.602     -2.7cc     9.0:1",
+    " 4.060     1.600     10.4cc    10.5:1",
+    " 4.060     1.600     -4.5cc     8.8:1",
+};
+
+// Block 10: Ford 351W, any bore, 20 rows.
+constexpr std::string_view kBlock10[] = {
+    " 4.000     1.772      4.7cc     11.7:1",
+    " 4.000     1.772    -16.9cc      8.5:1",
+    " 4.000     1.769     -6.4cc     10.1:1",
+    " 4.000     1.736     -1.2cc     10.2:1",
+    " 4.020     1.772      4.7cc     11.8:1",
+    " 4.020     1.772    -16.9cc      8.6:1",
+    " 4.020     1.769     -6.4cc     10.2:1",
+    " 4.020     1.736     -1.2cc     10.3:1",
+    " 4.030     1.772      4.7cc     11.8:1",
+    " 4.030     1.772    -16.9cc      8.6:1",
+    " 4.030     1.769     -6.4cc     10.2:1",
+    " 4.030     1.736     -1.2cc     10.3:1",
+    " 4.040     1.772      4.7cc     11.9:1",
+    " 4.040     1.772    -16.9cc      8.7:1",
+    " 4.040     1.769     -6.4cc     10.3:1",
+    " 4.040     1.736     -1.2cc     10.4:1",
+    " 4.060     1.772      4.7cc     11.9:1",
+    " 4.060     1.772    -16.9cc      8.7:1",
+    " 4.060     1.769      0.8cc     11.3:1",
+    " 4.060     1.769     -6.4cc     10.3:1",
+};
+
+// Block 11: Ford 351-400, any bore, 12 rows.
+constexpr std::string_view kBlock11[] = {
+    " 4.000     1.647     -1.5cc      8.7:1",
+    " 4.000     1.645     21.5cc     11.0:1",
+    " 4.000     1.645     -2.0cc      8.6:1",
+    " 4.020     1.647     -1.5cc      8.8:1",
+    " 4.020     1.645     21.5cc     11.1:1",
+    " 4.020     1.645     -2.0cc      8.7:1",
+    " 4.030     1.647     -1.5cc      8.8:1",
+    " 4.030     1.645     21.5cc     11.1:1",
+    " 4.030     1.645     -2.0cc      8.7:1",
+    " 4.060     1.647     -1.5cc      8.9:1",
+    " 4.060     1.645     21.5cc     11.2:1",
+    " 4.060     1.645     -2.0cc      8.8:1",
+};
+
+// Block 12: Ford FE, BORE < 4.13, 8 rows.
+constexpr std::string_view kBlock12[] = {
+    " 4.050     1.776    -10.0cc      9.5:1",
+    " 4.050     1.775     11.8cc     11.8:1",
+    " 4.050     1.775      9.7cc     11.5:1",
+    " 4.080     1.776    -10.0cc      9.6:1",
+    " 4.080     1.775     11.8cc     11.9:1",
+    " 4.080     1.775      9.7cc     11.7:1",
+    " 4.110     1.776    -10.0cc      9.8:1",
+    " 4.110     1.775      9.7cc     12.0:1",
+};
+
+// Block 13: Ford FE, 4.13 <= BORE < 4.23, 8 rows.
+constexpr std::string_view kBlock13[] = {
+    " 4.130     1.674    -10.3cc     10.2:1",
+    " 4.130     1.674    -12.7cc     10.0:1",
+    " 4.150     1.674    -10.3cc     10.3:1",
+    " 4.150     1.674    -12.7cc     10.1:1",
+    " 4.160     1.674    -10.3cc     10.3:1",
+    " 4.160     1.674    -12.7cc     10.1:1",
+    " 4.190     1.674    -10.3cc     10.4:1",
+    " 4.190     1.674    -12.7cc     10.2:1",
+};
+
+// Block 14: Ford 429-460, any bore, 17 rows.
+constexpr std::string_view kBlock14[] = {
+    " 4.360     1.890      0.0cc     10.7:1",
+    " 4.360     1.890    -22.0cc      9.3:1",
+    " 4.360     1.770     12.1cc     13.0:1",
+    " 4.360     1.752      5.3cc     12.0:1",
+    " 4.360     1.752     -4.2cc     10.8:1",
+    " 4.380     1.890      0.0cc     10.8:1",
+    " 4.380     1.890    -22.0cc      9.4:1",
+    " 4.380     1.752      5.3cc     12.1:1",
+    " 4.380     1.752     -4.2cc     10.9:1",
+    " 4.400     1.890      0.0cc     10.9:1",
+    " 4.400     1.770     12.1cc     13.2:1",
+    " 4.400     1.752      5.3cc     12.2:1",
+    " 4.400     1.752     -4.2cc     10.9:1",
+    " 4.420     1.890      0.0cc     11.0:1",
+    " 4.420     1.890    -22.0cc      9.6:1",
+    " 4.420     1.752      5.3cc     12.3:1",
+    " 4.420     1.752     -4.2cc     11.0:1",
+};
+
+// Block 15: Mopar A, BORE < 4.0, 4 rows.
+constexpr std::string_view kBlock15[] = {
+    " 3.910     1.759     -1.5cc      8.1:1",
+    " 3.930     1.759     -1.5cc      8.2:1",
+    " 3.950     1.759     -1.5cc      8.2:1",
+    " 3.970     1.759     -1.5cc      8.3:1",
+};
+
+// Block 16: Mopar A, 4.0 <= BORE < 4.04, 19 rows.
+// The last eight rows, of bore 4.040 and 4.060, lie above the block's range.
+constexpr std::string_view kBlock16[] = {
+    " 4.000     1.660     -5.0cc      9.3:1",
+    " 4.000     1.660    -10.9cc      8.6:1",
+    " 4.000     1.625      0.0cc      9.4:1",
+    " 4.000     1.591    -10.9cc      7.8:1",
+    " 4.020     1.660     -5.0cc      9.3:1",
+    " 4.020     1.660    -10.9cc      8.6:1",
+    " 4.020     1.625      0.0cc      9.4:1",
+    " 4.020     1.591    -10.9cc      7.8:1",
+    " 4.030     1.660     -5.0cc      9.4:1",
+    " 4.030     1.625      0.0cc      9.5:1",
+    " 4.030     1.591    -10.9cc      7.9:1",
+    " 4.040     1.660     -5.0cc      9.4:1",
+    " 4.040     1.660    -10.9cc      8.7:1",
+    " 4.040     1.625      0.0cc      9.5:1",
+    " 4.040     1.591    -10.9cc      7.9:1",
+    " 4.060     1.660     -5.0cc      9.4:1",
+    " 4.060     1.660    -10.9cc      8.7:1",
+    " 4.060     1.625      0.0cc      9.5:1",
+    " 4.060     1.591    -10.9cc      7.9:1",
+};
+
+// Block 17: Mopar A, BORE >= 4.04, 3 rows.
+constexpr std::string_view kBlock17[] = {
+    " 4.040     1.740     -3.0cc      8.0:1",
+    " 4.060     1.740     -3.0cc      8.1:1",
+    " 4.080     1.740     -3.0cc      8.2:1",
+};
+
+// Block 18: Mopar B at any bore, Mopar RB below 4.32, 6 rows.
+constexpr std::string_view kBlock18[] = {
+    " 4.250     1.920      0.0cc      8.5:1",
+    " 4.250     1.915     22.2cc     10.1:1",
+    " 4.280     1.920      0.0cc      8.6:1",
+    " 4.280     1.915     22.2cc     10.2:1",
+    " 4.310     1.920      0.0cc      8.7:1",
+    " 4.310     1.915     21.3cc     10.2:1",
+};
+
+namespace k = engine_keys;
+
+constexpr PistonBlock kBlocks[] = {
+    {ForKey(k::SBChevyBigJournal, BoreBelow(kBore3_875)), kBlock1},
+    {ForKeys(k::SBChevySmallJournal, BoreBelow(kBore4_0), k::SBChevyBigJournal, BoreBetween(kBore3_875, kBore4_0)), kBlock2},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock3},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock4},
+    {ForBBChevy(BoreBelow(kBore4_125)), kBlock5},
+    {ForBBChevy(BoreBetween(kBore4_125, kBore4_25)), kBlock6},
+    {ForBBChevy(BoreBetween(kBore4_25, kBore4_44)), kBlock7},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock8},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock9},
+    {ForKey(k::Ford351W, AnyBore()), kBlock10},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock11},
+    {ForKey(k::FordFE, BoreBelow(kBore4_13)), kBlock12},
+    {ForKey(k::FordFE, BoreBetween(kBore4_13, kBore4_23)), kBlock13},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock14},
+    {ForKey(k::MoparA, BoreBelow(kBore4_0)), kBlock15},
+    {ForKey(k::MoparA, BoreBetween(kBore4_0, kBore4_04)), kBlock16},
+    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock17},
+    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreBelow(kBore4_32)), kBlock18},
+};
+
+}  // namespace
+
+std::span<const PistonBlock> SpeedPro() { return kBlocks; }
 
 }  // namespace plemvar::piston_tables

@@ -1,0 +1,281 @@
+// The Speed-Pro pistons: eighteen blocks for all twelve engine types, with the
+// maker's odd rows: integer domes, two-decimal ratios without ":1" and the
+// one-column-short Ford 289-302 rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
+#include "pickers/piston_enabling.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+constexpr std::string_view kMake = "Speed-Pro";
+namespace k = engine_keys;
+
+// A block's size and the lowest and highest bore, height, dome and ratio its
+// rows show.
+struct Span {
+  double lo, hi;
+};
+struct BlockSpans {
+  std::size_t rows;
+  Span bore, height, dome, ratio;
+};
+void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
+  ASSERT_EQ(blocks.size(), want.size());
+  std::size_t b = 0;
+  for (const BlockSpans& w : want) {
+    SCOPED_TRACE("block " + std::to_string(b + 1));
+    const auto rows = blocks[b++].rows;
+    ASSERT_EQ(rows.size(), w.rows);
+    std::vector<double> v[4];
+    for (std::string_view row : rows) {
+      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
+      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
+      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
+      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
+    }
+    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
+      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
+    }
+  }
+}
+
+}  // namespace
+
+TEST(SpeedProPistons, BlocksRowsAndSpans) {
+  const auto blocks = piston_tables::SpeedPro();
+  ExpectBlockSpans(blocks, {
+      {10, {3.736, 3.796}, {1.560, 1.560}, {-11.0, -10.0}, {8.52, 8.8}},
+      {7, {3.875, 3.935}, {1.675, 1.810}, {-3.4, 19.3}, {8.8, 12.5}},
+      {37, {4.000, 4.060}, {1.250, 1.805}, {-21.1, 19.3}, {7.6, 12.6}},
+      {8, {4.125, 4.185}, {1.420, 1.575}, {-3.4, 7.8}, {10.9, 13.6}},
+      {1, {4.123, 4.123}, {1.760, 1.760}, {46.9, 46.9}, {10.5, 10.5}},
+      {1, {4.153, 4.153}, {1.760, 1.760}, {45.9, 45.9}, {10.5, 10.5}},
+      {21, {4.250, 4.375}, {1.640, 1.756}, {-8.0, 50.0}, {7.5, 12.7}},
+      {2, {4.500, 4.530}, {1.520, 1.520}, {0.0, 0.0}, {7.0, 7.1}},
+      {23, {4.000, 4.060}, {1.600, 1.605}, {-7.4, 10.4}, {8.4, 10.5}},
+      {20, {4.000, 4.060}, {1.736, 1.772}, {-16.9, 4.7}, {8.5, 11.9}},
+      {12, {4.000, 4.060}, {1.645, 1.647}, {-2.0, 21.5}, {8.6, 11.2}},
+      {8, {4.050, 4.110}, {1.775, 1.776}, {-10.0, 11.8}, {9.5, 12.0}},
+      {8, {4.130, 4.190}, {1.674, 1.674}, {-12.7, -10.3}, {10.0, 10.4}},
+      {17, {4.360, 4.420}, {1.752, 1.890}, {-22.0, 12.1}, {9.3, 13.2}},
+      {4, {3.910, 3.970}, {1.759, 1.759}, {-1.5, -1.5}, {8.1, 8.3}},
+      {19, {4.000, 4.060}, {1.591, 1.660}, {-10.9, 0.0}, {7.8, 9.5}},
+      {3, {4.040, 4.080}, {1.740, 1.740}, {-3.0, -3.0}, {8.0, 8.2}},
+      {6, {4.250, 4.310}, {1.915, 1.920}, {0.0, 22.2}, {8.5, 10.2}},
+  });
+  EXPECT_EQ(StoredPistonRows(blocks), 207u);
+  const PistonListTotals listed = ListedPistonRows(kMake);
+  EXPECT_EQ(listed.lists, 26u);
+  EXPECT_EQ(listed.rows, 290u);
+}
+
+TEST(SpeedProPistons, RowsAtTheirPlaces) {
+  ExpectPistonRowsAt(piston_tables::SpeedPro(), {
+      {0, 0, " 3.736     1.560      -10cc     8.57  "},
+      {0, 1, " 3.736     1.560      -11cc     8.52  "},
+      {0, 9, " 3.796     1.560      -11cc     8.75  "},
+      {8, 0, " 4.000     1.605     -2.7cc     8.9:1"},
+      {8, 2, " 4.000     1.602       10cc    10.2:1"},
+      {8, 11, " 4.030     1.600     10.4cc    10.3:1"},
+      {8, 22, " 4.060     1.600     -4.5cc     8.8:1"},
+      {6, 9, " 4.280     1.645        0cc      8.1:1"},
+      {6, 17, " 4.310     1.645        0cc      8.2:1"},
+      {7, 0, " 4.500     1.520        0cc      7.0:1"},
+      {7, 1, " 4.530     1.520        0cc      7.1:1"},
+      {1, 0, " 3.875     1.800     19.3cc     11.7:1"},
+      {1, 6, " 3.935     1.800     17.7cc     11.7:1"},
+      {2, 0, " 4.000     1.805     19.3cc     12.5:1"},
+      {2, 36, " 4.060     1.430     -3.4cc      7.7:1"},
+      {3, 0, " 4.125     1.575      7.8cc     13.3:1"},
+      {3, 7, " 4.185     1.420     -3.4cc     11.1:1"},
+      {4, 0, " 4.123     1.760     46.9cc     10.5:1"},
+      {5, 0, " 4.153     1.760     45.9cc     10.5:1"},
+      {6, 0, " 4.250     1.645     50.0cc     12.2:1"},
+      {6, 20, " 4.375     1.645     50.0cc     12.7:1"},
+      {9, 0, " 4.000     1.772      4.7cc     11.7:1"},
+      {9, 19, " 4.060     1.769     -6.4cc     10.3:1"},
+      {10, 0, " 4.000     1.647     -1.5cc      8.7:1"},
+      {10, 11, " 4.060     1.645     -2.0cc      8.8:1"},
+      {11, 0, " 4.050     1.776    -10.0cc      9.5:1"},
+      {11, 7, " 4.110     1.775      9.7cc     12.0:1"},
+      {12, 0, " 4.130     1.674    -10.3cc     10.2:1"},
+      {12, 7, " 4.190     1.674    -12.7cc     10.2:1"},
+      {13, 0, " 4.360     1.890      0.0cc     10.7:1"},
+      {13, 16, " 4.420     1.752     -4.2cc     11.0:1"},
+      {14, 0, " 3.910     1.759     -1.5cc      8.1:1"},
+      {14, 3, " 3.970     1.759     -1.5cc      8.3:1"},
+      {15, 0, " 4.000     1.660     -5.0cc      9.3:1"},
+      {15, 18, " 4.060     1.591    -10.9cc      7.9:1"},
+      {16, 0, " 4.040     1.740     -3.0cc      8.0:1"},
+      {16, 2, " 4.080     1.740     -3.0cc      8.2:1"},
+      {17, 0, " 4.250     1.920      0.0cc      8.5:1"},
+      {17, 5, " 4.310     1.915     21.3cc     10.2:1"},
+      {15, 11, " 4.040     1.660     -5.0cc      9.4:1"},
+  });
+}
+
+// What the picker's OK reads from rows of odd form: {block, row, bore, height,
+// dome}.
+TEST(SpeedProPistons, OddRowsReadAsBoreHeightAndDome) {
+  struct Case {
+    std::size_t block, index;
+    float bore, height, dome;
+  };
+  const Case cases[] = {
+      {0, 0, 3.736f, 1.560f, -10.0f},
+      {0, 1, 3.736f, 1.560f, -11.0f},
+      {0, 9, 3.796f, 1.560f, -11.0f},
+      {8, 0, 4.000f, 1.605f, -2.7f},
+      {8, 2, 4.000f, 1.602f, 10.0f},
+      {8, 6, 4.020f, 1.602f, 10.0f},
+      {8, 12, 4.030f, 1.600f, -4.5f},
+      {8, 22, 4.060f, 1.600f, -4.5f},
+      {6, 9, 4.280f, 1.645f, 0.0f},
+      {6, 17, 4.310f, 1.645f, 0.0f},
+      {7, 0, 4.500f, 1.520f, 0.0f},
+      {7, 1, 4.530f, 1.520f, 0.0f},
+  };
+  const auto blocks = piston_tables::SpeedPro();
+  for (const Case& c : cases) {
+    const PistonRowFields f = readPistonRow(blocks[c.block].rows[c.index]);
+    EXPECT_EQ(f.PistonBore, c.bore) << "block " << c.block + 1 << " #" << c.index;
+    EXPECT_EQ(f.CompHeight, c.height) << "block " << c.block + 1 << " #" << c.index;
+    EXPECT_EQ(f.DomeVolume, c.dome) << "block " << c.block + 1 << " #" << c.index;
+  }
+}
+
+// The forms of row, block by block: integer domes, ratios with two decimals and
+// no ":1" (38 characters), rows of 37 characters; all other rows standard.
+TEST(SpeedProPistons, RowForms) {
+  struct Forms {
+    std::size_t nonStandard, integerDomes, twoDecimalRatios, short37;
+    bool operator==(const Forms&) const = default;
+  };
+  const std::pair<std::size_t, Forms> odd[] = {
+      {0, {10, 10, 10, 0}}, {6, {2, 2, 0, 0}}, {7, {2, 2, 0, 0}}, {8, {23, 5, 0, 23}}};
+  const auto blocks = piston_tables::SpeedPro();
+  Forms total{};
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    Forms want{};
+    for (const auto& [block, forms] : odd)
+      if (block == b) want = forms;
+    Forms seen{};
+    for (std::string_view row : blocks[b].rows) {
+      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(row) + "\"");
+      if (IsStandardPistonRow(row)) continue;
+      ++seen.nonStandard;
+      EXPECT_TRUE(row.size() == 38 || row.size() == 37);
+      EXPECT_EQ(Columns(row, 26, 27), "cc");  // the dome ends at column 25 in every form
+      if (Columns(row, 24, 24) != ".") ++seen.integerDomes;
+      if (row.size() == 38 && row.ends_with("  ") && Columns(row, 34, 34) == ".") ++seen.twoDecimalRatios;
+      if (row.size() == 37) {
+        ++seen.short37;
+        EXPECT_TRUE(row.ends_with(":1"));
+      }
+    }
+    EXPECT_EQ(seen, want) << "block " << b + 1;
+    total = {total.nonStandard + seen.nonStandard, total.integerDomes + seen.integerDomes,
+             total.twoDecimalRatios + seen.twoDecimalRatios, total.short37 + seen.short37};
+  }
+  EXPECT_EQ(total, (Forms{37, 19, 10, 23}));
+}
+
+TEST(SpeedProPistons, ListsByEngineTypeAndBore) {
+  const auto blocks = piston_tables::SpeedPro();
+  ExpectPistonLists(kMake, blocks, {
+      // The two small-block keys take different blocks below 3.875.
+      {k::SBChevyBigJournal, "0", 0},
+      {k::SBChevyBigJournal, "3.800", 0},
+      {k::SBChevyBigJournal, "3.875", 1},
+      {k::SBChevySmallJournal, "0", 1},
+      {k::SBChevySmallJournal, "3.800", 1},
+      {k::SBChevySmallJournal, "3.875", 1},
+      {k::SBChevySmallJournal, "3.990", 1},
+      {k::SBChevyBigJournal, "4.000", 2},
+      {k::SBChevySmallJournal, "4.124", 2},
+      {k::SBChevyBigJournal, "4.125", 3},
+      {k::SBChevySmallJournal, "4.800", 3},
+      {k::BBChevyCastIron, "4.100", 4},
+      {k::BBChevyAluminum, "4.125", 5},
+      {k::BBChevyCastIron, "4.249", 5},
+      {k::BBChevyAluminum, "4.250", 6},
+      {k::BBChevyCastIron, "4.439", 6},
+      {k::BBChevyCastIron, "4.440", -1},
+      {k::BBChevyAluminum, "4.499", -1},
+      {k::BBChevyAluminum, "4.500", 7},
+      {k::Ford289_302, "0", 8},
+      {k::Ford351W, "4.600", 9},
+      {k::Ford351_400, "3.500", 10},
+      {k::FordFE, "4.050", 11},
+      {k::FordFE, "4.129", 11},
+      {k::FordFE, "4.130", 12},
+      {k::FordFE, "4.230", -1},
+      {k::FordFE, "4.600", -1},
+      {k::Ford429_460, "0", 13},
+      {k::Ford429_460, "4.600", 13},
+      {k::MoparA, "3.910", 14},
+      {k::MoparA, "4.000", 15},
+      {k::MoparA, "4.039", 15},
+      {k::MoparA, "4.040", 16},
+      {k::MoparB, "0", 17},
+      {k::MoparB, "4.320", 17},
+      {k::MoparB, "4.600", 17},
+      {k::MoparRB, "4.310", 17},
+      {k::MoparRB, "4.320", -1},
+  });
+}
+
+// Inside a bore the heights fall, but for the one 1.640 piston at 4.310 before
+// two of 1.645 (block 7, rows 16 and 17); no block holds a row twice; every
+// row's bore, once taken, leads the next list back to the row's own block, but
+// for block 16's eight rows of bore 4.040 and 4.060, which lead to block 17.
+TEST(SpeedProPistons, OrderAndBores) {
+  const auto blocks = piston_tables::SpeedPro();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    EXPECT_EQ(std::set<std::string_view>(rows.begin(), rows.end()).size(), rows.size()) << "block " << b + 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
+      const PistonRowFields f = readPistonRow(rows[i]);
+      if (i > 0) {
+        const PistonRowFields p = readPistonRow(rows[i - 1]);
+        EXPECT_LE(p.PistonBore, f.PistonBore);
+        const bool exception = b == 6 && i == 16;
+        if (p.PistonBore == f.PistonBore) EXPECT_EQ(f.CompHeight > p.CompHeight, exception);
+      }
+      const int home = b == 15 && i >= 11 ? 16 : static_cast<int>(b);
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), home) << s.key;
+      }
+    }
+  }
+  EXPECT_EQ(readPistonRow(blocks[15].rows[11]).PistonBore, kBore4_04);
+}
+
+// Wherever the piston picker offers the make, the make has a list.
+TEST(SpeedProPistons, ListsWhereverThePickerOffersTheMake) {
+  for (std::string_view key : k::All) {
+    for (float bore : ProbeBores()) {
+      const auto offered = PistonMakesEnabled(key, bore);
+      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
+        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
+    }
+  }
+}
