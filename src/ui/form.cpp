@@ -220,6 +220,7 @@ Form::~Form() {
 void Form::createWindow() {
   auto* w = new FormWidget(this);
   root_ = w;
+  appeared_ = false;
   QObject::connect(w, &QObject::destroyed, [this] { windowGone(); });
   w->setWindowTitle(QString::fromStdString(caption_));
   Qt::WindowFlags flags = Qt::Window;
@@ -286,8 +287,11 @@ void Form::show() {
   if (style_.toolWindow && owner_ && owner_->window()) {
     root_->setParent(owner_->window(), root_->windowFlags());
   }
-  if (style_.maximized) root_->showMaximized();
+  // A window that opens maximized does so when it first appears; later
+  // showings keep the size the user gave it and only bring it forward.
+  if (style_.maximized && !appeared_) root_->showMaximized();
   else root_->show();
+  appeared_ = true;
   root_->raise();
   root_->activateWindow();
   shown_ = true;

@@ -200,6 +200,7 @@ class Form : public Container {
   bool shown_ = false, enabled_ = true, busy_ = false;
   bool inActivate_ = false, inPaint_ = false, paintQueued_ = false, refillsOnPaint_ = false;
   bool loading_ = false;
+  bool appeared_ = false;  // shown at least once since the window was created
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;
   BalloonHandler balloon_;

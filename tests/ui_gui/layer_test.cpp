@@ -50,6 +50,19 @@ class Other : public Probe {
   Other() : Probe("other") {}
 };
 
+// A window that opens maximized and scales with its size, as the main window.
+class Big : public ui::Form {
+ public:
+  Big() : ui::Form("big", "Big", 4800, 3600, BigStyle()) {}
+  static Style BigStyle() {
+    Style s;
+    s.fixedBorder = false;
+    s.maximized = true;
+    s.scaling = Scaling::FitWindow;
+    return s;
+  }
+};
+
 class LayerTest : public GuiTest {};
 
 TEST_F(LayerTest, WindowsLoadOnFirstTouchAndKeepValuesWhenClosed) {
@@ -280,4 +293,28 @@ TEST_F(LayerTest, FileDialogFiltersShowEachDescriptionOnce) {
   EXPECT_EQ(ui::QtNameFilter("Plemvar Data Files|*.plm"), "Plemvar Data Files (*.plm)");
   EXPECT_EQ(ui::QtNameFilter("engines(*.plm)|*.plm|All|*"), "engines(*.plm);;All (*)");
   EXPECT_EQ(ui::QtNameFilter(""), "");
+}
+
+// The user's size of a window that opens maximized stays when code shows it
+// again, whether it was hidden in between or still open.
+TEST_F(LayerTest, ShowingAgainKeepsTheSizeTheUserGave) {
+  Big& big = ui::formInstance<Big>();
+  big.show();
+  processEvents();
+  EXPECT_TRUE(big.window()->isMaximized());
+  big.window()->showNormal();  // the user restores it
+  processEvents();
+  big.show();
+  processEvents();
+  EXPECT_FALSE(big.window()->isMaximized());
+  big.hide();
+  big.show();
+  processEvents();
+  EXPECT_FALSE(big.window()->isMaximized());
+  EXPECT_TRUE(big.window()->isVisible());
+  // Rebuilt after a close, it opens maximized again.
+  big.close();
+  big.show();
+  processEvents();
+  EXPECT_TRUE(big.window()->isMaximized());
 }
