@@ -354,6 +354,25 @@ int QtKeyOf(int keyCode) {
 }
 }  // namespace
 
+// The line edit of a text box. Qt selects a line edit's whole text when it
+// gets the focus by Tab, Backtab or a shortcut (a window opening counts as a
+// Tab), so a key that should edit the text in place (Shift held for a
+// capital, after the first-key rule kept the text) would replace it all: a
+// text box keeps its text unselected, the caret at its end.
+class LineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  // A key straight into the line edit's own handling (tests type with it).
+  void typeKey(QKeyEvent* e) { keyPressEvent(e); }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) deselect();
+  }
+};
+
 // Sees a text box's keys (Tab included, before Qt moves the focus) and its
 // focus changes, and hands them to the box's steps.
 class TextBoxFilter : public QObject {
@@ -401,7 +420,7 @@ class TextBoxFilter : public QObject {
 
 TextBox::TextBox(Container& parent, std::string name, std::string text, Twips place)
     : Control(parent, std::move(name), place) {
-  auto* e = new QLineEdit(QString::fromStdString(text));
+  auto* e = new LineEdit(QString::fromStdString(text));
   filter_ = new TextBoxFilter(this, e);
   // The filter is the connection's context: deleting it ends the connection.
   QObject::connect(e, &QLineEdit::textChanged, filter_, [this](const QString&) {
@@ -440,10 +459,7 @@ void TextBox::pressKey(int keyCode, char ch) {
   QKeyEvent ev(QEvent::KeyPress, QtKeyOf(keyCode), Qt::NoModifier, t);
   // Straight to the line edit's own key handling (the filter is bypassed:
   // the steps above already ran).
-  struct Access : QLineEdit {
-    using QLineEdit::keyPressEvent;
-  };
-  static_cast<Access*>(edit())->keyPressEvent(&ev);
+  static_cast<LineEdit*>(edit())->typeKey(&ev);
   if (ch && onKeyPress) onKeyPress(static_cast<unsigned char>(ch));
 }
 

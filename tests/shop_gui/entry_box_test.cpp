@@ -1,6 +1,7 @@
 #include "ui/entry_box.h"
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -142,3 +143,94 @@ TEST_F(ShopEntryBox, ChangesMadeByCodeAreReported) {
 }
 
 }  // namespace
+
+// ---- Through Qt's own focus and key events -----------------------------------
+
+namespace {
+
+// Two entry boxes, "268" and "260", in tab order.
+class TwoBoxHost : public ui::Form {
+ public:
+  TwoBoxHost() : ui::Form("twoboxes", "Entry", 3000, 1500, ui::Form::Style{}) {}
+  ~TwoBoxHost() override { discardControls(); }
+  std::unique_ptr<ui::EntryBox> first, second;
+
+ protected:
+  void createControls() override {
+    first = std::make_unique<ui::EntryBox>(*this, "txtFirst", "268", ui::Twips{120, 120, 1200, 285});
+    second = std::make_unique<ui::EntryBox>(*this, "txtSecond", "260", ui::Twips{120, 600, 1200, 285});
+  }
+  void discardControls() override {
+    second.reset();
+    first.reset();
+  }
+};
+
+class ShopEntryBoxEvents : public GuiTest {
+ protected:
+  TwoBoxHost& host() { return ui::formInstance<TwoBoxHost>(); }
+  QWidget* first() { return host().first->widget(); }
+  QWidget* second() { return host().second->widget(); }
+  void SetUp() override {
+    GuiTest::SetUp();
+    host().show();
+    QApplication::setActiveWindow(host().window());
+    processEvents();
+    first()->setFocus(Qt::MouseFocusReason);
+    processEvents();
+  }
+  // Shift held for a capital: Shift down, the capital, Shift up.
+  static void ShiftedKey(QWidget* w, char capital) {
+    QTest::keyPress(w, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(w, capital, Qt::ShiftModifier);
+    QTest::keyRelease(w, Qt::Key_Shift);
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(ShopEntryBoxEvents, TabIntoABoxThenShiftKeepsTheTextForTheCapital) {
+  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  QTest::keyClick(first(), Qt::Key_Tab);
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), second());
+  EXPECT_TRUE(host().second->ready());
+  ShiftedKey(second(), 'A');
+  EXPECT_EQ(host().second->text(), "260A");
+  EXPECT_FALSE(host().second->ready());
+  // Backtab to the first box: a digit first replaces its text.
+  QTest::keyClick(second(), Qt::Key_Backtab, Qt::ShiftModifier);
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), first());
+  EXPECT_TRUE(host().first->ready());
+  QTest::keyClicks(first(), "72");
+  processEvents();
+  EXPECT_EQ(host().first->text(), "72");
+}
+
+TEST_F(ShopEntryBoxEvents, ClickIntoABoxThenLeftEditsInPlace) {
+  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  QTest::mouseClick(second(), Qt::LeftButton, Qt::NoModifier, QPoint(second()->width() - 4, second()->height() / 2));
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), second());
+  EXPECT_TRUE(host().second->ready());
+  QTest::keyClick(second(), Qt::Key_End);  // the first key: End empties the box
+  EXPECT_EQ(host().second->text(), "");
+  QTest::keyClicks(second(), "256");
+  QTest::keyClick(second(), Qt::Key_Left);
+  QTest::keyClicks(second(), "0");
+  processEvents();
+  EXPECT_EQ(host().second->text(), "2506");
+}
+
+TEST_F(ShopEntryBoxEvents, AWindowOpeningOnItsFirstBoxKeepsTheTextAfterShift) {
+  ui::destroyAllForms();
+  host().show();
+  QApplication::setActiveWindow(host().window());
+  processEvents();
+  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  EXPECT_TRUE(host().first->ready());
+  ShiftedKey(first(), 'B');
+  EXPECT_EQ(host().first->text(), "268B");
+}
