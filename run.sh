@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Plemvar.
+# Installs what is missing, builds the program alone, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+bash scripts/setup.sh plemvar
 exec ./build/plemvar "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Plemvar needs to build and test (Debian), then configures and
-# builds it in ./build with all cores. Sourced by run.sh and test.sh.
+# builds it in ./build with all cores (only the named targets, if any).
+# Run by run.sh and test.sh.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -18,4 +19,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Targets to build may be named (run.sh builds just the program); all by default.
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j "$(nproc)" "${targets[@]}"
