@@ -1,0 +1,264 @@
+#include "camhelp/cam_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+
+namespace {
+
+using enum LifterType;
+constexpr const char* kSBChevy = "SB Chevy - small journal";
+
+// The outcomes as a user sees them.
+SearchOutcome Row(int row) { return SearchOutcome{false, row, SearchNote::None, false}; }
+SearchOutcome Note(SearchNote note, int row = -1) { return SearchOutcome{false, row, note, false}; }
+const SearchOutcome kMissingData{true, -1, SearchNote::MissingData, false};
+const SearchOutcome kNoLifterType = Note(SearchNote::NoLifterType);
+SearchOutcome Mildest(int row) { return SearchOutcome{false, row, SearchNote::MildestTooRadical, true}; }
+const SearchOutcome kTooMuchLift = Note(SearchNote::TooMuchLift);
+
+struct Case {
+  const char* what;
+  LifterType lifter;
+  const char* first;   // intake duration or lift, as typed
+  const char* second;  // exhaust duration or lift, as typed
+  SearchOutcome outcome;
+};
+
+void ExpectDuration(CamList rows, const std::vector<Case>& cases) {
+  for (const Case& c : cases)
+    EXPECT_EQ(DurSearch(rows, c.lifter, c.first, c.second), c.outcome) << c.what;
+}
+void ExpectLift(CamList rows, const std::vector<Case>& cases) {
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<SearchOutcome>(LiftSearch(rows, c.lifter, c.first, c.second)), c.outcome) << c.what;
+}
+
+// A list of rows built in the test: durations and lifts, one lifter code.
+std::string CamRowOf(int intDur, int exhDur, int intLift, int exhLift, const char* code) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, " %3d/%3d   %3d/%3d   110/110   110    %s", intDur, exhDur, intLift, exhLift, code);
+  return buf;
+}
+struct OwnList {
+  std::vector<std::string> store;
+  std::vector<std::string_view> views;
+  void add(std::string row) { store.push_back(std::move(row)); }
+  CamList rows() {
+    views.assign(store.begin(), store.end());
+    return views;
+  }
+};
+
+// ---- The lifter groups ---------------------------------------------------------
+
+TEST(CamSearchGroups, RowsOfTheLifterCodeOnly) {
+  // Ultradyne's small-block Chevy list: H 0-20, HR 21-30, M 31-43, R 44-79,
+  // S 80-105.
+  const CamList u = camRows("Ultradyne", kSBChevy);
+  ASSERT_EQ(u.size(), 106u);
+  const auto span = [&u](LifterType l) {
+    std::vector<int> g = FindLifterGroup(u, l);
+    return g.empty() ? std::pair{-1, -1} : std::pair{g.front(), g.back()};
+  };
+  EXPECT_EQ(span(Hydraulic), (std::pair{0, 20}));
+  EXPECT_EQ(span(HydraulicRoller), (std::pair{21, 30}));
+  EXPECT_EQ(span(Roller), (std::pair{44, 79}));
+  EXPECT_EQ(span(Solid), (std::pair{80, 105}));
+  EXPECT_EQ(FindLifterGroup(u, Roller).size(), 36u);
+
+  // "M ", "HM" and a 39-character row ending in a blank and "R" belong to none.
+  OwnList l;
+  l.add(CamRowOf(220, 230, 500, 510, "M "));
+  l.add(CamRowOf(220, 230, 500, 510, "HM"));
+  l.add(CamRowOf(250, 260, 600, 610, "R ").substr(0, 38) + "R");
+  EXPECT_TRUE(FindLifterGroup(l.rows(), Roller).empty());
+  EXPECT_TRUE(FindLifterGroup(l.rows(), Hydraulic).empty());
+  EXPECT_TRUE(FindLifterGroup(l.rows(), HydraulicRoller).empty());
+  EXPECT_TRUE(FindLifterGroup({}, Hydraulic).empty());
+}
+
+// ---- The duration search -------------------------------------------------------
+
+TEST(CamDurationSearch, UltradyneSmallBlockChevy) {
+  const CamList u = camRows("Ultradyne", kSBChevy);
+  ASSERT_EQ(u.size(), 106u);
+  ExpectDuration(u, {
+      {"the group's first row", Hydraulic, "192", "199", Row(0)},
+      {"one row with the duration, E plays no part", Hydraulic, "227", "100", Row(10)},
+      {"between two durations: the last row below", Hydraulic, "250", "0", Row(18)},
+      {"just above a row", Hydraulic, "192.5", "199", Row(0)},
+      {"two rows 211/221: the first with E", Hydraulic, "211", "221", Row(3)},
+      {"221/221 and 221/230: E picks the second", Hydraulic, "221", "230", Row(9)},
+      {"E between them: the greatest below", Hydraulic, "221", "225", Row(8)},
+      {"E above both: the greatest", Hydraulic, "221", "300", Row(9)},
+      {"E below both: the smallest", Hydraulic, "221", "200", Row(8)},
+      {"above the whole group: its last row", Hydraulic, "300", "300", Row(20)},
+      {"above every hydraulic roller", HydraulicRoller, "260", "0", Row(30)},
+      {"below the group's first row", Hydraulic, "190", "199", Mildest(0)},
+      {"below the first roller", Roller, "200", "200", Mildest(44)},
+      {"four solids of 251: the first with E", Solid, "251", "259", Row(90)},
+      {"three solids 247/255", Solid, "247", "255", Row(84)},
+      {"solid 251 with E 258: 251/257", Solid, "251", "258", Row(89)},
+      {"the roller group's last durations", Roller, "288", "296", Row(79)},
+      {"rollers 272/282 four times", Roller, "272", "282", Row(61)},
+      {"the M rows are never searched", Hydraulic, "276", "280", Row(20)},
+  });
+}
+
+TEST(CamDurationSearch, WhateverIsTyped) {
+  const CamList u = camRows("Ultradyne", kSBChevy);
+  ExpectDuration(u, {
+      {"intake empty", Hydraulic, "", "199", kMissingData},
+      {"exhaust empty", Hydraulic, "199", "", kMissingData},
+      {"a blank is text and reads 0", Hydraulic, " ", " ", Mildest(0)},
+      {"letters read 0", Hydraulic, "abc", "def", Mildest(0)},
+      {"a negative duration", Hydraulic, "-250", "0", Mildest(0)},
+      {"digits then letters", Hydraulic, "227deg", "x", Row(10)},
+      {"blanks inside are skipped", Hydraulic, "2 27", "", kMissingData},
+      {"blanks inside are skipped", Hydraulic, "2 27", "0", Row(10)},
+      {"a huge number", Hydraulic, "99999999999999999999", "1", Row(20)},
+      {"beyond a double", Hydraulic, std::string(400, '9').c_str(), "1", Row(20)},
+      {"an exponent is not read", Hydraulic, "3e2", "1", Mildest(0)},
+  });
+}
+
+TEST(CamDurationSearch, ListsWithoutTheLifterType) {
+  // Edelbrock has hydraulics only outside the small-block Chevy.
+  const CamList e = camRows("Edelbrock", "Ford 289-302");
+  ASSERT_FALSE(e.empty());
+  for (LifterType l : {Solid, Roller, HydraulicRoller}) EXPECT_EQ(DurSearch(e, l, "214", "224"), kNoLifterType);
+  EXPECT_EQ(DurSearch(e, Hydraulic, "214", "224"), Row(1));
+  EXPECT_EQ(DurSearch({}, Hydraulic, "214", "224"), kNoLifterType);
+  // The empty boxes are reported before the missing group.
+  EXPECT_EQ(DurSearch({}, Hydraulic, "", "224"), kMissingData);
+}
+
+// A list whose lifter group does not stand in one run still gives rows of the
+// group only, in list order.
+TEST(CamDurationSearch, AGroupInPieces) {
+  OwnList l;
+  l.add(CamRowOf(200, 210, 450, 460, "H "));  // 0
+  l.add(CamRowOf(230, 240, 500, 510, "S "));  // 1
+  l.add(CamRowOf(210, 220, 470, 480, "H "));  // 2
+  l.add(CamRowOf(240, 250, 520, 530, "S "));  // 3
+  l.add(CamRowOf(220, 230, 490, 500, "H "));  // 4
+  ExpectDuration(l.rows(), {
+      {"between the first two", Hydraulic, "205", "0", Row(0)},
+      {"exactly the second", Hydraulic, "210", "0", Row(2)},
+      {"above all", Hydraulic, "250", "0", Row(4)},
+      {"solids", Solid, "235", "0", Row(1)},
+  });
+}
+
+// ---- The lift search -----------------------------------------------------------
+
+TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
+  // Hydraulic intake lifts: 393 423 432 450 449 452 454 463 454 454 470 485
+  // 495 492 513 511 527 530 525 551 535 (rows 0 to 20).
+  const CamList u = camRows("Ultradyne", kSBChevy);
+  ExpectLift(u, {
+      {"one row with the lift", Hydraulic, "423", "0", Row(1)},
+      {"three rows 454/454: the first", Hydraulic, "454", "454", Row(6)},
+      {"X above them all: the last in order", Hydraulic, "454", "500", Row(9)},
+      {"X below them all: the first", Hydraulic, "454", "400", Row(6)},
+      {"no exact lift: the greatest below", Hydraulic, "460", "0", Row(6)},
+      {"no exact lift, between far rows", Hydraulic, "540", "999", Row(20)},
+      {"above every lift", Hydraulic, "999", "0", Row(19)},
+      {"below every lift", Hydraulic, "300", "300", kTooMuchLift},
+      {"typed with a point: below every text", Hydraulic, "0.450", "0.450", kTooMuchLift},
+      {"four digits: just above 450 as text", Hydraulic, "4500", "0", Row(3)},
+      {"a leading blank is below every text", Hydraulic, " 454", "454", kTooMuchLift},
+      {"letters are above every text", Hydraulic, "abc", "0", Row(19)},
+      {"rollers 556/556 twice", Roller, "556", "556", Row(44)},
+      {"a solid with two equal lifts", Solid, "518", "530", Row(82)},
+      {"solids 518/530, 518/530 and 518/518: X 520", Solid, "518", "520", Row(89)},
+      {"solids 530/551 twice", Solid, "530", "551", Row(90)},
+  });
+}
+
+TEST(CamLiftSearch, EmptyBoxesAndMissingGroups) {
+  const CamList u = camRows("Ultradyne", kSBChevy);
+  ExpectLift(u, {
+      {"intake lift empty", Hydraulic, "", "454", kMissingData},
+      {"exhaust lift empty", Hydraulic, "454", "", kMissingData},
+  });
+  const CamList e = camRows("Edelbrock", "Ford 289-302");
+  for (LifterType l : {Solid, Roller, HydraulicRoller})
+    EXPECT_EQ(static_cast<SearchOutcome>(LiftSearch(e, l, "472", "496")), kNoLifterType);
+  EXPECT_EQ(static_cast<SearchOutcome>(LiftSearch({}, Hydraulic, "472", "496")), kNoLifterType);
+}
+
+// Candidates are ordered by their exhaust lift text; X chooses the equal one,
+// else the greatest below, else the smallest.
+TEST(CamLiftSearch, CandidatesInOrderOfExhaustLift) {
+  OwnList l;
+  l.add(CamRowOf(250, 260, 670, 625, "R "));  // 0
+  l.add(CamRowOf(252, 262, 670, 615, "R "));  // 1
+  l.add(CamRowOf(254, 264, 670, 630, "R "));  // 2
+  l.add(CamRowOf(256, 266, 670, 615, "R "));  // 3
+  l.add(CamRowOf(258, 268, 670, 625, "R "));  // 4
+  const CamList rows = l.rows();
+  const LiftSearchOutcome o = LiftSearch(rows, Roller, "670", "640");
+  EXPECT_EQ(o.candidates, (std::vector<int>{1, 3, 0, 4, 2}));
+  EXPECT_EQ(o.row, 2);
+  ExpectLift(rows, {
+      {"equal: the first in order", Roller, "670", "625", Row(0)},
+      {"between", Roller, "670", "620", Row(3)},
+      {"below all", Roller, "670", "600", Row(1)},
+      {"exactly the greatest", Roller, "670", "630", Row(2)},
+  });
+}
+
+// The catalog lists hold at most 14 rows of one lifter code with one intake
+// lift; 49 are chosen among, 50 and more are a failed search that leaves the
+// group's last row highlighted.
+TEST(CamLiftSearch, ManyRowsWithTheTypedLift) {
+  for (int n : {49, 50, 51, 120}) {
+    SCOPED_TRACE(n);
+    OwnList l;
+    l.add(CamRowOf(200, 210, 400, 410, "H "));
+    for (int i = 0; i < n; ++i) l.add(CamRowOf(220, 230, 500, 400 + i, "H "));
+    l.add(CamRowOf(260, 270, 600, 610, "H "));
+    l.add(CamRowOf(260, 270, 500, 610, "S "));
+    const CamList rows = l.rows();
+    const LiftSearchOutcome o = LiftSearch(rows, Hydraulic, "500", "410");
+    if (n <= 49) {
+      EXPECT_EQ(o.row, 11);
+      EXPECT_EQ(o.note, SearchNote::None);
+      EXPECT_EQ(o.candidates.size(), static_cast<size_t>(n));
+    } else {
+      EXPECT_EQ(o.note, SearchNote::SearchFailed);
+      EXPECT_EQ(o.row, n + 1);
+      EXPECT_EQ(MessageOf(o.note).text,
+                "An error occured while searching for a camshaft.  Please check your data and try again.");
+      EXPECT_EQ(MessageOf(o.note).title, "Error");
+    }
+  }
+}
+
+TEST(CamSearchMessages, TextsAndTitles) {
+  const struct {
+    SearchNote note;
+    const char* text;
+    const char* title;
+  } notes[] = {
+      {SearchNote::MissingData, "You must enter your Cam's lobe lifts in order to search the database.", "Missing Data"},
+      {SearchNote::NoLifterType, "There are no cams of that lifter type made by this manufacturer", "Error"},
+      {SearchNote::MildestTooRadical,
+       "The mildest cam available from that manufaturer is still too radical for your application",
+       "Choose another manufaturer"},
+      {SearchNote::TooMuchLift, "All of the cams from this manufacturer have too much lift", ""},
+  };
+  for (const auto& n : notes) {
+    EXPECT_EQ(MessageOf(n.note).text, n.text);
+    EXPECT_EQ(MessageOf(n.note).title, n.title);
+  }
+}
+
+}  // namespace
