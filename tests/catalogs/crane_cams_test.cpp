@@ -1,0 +1,390 @@
+// The Crane camshafts: list sizes and lifter groups, the rows the maker prints
+// at their places, the texts the lists share, and the order of rows of equal
+// intake duration.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+constexpr std::string_view kMake = "Crane";
+
+// One lifter group of a list: its code, its rows and the span of its intake duration.
+struct LifterRun {
+  std::string code;
+  int rows;
+  int intDurLo, intDurHi;
+  bool operator==(const LifterRun&) const = default;
+};
+std::vector<LifterRun> LifterRuns(std::span<const std::string_view> rows) {
+  std::vector<LifterRun> runs;
+  for (std::string_view row : rows) {
+    const CamRowFields f = readCamRow(row);
+    const int dur = static_cast<int>(f.IntDur);
+    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
+    LifterRun& r = runs.back();
+    ++r.rows;
+    r.intDurLo = std::min(r.intDurLo, dur);
+    r.intDurHi = std::max(r.intDurHi, dur);
+  }
+  return runs;
+}
+
+// The smallest and largest value of a field over a list.
+Range ListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
+  Range r{1000, 0};
+  for (std::string_view row : rows) {
+    const int v = static_cast<int>(readCamRow(row).*field);
+    r = {std::min(r.lo, v), std::max(r.hi, v)};
+  }
+  return r;
+}
+
+// Every row of the make with its list and 0-based index.
+struct Placed {
+  G group;
+  std::size_t index;
+  CamRowFields fields;
+};
+std::vector<Placed> AllRows() {
+  std::vector<Placed> all;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({g, i, readCamRow(rows[i])});
+  }
+  return all;
+}
+using Places = std::set<std::pair<G, std::size_t>>;
+
+// Neighbouring rows of one lifter group with equal intake duration, by how
+// the second row differs from the first: places are those of the second row.
+struct EqualIntakePairs {
+  int pairs = 0, exhaustLarger = 0, exhaustEqual = 0, liftRises = 0, centerlineRises = 0, other = 0;
+  Places liftFalls, centerlineFalls, lobeSepFalls;
+};
+EqualIntakePairs ClassifyEqualIntakePairs() {
+  EqualIntakePairs p;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const CamRowFields a = readCamRow(rows[i - 1]);
+      const CamRowFields b = readCamRow(rows[i]);
+      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
+      ++p.pairs;
+      if (b.ExhDur > a.ExhDur) {
+        ++p.exhaustLarger;
+        continue;
+      }
+      if (b.ExhDur < a.ExhDur) {
+        ++p.other;
+        continue;
+      }
+      ++p.exhaustEqual;
+      if (b.IntLift > a.IntLift) {
+        ++p.liftRises;
+      } else if (b.IntLift < a.IntLift) {
+        p.liftFalls.insert({g, i});
+      } else if (b.ExhLift != a.ExhLift || b.IntCL == a.IntCL) {
+        ++p.other;
+      } else {
+        if (b.IntCL > a.IntCL) ++p.centerlineRises;
+        else p.centerlineFalls.insert({g, i});
+        if (b.LobeSep < a.LobeSep) p.lobeSepFalls.insert({g, i});
+      }
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+TEST(CraneCams, ListSizes) {
+  ExpectCamListSizes(kMake, {{G::SBChevy, 124},
+                             {G::BBChevy, 91},
+                             {G::Ford289_302, 32},
+                             {G::Ford351W, 40},
+                             {G::Ford351_400, 42},
+                             {G::FordFE, 30},
+                             {G::Ford429_460, 27},
+                             {G::MoparA, 48},
+                             {G::MoparBRB, 46}});
+}
+
+// Every list holds all four lifter groups in the order H, HR, R, S.
+TEST(CraneCams, LifterGroupsAndSpans) {
+  struct Case {
+    G group;
+    std::vector<LifterRun> runs;
+    Range intLift, lobeSep;
+  };
+  const Case cases[] = {
+      {G::SBChevy, {{"H ", 37, 184, 256}, {"HR", 17, 184, 242}, {"R ", 49, 228, 288}, {"S ", 21, 238, 288}}, {378, 762}, {104, 116}},
+      {G::BBChevy, {{"H ", 27, 192, 262}, {"HR", 7, 214, 256}, {"R ", 37, 236, 292}, {"S ", 20, 222, 280}}, {398, 850}, {106, 117}},
+      {G::Ford289_302, {{"H ", 18, 182, 236}, {"HR", 4, 198, 216}, {"R ", 4, 238, 276}, {"S ", 6, 238, 280}}, {368, 693}, {106, 114}},
+      {G::Ford351W, {{"H ", 14, 192, 246}, {"HR", 7, 202, 244}, {"R ", 6, 252, 268}, {"S ", 13, 238, 280}}, {427, 672}, {106, 114}},
+      {G::Ford351_400, {{"H ", 19, 192, 246}, {"HR", 7, 204, 236}, {"R ", 10, 238, 290}, {"S ", 6, 238, 286}}, {428, 816}, {106, 115}},
+      {G::FordFE, {{"H ", 13, 186, 246}, {"HR", 2, 220, 236}, {"R ", 8, 252, 276}, {"S ", 7, 227, 286}}, {408, 763}, {108, 115}},
+      {G::Ford429_460, {{"H ", 8, 192, 248}, {"HR", 3, 200, 228}, {"R ", 11, 232, 288}, {"S ", 5, 246, 286}}, {432, 857}, {108, 114}},
+      {G::MoparA, {{"H ", 19, 182, 246}, {"HR", 7, 194, 238}, {"R ", 12, 238, 288}, {"S ", 10, 238, 288}}, {373, 715}, {106, 114}},
+      {G::MoparBRB, {{"H ", 17, 192, 252}, {"HR", 5, 204, 240}, {"R ", 15, 246, 286}, {"S ", 9, 238, 288}}, {392, 750}, {104, 114}},
+  };
+  std::map<std::string, int> codes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(catalogEngineGroupLabel(c.group)));
+    auto rows = camRows(kMake, c.group);
+    EXPECT_EQ(LifterRuns(rows), c.runs);
+    const Range lift = ListSpan(rows, &CamRowValues::IntLift);
+    const Range sep = ListSpan(rows, &CamRowValues::LobeSep);
+    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(c.intLift.lo, c.intLift.hi));
+    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(c.lobeSep.lo, c.lobeSep.hi));
+    for (std::string_view row : rows) ++codes[std::string(camLifterCode(row))];
+  }
+  EXPECT_EQ(codes, (std::map<std::string, int>{{"H ", 172}, {"HR", 59}, {"R ", 152}, {"S ", 97}}));
+}
+
+TEST(CraneCams, RowsAtTheirPlaces) {
+  ExpectCamRowsAt(kMake, {
+      // first and last rows
+      {G::SBChevy, 0, " 184/194   378/401   104/104   104    H "},
+      {G::SBChevy, 123, " 288/288   617/617   108/108   108    S "},
+      {G::BBChevy, 0, " 192/203   398/430   111/111   111    H "},
+      {G::BBChevy, 90, " 280/288   679/699   110/110   110    S "},
+      {G::Ford289_302, 0, " 182/187   368/380   109/109   109    H "},
+      {G::Ford289_302, 31, " 280/288   639/658   108/108   108    S "},
+      {G::Ford351W, 0, " 192/204   427/456   105/115   110    H "},
+      {G::Ford351W, 39, " 280/288   639/658   108/108   108    S "},
+      {G::Ford351_400, 0, " 192/198   428/433   110/110   110    H "},
+      {G::Ford351_400, 41, " 286/286   651/651   108/108   108    S "},
+      {G::FordFE, 0, " 186/186   408/408   113/113   113    H "},
+      {G::FordFE, 29, " 286/286   663/663   108/108   108    S "},
+      {G::Ford429_460, 0, " 192/204   456/487   105/115   110    H "},
+      {G::Ford429_460, 26, " 286/286   644/644   108/108   108    S "},
+      {G::MoparA, 0, " 182/192   373/400   112/112   112    H "},
+      {G::MoparA, 47, " 288/288   620/620   108/108   108    S "},
+      {G::MoparBRB, 0, " 192/192   392/390   113/113   113    H "},
+      {G::MoparBRB, 45, " 288/288   620/620   106/106   106    S "},
+      // rows the catalog singles out
+      {G::SBChevy, 3, " 195/202   390/410   112/112   112    H "},
+      {G::SBChevy, 28, " 236/242   390/410   106/106   106    H "},
+      {G::SBChevy, 37, " 184/194   384/407   106/106   106    HR"},
+      {G::SBChevy, 40, " 194/204   407/429   111/111   111    HR"},
+      {G::SBChevy, 70, " 260/268   670/625   106/106   106    R "},
+      {G::SBChevy, 71, " 260/268   625/625   106/106   106    R "},
+      {G::SBChevy, 72, " 260/270   625/625   106/106   106    R "},
+      {G::SBChevy, 73, " 260/270   625/625   104/104   104    R "},
+      {G::SBChevy, 89, " 280/276   675/620   104/104   104    R "},
+      {G::BBChevy, 63, " 286/318   810/800   116/116   116    R "},
+      {G::BBChevy, 70, " 292/299   782/726   112/112   112    R "},
+      {G::BBChevy, 72, " 234/234   434/434   117/117   117    S "},
+      {G::Ford351W, 38, " 276/284   650/660   108/108   108    S "},
+      {G::Ford429_460, 21, " 288/304   857/823   114/114   114    R "},
+      {G::MoparA, 19, " 194/184   407/384   107/107   107    HR"},
+      {G::MoparA, 20, " 204/194   429/407   112/112   112    HR"},
+  });
+}
+
+// Six hydraulic grinds and one hydraulic roller stand in the small-block Chevy
+// list and both Mopar lists, at these places.
+TEST(CraneCams, TextsInThreeLists) {
+  struct Case {
+    std::string_view row;
+    std::size_t sbChevy, moparA, moparBRB;
+  };
+  const Case cases[] = {
+      {" 204/216   427/454   107/117   112    H ", 6, 2, 1},
+      {" 210/210   440/440   110/110   110    H ", 7, 3, 3},
+      {" 216/216   454/454   110/110   110    H ", 10, 5, 4},
+      {" 216/228   454/480   107/117   112    H ", 11, 6, 5},
+      {" 222/234   467/494   109/119   114    H ", 16, 9, 6},
+      {" 228/228   480/480   112/112   112    H ", 19, 12, 8},
+      {" 204/214   429/452   112/112   112    HR", 42, 21, 17},
+  };
+  for (const Case& c : cases) {
+    ExpectCamRowsAt(kMake, {{G::SBChevy, c.sbChevy, c.row}, {G::MoparA, c.moparA, c.row}, {G::MoparBRB, c.moparBRB, c.row}});
+  }
+}
+
+TEST(CraneCams, SharedTexts) {
+  EXPECT_EQ(DistinctCamTexts(kMake), 434u);
+  // The lists that hold each text.
+  std::map<std::string_view, std::set<G>> listsOf;
+  for (G g : kCatalogEngineGroups) {
+    EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g))) << catalogEngineGroupLabel(g);
+    for (std::string_view row : camRows(kMake, g)) listsOf[row].insert(g);
+  }
+  std::map<std::size_t, int> byListCount;
+  std::map<std::pair<G, G>, int> byPair;
+  for (const auto& [text, gs] : listsOf) {
+    ++byListCount[gs.size()];
+    for (G a : gs)
+      for (G b : gs)
+        if (a < b) ++byPair[{a, b}];
+  }
+  EXPECT_EQ(byListCount, (std::map<std::size_t, int>{{1, 434 - 39}, {2, 32}, {3, 7}}));
+  const std::map<std::pair<G, G>, int> pairs = {{{G::SBChevy, G::MoparA}, 15},
+                                                {{G::SBChevy, G::MoparBRB}, 9},
+                                                {{G::Ford289_302, G::Ford351W}, 11},
+                                                {{G::MoparA, G::MoparBRB}, 18}};
+  EXPECT_EQ(byPair, pairs);
+
+  // Shared texts stand in the same order in both lists.
+  for (const auto& [lists, n] : pairs) {
+    auto a = camRows(kMake, lists.first);
+    auto b = camRows(kMake, lists.second);
+    const std::set<std::string_view> inB(b.begin(), b.end()), inA(a.begin(), a.end());
+    std::vector<std::string_view> fromA, fromB;
+    for (std::string_view row : a)
+      if (inB.count(row)) fromA.push_back(row);
+    for (std::string_view row : b)
+      if (inA.count(row)) fromB.push_back(row);
+    EXPECT_EQ(fromA, fromB) << catalogEngineGroupLabel(lists.first) << " / " << catalogEngineGroupLabel(lists.second);
+  }
+
+  // The small Fords: where the shared texts stand in each.
+  const std::vector<std::size_t> atSmall = {2, 4, 8, 9, 16, 19, 21, 28, 29, 30, 31};
+  const std::vector<std::size_t> atWindsor = {0, 1, 3, 5, 11, 14, 16, 29, 33, 36, 39};
+  auto small = camRows(kMake, G::Ford289_302);
+  auto windsor = camRows(kMake, G::Ford351W);
+  std::vector<std::size_t> sharedSmall, sharedWindsor;
+  for (std::size_t i = 0; i < small.size(); ++i)
+    if (listsOf[small[i]].count(G::Ford351W)) sharedSmall.push_back(i);
+  for (std::size_t i = 0; i < windsor.size(); ++i)
+    if (listsOf[windsor[i]].count(G::Ford289_302)) sharedWindsor.push_back(i);
+  EXPECT_EQ(sharedSmall, atSmall);
+  EXPECT_EQ(sharedWindsor, atWindsor);
+
+  // No list is another's subset.
+  for (G a : kCatalogEngineGroups) {
+    for (G b : kCatalogEngineGroups) {
+      if (a == b) continue;
+      auto ra = camRows(kMake, a);
+      const std::set<std::string_view> sb(camRows(kMake, b).begin(), camRows(kMake, b).end());
+      EXPECT_FALSE(std::all_of(ra.begin(), ra.end(), [&](std::string_view r) { return sb.count(r) > 0; }))
+          << catalogEngineGroupLabel(a) << " within " << catalogEngineGroupLabel(b);
+    }
+  }
+}
+
+// The ends of every field over the whole catalog, and where they stand.
+TEST(CraneCams, CatalogSpans) {
+  struct Case {
+    const char* name;
+    double CamRowValues::*field;
+    Range span;
+    Places lowAt, highAt;  // an empty set: not checked
+  };
+  const Case cases[] = {
+      {"IntDur", &CamRowValues::IntDur, {182, 292}, {{G::Ford289_302, 0}, {G::MoparA, 0}}, {{G::BBChevy, 70}}},
+      {"ExhDur", &CamRowValues::ExhDur, {184, 318}, {{G::MoparA, 19}}, {{G::BBChevy, 63}}},
+      {"IntLift", &CamRowValues::IntLift, {368, 857}, {{G::Ford289_302, 0}}, {{G::Ford429_460, 21}}},
+      {"ExhLift", &CamRowValues::ExhLift, {380, 823}, {{G::Ford289_302, 0}}, {{G::Ford429_460, 21}}},
+      {"IntCL", &CamRowValues::IntCL, {103, 117},
+       {{G::SBChevy, 38}, {G::SBChevy, 53}, {G::Ford429_460, 7}, {G::MoparA, 17}}, {{G::BBChevy, 72}}},
+      {"ExhCL", &CamRowValues::ExhCL, {104, 119},
+       {{G::SBChevy, 0}, {G::SBChevy, 2}, {G::SBChevy, 73}, {G::SBChevy, 89}, {G::MoparBRB, 29}}, {}},
+      {"LobeSep", &CamRowValues::LobeSep, {104, 117},
+       {{G::SBChevy, 0}, {G::SBChevy, 2}, {G::SBChevy, 73}, {G::SBChevy, 89}, {G::MoparBRB, 29}},
+       {{G::BBChevy, 72}}},
+  };
+  const auto all = AllRows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Range span{1000, 0};
+    for (const Placed& p : all) {
+      const int v = static_cast<int>(p.fields.*c.field);
+      span = {std::min(span.lo, v), std::max(span.hi, v)};
+    }
+    EXPECT_EQ(span.lo, c.span.lo);
+    EXPECT_EQ(span.hi, c.span.hi);
+    Places low, high;
+    for (const Placed& p : all) {
+      if (p.fields.*c.field == c.span.lo) low.insert({p.group, p.index});
+      if (p.fields.*c.field == c.span.hi) high.insert({p.group, p.index});
+    }
+    EXPECT_EQ(low, c.lowAt);
+    if (!c.highAt.empty()) EXPECT_EQ(high, c.highAt);
+  }
+  // The highest exhaust centerline: twelve rows, all 109/119.
+  int at119 = 0;
+  for (const Placed& p : all) {
+    if (p.fields.ExhCL != 119) continue;
+    ++at119;
+    EXPECT_EQ(p.fields.IntCL, 109);
+  }
+  EXPECT_EQ(at119, 12);
+}
+
+// Equal centerlines or the exhaust ten degrees later, in four pairs; the
+// lobe separation always their mean.
+TEST(CraneCams, Centerlines) {
+  std::map<std::pair<int, int>, int> split;
+  int equal = 0;
+  for (const Placed& p : AllRows()) {
+    const CamRowFields& f = p.fields;
+    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << catalogEngineGroupLabel(p.group) << " #" << p.index;
+    if (f.IntCL == f.ExhCL) ++equal;
+    else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL)}];
+  }
+  EXPECT_EQ(equal, 412);
+  EXPECT_EQ(split, (std::map<std::pair<int, int>, int>{{{103, 113}, 4}, {{105, 115}, 12}, {{107, 117}, 40}, {{109, 119}, 12}}));
+}
+
+TEST(CraneCams, RowsOfEqualIntakeDuration) {
+  const EqualIntakePairs p = ClassifyEqualIntakePairs();
+  EXPECT_EQ(p.pairs, 125);
+  EXPECT_EQ(p.exhaustLarger, 79);
+  EXPECT_EQ(p.exhaustEqual, 46);
+  EXPECT_EQ(p.other, 0);
+  EXPECT_EQ(p.liftRises, 23);
+  EXPECT_EQ(p.liftFalls, (Places{{G::SBChevy, 71}, {G::Ford351_400, 32}, {G::MoparBRB, 33}}));
+  EXPECT_EQ(p.centerlineRises, 15);
+  EXPECT_EQ(p.centerlineFalls, (Places{{G::SBChevy, 20}, {G::SBChevy, 73}, {G::Ford289_302, 17},
+                                       {G::Ford351W, 7}, {G::MoparBRB, 15}}));
+  EXPECT_EQ(p.lobeSepFalls, (Places{{G::SBChevy, 20}, {G::SBChevy, 73}}));
+}
+
+TEST(CraneCams, ExhaustShorterThanIntakeAndTheLowLiftHydraulics) {
+  Places shorter;
+  for (const Placed& p : AllRows())
+    if (p.fields.ExhDur < p.fields.IntDur) shorter.insert({p.group, p.index});
+  EXPECT_EQ(shorter, (Places{{G::SBChevy, 89}, {G::MoparA, 19}, {G::MoparA, 20}}));
+
+  // The small-block hydraulic roller pair: the Mopar A rows 20 and 21 with
+  // intake and exhaust exchanged, a degree earlier.
+  auto sb = camRows(kMake, G::SBChevy);
+  auto moparA = camRows(kMake, G::MoparA);
+  const std::pair<std::size_t, std::size_t> swapped[] = {{ 37, 19 }, { 40, 20 }};
+  for (const auto& [s, m] : swapped) {
+    const CamRowFields a = readCamRow(sb[s]);
+    const CamRowFields b = readCamRow(moparA[m]);
+    EXPECT_EQ(a.IntDur, b.ExhDur);
+    EXPECT_EQ(a.ExhDur, b.IntDur);
+    EXPECT_EQ(a.IntLift, b.ExhLift);
+    EXPECT_EQ(a.ExhLift, b.IntLift);
+    EXPECT_EQ(a.IntCL, b.IntCL - 1);
+  }
+
+  // Six small-block hydraulics share the lifts 390/410.
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < sb.size(); ++i) {
+    const CamRowFields f = readCamRow(sb[i]);
+    if (f.IntLift == 390 && f.ExhLift == 410) {
+      at.push_back(i);
+      EXPECT_EQ(f.LifterCode, "H ");
+    }
+  }
+  EXPECT_EQ(at, (std::vector<std::size_t>{ 3, 21, 24, 25, 27, 28 }));
+}
