@@ -9,6 +9,14 @@
 
 using namespace plemvar;
 
+namespace plemvar {
+// Outcomes in failure messages.
+void PrintTo(const SearchOutcome& o, std::ostream* os) {
+  *os << "{row " << o.row << ", note " << static_cast<int>(o.note) << (o.keepHighlight ? ", kept" : "")
+      << (o.clearAfterNote ? ", cleared after" : "") << "}";
+}
+}  // namespace plemvar
+
 namespace {
 
 using enum LifterType;
@@ -156,6 +164,71 @@ TEST(CamDurationSearch, AGroupInPieces) {
   });
 }
 
+// Crane's small-block Chevy list: H 0-36 (184 to 256), HR 37-53, R 54-102,
+// S 103-123.
+TEST(CamDurationSearch, CraneSmallBlockChevy) {
+  const CamList c = camRows("Crane", kSBChevy);
+  ASSERT_EQ(c.size(), 124u);
+  ExpectDuration(c, {
+      {"228/228 twice: the first", Hydraulic, "228", "228", Row(19)},
+      {"217/225 and 217/227: E picks the second", Hydraulic, "217", "227", Row(13)},
+      {"E between them: the greatest below", Hydraulic, "217", "226", Row(12)},
+      {"212: the last row below, E plays no part", Hydraulic, "212", "999", Row(7)},
+      {"the group's first row", Hydraulic, "184", "0", Row(0)},
+      {"between 222 and 224", Hydraulic, "222.5", "234", Row(16)},
+      {"below the mildest", Hydraulic, "180", "194", Mildest(0)},
+      {"above the wildest", Hydraulic, "260", "260", Row(36)},
+      {"the first hydraulic roller", HydraulicRoller, "184", "194", Row(37)},
+      {"a hydraulic roller between", HydraulicRoller, "225", "0", Row(45)},
+      {"the first two rollers share 228", Roller, "228", "244", Row(55)},
+      {"and the first of them", Roller, "228", "236", Row(54)},
+      {"the 280/276 roller", Roller, "280", "276", Row(89)},
+      {"rollers 288/292 to 288/298", Roller, "288", "294", Row(101)},
+      {"the last solid", Solid, "300", "0", Row(123)},
+  });
+}
+
+// Rows of the typed duration at the very start of the list: the exhaust
+// duration chooses among exactly those rows, in the one list where they do
+// not stand in ascending exhaust order.
+TEST(CamDurationSearch, IskyFord429StartsWithTwo202s) {
+  const CamList i = camRows("Isky", "Ford 429-460");
+  ASSERT_EQ(i[0], " 202/208   492/488   110/110   110    H ");
+  ASSERT_EQ(i[1], " 202/202   492/492   106/118   112    H ");
+  ExpectDuration(i, {
+      {"E 208", Hydraulic, "202", "208", Row(0)},
+      {"E 202", Hydraulic, "202", "202", Row(1)},
+      {"E 205: the greatest below", Hydraulic, "202", "205", Row(1)},
+      {"E 210: the greatest below", Hydraulic, "202", "210", Row(0)},
+      {"E 200: the smallest", Hydraulic, "202", "200", Row(1)},
+  });
+}
+
+TEST(CamDurationSearch, CatalogListsWithoutALifterType) {
+  const struct {
+    const char* make;
+    const char* engine;
+    std::vector<LifterType> absent;
+  } lists[] = {
+      {"Crower", "Ford 351W", {HydraulicRoller}},
+      {"Isky", "Ford 351W", {HydraulicRoller, Roller, Solid}},
+      {"Edelbrock", "Mopar A block", {HydraulicRoller, Roller, Solid}},
+      {"Edelbrock", kSBChevy, {Roller, Solid}},
+  };
+  for (const auto& l : lists) {
+    const CamList rows = camRows(l.make, l.engine);
+    ASSERT_FALSE(rows.empty()) << l.make;
+    for (LifterType t : l.absent) {
+      EXPECT_EQ(DurSearch(rows, t, "230", "230"), kNoLifterType) << l.make << " " << l.engine;
+      EXPECT_EQ(static_cast<SearchOutcome>(LiftSearch(rows, t, "500", "500")), kNoLifterType) << l.make;
+    }
+  }
+  // Crower's small-block Chevy "HM" grinds belong to no group.
+  const CamList crower = camRows("Crower", kSBChevy);
+  for (LifterType t : {Hydraulic, HydraulicRoller, Roller, Solid})
+    for (int i : FindLifterGroup(crower, t)) EXPECT_NE(crower[i].substr(38), "HM");
+}
+
 // ---- The lift search -----------------------------------------------------------
 
 TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
@@ -179,6 +252,36 @@ TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
       {"a solid with two equal lifts", Solid, "518", "530", Row(82)},
       {"solids 518/530, 518/530 and 518/518: X 520", Solid, "518", "520", Row(89)},
       {"solids 530/551 twice", Solid, "530", "551", Row(90)},
+  });
+}
+
+// Crane's small-block Chevy hydraulics: intake lifts 378 404 398 390 411 412
+// 427 440 459 450 454 454 474 468 466 457 467 478 475 480 480 390 488 476 390
+// 390 497 390 390 520 512 503 505 528 529 541 577 (rows 0 to 36).
+TEST(CamLiftSearch, CraneSmallBlockChevy) {
+  const CamList c = camRows("Crane", kSBChevy);
+  ASSERT_EQ(c.size(), 124u);
+  ExpectLift(c, {
+      {"six rows 390/410: the first", Hydraulic, "390", "410", Row(3)},
+      {"six rows 390/410, X above: the last", Hydraulic, "390", "500", Row(28)},
+      {"454/454 and 454/480: X 470", Hydraulic, "454", "470", Row(10)},
+      {"454/454 and 454/480: X 480", Hydraulic, "454", "480", Row(11)},
+      {"454/454 and 454/480: X 479.5", Hydraulic, "454", "479.5", Row(10)},
+      {"454/454 and 454/480: X above", Hydraulic, "454", "490", Row(11)},
+      {"454/454 and 454/480: X below", Hydraulic, "454", "300", Row(10)},
+      {"445: the 440 below, whatever X", Hydraulic, "445", "999", Row(7)},
+      {"480 twice: the earliest of the greatest below 481", Hydraulic, "481", "0", Row(19)},
+      {"above every lift", Hydraulic, "600", "0", Row(36)},
+      {"below every lift", Hydraulic, "370", "400", kTooMuchLift},
+      {"typed with a point", Hydraulic, "0.450", "0.450", kTooMuchLift},
+      {"four digits: just above 450 as text", Hydraulic, "4500", "0", Row(9)},
+      {"rollers 535/534 and 535/525 in exhaust order: X 530", Roller, "535", "530", Row(57)},
+      {"X 534", Roller, "535", "534", Row(54)},
+      {"X 500", Roller, "535", "500", Row(57)},
+      {"three rollers 625/625", Roller, "625", "625", Row(71)},
+      {"one roller 670/625", Roller, "670", "640", Row(70)},
+      {"rollers 762/747 twice", Roller, "762", "747", Row(99)},
+      {"above every roller: the earliest 762", Roller, "800", "0", Row(99)},
   });
 }
 

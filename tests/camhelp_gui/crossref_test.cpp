@@ -95,15 +95,15 @@ std::vector<std::string> AllMakesBut(std::initializer_list<const char*> left) {
 // ---- The window and its repaint -------------------------------------------------
 
 TEST_F(CamHelpCrossRef, ShowsTheCurrentCamAndLoadsItsMakesList) {
-  open(" 192/204   400/427   107/117   112    H ", "Ultradyne");
+  open(" 192/204   400/427   107/117   112    H ", "Crane");
   EXPECT_TRUE(crossref().shown());
   EXPECT_EQ(crossref().caption(), "Camshaft Cross Reference");
   EXPECT_EQ(boxes(), (std::vector<std::string>{"192", "204", "400", "427", "107", "117", " 112"}));
   EXPECT_TRUE(k().optLiftHyd.value());
   EXPECT_TRUE(k().optDuration.value());
-  EXPECT_EQ(k().lstCam.items(), Rows("Ultradyne", kSBChevy));
+  EXPECT_EQ(k().lstCam.items(), Rows("Crane", kSBChevy));
   EXPECT_EQ(k().lstCam.listIndex(), -1);
-  EXPECT_EQ(selectedMake(), "Ultradyne");
+  EXPECT_EQ(selectedMake(), "Crane");
   EXPECT_EQ(enabledMakes(), AllMakesBut({}));
   EXPECT_EQ(crossref().CrossRefEngineType, kSBChevy);
   EXPECT_TRUE(watch.messages.empty());
