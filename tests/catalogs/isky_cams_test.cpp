@@ -1,0 +1,387 @@
+// The Isky camshafts: list sizes and lifter groups, the rows the maker prints
+// at their places, the texts the lists share (and the one the small-block
+// Chevy list repeats), centerlines and the order of rows of equal intake
+// duration.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+constexpr std::string_view kMake = "Isky";
+
+// One lifter group of a list: its code, its rows and the span of its intake duration.
+struct LifterRun {
+  std::string code;
+  int rows;
+  int intDurLo, intDurHi;
+  bool operator==(const LifterRun&) const = default;
+};
+std::vector<LifterRun> LifterRuns(std::span<const std::string_view> rows) {
+  std::vector<LifterRun> runs;
+  for (std::string_view row : rows) {
+    const CamRowFields f = readCamRow(row);
+    const int dur = static_cast<int>(f.IntDur);
+    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
+    LifterRun& r = runs.back();
+    ++r.rows;
+    r.intDurLo = std::min(r.intDurLo, dur);
+    r.intDurHi = std::max(r.intDurHi, dur);
+  }
+  return runs;
+}
+
+// The smallest and largest value of a field over a list.
+Range ListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
+  Range r{1000, 0};
+  for (std::string_view row : rows) {
+    const int v = static_cast<int>(readCamRow(row).*field);
+    r = {std::min(r.lo, v), std::max(r.hi, v)};
+  }
+  return r;
+}
+
+// Every row of the make with its list and 0-based index.
+struct Placed {
+  G group;
+  std::size_t index;
+  CamRowFields fields;
+};
+std::vector<Placed> AllRows() {
+  std::vector<Placed> all;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({g, i, readCamRow(rows[i])});
+  }
+  return all;
+}
+using Places = std::set<std::pair<G, std::size_t>>;
+
+// Neighbouring rows of one lifter group with equal intake duration, by the
+// first field in which the second row differs; places are the second row's.
+struct EqualIntakePairs {
+  int pairs = 0, exhaustLarger = 0, exhaustEqual = 0, liftRises = 0, equalIntakeLift = 0, centerlineRises = 0, other = 0;
+  Places exhaustFalls, liftFalls, exhaustLiftDiffers, centerlineFalls;
+};
+EqualIntakePairs ClassifyEqualIntakePairs() {
+  EqualIntakePairs p;
+  for (G g : kCatalogEngineGroups) {
+    auto rows = camRows(kMake, g);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const CamRowFields a = readCamRow(rows[i - 1]);
+      const CamRowFields b = readCamRow(rows[i]);
+      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
+      ++p.pairs;
+      if (b.ExhDur != a.ExhDur) {
+        if (b.ExhDur > a.ExhDur) ++p.exhaustLarger;
+        else p.exhaustFalls.insert({g, i});
+        continue;
+      }
+      ++p.exhaustEqual;
+      if (b.IntLift != a.IntLift) {
+        if (b.IntLift > a.IntLift) ++p.liftRises;
+        else p.liftFalls.insert({g, i});
+        continue;
+      }
+      ++p.equalIntakeLift;
+      if (b.ExhLift != a.ExhLift) p.exhaustLiftDiffers.insert({g, i});
+      else if (b.IntCL > a.IntCL) ++p.centerlineRises;
+      else if (b.IntCL < a.IntCL) p.centerlineFalls.insert({g, i});
+      else ++p.other;
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+
+TEST(IskyCams, ListSizes) {
+  ExpectCamListSizes(kMake, {{G::SBChevy, 118},
+                             {G::BBChevy, 62},
+                             {G::Ford289_302, 31},
+                             {G::Ford351W, 6},
+                             {G::Ford351_400, 20},
+                             {G::FordFE, 18},
+                             {G::Ford429_460, 24},
+                             {G::MoparA, 25},
+                             {G::MoparBRB, 29}});
+}
+
+// The lifter groups in the order H, HR, R, S, a code the list lacks skipped:
+// Ford 351W is hydraulic only, Ford FE block and Mopar A block have no rollers.
+TEST(IskyCams, LifterGroupsAndSpans) {
+  struct Case {
+    G group;
+    std::vector<LifterRun> runs;
+    Range intLift, lobeSep;
+  };
+  const Case cases[] = {
+      {G::SBChevy, {{"H ", 36, 202, 262}, {"HR", 5, 204, 234}, {"R ", 44, 234, 286}, {"S ", 33, 228, 284}}, {390, 735}, {104, 114}},
+      {G::BBChevy, {{"H ", 17, 202, 256}, {"HR", 5, 204, 238}, {"R ", 29, 236, 294}, {"S ", 11, 228, 286}}, {485, 831}, {108, 114}},
+      {G::Ford289_302, {{"H ", 13, 202, 256}, {"HR", 5, 204, 238}, {"R ", 5, 260, 282}, {"S ", 8, 228, 274}}, {445, 704}, {104, 114}},
+      {G::Ford351W, {{"H ", 6, 194, 216}}, {400, 470}, {108, 114}},
+      {G::Ford351_400, {{"H ", 10, 202, 244}, {"R ", 6, 264, 288}, {"S ", 4, 240, 284}}, {485, 747}, {106, 114}},
+      {G::FordFE, {{"H ", 10, 202, 232}, {"S ", 8, 216, 276}}, {485, 632}, {108, 114}},
+      {G::Ford429_460, {{"H ", 11, 202, 232}, {"R ", 8, 264, 294}, {"S ", 5, 240, 274}}, {485, 800}, {108, 114}},
+      {G::MoparA, {{"H ", 19, 186, 256}, {"S ", 6, 216, 274}}, {375, 580}, {104, 114}},
+      {G::MoparBRB, {{"H ", 13, 202, 256}, {"R ", 9, 248, 288}, {"S ", 7, 228, 282}}, {425, 736}, {104, 114}},
+  };
+  std::map<std::string, int> codes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(catalogEngineGroupLabel(c.group)));
+    auto rows = camRows(kMake, c.group);
+    EXPECT_EQ(LifterRuns(rows), c.runs);
+    const Range lift = ListSpan(rows, &CamRowValues::IntLift);
+    const Range sep = ListSpan(rows, &CamRowValues::LobeSep);
+    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(c.intLift.lo, c.intLift.hi));
+    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(c.lobeSep.lo, c.lobeSep.hi));
+    for (std::string_view row : rows) ++codes[std::string(camLifterCode(row))];
+  }
+  EXPECT_EQ(codes, (std::map<std::string, int>{{"H ", 135}, {"HR", 15}, {"R ", 101}, {"S ", 82}}));
+}
+
+TEST(IskyCams, RowsAtTheirPlaces) {
+  ExpectCamRowsAt(kMake, {
+      // first and last rows
+      {G::SBChevy, 0, " 202/202   425/425   108/108   108    H "},
+      {G::SBChevy, 117, " 284/284   585/585   108/108   108    S "},
+      {G::BBChevy, 0, " 202/202   490/490   106/118   112    H "},
+      {G::BBChevy, 61, " 286/286   654/654   108/108   108    S "},
+      {G::Ford289_302, 0, " 202/202   450/450   106/118   112    H "},
+      {G::Ford289_302, 30, " 274/274   608/608   108/108   108    S "},
+      {G::Ford351W, 0, " 194/194   400/400   108/108   108    H "},
+      {G::Ford351W, 5, " 216/216   470/470   111/105   108    H "},
+      {G::Ford351_400, 0, " 202/202   492/492   106/118   112    H "},
+      {G::Ford351_400, 19, " 284/284   682/682   108/108   108    S "},
+      {G::FordFE, 0, " 202/202   492/492   106/118   112    H "},
+      {G::FordFE, 17, " 276/276   632/632   108/108   108    S "},
+      {G::Ford429_460, 0, " 202/208   492/488   110/110   110    H "},
+      {G::Ford429_460, 23, " 274/274   665/665   108/108   108    S "},
+      {G::MoparA, 0, " 186/186   375/375   108/108   108    H "},
+      {G::MoparA, 24, " 274/274   580/580   104/104   104    S "},
+      {G::MoparBRB, 0, " 202/202   425/425   106/118   112    H "},
+      {G::MoparBRB, 28, " 282/282   590/590   104/104   104    S "},
+      // rows the catalog singles out
+      {G::SBChevy, 1, " 202/202   425/425   106/118   112    H "},
+      {G::SBChevy, 83, " 286/292   685/685   108/108   108    R "},
+      {G::SBChevy, 84, " 286/292   685/654   108/108   108    R "},
+      {G::SBChevy, 95, " 254/254   505/505   108/108   108    S "},
+      {G::SBChevy, 96, " 254/254   507/507   108/108   108    S "},
+      {G::SBChevy, 97, " 254/254   525/525   108/108   108    S "},
+      {G::SBChevy, 98, " 254/254   505/505   108/108   108    S "},
+      {G::BBChevy, 6, " 216/216   510/510   117/111   114    H "},
+      {G::BBChevy, 14, " 244/244   590/590   108/108   108    H "},
+      {G::BBChevy, 15, " 244/244   510/510   108/108   108    H "},
+      {G::BBChevy, 48, " 288/310   831/805   114/114   114    R "},
+      {G::Ford351_400, 5, " 216/216   510/510   115/109   108    H "},
+      {G::FordFE, 1, " 202/208   492/488   110/110   110    H "},
+      {G::FordFE, 6, " 216/216   510/510   115/109   112    H "},
+      {G::Ford429_460, 1, " 202/202   492/492   106/118   112    H "},
+      {G::Ford429_460, 7, " 216/216   510/510   115/109   112    H "},
+  });
+}
+
+// Only the small-block Chevy list repeats a text: its solid at rows 96 and 99.
+TEST(IskyCams, OneTextTwiceInOneList) {
+  for (G g : kCatalogEngineGroups) {
+    EXPECT_EQ(CamListHoldsATextTwice(camRows(kMake, g)), g == G::SBChevy) << catalogEngineGroupLabel(g);
+  }
+  auto sb = camRows(kMake, G::SBChevy);
+  EXPECT_EQ(sb[95], sb[98]);
+  EXPECT_EQ(std::set<std::string_view>(sb.begin(), sb.end()).size(), 117u);
+}
+
+TEST(IskyCams, SharedTexts) {
+  EXPECT_EQ(DistinctCamTexts(kMake), 241u);
+  std::map<std::string_view, std::set<G>> listsOf;
+  for (G g : kCatalogEngineGroups)
+    for (std::string_view row : camRows(kMake, g)) listsOf[row].insert(g);
+  std::map<std::size_t, int> byListCount;
+  std::map<std::pair<G, G>, int> byPair;
+  for (const auto& [text, gs] : listsOf) {
+    ++byListCount[gs.size()];
+    for (G a : gs)
+      for (G b : gs)
+        if (a < b) ++byPair[{a, b}];
+  }
+  EXPECT_EQ(byListCount, (std::map<std::size_t, int>{{1, 241 - 57}, {2, 30}, {3, 20}, {4, 7}}));
+  EXPECT_EQ(byPair, (std::map<std::pair<G, G>, int>{{{G::SBChevy, G::MoparBRB}, 21},
+                                                    {{G::SBChevy, G::MoparA}, 18},
+                                                    {{G::MoparA, G::MoparBRB}, 14},
+                                                    {{G::BBChevy, G::Ford429_460}, 19},
+                                                    {{G::FordFE, G::Ford429_460}, 13},
+                                                    {{G::BBChevy, G::Ford351_400}, 12},
+                                                    {{G::Ford351_400, G::Ford429_460}, 12},
+                                                    {{G::Ford351_400, G::FordFE}, 9},
+                                                    {{G::BBChevy, G::FordFE}, 8},
+                                                    {{G::Ford289_302, G::Ford351W}, 5},
+                                                    {{G::Ford351W, G::MoparA}, 1}}));
+  // List rows holding a text that another list holds too.
+  int sharedRows = 0;
+  for (G g : kCatalogEngineGroups)
+    for (std::string_view row : camRows(kMake, g)) sharedRows += listsOf[row].size() > 1;
+  EXPECT_EQ(sharedRows, 149);
+}
+
+// The seven grinds of all four big-block and big-Ford lists, and the small
+// Ford and Mopar rows the 351W list repeats.
+TEST(IskyCams, RowsStandingInSeveralLists) {
+  struct Quad {
+    std::string_view row;
+    std::size_t bbChevy, ford351_400, fordFE, ford429_460;
+  };
+  const Quad quads[] = {
+      {" 208/194   485/455   114/114   114    H ", 2, 1, 2, 2},
+      {" 208/208   488/488   108/108   108    H ", 3, 2, 3, 3},
+      {" 214/214   525/525   108/108   108    H ", 4, 3, 4, 4},
+      {" 221/221   542/542   108/108   108    H ", 7, 6, 7, 8},
+      {" 232/232   565/565   108/108   108    H ", 10, 8, 9, 10},
+      {" 240/240   530/530   108/108   108    S ", 52, 16, 12, 19},
+      {" 250/250   560/560   108/108   108    S ", 53, 17, 13, 20},
+  };
+  for (const Quad& q : quads) {
+    ExpectCamRowsAt(kMake, {{G::BBChevy, q.bbChevy, q.row},
+                            {G::Ford351_400, q.ford351_400, q.row},
+                            {G::FordFE, q.fordFE, q.row},
+                            {G::Ford429_460, q.ford429_460, q.row}});
+  }
+  // Ford FE block begins with the first two rows of Ford 429-460, swapped.
+  auto fe = camRows(kMake, G::FordFE);
+  auto f429 = camRows(kMake, G::Ford429_460);
+  EXPECT_EQ(fe[0], f429[1]);
+  EXPECT_EQ(fe[1], f429[0]);
+  // Ford 351W: row 1 is Mopar A block row 2, rows 2 to 6 are Ford 289-302 rows 1, 2, 3, 4 and 7.
+  auto windsor = camRows(kMake, G::Ford351W);
+  auto small = camRows(kMake, G::Ford289_302);
+  ASSERT_EQ(windsor.size(), 6u);
+  EXPECT_EQ(windsor[0], camRows(kMake, G::MoparA)[1]);
+  const std::size_t fromSmall[] = {0, 1, 2, 3, 6};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(windsor[i + 1], small[fromSmall[i]]) << i;
+}
+
+// The ends of every field over the whole catalog, and where they stand.
+TEST(IskyCams, CatalogSpans) {
+  const Places lowestCenterlines = {{G::SBChevy, 52}, {G::SBChevy, 64}, {G::SBChevy, 71},
+                                    {G::SBChevy, 76}, {G::SBChevy, 78}, {G::Ford289_302, 20},
+                                    {G::MoparA, 24}, {G::MoparBRB, 28}};
+  struct Case {
+    const char* name;
+    double CamRowValues::*field;
+    Range span;
+    Places lowAt, highAt;  // an empty set: not checked
+  };
+  const Case cases[] = {
+      {"IntDur", &CamRowValues::IntDur, {186, 294}, {{G::MoparA, 0}},
+       {{G::BBChevy, 49}, {G::BBChevy, 50}, {G::Ford429_460, 18}}},
+      {"ExhDur", &CamRowValues::ExhDur, {186, 310}, {{G::MoparA, 0}}, {{G::BBChevy, 48}}},
+      {"IntLift", &CamRowValues::IntLift, {375, 831}, {{G::MoparA, 0}}, {{G::BBChevy, 48}}},
+      {"ExhLift", &CamRowValues::ExhLift, {375, 805}, {{G::MoparA, 0}}, {{G::BBChevy, 48}}},
+      {"IntCL", &CamRowValues::IntCL, {104, 117}, lowestCenterlines, {{G::BBChevy, 6}}},
+      {"ExhCL", &CamRowValues::ExhCL, {104, 118}, lowestCenterlines, {}},
+      {"LobeSep", &CamRowValues::LobeSep, {104, 114}, lowestCenterlines, {}},
+  };
+  const auto all = AllRows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Range span{1000, 0};
+    for (const Placed& p : all) {
+      const int v = static_cast<int>(p.fields.*c.field);
+      span = {std::min(span.lo, v), std::max(span.hi, v)};
+    }
+    EXPECT_EQ(span.lo, c.span.lo);
+    EXPECT_EQ(span.hi, c.span.hi);
+    Places low, high;
+    for (const Placed& p : all) {
+      if (p.fields.*c.field == c.span.lo) low.insert({p.group, p.index});
+      if (p.fields.*c.field == c.span.hi) high.insert({p.group, p.index});
+    }
+    EXPECT_EQ(low, c.lowAt);
+    if (!c.highAt.empty()) EXPECT_EQ(high, c.highAt);
+  }
+  int at118 = 0, at114 = 0;
+  for (const Placed& p : all) {
+    if (p.fields.ExhCL == 118) {
+      ++at118;
+      EXPECT_EQ(p.fields.IntCL, 106);
+      EXPECT_EQ(p.fields.LobeSep, 112);
+    }
+    at114 += p.fields.LobeSep == 114;
+    if (p.fields.IntCL == 104) EXPECT_EQ(p.fields.ExhCL, 104);
+  }
+  EXPECT_EQ(at118, 9);
+  EXPECT_EQ(at114, 24);
+}
+
+// Mostly one centerline; four split pairs. The lobe separation is the mean of
+// the centerlines but in one row, which keeps the maker's 108.
+TEST(IskyCams, Centerlines) {
+  std::map<std::vector<int>, int> split;
+  int equal = 0;
+  Places notTheMean;
+  for (const Placed& p : AllRows()) {
+    const CamRowFields& f = p.fields;
+    if (f.IntCL == f.ExhCL) ++equal;
+    else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL), static_cast<int>(f.LobeSep)}];
+    if (f.LobeSep * 2 != f.IntCL + f.ExhCL) notTheMean.insert({p.group, p.index});
+  }
+  EXPECT_EQ(equal, 312);
+  EXPECT_EQ(split, (std::map<std::vector<int>, int>{{{106, 118, 112}, 9}, {{111, 105, 108}, 8}, {{115, 109, 112}, 2},
+                                                    {{115, 109, 108}, 1}, {{117, 111, 114}, 1}}));
+  EXPECT_EQ(notTheMean, (Places{{G::Ford351_400, 5}}));
+  // The row that differs from it in the lobe separation alone.
+  const std::string_view odd = camRows(kMake, G::Ford351_400)[5];
+  for (G g : {G::FordFE, G::Ford429_460}) {
+    const std::string_view row = camRows(kMake, g)[g == G::FordFE ? 6 : 7];
+    EXPECT_EQ(row.substr(0, 31), odd.substr(0, 31));
+    EXPECT_EQ(row.substr(34), odd.substr(34));
+    EXPECT_EQ(readCamRow(row).LobeSep, 112);
+  }
+}
+
+TEST(IskyCams, RowsOfEqualIntakeDuration) {
+  const EqualIntakePairs p = ClassifyEqualIntakePairs();
+  EXPECT_EQ(p.pairs, 125);
+  EXPECT_EQ(p.exhaustLarger, 73);
+  EXPECT_EQ(p.exhaustEqual, 51);
+  EXPECT_EQ(p.exhaustFalls, (Places{{G::Ford429_460, 1}}));
+  EXPECT_EQ(p.liftRises, 34);
+  EXPECT_EQ(p.liftFalls, (Places{{G::SBChevy, 59}, {G::SBChevy, 80}, {G::SBChevy, 98},
+                                 {G::BBChevy, 15}, {G::BBChevy, 30}, {G::BBChevy, 35}}));
+  EXPECT_EQ(p.equalIntakeLift, 11);
+  EXPECT_EQ(p.exhaustLiftDiffers, (Places{{G::SBChevy, 84}}));
+  EXPECT_EQ(p.centerlineRises, 8);
+  EXPECT_EQ(p.centerlineFalls, (Places{{G::SBChevy, 1}, {G::SBChevy, 19}}));
+  EXPECT_EQ(p.other, 0);
+}
+
+// Six texts with a shorter exhaust: hydraulic, at 114/114, three beginning
+// " 208/194" and three " 216/200".
+TEST(IskyCams, ShorterExhausts) {
+  std::multiset<std::string> starts;
+  std::set<std::string_view> texts;
+  for (G g : kCatalogEngineGroups)
+    for (std::string_view row : camRows(kMake, g)) texts.insert(row);
+  for (std::string_view row : texts) {
+    const CamRowFields f = readCamRow(row);
+    if (f.ExhDur >= f.IntDur) continue;
+    starts.insert(std::string(row.substr(0, 8)));
+    EXPECT_EQ(f.LifterCode, "H ") << row;
+    EXPECT_EQ(f.IntCL, 114) << row;
+    EXPECT_EQ(f.ExhCL, 114) << row;
+  }
+  EXPECT_EQ(starts, (std::multiset<std::string>{" 208/194", " 208/194", " 208/194", " 216/200", " 216/200", " 216/200"}));
+}
