@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
@@ -21,13 +21,8 @@ constexpr std::string_view kMake = "Arias";
 
 TEST(AriasPistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::Arias();
-  const std::size_t sizes[] = {13, 10, 30, 3, 2, 1, 6, 2, 2, 2};
-  ASSERT_EQ(blocks.size(), std::size(sizes));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
-  EXPECT_EQ(StoredPistonRows(blocks), 71u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 15u);
-  EXPECT_EQ(listed.rows, 129u);
+  ExpectPistonBlockSizes(blocks, {13, 10, 30, 3, 2, 1, 6, 2, 2, 2});
+  ExpectPistonRowTotals(kMake, blocks, 71, 15, 129);
 }
 
 TEST(AriasPistons, BlockForEachEngineTypeAndBore) {
@@ -96,17 +91,8 @@ TEST(AriasPistons, RowsStandAsTheMakerListsThem) {
 // stores it) lists its own block again for each engine type of the block.
 TEST(AriasPistons, EveryRowIsStandardAndRelistsItsBlock) {
   const auto blocks = piston_tables::Arias();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    EXPECT_FALSE(CamListHoldsATextTwice(blocks[b].rows)) << "block " << b;
-    float previous = 0;
-    for (std::string_view row : blocks[b].rows) {
-      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(row));
-      const float bore = readPistonRow(row).PistonBore;
-      EXPECT_GE(bore, previous);
-      previous = bore;
-      for (const PistonSelector& s : blocks[b].selectors)
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, bore)), static_cast<int>(b)) << s.key;
-    }
-  }
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  ExpectEveryPistonRowStandard(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::Bore), std::vector<PistonOrderBreak>{});
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

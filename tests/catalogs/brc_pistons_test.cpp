@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <set>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
@@ -23,48 +17,12 @@ namespace {
 // Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "BRC";
 
-// What the maker's list states of a block: its bores in list order with their
-// row counts, the compression heights and domes that occur (no others), and
-// the lowest and highest typical ratio shown.
-struct BlockValues {
-  std::vector<std::pair<std::string, int>> bores;
-  std::set<std::string> heights;
-  std::set<float> domes;
-  double ratioLo, ratioHi;
-};
-
-void ExpectBlockValues(std::span<const std::string_view> rows, const BlockValues& want) {
-  std::vector<std::pair<std::string, int>> bores;
-  std::set<std::string> heights;
-  std::set<float> domes;
-  double lo = 99, hi = 0;
-  for (std::string_view row : rows) {
-    const std::string bore = Columns(row, 2, 6);
-    if (bores.empty() || bores.back().first != bore) bores.push_back({bore, 0});
-    ++bores.back().second;
-    heights.insert(Columns(row, 12, 16));
-    domes.insert(readPistonRow(row).DomeVolume);
-    lo = std::min(lo, ColumnValue(row, 28, 38));
-    hi = std::max(hi, ColumnValue(row, 28, 38));
-  }
-  EXPECT_EQ(bores, want.bores);
-  EXPECT_EQ(heights, want.heights);
-  EXPECT_EQ(domes, want.domes);
-  EXPECT_DOUBLE_EQ(lo, want.ratioLo);
-  EXPECT_DOUBLE_EQ(hi, want.ratioHi);
-}
-
 }  // namespace
 
 TEST(BrcPistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::Brc();
-  const std::size_t sizes[] = {59, 50, 16, 18, 20, 15, 19, 9};
-  ASSERT_EQ(blocks.size(), std::size(sizes));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
-  EXPECT_EQ(StoredPistonRows(blocks), 206u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 12u);
-  EXPECT_EQ(listed.rows, 349u);
+  ExpectPistonBlockSizes(blocks, {59, 50, 16, 18, 20, 15, 19, 9});
+  ExpectPistonRowTotals(kMake, blocks, 206, 12, 349);
 }
 
 // The Ford FE and the Mopars have no list.
@@ -124,50 +82,40 @@ TEST(BrcPistons, RowsStandAsTheMakerListsThem) {
 }
 
 TEST(BrcPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
-  const BlockValues want[] = {
-      {{{"4.020", 9}, {"4.030", 18}, {"4.040", 16}, {"4.060", 16}},
-       {"1.790", "1.565", "1.550", "1.420", "1.360", "1.250", "1.213", "1.185", "1.125"},
-       {16.5f, 13.7f, 11.5f, -5.0f, -16.5f},
-       8.7,
-       13.8},
-      {{{"4.125", 9}, {"4.135", 9}, {"4.145", 11}, {"4.155", 11}, {"4.165", 10}},
-       {"1.550", "1.420", "1.250", "1.213", "1.185", "1.120", "1.085", "1.060", "1.000"},
-       {7.5f, 5.2f, 3.5f, -5.0f},
-       10.0,
-       12.6},
-      {{{"4.250", 1}, {"4.280", 4}, {"4.310", 5}, {"4.350", 1}, {"4.375", 5}},
-       {"1.645", "1.395", "1.245"},
-       {45.0f, 8.0f, -3.0f},
-       8.2,
-       12.8},
-      {{{"4.500", 8}, {"4.530", 4}, {"4.560", 3}, {"4.600", 3}},
-       {"1.645", "1.520", "1.395", "1.270", "1.245"},
-       {45.0f, 8.0f, -3.0f},
-       8.9,
-       14.7},
-      {{{"4.020", 4}, {"4.030", 4}, {"4.040", 4}, {"4.050", 4}, {"4.060", 4}},
-       {"1.600", "1.100"},
-       {16.0f, -5.0f, -14.0f},
-       7.8,
-       11.3},
-      {{{"4.020", 3}, {"4.030", 3}, {"4.040", 3}, {"4.050", 3}, {"4.060", 3}}, {"1.775"}, {11.0f, -5.0f, -25.0f}, 8.6, 13.2},
-      {{{"4.000", 1}, {"4.010", 1}, {"4.020", 6}, {"4.030", 5}, {"4.040", 5}, {"4.060", 1}},
-       {"1.650", "1.430", "1.410", "1.265"},
-       {17.0f, 14.5f, -2.5f},
-       8.7,
-       12.6},
-      {{{"4.360", 2}, {"4.375", 2}, {"4.390", 2}, {"4.440", 1}, {"4.470", 1}, {"4.500", 1}},
-       {"1.770", "1.510"},
-       {-6.5f, -18.0f},
-       9.9,
-       12.6},
-  };
-  const auto blocks = piston_tables::Brc();
-  ASSERT_EQ(blocks.size(), std::size(want));
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b));
-    ExpectBlockValues(blocks[b].rows, want[b]);
-  }
+  ExpectPistonBlocks(piston_tables::Brc(), {
+      {.ratio = {8.7, 13.8},
+       .bores = {{"4.020", 9}, {"4.030", 18}, {"4.040", 16}, {"4.060", 16}},
+       .heights = {"1.790", "1.565", "1.550", "1.420", "1.360", "1.250", "1.213", "1.185", "1.125"},
+       .domes = {16.5f, 13.7f, 11.5f, -5.0f, -16.5f}},
+      {.ratio = {10.0, 12.6},
+       .bores = {{"4.125", 9}, {"4.135", 9}, {"4.145", 11}, {"4.155", 11}, {"4.165", 10}},
+       .heights = {"1.550", "1.420", "1.250", "1.213", "1.185", "1.120", "1.085", "1.060", "1.000"},
+       .domes = {7.5f, 5.2f, 3.5f, -5.0f}},
+      {.ratio = {8.2, 12.8},
+       .bores = {{"4.250", 1}, {"4.280", 4}, {"4.310", 5}, {"4.350", 1}, {"4.375", 5}},
+       .heights = {"1.645", "1.395", "1.245"},
+       .domes = {45.0f, 8.0f, -3.0f}},
+      {.ratio = {8.9, 14.7},
+       .bores = {{"4.500", 8}, {"4.530", 4}, {"4.560", 3}, {"4.600", 3}},
+       .heights = {"1.645", "1.520", "1.395", "1.270", "1.245"},
+       .domes = {45.0f, 8.0f, -3.0f}},
+      {.ratio = {7.8, 11.3},
+       .bores = {{"4.020", 4}, {"4.030", 4}, {"4.040", 4}, {"4.050", 4}, {"4.060", 4}},
+       .heights = {"1.600", "1.100"},
+       .domes = {16.0f, -5.0f, -14.0f}},
+      {.ratio = {8.6, 13.2},
+       .bores = {{"4.020", 3}, {"4.030", 3}, {"4.040", 3}, {"4.050", 3}, {"4.060", 3}},
+       .heights = {"1.775"},
+       .domes = {11.0f, -5.0f, -25.0f}},
+      {.ratio = {8.7, 12.6},
+       .bores = {{"4.000", 1}, {"4.010", 1}, {"4.020", 6}, {"4.030", 5}, {"4.040", 5}, {"4.060", 1}},
+       .heights = {"1.650", "1.430", "1.410", "1.265"},
+       .domes = {17.0f, 14.5f, -2.5f}},
+      {.ratio = {9.9, 12.6},
+       .bores = {{"4.360", 2}, {"4.375", 2}, {"4.390", 2}, {"4.440", 1}, {"4.470", 1}, {"4.500", 1}},
+       .heights = {"1.770", "1.510"},
+       .domes = {-6.5f, -18.0f}},
+  });
 }
 
 // Every row is standard. Inside a block the rows run by bore, then from the
@@ -176,22 +124,8 @@ TEST(BrcPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
 // taken lists its own block again.
 TEST(BrcPistons, EveryRowKeepsTheMakersOrder) {
   const auto blocks = piston_tables::Brc();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        const bool repeated = b == 0 && i == 12;
-        EXPECT_EQ(repeated, rows[i] == rows[i - 1]);
-        if (!repeated)
-          EXPECT_TRUE(std::tuple(f.PistonBore, -f.CompHeight, -f.DomeVolume) >
-                      std::tuple(p.PistonBore, -p.CompHeight, -p.DomeVolume));
-      }
-      for (const PistonSelector& s : blocks[b].selectors)
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-    }
-  }
+  ExpectEveryPistonRowStandard(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks), (std::vector<PistonOrderBreak>{{0, 12, "same piston"}}));
+  EXPECT_EQ(blocks[0].rows[12], blocks[0].rows[11]);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

@@ -7,17 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
+#include "pickers/piston_enabling.h"
 
 namespace plemvar::catalog_facts {
 
@@ -203,6 +207,215 @@ inline PistonListTotals ListedPistonRows(std::string_view make) {
     }
   }
   return t;
+}
+
+// ---- Piston blocks ----------------------------------------------------------
+
+// The bores of a block as printed, in list order, each with the length of its run.
+using PistonBoreRuns = std::vector<std::pair<std::string, int>>;
+inline PistonBoreRuns PistonBoreRunsOf(std::span<const std::string_view> rows) {
+  PistonBoreRuns runs;
+  for (std::string_view row : rows) {
+    const std::string bore = Columns(row, 2, 6);
+    if (runs.empty() || runs.back().first != bore) runs.push_back({bore, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+// The compression heights a block prints, each once.
+inline std::set<std::string> PistonHeightsOf(std::span<const std::string_view> rows) {
+  std::set<std::string> heights;
+  for (std::string_view row : rows) heights.insert(Columns(row, 12, 16));
+  return heights;
+}
+
+// The lowest and highest value a block shows; a span left out is not stated.
+struct ValueSpan {
+  double lo = std::numeric_limits<double>::quiet_NaN();
+  double hi = std::numeric_limits<double>::quiet_NaN();
+  bool stated() const { return !std::isnan(lo); }
+};
+
+// Where a block's bore, height and dome are read: from the columns the maker
+// prints them in (2-6, 12-16, 21-25), or as the piston picker reads the row.
+enum class PistonFieldsFrom { Print, Picker };
+
+// What the maker's list states of a block; what is left out (0 rows, an
+// unstated span, no bores, heights or domes) is not checked. The ratio is
+// always read from its printed columns (28-38); a row blank from column 17 on
+// shows neither dome nor ratio.
+struct PistonBlockFacts {
+  std::size_t rows = 0;
+  ValueSpan bore, height, dome, ratio;
+  PistonBoreRuns bores;           // the bores in list order, with the rows of each
+  std::set<std::string> heights;  // the printed compression heights that occur
+  std::set<float> domes;          // the domes that occur, as the picker reads them
+};
+
+inline void ExpectPistonBlocks(std::span<const PistonBlock> blocks, std::initializer_list<PistonBlockFacts> facts,
+                               PistonFieldsFrom from = PistonFieldsFrom::Print) {
+  ASSERT_EQ(blocks.size(), facts.size());
+  std::size_t b = 0;
+  for (const PistonBlockFacts& want : facts) {
+    SCOPED_TRACE("block " + std::to_string(b));
+    const auto rows = blocks[b++].rows;
+    ASSERT_FALSE(rows.empty());
+    if (want.rows != 0) ASSERT_EQ(rows.size(), want.rows);
+    std::vector<double> v[4];
+    std::set<float> domes;
+    for (std::string_view row : rows) {
+      const PistonRowFields f = readPistonRow(row);
+      const bool shown = Columns(row, 17, 38).find_first_not_of(' ') != std::string::npos;
+      if (from == PistonFieldsFrom::Picker) {
+        v[0].push_back(f.PistonBore);
+        v[1].push_back(f.CompHeight);
+        v[2].push_back(f.DomeVolume);
+      } else {
+        v[0].push_back(ColumnValue(row, 2, 6));
+        v[1].push_back(ColumnValue(row, 12, 16));
+        if (shown) v[2].push_back(ColumnValue(row, 21, 25));
+      }
+      if (shown) v[3].push_back(ColumnValue(row, 28, 38));
+      domes.insert(f.DomeVolume);
+    }
+    const ValueSpan spans[4] = {want.bore, want.height, want.dome, want.ratio};
+    const char* names[4] = {"bore", "height", "dome", "ratio"};
+    for (int i = 0; i < 4; ++i) {
+      if (!spans[i].stated()) continue;
+      ASSERT_FALSE(v[i].empty()) << names[i];
+      const double lo = *std::min_element(v[i].begin(), v[i].end());
+      const double hi = *std::max_element(v[i].begin(), v[i].end());
+      if (from == PistonFieldsFrom::Picker && i < 3) {  // the picker's values are floats
+        EXPECT_FLOAT_EQ(lo, spans[i].lo) << names[i] << " lowest";
+        EXPECT_FLOAT_EQ(hi, spans[i].hi) << names[i] << " highest";
+      } else {
+        EXPECT_DOUBLE_EQ(lo, spans[i].lo) << names[i] << " lowest";
+        EXPECT_DOUBLE_EQ(hi, spans[i].hi) << names[i] << " highest";
+      }
+    }
+    if (!want.bores.empty()) EXPECT_EQ(PistonBoreRunsOf(rows), want.bores);
+    if (!want.heights.empty()) EXPECT_EQ(PistonHeightsOf(rows), want.heights);
+    if (!want.domes.empty()) EXPECT_EQ(domes, want.domes);
+  }
+}
+
+// The rows of each block, in the maker's order.
+inline void ExpectPistonBlockSizes(std::span<const PistonBlock> blocks, std::initializer_list<std::size_t> sizes) {
+  ASSERT_EQ(blocks.size(), sizes.size());
+  std::size_t b = 0;
+  for (std::size_t n : sizes) {
+    EXPECT_EQ(blocks[b].rows.size(), n) << "block " << b;
+    ++b;
+  }
+}
+
+// The rows stored over all blocks, and the lists the make shows over the
+// twelve keys and every bore range with their rows summed.
+inline void ExpectPistonRowTotals(std::string_view make, std::span<const PistonBlock> blocks, std::size_t stored,
+                                  std::size_t lists, std::size_t listedRows) {
+  EXPECT_EQ(StoredPistonRows(blocks), stored) << make;
+  const PistonListTotals listed = ListedPistonRows(make);
+  EXPECT_EQ(listed.lists, lists) << make;
+  EXPECT_EQ(listed.rows, listedRows) << make;
+}
+
+// Every row of every block has the standard form.
+inline void ExpectEveryPistonRowStandard(std::span<const PistonBlock> blocks) {
+  for (std::size_t b = 0; b < blocks.size(); ++b)
+    for (std::string_view row : blocks[b].rows)
+      EXPECT_TRUE(IsStandardPistonRow(row)) << "block " << b << " \"" << row << '"';
+}
+
+// No block holds a text twice.
+inline void ExpectNoPistonBlockHoldsATextTwice(std::span<const PistonBlock> blocks) {
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    EXPECT_EQ(std::set<std::string_view>(rows.begin(), rows.end()).size(), rows.size()) << "block " << b;
+  }
+}
+
+// A row that, once chosen (its bore stored from its text as the picker stores
+// it), lists another block than its own for a key of its block: the 0-based
+// block listed, -1 for none.
+struct PistonRowElsewhere {
+  std::string_view row;
+  std::string_view key;
+  int listed;
+  bool operator==(const PistonRowElsewhere&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const PistonRowElsewhere& e) {
+  return os << '"' << e.row << "\" " << e.key << " -> " << e.listed;
+}
+inline std::vector<PistonRowElsewhere> PistonRowsListingElsewhere(std::string_view make,
+                                                                  std::span<const PistonBlock> blocks) {
+  std::vector<PistonRowElsewhere> moved;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    for (std::string_view row : blocks[b].rows) {
+      const float bore = BoreFromText(Columns(row, 2, 6));
+      for (const PistonSelector& s : blocks[b].selectors) {
+        if (s.key.empty()) continue;
+        const int listed = BlockOf(blocks, pistonRows(make, s.key, bore));
+        if (listed != static_cast<int>(b)) moved.push_back({row, s.key, listed});
+      }
+    }
+  }
+  return moved;
+}
+
+// The maker's order inside a block: by bore, then (at one bore) from the
+// highest compression height down, then (at one bore and height) from the
+// highest dome down. A break names the 0-based block and row where the order
+// fails: "bore falls", "height rises", "dome rises" or "same piston" (bore,
+// height and dome as before). `depth` is how far the order is followed.
+enum class PistonOrder { Bore, BoreHeight, BoreHeightDome };
+struct PistonOrderBreak {
+  std::size_t block;
+  std::size_t row;
+  std::string_view what;
+  bool operator==(const PistonOrderBreak&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const PistonOrderBreak& b) {
+  return os << "block " << b.block << " #" << b.row << ' ' << b.what;
+}
+inline std::vector<PistonOrderBreak> PistonOrderBreaks(std::span<const PistonBlock> blocks,
+                                                       PistonOrder depth = PistonOrder::BoreHeightDome) {
+  std::vector<PistonOrderBreak> breaks;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto rows = blocks[b].rows;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
+      if (q.PistonBore < p.PistonBore) breaks.push_back({b, i, "bore falls"});
+      if (q.PistonBore != p.PistonBore || depth == PistonOrder::Bore) continue;
+      if (q.CompHeight > p.CompHeight) breaks.push_back({b, i, "height rises"});
+      if (q.CompHeight != p.CompHeight || depth == PistonOrder::BoreHeight) continue;
+      if (q.DomeVolume > p.DomeVolume) breaks.push_back({b, i, "dome rises"});
+      if (q.DomeVolume == p.DomeVolume) breaks.push_back({b, i, "same piston"});
+    }
+  }
+  return breaks;
+}
+
+// Wherever the piston picker offers the make, the make has a list.
+inline void ExpectPistonListWherePickerOffers(std::string_view make) {
+  for (std::string_view key : engine_keys::All) {
+    for (float bore : ProbeBores()) {
+      const auto offered = PistonMakesEnabled(key, bore);
+      if (std::find(offered.begin(), offered.end(), make) != offered.end())
+        EXPECT_FALSE(pistonRows(make, key, bore).empty()) << make << " / " << key << " / " << bore;
+    }
+  }
+}
+
+// The make has a list for these keys at every probed bore, or at none.
+inline void ExpectPistonListAtEveryBore(std::string_view make, std::initializer_list<std::string_view> keys,
+                                        bool listed = true) {
+  for (std::string_view key : keys)
+    for (float bore : ProbeBores())
+      EXPECT_EQ(pistonRows(make, key, bore).empty(), !listed) << make << " / " << key << " / " << bore;
+}
+inline void ExpectNoPistonListAtAnyBore(std::string_view make, std::initializer_list<std::string_view> keys) {
+  ExpectPistonListAtEveryBore(make, keys, false);
 }
 
 }  // namespace plemvar::catalog_facts

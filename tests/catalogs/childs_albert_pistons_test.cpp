@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -22,44 +19,12 @@ namespace {
 // Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "Childs and Albert";
 
-// What the maker's list states of a block: its bores in list order with their
-// row counts, and the lowest and highest compression height, dome and typical
-// ratio shown.
-struct BlockSpans {
-  std::vector<std::pair<std::string, int>> bores;
-  double heightLo, heightHi, domeLo, domeHi, ratioLo, ratioHi;
-};
-
-void ExpectBlockSpans(std::span<const std::string_view> rows, const BlockSpans& want) {
-  std::vector<std::pair<std::string, int>> bores;
-  double lo[3] = {99, 99, 99}, hi[3] = {-99, -99, -99};
-  for (std::string_view row : rows) {
-    const std::string bore = Columns(row, 2, 6);
-    if (bores.empty() || bores.back().first != bore) bores.push_back({bore, 0});
-    ++bores.back().second;
-    const double v[3] = {ColumnValue(row, 12, 16), ColumnValue(row, 21, 25), ColumnValue(row, 28, 38)};
-    for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
-  }
-  EXPECT_EQ(bores, want.bores);
-  EXPECT_DOUBLE_EQ(lo[0], want.heightLo);
-  EXPECT_DOUBLE_EQ(hi[0], want.heightHi);
-  EXPECT_DOUBLE_EQ(lo[1], want.domeLo);
-  EXPECT_DOUBLE_EQ(hi[1], want.domeHi);
-  EXPECT_DOUBLE_EQ(lo[2], want.ratioLo);
-  EXPECT_DOUBLE_EQ(hi[2], want.ratioHi);
-}
-
 }  // namespace
 
 TEST(ChildsAlbertPistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::ChildsAndAlbert();
-  const std::size_t sizes[] = {2, 77, 42, 10, 13, 3, 6, 4, 2, 1, 3};
-  ASSERT_EQ(blocks.size(), std::size(sizes));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
-  EXPECT_EQ(StoredPistonRows(blocks), 163u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 17u);
-  EXPECT_EQ(listed.rows, 310u);
+  ExpectPistonBlockSizes(blocks, {2, 77, 42, 10, 13, 3, 6, 4, 2, 1, 3});
+  ExpectPistonRowTotals(kMake, blocks, 163, 17, 310);
 }
 
 // Block 3 (below 4.25) is tried before block 4
@@ -139,25 +104,30 @@ TEST(ChildsAlbertPistons, RowsStandAsTheMakerListsThem) {
 }
 
 TEST(ChildsAlbertPistons, BoresAndSpansOfEachBlock) {
-  const BlockSpans want[] = {
-      {{{"3.736", 2}}, 1.561, 1.561, -12.0, -5.0, 8.07, 8.68},
-      {{{"4.003", 6}, {"4.020", 7}, {"4.030", 32}, {"4.035", 10}, {"4.040", 15}, {"4.060", 7}}, 1.018, 1.683, -28.8, 16.5, 6.6, 13.7},
-      {{{"4.125", 13}, {"4.155", 17}, {"4.165", 12}}, 1.008, 1.683, -30.0, 13.5, 7.3, 13.4},
-      {{{"4.165", 10}}, 1.133, 1.568, -5.0, 8.8, 5.6, 7.2},
-      {{{"4.250", 3}, {"4.280", 4}, {"4.310", 5}, {"4.375", 1}}, 1.398, 1.768, -7.0, 54.0, 7.3, 13.0},
-      {{{"4.000", 2}, {"4.030", 1}}, 1.589, 1.608, -12.0, -4.0, 8.1, 8.5},
-      {{{"4.000", 2}, {"4.030", 4}}, 1.713, 1.774, -22.0, 20.0, 8.7, 14.2},
-      {{{"4.030", 4}}, 1.446, 1.668, -4.0, 12.0, 8.9, 10.5},
-      {{{"4.360", 2}}, 1.772, 1.772, -15.0, -2.5, 10.2, 11.5},
-      {{{"4.000", 1}}, 1.675, 1.675, -18.0, -18.0, 8.5, 8.5},
-      {{{"4.250", 3}}, 1.908, 1.949, -5.0, 9.0, 8.0, 9.7},
-  };
-  const auto blocks = piston_tables::ChildsAndAlbert();
-  ASSERT_EQ(blocks.size(), std::size(want));
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b));
-    ExpectBlockSpans(blocks[b].rows, want[b]);
-  }
+  ExpectPistonBlocks(piston_tables::ChildsAndAlbert(), {
+      {.height = {1.561, 1.561}, .dome = {-12.0, -5.0}, .ratio = {8.07, 8.68},
+       .bores = {{"3.736", 2}}},
+      {.height = {1.018, 1.683}, .dome = {-28.8, 16.5}, .ratio = {6.6, 13.7},
+       .bores = {{"4.003", 6}, {"4.020", 7}, {"4.030", 32}, {"4.035", 10}, {"4.040", 15}, {"4.060", 7}}},
+      {.height = {1.008, 1.683}, .dome = {-30.0, 13.5}, .ratio = {7.3, 13.4},
+       .bores = {{"4.125", 13}, {"4.155", 17}, {"4.165", 12}}},
+      {.height = {1.133, 1.568}, .dome = {-5.0, 8.8}, .ratio = {5.6, 7.2},
+       .bores = {{"4.165", 10}}},
+      {.height = {1.398, 1.768}, .dome = {-7.0, 54.0}, .ratio = {7.3, 13.0},
+       .bores = {{"4.250", 3}, {"4.280", 4}, {"4.310", 5}, {"4.375", 1}}},
+      {.height = {1.589, 1.608}, .dome = {-12.0, -4.0}, .ratio = {8.1, 8.5},
+       .bores = {{"4.000", 2}, {"4.030", 1}}},
+      {.height = {1.713, 1.774}, .dome = {-22.0, 20.0}, .ratio = {8.7, 14.2},
+       .bores = {{"4.000", 2}, {"4.030", 4}}},
+      {.height = {1.446, 1.668}, .dome = {-4.0, 12.0}, .ratio = {8.9, 10.5},
+       .bores = {{"4.030", 4}}},
+      {.height = {1.772, 1.772}, .dome = {-15.0, -2.5}, .ratio = {10.2, 11.5},
+       .bores = {{"4.360", 2}}},
+      {.height = {1.675, 1.675}, .dome = {-18.0, -18.0}, .ratio = {8.5, 8.5},
+       .bores = {{"4.000", 1}}},
+      {.height = {1.908, 1.949}, .dome = {-5.0, 9.0}, .ratio = {8.0, 9.7},
+       .bores = {{"4.250", 3}}},
+  });
 }
 
 // All rows are 38 characters; only the two 3.736 rows differ from the standard
@@ -185,23 +155,11 @@ TEST(ChildsAlbertPistons, RowForms) {
 // own block again.
 TEST(ChildsAlbertPistons, EveryRowKeepsTheMakersOrder) {
   const auto blocks = piston_tables::ChildsAndAlbert();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        EXPECT_GE(f.PistonBore, p.PistonBore);
-        if (f.PistonBore == p.PistonBore && b != 3) EXPECT_LE(f.CompHeight, p.CompHeight);
-        if (f.PistonBore == p.PistonBore && f.CompHeight == p.CompHeight) {
-          if (b == 1 && i == 47) EXPECT_EQ(rows[i], rows[i - 1]);
-          else if (b == 6) EXPECT_GT(f.DomeVolume, p.DomeVolume);
-          else EXPECT_LT(f.DomeVolume, p.DomeVolume);
-        }
-      }
-      for (const PistonSelector& s : blocks[b].selectors)
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-    }
-  }
+  const std::vector<PistonOrderBreak> breaks = {
+      {1, 47, "same piston"},  {3, 2, "height rises"}, {3, 4, "height rises"}, {3, 6, "height rises"},
+      {3, 9, "height rises"}, {6, 1, "dome rises"},    {6, 3, "dome rises"},   {6, 5, "dome rises"},
+  };
+  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
+  EXPECT_EQ(blocks[1].rows[47], blocks[1].rows[46]);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

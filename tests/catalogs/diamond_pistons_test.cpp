@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <set>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
@@ -23,48 +17,12 @@ namespace {
 // Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "Diamond";
 
-// What the maker's list states of a block: its bores in list order with their
-// row counts, the compression heights and domes that occur (no others), and
-// the lowest and highest typical ratio shown.
-struct BlockValues {
-  std::vector<std::pair<std::string, int>> bores;
-  std::set<std::string> heights;
-  std::set<float> domes;
-  double ratioLo, ratioHi;
-};
-
-void ExpectBlockValues(std::span<const std::string_view> rows, const BlockValues& want) {
-  std::vector<std::pair<std::string, int>> bores;
-  std::set<std::string> heights;
-  std::set<float> domes;
-  double lo = 99, hi = 0;
-  for (std::string_view row : rows) {
-    const std::string bore = Columns(row, 2, 6);
-    if (bores.empty() || bores.back().first != bore) bores.push_back({bore, 0});
-    ++bores.back().second;
-    heights.insert(Columns(row, 12, 16));
-    domes.insert(readPistonRow(row).DomeVolume);
-    lo = std::min(lo, ColumnValue(row, 28, 38));
-    hi = std::max(hi, ColumnValue(row, 28, 38));
-  }
-  EXPECT_EQ(bores, want.bores);
-  EXPECT_EQ(heights, want.heights);
-  EXPECT_EQ(domes, want.domes);
-  EXPECT_DOUBLE_EQ(lo, want.ratioLo);
-  EXPECT_DOUBLE_EQ(hi, want.ratioHi);
-}
-
 }  // namespace
 
 TEST(DiamondPistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::Diamond();
-  const std::size_t sizes[] = {88, 57, 30, 64, 24, 27, 2, 2};
-  ASSERT_EQ(blocks.size(), std::size(sizes));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
-  EXPECT_EQ(StoredPistonRows(blocks), 294u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 12u);
-  EXPECT_EQ(listed.rows, 533u);
+  ExpectPistonBlockSizes(blocks, {88, 57, 30, 64, 24, 27, 2, 2});
+  ExpectPistonRowTotals(kMake, blocks, 294, 12, 533);
 }
 
 // The two Mopar A blocks part at 4.04 and together
@@ -126,54 +84,40 @@ TEST(DiamondPistons, RowsStandAsTheMakerListsThem) {
 }
 
 TEST(DiamondPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
-  const BlockValues want[] = {
-      {{{"4.020", 8}, {"4.030", 31}, {"4.035", 15}, {"4.040", 24}, {"4.045", 2}, {"4.060", 8}},
-       {"1.550", "1.519", "1.488", "1.425", "1.415", "1.250", "1.225", "1.218", "1.187", "1.125", "1.000"},
-       {20.0f, 17.0f, 14.1f, 13.7f, 11.0f, 10.0f, -2.8f, -3.8f, -5.0f, -12.0f},
-       7.4,
-       14.7},
-      {{{"4.125", 11}, {"4.130", 4}, {"4.135", 2}, {"4.145", 8}, {"4.155", 17}, {"4.160", 8}, {"4.165", 7}},
-       {"1.550", "1.519", "1.425", "1.415", "1.250", "1.219", "1.187", "1.125", "1.100", "1.062", "1.000"},
-       {14.0f, 11.0f, 8.0f, 2.0f, -3.8f, -5.0f},
-       10.0,
-       13.7},
-      {{{"4.280", 9}, {"4.310", 14}, {"4.320", 7}},
-       {"1.765", "1.645", "1.520", "1.395", "1.270", "1.245", "1.120"},
-       {55.0f, 51.0f, 46.0f, -3.0f, -7.0f, -8.5f, -14.5f},
-       7.7,
-       14.1},
-      {{{"4.500", 17}, {"4.530", 16}, {"4.560", 16}, {"4.600", 15}},
-       {"1.645", "1.520", "1.395", "1.270", "1.245", "1.120"},
-       {44.0f, 41.0f, 39.0f, 36.0f, 10.0f, 2.0f, -3.0f, -12.0f, -17.0f, -21.0f, -26.0f, -30.0f},
-       7.6,
-       14.5},
-      {{{"4.030", 12}, {"4.035", 6}, {"4.040", 6}},
-       {"1.600", "1.165", "1.090"},
-       {-2.0f, -5.0f, -10.0f, -11.0f, -16.0f, -20.0f, -24.5f},
-       8.0,
-       10.0},
-      {{{"4.030", 13}, {"4.035", 7}, {"4.040", 7}},
-       {"1.764", "1.589", "1.345", "1.270"},
-       {-2.0f, -5.0f, -23.0f, -27.0f, -32.0f, -36.0f, -37.0f, -41.0f},
-       8.3,
-       12.0},
-      {{{"4.030", 2}},
-       {"1.667", "1.457"},
-       {-6.8f},
-       9.4,
-       10.3},
-      {{{"4.070", 2}},
-       {"1.802", "1.457"},
-       {-6.8f},
-       8.9,
-       10.5},
-  };
-  const auto blocks = piston_tables::Diamond();
-  ASSERT_EQ(blocks.size(), std::size(want));
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b));
-    ExpectBlockValues(blocks[b].rows, want[b]);
-  }
+  ExpectPistonBlocks(piston_tables::Diamond(), {
+      {.ratio = {7.4, 14.7},
+       .bores = {{"4.020", 8}, {"4.030", 31}, {"4.035", 15}, {"4.040", 24}, {"4.045", 2}, {"4.060", 8}},
+       .heights = {"1.550", "1.519", "1.488", "1.425", "1.415", "1.250", "1.225", "1.218", "1.187", "1.125", "1.000"},
+       .domes = {20.0f, 17.0f, 14.1f, 13.7f, 11.0f, 10.0f, -2.8f, -3.8f, -5.0f, -12.0f}},
+      {.ratio = {10.0, 13.7},
+       .bores = {{"4.125", 11}, {"4.130", 4}, {"4.135", 2}, {"4.145", 8}, {"4.155", 17}, {"4.160", 8}, {"4.165", 7}},
+       .heights = {"1.550", "1.519", "1.425", "1.415", "1.250", "1.219", "1.187", "1.125", "1.100", "1.062", "1.000"},
+       .domes = {14.0f, 11.0f, 8.0f, 2.0f, -3.8f, -5.0f}},
+      {.ratio = {7.7, 14.1},
+       .bores = {{"4.280", 9}, {"4.310", 14}, {"4.320", 7}},
+       .heights = {"1.765", "1.645", "1.520", "1.395", "1.270", "1.245", "1.120"},
+       .domes = {55.0f, 51.0f, 46.0f, -3.0f, -7.0f, -8.5f, -14.5f}},
+      {.ratio = {7.6, 14.5},
+       .bores = {{"4.500", 17}, {"4.530", 16}, {"4.560", 16}, {"4.600", 15}},
+       .heights = {"1.645", "1.520", "1.395", "1.270", "1.245", "1.120"},
+       .domes = {44.0f, 41.0f, 39.0f, 36.0f, 10.0f, 2.0f, -3.0f, -12.0f, -17.0f, -21.0f, -26.0f, -30.0f}},
+      {.ratio = {8.0, 10.0},
+       .bores = {{"4.030", 12}, {"4.035", 6}, {"4.040", 6}},
+       .heights = {"1.600", "1.165", "1.090"},
+       .domes = {-2.0f, -5.0f, -10.0f, -11.0f, -16.0f, -20.0f, -24.5f}},
+      {.ratio = {8.3, 12.0},
+       .bores = {{"4.030", 13}, {"4.035", 7}, {"4.040", 7}},
+       .heights = {"1.764", "1.589", "1.345", "1.270"},
+       .domes = {-2.0f, -5.0f, -23.0f, -27.0f, -32.0f, -36.0f, -37.0f, -41.0f}},
+      {.ratio = {9.4, 10.3},
+       .bores = {{"4.030", 2}},
+       .heights = {"1.667", "1.457"},
+       .domes = {-6.8f}},
+      {.ratio = {8.9, 10.5},
+       .bores = {{"4.070", 2}},
+       .heights = {"1.802", "1.457"},
+       .domes = {-6.8f}},
+  });
 }
 
 // Every row is standard. Inside a block the rows run by bore, then from the
@@ -182,19 +126,7 @@ TEST(DiamondPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
 // block again.
 TEST(DiamondPistons, EveryRowKeepsTheMakersOrder) {
   const auto blocks = piston_tables::Diamond();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        EXPECT_TRUE(std::tuple(f.PistonBore, -f.CompHeight, -f.DomeVolume) >
-                    std::tuple(p.PistonBore, -p.CompHeight, -p.DomeVolume));
-      }
-      for (const PistonSelector& s : blocks[b].selectors)
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-    }
-  }
+  ExpectEveryPistonRowStandard(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks), std::vector<PistonOrderBreak>{});
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
@@ -23,44 +18,12 @@ namespace {
 // Blocks are counted from 0, in the maker's order.
 constexpr std::string_view kMake = "JE Pistons";
 
-// What the maker's list states of a block: its bores in list order with their
-// row counts, and the lowest and highest compression height, dome and typical
-// ratio shown.
-struct BlockSpans {
-  std::vector<std::pair<std::string, int>> bores;
-  double heightLo, heightHi, domeLo, domeHi, ratioLo, ratioHi;
-};
-
-void ExpectBlockSpans(std::span<const std::string_view> rows, const BlockSpans& want) {
-  std::vector<std::pair<std::string, int>> bores;
-  double lo[3] = {99, 99, 99}, hi[3] = {-99, -99, -99};
-  for (std::string_view row : rows) {
-    const std::string bore = Columns(row, 2, 6);
-    if (bores.empty() || bores.back().first != bore) bores.push_back({bore, 0});
-    ++bores.back().second;
-    const double v[3] = {ColumnValue(row, 12, 16), ColumnValue(row, 21, 25), ColumnValue(row, 28, 38)};
-    for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], v[i]), hi[i] = std::max(hi[i], v[i]);
-  }
-  EXPECT_EQ(bores, want.bores);
-  EXPECT_DOUBLE_EQ(lo[0], want.heightLo);
-  EXPECT_DOUBLE_EQ(hi[0], want.heightHi);
-  EXPECT_DOUBLE_EQ(lo[1], want.domeLo);
-  EXPECT_DOUBLE_EQ(hi[1], want.domeHi);
-  EXPECT_DOUBLE_EQ(lo[2], want.ratioLo);
-  EXPECT_DOUBLE_EQ(hi[2], want.ratioHi);
-}
-
 }  // namespace
 
 TEST(JePistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::JePistons();
-  const std::size_t sizes[] = {113, 105, 60, 1, 81, 18, 19, 4, 10};
-  ASSERT_EQ(blocks.size(), std::size(sizes));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), sizes[b]) << "block " << b;
-  EXPECT_EQ(StoredPistonRows(blocks), 411u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 14u);
-  EXPECT_EQ(listed.rows, 771u);
+  ExpectPistonBlockSizes(blocks, {113, 105, 60, 1, 81, 18, 19, 4, 10});
+  ExpectPistonRowTotals(kMake, blocks, 411, 14, 771);
 }
 
 // Block 2 (below 4.44) is tried before block 3 (below 4.5), so block 3 serves
@@ -145,23 +108,26 @@ TEST(JePistons, RowsStandAsTheMakerListsThem) {
 }
 
 TEST(JePistons, BoresAndSpansOfEachBlock) {
-  const BlockSpans want[] = {
-      {{{"4.005", 1}, {"4.020", 13}, {"4.025", 2}, {"4.030", 38}, {"4.035", 16}, {"4.040", 29}, {"4.045", 5}, {"4.060", 9}}, 1.000, 1.560, -31.0, 13.0, 8.0, 13.4},
-      {{{"4.125", 21}, {"4.130", 13}, {"4.135", 9}, {"4.145", 21}, {"4.155", 25}, {"4.165", 16}}, 1.000, 1.550, -36.0, 13.0, 8.3, 13.3},
-      {{{"4.255", 1}, {"4.280", 15}, {"4.310", 17}, {"4.320", 9}, {"4.350", 9}, {"4.375", 8}, {"4.380", 1}}, 1.120, 1.765, -14.5, 54.0, 7.6, 14.0},
-      {{{"4.440", 1}}, 1.645, 1.645, -3.0, -3.0, 8.4, 8.4},
-      {{{"4.500", 24}, {"4.530", 20}, {"4.560", 18}, {"4.600", 19}}, 1.120, 1.645, -28.0, 44.0, 6.9, 14.5},
-      {{{"4.020", 7}, {"4.030", 7}, {"4.040", 4}}, 1.100, 1.600, -26.5, 18.0, 7.7, 11.6},
-      {{{"4.020", 5}, {"4.030", 9}, {"4.040", 5}}, 1.280, 1.774, -30.0, 13.0, 8.6, 13.5},
-      {{{"4.250", 4}}, 1.670, 1.770, -16.0, 6.0, 10.0, 12.0},
-      {{{"4.390", 6}, {"4.440", 4}}, 1.350, 1.770, -39.0, -3.0, 9.4, 12.9},
-  };
-  const auto blocks = piston_tables::JePistons();
-  ASSERT_EQ(blocks.size(), std::size(want));
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b));
-    ExpectBlockSpans(blocks[b].rows, want[b]);
-  }
+  ExpectPistonBlocks(piston_tables::JePistons(), {
+      {.height = {1.000, 1.560}, .dome = {-31.0, 13.0}, .ratio = {8.0, 13.4},
+       .bores = {{"4.005", 1}, {"4.020", 13}, {"4.025", 2}, {"4.030", 38}, {"4.035", 16}, {"4.040", 29}, {"4.045", 5}, {"4.060", 9}}},
+      {.height = {1.000, 1.550}, .dome = {-36.0, 13.0}, .ratio = {8.3, 13.3},
+       .bores = {{"4.125", 21}, {"4.130", 13}, {"4.135", 9}, {"4.145", 21}, {"4.155", 25}, {"4.165", 16}}},
+      {.height = {1.120, 1.765}, .dome = {-14.5, 54.0}, .ratio = {7.6, 14.0},
+       .bores = {{"4.255", 1}, {"4.280", 15}, {"4.310", 17}, {"4.320", 9}, {"4.350", 9}, {"4.375", 8}, {"4.380", 1}}},
+      {.height = {1.645, 1.645}, .dome = {-3.0, -3.0}, .ratio = {8.4, 8.4},
+       .bores = {{"4.440", 1}}},
+      {.height = {1.120, 1.645}, .dome = {-28.0, 44.0}, .ratio = {6.9, 14.5},
+       .bores = {{"4.500", 24}, {"4.530", 20}, {"4.560", 18}, {"4.600", 19}}},
+      {.height = {1.100, 1.600}, .dome = {-26.5, 18.0}, .ratio = {7.7, 11.6},
+       .bores = {{"4.020", 7}, {"4.030", 7}, {"4.040", 4}}},
+      {.height = {1.280, 1.774}, .dome = {-30.0, 13.0}, .ratio = {8.6, 13.5},
+       .bores = {{"4.020", 5}, {"4.030", 9}, {"4.040", 5}}},
+      {.height = {1.670, 1.770}, .dome = {-16.0, 6.0}, .ratio = {10.0, 12.0},
+       .bores = {{"4.250", 4}}},
+      {.height = {1.350, 1.770}, .dome = {-39.0, -3.0}, .ratio = {9.4, 12.9},
+       .bores = {{"4.390", 6}, {"4.440", 4}}},
+  });
 }
 
 // All rows have the standard form but one, which is a standard row followed by
@@ -189,23 +155,7 @@ TEST(JePistons, RowForms) {
 // again.
 TEST(JePistons, EveryRowKeepsTheMakersOrder) {
   const auto blocks = piston_tables::JePistons();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        const auto here = std::tuple(f.PistonBore, -f.CompHeight, -f.DomeVolume);
-        const auto before = std::tuple(p.PistonBore, -p.CompHeight, -p.DomeVolume);
-        if (b == 0 && (i == 4 || i == 7)) {
-          EXPECT_EQ(here, before);
-        } else {
-          EXPECT_GT(here, before);
-        }
-      }
-      for (const PistonSelector& s : blocks[b].selectors)
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-    }
-  }
+  EXPECT_EQ(PistonOrderBreaks(blocks),
+            (std::vector<PistonOrderBreak>{{0, 4, "same piston"}, {0, 7, "same piston"}}));
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

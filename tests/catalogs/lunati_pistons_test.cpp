@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
@@ -19,13 +20,8 @@ constexpr std::string_view kMake = "Lunati";
 
 TEST(LunatiPistons, BlocksRowsAndLists) {
   const auto blocks = piston_tables::Lunati();
-  ASSERT_EQ(blocks.size(), 2u);
-  EXPECT_EQ(blocks[0].rows.size(), 14u);
-  EXPECT_EQ(blocks[1].rows.size(), 11u);
-  EXPECT_EQ(StoredPistonRows(blocks), 25u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 4u);
-  EXPECT_EQ(listed.rows, 50u);
+  ExpectPistonBlockSizes(blocks, {14, 11});
+  ExpectPistonRowTotals(kMake, blocks, 25, 4, 50);
 }
 
 // Small-block Chevy only: nothing for any other engine type at any bore.
@@ -41,10 +37,8 @@ TEST(LunatiPistons, BlockForEachEngineTypeAndBore) {
                         {k::SBChevyBigJournal, "4.125", 1},
                         {k::SBChevySmallJournal, "4.200", 1},
                     });
-  for (std::string_view key : k::All) {
-    if (key == k::SBChevySmallJournal || key == k::SBChevyBigJournal) continue;
-    for (float bore : ProbeBores()) EXPECT_TRUE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-  }
+  for (std::string_view key : k::All)
+    if (key != k::SBChevySmallJournal && key != k::SBChevyBigJournal) ExpectNoPistonListAtAnyBore(kMake, {key});
 }
 
 TEST(LunatiPistons, RowsStandAsTheMakerListsThem) {
@@ -65,19 +59,14 @@ TEST(LunatiPistons, RowsStandAsTheMakerListsThem) {
 // compression height never rises; a row once taken lists its own block again.
 TEST(LunatiPistons, EveryRowKeepsTheMakersRules) {
   const auto blocks = piston_tables::Lunati();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    EXPECT_FALSE(CamListHoldsATextTwice(blocks[b].rows)) << "block " << b;
-    PistonRowFields previous;
-    for (std::string_view row : blocks[b].rows) {
-      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(row));
-      const PistonRowFields f = readPistonRow(row);
-      EXPECT_TRUE(f.DomeVolume == 12.0f || f.DomeVolume == 12.5f || f.DomeVolume == -4.0f) << f.DomeVolume;
-      EXPECT_GE(f.PistonBore, previous.PistonBore);
-      if (f.PistonBore == previous.PistonBore) EXPECT_LE(f.CompHeight, previous.CompHeight);
-      previous = f;
-      for (const PistonSelector& s : blocks[b].selectors)
-        EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  ExpectEveryPistonRowStandard(blocks);
+  for (const PistonBlock& block : blocks) {
+    for (std::string_view row : block.rows) {
+      const float dome = readPistonRow(row).DomeVolume;
+      EXPECT_TRUE(dome == 12.0f || dome == 12.5f || dome == -4.0f) << '"' << row << '"';
     }
   }
+  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight), std::vector<PistonOrderBreak>{});
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

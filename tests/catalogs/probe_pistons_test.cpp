@@ -3,17 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
-#include "pickers/piston_enabling.h"
 
 using namespace plemvar;
 using namespace plemvar::catalog_facts;
@@ -23,43 +19,11 @@ namespace {
 constexpr std::string_view kMake = "Probe";
 namespace k = engine_keys;
 
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockSpans {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
-  ASSERT_EQ(blocks.size(), want.size());
-  std::size_t b = 0;
-  for (const BlockSpans& w : want) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), w.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
-      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
-      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
-      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
-    }
-    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
-    }
-  }
-}
-
 }  // namespace
 
 TEST(ProbePistons, BlocksRowsAndSpans) {
   const auto blocks = piston_tables::Probe();
-  ExpectBlockSpans(blocks, {
+  ExpectPistonBlocks(blocks, {
       {43, {4.003, 4.060}, {1.125, 1.683}, {-15.0, 16.4}, {9.4, 13.3}},
       {29, {4.125, 4.165}, {1.008, 1.683}, {-1.0, 13.5}, {11.6, 12.6}},
       {29, {4.280, 4.375}, {1.273, 1.768}, {37.5, 54.0}, {11.6, 14.1}},
@@ -68,10 +32,7 @@ TEST(ProbePistons, BlocksRowsAndSpans) {
       {20, {4.030, 4.040}, {1.090, 1.600}, {-22.0, -4.0}, {8.7, 12.7}},
       {4, {4.030, 4.030}, {1.446, 1.668}, {-4.0, 12.0}, {8.9, 10.5}},
   });
-  EXPECT_EQ(StoredPistonRows(blocks), 145u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 11u);
-  EXPECT_EQ(listed.rows, 254u);
+  ExpectPistonRowTotals(kMake, blocks, 145, 11, 254);
 }
 
 TEST(ProbePistons, FirstAndLastRowOfEveryBlock) {
@@ -130,44 +91,18 @@ TEST(ProbePistons, ListsByEngineTypeAndBore) {
       {k::MoparB, "4.320", -1},
       {k::MoparRB, "4.320", -1},
   });
-  for (float bore : ProbeBores()) {
-    for (std::string_view key : {k::FordFE, k::Ford429_460, k::MoparA, k::MoparB, k::MoparRB})
-      EXPECT_TRUE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-  }
+  ExpectNoPistonListAtAnyBore(kMake, {k::FordFE, k::Ford429_460, k::MoparA, k::MoparB, k::MoparRB});
 }
 
 // Standard rows; each bore's pistons from the tallest down; no row twice; every
 // row's bore, once taken, leads the next Probe list back to the row's own block.
 TEST(ProbePistons, RowFormsOrderAndBores) {
   const auto blocks = piston_tables::Probe();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    std::set<std::string_view> texts(rows.begin(), rows.end());
-    EXPECT_EQ(texts.size(), rows.size()) << "block " << b + 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(rows[i]) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        EXPECT_LE(p.PistonBore, f.PistonBore);
-        if (p.PistonBore == f.PistonBore) EXPECT_GE(p.CompHeight, f.CompHeight);
-      }
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (!s.key.empty())
-          EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-      }
-    }
-  }
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  ExpectEveryPistonRowStandard(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight), std::vector<PistonOrderBreak>{});
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }
 
 // Wherever the piston picker offers the make, the make has a list.
-TEST(ProbePistons, ListsWhereverThePickerOffersTheMake) {
-  for (std::string_view key : k::All) {
-    for (float bore : ProbeBores()) {
-      const auto offered = PistonMakesEnabled(key, bore);
-      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
-        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-    }
-  }
-}
+TEST(ProbePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

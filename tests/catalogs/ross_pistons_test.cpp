@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
-#include "pickers/piston_enabling.h"
 
 using namespace plemvar;
 using namespace plemvar::catalog_facts;
@@ -24,43 +21,11 @@ namespace {
 constexpr std::string_view kMake = "Ross";
 namespace k = engine_keys;
 
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockSpans {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
-  ASSERT_EQ(blocks.size(), want.size());
-  std::size_t b = 0;
-  for (const BlockSpans& w : want) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), w.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
-      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
-      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
-      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
-    }
-    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
-    }
-  }
-}
-
 }  // namespace
 
 TEST(RossPistons, BlocksRowsAndSpans) {
   const auto blocks = piston_tables::Ross();
-  ExpectBlockSpans(blocks, {
+  ExpectPistonBlocks(blocks, {
       {141, {4.003, 4.060}, {1.018, 1.683}, {-15.0, 16.4}, {6.7, 13.9}},
       {135, {4.125, 4.165}, {1.000, 1.683}, {-20.0, 15.2}, {7.9, 13.9}},
       {79, {4.280, 4.375}, {1.120, 1.768}, {-11.0, 54.0}, {5.9, 14.5}},
@@ -75,59 +40,38 @@ TEST(RossPistons, BlocksRowsAndSpans) {
       {2, {4.070, 4.070}, {1.804, 1.804}, {0.0, 12.5}, {9.6, 11.1}},
       {11, {4.350, 4.375}, {1.120, 2.065}, {-3.0, 14.0}, {7.5, 13.3}},
   });
-  EXPECT_EQ(StoredPistonRows(blocks), 422u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 18u);
-  EXPECT_EQ(listed.rows, 815u);
+  ExpectPistonRowTotals(kMake, blocks, 422, 18, 815);
 }
 
 // The Chevy blocks: their bores in list order with the rows of each, and the
 // compression heights each block uses.
 TEST(RossPistons, ChevyBoresAndCompressionHeights) {
-  struct BoreRun {
-    double bore;
-    std::size_t rows;
-  };
   struct Case {
     std::size_t block;
-    std::vector<BoreRun> bores;
-    std::set<double> heights;
+    PistonBoreRuns bores;
+    std::set<std::string> heights;
   };
   const Case cases[] = {
       {0,
-       {{4.003, 10}, {4.010, 2}, {4.020, 13}, {4.030, 52}, {4.035, 19}, {4.040, 29}, {4.060, 16}},
-       {1.018, 1.120, 1.125, 1.133, 1.143, 1.187, 1.196, 1.227, 1.245, 1.250, 1.255, 1.268,
-        1.383, 1.420, 1.425, 1.433, 1.496, 1.527, 1.545, 1.550, 1.560, 1.568, 1.683}},
+       {{"4.003", 10}, {"4.010", 2}, {"4.020", 13}, {"4.030", 52}, {"4.035", 19}, {"4.040", 29}, {"4.060", 16}},
+       {"1.018", "1.120", "1.125", "1.133", "1.143", "1.187", "1.196", "1.227", "1.245", "1.250", "1.255", "1.268",
+        "1.383", "1.420", "1.425", "1.433", "1.496", "1.527", "1.545", "1.550", "1.560", "1.568", "1.683"}},
       {1,
-       {{4.125, 22}, {4.130, 12}, {4.145, 12}, {4.155, 55}, {4.165, 34}},
-       {1.000, 1.008, 1.062, 1.071, 1.100, 1.120, 1.125, 1.133, 1.193, 1.196, 1.227, 1.245,
-        1.268, 1.283, 1.345, 1.383, 1.420, 1.433, 1.496, 1.527, 1.568, 1.683}},
+       {{"4.125", 22}, {"4.130", 12}, {"4.145", 12}, {"4.155", 55}, {"4.165", 34}},
+       {"1.000", "1.008", "1.062", "1.071", "1.100", "1.120", "1.125", "1.133", "1.193", "1.196", "1.227", "1.245",
+        "1.268", "1.283", "1.345", "1.383", "1.420", "1.433", "1.496", "1.527", "1.568", "1.683"}},
       {2,
-       {{4.280, 25}, {4.310, 28}, {4.320, 4}, {4.350, 10}, {4.375, 12}},
-       {1.120, 1.245, 1.273, 1.365, 1.398, 1.523, 1.609, 1.614, 1.635, 1.648, 1.768}},
+       {{"4.280", 25}, {"4.310", 28}, {"4.320", 4}, {"4.350", 10}, {"4.375", 12}},
+       {"1.120", "1.245", "1.273", "1.365", "1.398", "1.523", "1.609", "1.614", "1.635", "1.648", "1.768"}},
       {3,
-       {{4.500, 13}, {4.530, 3}, {4.560, 7}, {4.600, 2}, {4.625, 2}},
-       {1.120, 1.245, 1.273, 1.398, 1.523, 1.648}},
+       {{"4.500", 13}, {"4.530", 3}, {"4.560", 7}, {"4.600", 2}, {"4.625", 2}},
+       {"1.120", "1.245", "1.273", "1.398", "1.523", "1.648"}},
   };
   const auto blocks = piston_tables::Ross();
   for (const Case& c : cases) {
     SCOPED_TRACE("block " + std::to_string(c.block + 1));
-    std::vector<BoreRun> runs;
-    std::set<double> heights;
-    for (std::string_view row : blocks[c.block].rows) {
-      const double bore = LeadingValue(Columns(row, 2, 6));
-      if (runs.empty() || runs.back().bore != bore) runs.push_back({bore, 0});
-      ++runs.back().rows;
-      heights.insert(LeadingValue(Columns(row, 12, 16)));
-    }
-    ASSERT_EQ(runs.size(), c.bores.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      EXPECT_NEAR(runs[i].bore, c.bores[i].bore, 1e-9);
-      EXPECT_EQ(runs[i].rows, c.bores[i].rows) << runs[i].bore;
-    }
-    ASSERT_EQ(heights.size(), c.heights.size());
-    auto want = c.heights.begin();
-    for (double h : heights) EXPECT_NEAR(h, *want++, 1e-9);
+    EXPECT_EQ(PistonBoreRunsOf(blocks[c.block].rows), c.bores);
+    EXPECT_EQ(PistonHeightsOf(blocks[c.block].rows), c.heights);
   }
 }
 
@@ -212,11 +156,8 @@ TEST(RossPistons, ListsByEngineTypeAndBore) {
       {k::Ford429_460, "4.360", -1},
   });
   // Ford FE and Mopar A find a list at every bore; Ford 429-460 at none.
-  for (float bore : ProbeBores()) {
-    EXPECT_FALSE(pistonRows(kMake, k::FordFE, bore).empty()) << bore;
-    EXPECT_FALSE(pistonRows(kMake, k::MoparA, bore).empty()) << bore;
-    EXPECT_TRUE(pistonRows(kMake, k::Ford429_460, bore).empty()) << bore;
-  }
+  ExpectPistonListAtEveryBore(kMake, {k::FordFE, k::MoparA});
+  ExpectNoPistonListAtAnyBore(kMake, {k::Ford429_460});
 }
 
 // Standard rows; blocks 1 to 12 by bore, then height falling, then dome
@@ -224,26 +165,15 @@ TEST(RossPistons, ListsByEngineTypeAndBore) {
 // taken, leads the next Ross list back to the row's own block.
 TEST(RossPistons, RowFormsOrderAndBores) {
   const auto blocks = piston_tables::Ross();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      EXPECT_TRUE(IsStandardPistonRow(rows[i]));
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        EXPECT_LE(p.PistonBore, f.PistonBore);
-        if (b < 12 && p.PistonBore == f.PistonBore) {
-          EXPECT_GE(p.CompHeight, f.CompHeight);
-          if (p.CompHeight == f.CompHeight) EXPECT_GE(p.DomeVolume, f.DomeVolume);
-        }
-      }
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (!s.key.empty())
-          EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), static_cast<int>(b)) << s.key;
-      }
-    }
-  }
+  ExpectEveryPistonRowStandard(blocks);
+  // Counted from 0: the repeated row, two pistons of block 6 printed twice
+  // with another ratio, and the rising heights of block 12.
+  const std::vector<PistonOrderBreak> breaks = {
+      {0, 36, "same piston"},   {6, 1, "same piston"},    {6, 4, "same piston"},
+      {12, 2, "height rises"}, {12, 9, "height rises"}, {12, 10, "height rises"},
+  };
+  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
   // Block 13 mixes dishes and domes inside a bore: its heights do not only fall.
   const auto mopar = blocks[12].rows;
   EXPECT_LT(readPistonRow(mopar[1]).CompHeight, readPistonRow(mopar[2]).CompHeight);
@@ -257,12 +187,4 @@ TEST(RossPistons, RowFormsOrderAndBores) {
 }
 
 // Wherever the piston picker offers the make, the make has a list.
-TEST(RossPistons, ListsWhereverThePickerOffersTheMake) {
-  for (std::string_view key : k::All) {
-    for (float bore : ProbeBores()) {
-      const auto offered = PistonMakesEnabled(key, bore);
-      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
-        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-    }
-  }
-}
+TEST(RossPistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

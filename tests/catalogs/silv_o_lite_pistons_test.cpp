@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -13,7 +15,6 @@
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
-#include "pickers/piston_enabling.h"
 
 using namespace plemvar;
 using namespace plemvar::catalog_facts;
@@ -22,40 +23,6 @@ namespace {
 
 constexpr std::string_view kMake = "Silv-O-Lite";
 namespace k = engine_keys;
-
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockSpans {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
-  ASSERT_EQ(blocks.size(), want.size());
-  std::size_t b = 0;
-  for (const BlockSpans& w : want) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), w.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
-      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
-      // A row with blank dome and ratio columns shows neither.
-      if (Columns(row, 17, 38).find_first_not_of(' ') == std::string::npos) continue;
-      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
-      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
-    }
-    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
-    }
-  }
-}
 
 // The pistons (compression height and dome) of each bore of a block, in list
 // order, bores in list order.
@@ -78,7 +45,7 @@ std::vector<std::pair<float, std::vector<Piston>>> PistonsByBore(std::span<const
 
 TEST(SilvOLitePistons, BlocksRowsAndSpans) {
   const auto blocks = piston_tables::SilvOLite();
-  ExpectBlockSpans(blocks, {
+  ExpectPistonBlocks(blocks, {
       {10, {3.736, 3.776}, {1.261, 1.561}, {-13.0, 12.0}, {8.4, 11.4}},
       {130, {4.000, 4.060}, {1.130, 1.678}, {-28.0, 13.5}, {6.4, 13.2}},
       {60, {4.125, 4.185}, {1.130, 1.561}, {-32.0, 5.5}, {7.5, 12.7}},
@@ -95,10 +62,7 @@ TEST(SilvOLitePistons, BlocksRowsAndSpans) {
       {5, {4.250, 4.310}, {1.908, 1.908}, {-5.0, -5.0}, {8.8, 9.0}},
       {15, {4.320, 4.380}, {1.992, 2.067}, {-5.0, 3.5}, {9.3, 10.4}},
   });
-  EXPECT_EQ(StoredPistonRows(blocks), 400u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 21u);
-  EXPECT_EQ(listed.rows, 667u);
+  ExpectPistonRowTotals(kMake, blocks, 400, 21, 667);
 }
 
 // Every block's bores in list order with the rows of each.
@@ -300,27 +264,9 @@ TEST(SilvOLitePistons, ListsByEngineTypeAndBore) {
 // Silv-O-Lite list back to the row's own block.
 TEST(SilvOLitePistons, RowsStayInTheirBlock) {
   const auto blocks = piston_tables::SilvOLite();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    EXPECT_EQ(std::set<std::string_view>(rows.begin(), rows.end()).size(), rows.size()) << "block " << b + 1;
-    for (std::string_view row : rows) {
-      const float bore = readPistonRow(row).PistonBore;
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (!s.key.empty())
-          EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, bore)), static_cast<int>(b))
-              << s.key << " \"" << row << '"';
-      }
-    }
-  }
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }
 
 // Wherever the piston picker offers the make, the make has a list.
-TEST(SilvOLitePistons, ListsWhereverThePickerOffersTheMake) {
-  for (std::string_view key : k::All) {
-    for (float bore : ProbeBores()) {
-      const auto offered = PistonMakesEnabled(key, bore);
-      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
-        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-    }
-  }
-}
+TEST(SilvOLitePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -14,7 +13,6 @@
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "catalogs/pistons/piston_tables.h"
-#include "pickers/piston_enabling.h"
 
 using namespace plemvar;
 using namespace plemvar::catalog_facts;
@@ -24,43 +22,11 @@ namespace {
 constexpr std::string_view kMake = "Speed-Pro";
 namespace k = engine_keys;
 
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockSpans {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockSpans(std::span<const PistonBlock> blocks, std::initializer_list<BlockSpans> want) {
-  ASSERT_EQ(blocks.size(), want.size());
-  std::size_t b = 0;
-  for (const BlockSpans& w : want) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), w.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      v[0].push_back(LeadingValue(Columns(row, 2, 6)));
-      v[1].push_back(LeadingValue(Columns(row, 12, 16)));
-      v[2].push_back(LeadingValue(Columns(row, 21, 25)));
-      v[3].push_back(LeadingValue(Columns(row, 28, 38)));
-    }
-    const Span expect[4] = {w.bore, w.height, w.dome, w.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), expect[i].lo, 1e-6) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), expect[i].hi, 1e-6) << names[i];
-    }
-  }
-}
-
 }  // namespace
 
 TEST(SpeedProPistons, BlocksRowsAndSpans) {
   const auto blocks = piston_tables::SpeedPro();
-  ExpectBlockSpans(blocks, {
+  ExpectPistonBlocks(blocks, {
       {10, {3.736, 3.796}, {1.560, 1.560}, {-11.0, -10.0}, {8.52, 8.8}},
       {7, {3.875, 3.935}, {1.675, 1.810}, {-3.4, 19.3}, {8.8, 12.5}},
       {37, {4.000, 4.060}, {1.250, 1.805}, {-21.1, 19.3}, {7.6, 12.6}},
@@ -80,10 +46,7 @@ TEST(SpeedProPistons, BlocksRowsAndSpans) {
       {3, {4.040, 4.080}, {1.740, 1.740}, {-3.0, -3.0}, {8.0, 8.2}},
       {6, {4.250, 4.310}, {1.915, 1.920}, {0.0, 22.2}, {8.5, 10.2}},
   });
-  EXPECT_EQ(StoredPistonRows(blocks), 207u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 26u);
-  EXPECT_EQ(listed.rows, 290u);
+  ExpectPistonRowTotals(kMake, blocks, 207, 26, 290);
 }
 
 TEST(SpeedProPistons, RowsAtTheirPlaces) {
@@ -248,34 +211,15 @@ TEST(SpeedProPistons, ListsByEngineTypeAndBore) {
 // for block 16's eight rows of bore 4.040 and 4.060, which lead to block 17.
 TEST(SpeedProPistons, OrderAndBores) {
   const auto blocks = piston_tables::SpeedPro();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    EXPECT_EQ(std::set<std::string_view>(rows.begin(), rows.end()).size(), rows.size()) << "block " << b + 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i) + " \"" + std::string(rows[i]) + "\"");
-      const PistonRowFields f = readPistonRow(rows[i]);
-      if (i > 0) {
-        const PistonRowFields p = readPistonRow(rows[i - 1]);
-        EXPECT_LE(p.PistonBore, f.PistonBore);
-        const bool exception = b == 6 && i == 16;
-        if (p.PistonBore == f.PistonBore) EXPECT_EQ(f.CompHeight > p.CompHeight, exception);
-      }
-      const int home = b == 15 && i >= 11 ? 16 : static_cast<int>(b);
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (!s.key.empty()) EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, f.PistonBore)), home) << s.key;
-      }
-    }
-  }
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight),
+            (std::vector<PistonOrderBreak>{{6, 16, "height rises"}}));
+  std::vector<PistonRowElsewhere> moved;
+  for (std::size_t i = 11; i < blocks[15].rows.size(); ++i) moved.push_back({blocks[15].rows[i], k::MoparA, 16});
+  ASSERT_EQ(moved.size(), 8u);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), moved);
   EXPECT_EQ(readPistonRow(blocks[15].rows[11]).PistonBore, kBore4_04);
 }
 
 // Wherever the piston picker offers the make, the make has a list.
-TEST(SpeedProPistons, ListsWhereverThePickerOffersTheMake) {
-  for (std::string_view key : k::All) {
-    for (float bore : ProbeBores()) {
-      const auto offered = PistonMakesEnabled(key, bore);
-      if (std::find(offered.begin(), offered.end(), kMake) != offered.end())
-        EXPECT_FALSE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-    }
-  }
-}
+TEST(SpeedProPistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

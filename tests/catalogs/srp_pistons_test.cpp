@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
@@ -21,46 +19,11 @@ namespace {
 constexpr std::string_view kMake = "SRP";
 namespace k = engine_keys;
 
-double Ratio(std::string_view row) { return LeadingValue(Columns(row, 28, 38)); }
-
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockFacts {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list<BlockFacts> facts) {
-  ASSERT_EQ(blocks.size(), facts.size());
-  std::size_t b = 0;
-  for (const BlockFacts& f : facts) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), f.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      const PistonRowFields p = readPistonRow(row);
-      v[0].push_back(p.PistonBore);
-      v[1].push_back(p.CompHeight);
-      v[2].push_back(p.DomeVolume);
-      v[3].push_back(Ratio(row));
-    }
-    const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-4) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-4) << names[i];
-    }
-  }
-}
-
 }  // namespace
 
 TEST(SrpPistons, BlocksRowsAndBounds) {
   const auto blocks = piston_tables::Srp();
-  ExpectBlockFacts(blocks, {
+  ExpectPistonBlocks(blocks, {
       {77, {4.020, 4.060}, {1.062, 1.675}, {-31.0, 12.0}, {8.4, 12.8}},
       {28, {4.145, 4.165}, {1.125, 1.560}, {-21.0, 9.0}, {9.4, 12.3}},
       {60, {4.270, 4.350}, {1.245, 1.765}, {-3.0, 48.0}, {8.2, 13.1}},
@@ -70,11 +33,9 @@ TEST(SrpPistons, BlocksRowsAndBounds) {
       {8, {4.390, 4.440}, {1.430, 1.770}, {-28.0, -3.0}, {9.7, 12.5}},
       {3, {4.030, 4.060}, {1.670, 1.670}, {-5.0, -5.0}, {9.6, 9.7}},
       {1, {4.070, 4.070}, {1.804, 1.804}, {-5.0, -5.0}, {9.1, 9.1}},
-  });
-  EXPECT_EQ(StoredPistonRows(blocks), 263u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 13u);  // two SB and two BB lists per key, four single lists
-  EXPECT_EQ(listed.rows, 467u);
+  }, PistonFieldsFrom::Picker);
+  // Two SB and two BB lists per key, four single lists.
+  ExpectPistonRowTotals(kMake, blocks, 263, 13, 467);
 }
 
 TEST(SrpPistons, ListsByEngineTypeAndBore) {
@@ -114,10 +75,7 @@ TEST(SrpPistons, ListsByEngineTypeAndBore) {
       {k::MoparB, "4.320", -1},
       {k::MoparRB, "4.320", -1},
   });
-  for (float bore : ProbeBores()) {
-    for (std::string_view key : {k::Ford351_400, k::FordFE, k::MoparB, k::MoparRB})
-      EXPECT_TRUE(pistonRows(kMake, key, bore).empty()) << key << " / " << bore;
-  }
+  ExpectNoPistonListAtAnyBore(kMake, {k::Ford351_400, k::FordFE, k::MoparB, k::MoparRB});
 }
 
 TEST(SrpPistons, RowsAtTheirPlaces) {
@@ -151,49 +109,18 @@ TEST(SrpPistons, RowsAtTheirPlaces) {
 // in bore, height and dome (they differ in the printed ratio).
 TEST(SrpPistons, RowsStandardAndInTheMakersOrder) {
   const auto blocks = piston_tables::Srp();
-  int samePiston = 0;
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << "block " << b + 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i));
-      EXPECT_TRUE(IsStandardPistonRow(rows[i])) << '"' << rows[i] << '"';
-      if (i == 0) continue;
-      const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
-      EXPECT_GE(q.PistonBore, p.PistonBore);
-      if (q.PistonBore != p.PistonBore) continue;
-      EXPECT_LE(q.CompHeight, p.CompHeight);
-      if (q.CompHeight != p.CompHeight) continue;
-      EXPECT_LE(q.DomeVolume, p.DomeVolume);
-      if (q.DomeVolume == p.DomeVolume) {
-        ++samePiston;
-        EXPECT_EQ(b, 4u);
-        EXPECT_EQ(i, 2u);
-      }
-    }
-  }
-  EXPECT_EQ(samePiston, 1);
+  ExpectNoPistonBlockHoldsATextTwice(blocks);
+  ExpectEveryPistonRowStandard(blocks);
+  EXPECT_EQ(PistonOrderBreaks(blocks), (std::vector<PistonOrderBreak>{{4, 2, "same piston"}}));
 }
 
 // Choosing a row sets the bore from its text; the next SRP list is the same
 // block again, but for the 4.040 and 4.060 rows of the Mopar A block below
 // 4.04, which bring the block from 4.04.
 TEST(SrpPistons, ChosenRowLeadsBackToItsBlock) {
-  const auto blocks = piston_tables::Srp();
-  std::vector<std::string> moved;
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    for (std::string_view row : blocks[b].rows) {
-      const float bore = BoreFromText(Columns(row, 2, 6));
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (s.key.empty()) continue;
-        const int listed = BlockOf(blocks, pistonRows(kMake, s.key, bore));
-        if (listed != static_cast<int>(b)) moved.push_back(std::string(row) + " -> " + std::to_string(listed + 1));
-      }
-    }
-  }
-  const std::vector<std::string> expected = {
-      " 4.040     1.670     -5.0cc      9.6:1 -> 9",
-      " 4.060     1.670     -5.0cc      9.7:1 -> 9",
+  const std::vector<PistonRowElsewhere> moved = {
+      {" 4.040     1.670     -5.0cc      9.6:1", k::MoparA, 8},
+      {" 4.060     1.670     -5.0cc      9.7:1", k::MoparA, 8},
   };
-  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Srp()), moved);
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,46 +22,11 @@ namespace {
 constexpr std::string_view kMake = "TRW";
 namespace k = engine_keys;
 
-double Ratio(std::string_view row) { return LeadingValue(Columns(row, 28, 38)); }
-
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockFacts {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list<BlockFacts> facts) {
-  ASSERT_EQ(blocks.size(), facts.size());
-  std::size_t b = 0;
-  for (const BlockFacts& f : facts) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), f.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      const PistonRowFields p = readPistonRow(row);
-      v[0].push_back(p.PistonBore);
-      v[1].push_back(p.CompHeight);
-      v[2].push_back(p.DomeVolume);
-      v[3].push_back(Ratio(row));
-    }
-    const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-4) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-4) << names[i];
-    }
-  }
-}
-
 }  // namespace
 
 TEST(TrwPistons, BlocksRowsAndBounds) {
   const auto blocks = piston_tables::Trw();
-  ExpectBlockFacts(blocks, {
+  ExpectPistonBlocks(blocks, {
       {10, {3.736, 3.796}, {1.560, 1.560}, {-11.0, -10.0}, {8.52, 8.80}},
       {22, {3.875, 3.935}, {1.655, 1.805}, {-11.0, 19.3}, {8.0, 12.6}},
       {53, {4.000, 4.060}, {1.260, 1.806}, {-21.1, 19.3}, {7.6, 12.8}},
@@ -80,11 +44,8 @@ TEST(TrwPistons, BlocksRowsAndBounds) {
       {11, {4.040, 4.100}, {1.591, 1.840}, {-10.9, 10.7}, {5.8, 12.5}},
       {5, {4.250, 4.310}, {1.915, 2.049}, {0.0, 26.0}, {9.4, 14.3}},
       {17, {4.320, 4.382}, {1.812, 2.061}, {-7.0, 13.1}, {7.6, 12.2}},
-  });
-  EXPECT_EQ(StoredPistonRows(blocks), 235u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 23u);
-  EXPECT_EQ(listed.rows, 373u);
+  }, PistonFieldsFrom::Picker);
+  ExpectPistonRowTotals(kMake, blocks, 235, 23, 373);
 }
 
 TEST(TrwPistons, ListsByEngineTypeAndBore) {
@@ -255,14 +216,5 @@ TEST(TrwPistons, RowsInTheMakersOrder) {
 // serves: choosing any TRW row lists the same block again. A 3.875 row of
 // block 2 keeps a big-journal engine on block 2, not block 1.
 TEST(TrwPistons, ChosenRowLeadsBackToItsBlock) {
-  const auto blocks = piston_tables::Trw();
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    for (std::string_view row : blocks[b].rows) {
-      const float bore = BoreFromText(Columns(row, 2, 6));
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (s.key.empty()) continue;
-        EXPECT_EQ(BlockOf(blocks, pistonRows(kMake, s.key, bore)), static_cast<int>(b)) << s.key << " / " << row;
-      }
-    }
-  }
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Trw()), std::vector<PistonRowElsewhere>{});
 }

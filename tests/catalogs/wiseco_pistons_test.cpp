@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "base/numtext.h"
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
@@ -23,57 +22,11 @@ namespace {
 constexpr std::string_view kMake = "Wiseco";
 namespace k = engine_keys;
 
-double Ratio(std::string_view row) { return LeadingValue(Columns(row, 28, 38)); }
-
-// A block's size and the lowest and highest bore, height, dome and ratio its
-// rows show.
-struct Span {
-  double lo, hi;
-};
-struct BlockFacts {
-  std::size_t rows;
-  Span bore, height, dome, ratio;
-};
-void ExpectBlockFacts(std::span<const PistonBlock> blocks, std::initializer_list<BlockFacts> facts) {
-  ASSERT_EQ(blocks.size(), facts.size());
-  std::size_t b = 0;
-  for (const BlockFacts& f : facts) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
-    const auto rows = blocks[b++].rows;
-    ASSERT_EQ(rows.size(), f.rows);
-    std::vector<double> v[4];
-    for (std::string_view row : rows) {
-      const PistonRowFields p = readPistonRow(row);
-      v[0].push_back(p.PistonBore);
-      v[1].push_back(p.CompHeight);
-      v[2].push_back(p.DomeVolume);
-      v[3].push_back(Ratio(row));
-    }
-    const Span want[4] = {f.bore, f.height, f.dome, f.ratio};
-    const char* names[4] = {"bore", "height", "dome", "ratio"};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(*std::min_element(v[i].begin(), v[i].end()), want[i].lo, 1e-4) << names[i];
-      EXPECT_NEAR(*std::max_element(v[i].begin(), v[i].end()), want[i].hi, 1e-4) << names[i];
-    }
-  }
-}
-
-// The bores of a block in list order, each with the length of its run.
-std::vector<std::pair<std::string, int>> BoreRuns(std::span<const std::string_view> rows) {
-  std::vector<std::pair<std::string, int>> runs;
-  for (std::string_view row : rows) {
-    const std::string bore = Columns(row, 2, 6);
-    if (runs.empty() || runs.back().first != bore) runs.push_back({bore, 0});
-    ++runs.back().second;
-  }
-  return runs;
-}
-
 }  // namespace
 
 TEST(WisecoPistons, BlocksRowsAndBounds) {
   const auto blocks = piston_tables::Wiseco();
-  ExpectBlockFacts(blocks, {
+  ExpectPistonBlocks(blocks, {
       {93, {4.004, 4.060}, {1.000, 1.665}, {-20.0, 13.7}, {7.4, 12.6}},
       {111, {4.125, 4.165}, {1.000, 1.550}, {-20.0, 12.9}, {7.4, 14.0}},
       {49, {4.254, 4.375}, {1.120, 1.760}, {-15.0, 48.4}, {7.7, 14.0}},
@@ -87,16 +40,12 @@ TEST(WisecoPistons, BlocksRowsAndBounds) {
       {3, {4.030, 4.060}, {1.665, 1.665}, {-5.5, -5.5}, {9.5, 9.6}},
       {1, {4.350, 4.350}, {2.030, 2.030}, {-3.2, -3.2}, {10.0, 10.0}},
       {2, {4.145, 4.160}, {1.675, 1.675}, {-2.9, -2.9}, {11.0, 11.1}},
-  });
-  EXPECT_EQ(StoredPistonRows(blocks), 312u);
-  const PistonListTotals listed = ListedPistonRows(kMake);
-  EXPECT_EQ(listed.lists, 19u);
-  EXPECT_EQ(listed.rows, 592u);
+  }, PistonFieldsFrom::Picker);
+  ExpectPistonRowTotals(kMake, blocks, 312, 19, 592);
 }
 
 TEST(WisecoPistons, BoresOfEachBlock) {
-  using Runs = std::vector<std::pair<std::string, int>>;
-  const Runs expected[] = {
+  const PistonBoreRuns expected[] = {
       {{"4.004", 10}, {"4.020", 17}, {"4.030", 29}, {"4.035", 9}, {"4.040", 17}, {"4.060", 11}},
       {{"4.125", 14}, {"4.129", 5}, {"4.130", 3}, {"4.135", 10}, {"4.140", 3}, {"4.145", 17}, {"4.155", 38},
        {"4.160", 19}, {"4.165", 2}},
@@ -114,7 +63,7 @@ TEST(WisecoPistons, BoresOfEachBlock) {
   };
   const auto blocks = piston_tables::Wiseco();
   ASSERT_EQ(blocks.size(), std::size(expected));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(BoreRuns(blocks[b].rows), expected[b]) << "block " << b + 1;
+  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(PistonBoreRunsOf(blocks[b].rows), expected[b]) << "block " << b + 1;
 }
 
 TEST(WisecoPistons, ListsByEngineTypeAndBore) {
@@ -204,49 +153,26 @@ TEST(WisecoPistons, RowsAtTheirPlaces) {
 // All rows standard and all 312 different. Among rows of equal bore the height
 // never rises but once (block 10, its 1.655 row before three of 1.755), and
 // among rows of equal bore and height the dome falls from row to row but twice
-// (block 4: -2.4 cc before 22.0 cc; block 10: -2.9 cc before 15.9 cc).
+// (block 4: -2.4 cc before 22.0 cc; block 10: -2.9 cc before 15.9 cc). Blocks
+// are counted from 1 here, from 0 in the tables.
 TEST(WisecoPistons, RowsStandardDistinctAndInTheMakersOrder) {
   const auto blocks = piston_tables::Wiseco();
+  ExpectEveryPistonRowStandard(blocks);
   std::set<std::string_view> texts;
-  std::vector<std::string> exceptions;
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_TRUE(IsStandardPistonRow(rows[i])) << '"' << rows[i] << '"';
-      texts.insert(rows[i]);
-      if (i == 0) continue;
-      const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
-      EXPECT_GE(q.PistonBore, p.PistonBore) << "block " << b + 1 << " #" << i;
-      if (q.PistonBore != p.PistonBore) continue;
-      const std::string at = std::to_string(b + 1) + " #" + std::to_string(i);
-      if (q.CompHeight > p.CompHeight) exceptions.push_back("height rises " + at);
-      else if (q.CompHeight == p.CompHeight && q.DomeVolume >= p.DomeVolume) exceptions.push_back("dome " + at);
-    }
-  }
+  for (const PistonBlock& block : blocks) texts.insert(block.rows.begin(), block.rows.end());
   EXPECT_EQ(texts.size(), 312u);
-  const std::vector<std::string> expected = {"dome 4 #2", "height rises 10 #1", "dome 10 #3"};
-  EXPECT_EQ(exceptions, expected);
+  const std::vector<PistonOrderBreak> expected = {
+      {3, 2, "dome rises"}, {9, 1, "height rises"}, {9, 3, "dome rises"}};
+  EXPECT_EQ(PistonOrderBreaks(blocks), expected);
 }
 
 // Choosing a row and listing again gives the same block, the 4.440 rows of
 // block 4 included (4.440 is not below the 4.44 threshold). Only the 4.040 and
 // 4.060 rows of the Mopar A block lead to no list at all.
 TEST(WisecoPistons, ChosenRowLeadsBackToItsBlock) {
-  const auto blocks = piston_tables::Wiseco();
-  std::vector<std::string> moved;
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    for (std::string_view row : blocks[b].rows) {
-      const float bore = BoreFromText(Columns(row, 2, 6));
-      for (const PistonSelector& s : blocks[b].selectors) {
-        if (s.key.empty()) continue;
-        const int listed = BlockOf(blocks, pistonRows(kMake, s.key, bore));
-        if (listed != static_cast<int>(b)) moved.push_back(std::string(row) + " -> " + std::to_string(listed + 1));
-      }
-    }
-  }
-  const std::vector<std::string> expected = {
-      " 4.040     1.665     -5.5cc      9.5:1 -> 0",
-      " 4.060     1.665     -5.5cc      9.6:1 -> 0",
+  const std::vector<PistonRowElsewhere> moved = {
+      {" 4.040     1.665     -5.5cc      9.5:1", k::MoparA, -1},
+      {" 4.060     1.665     -5.5cc      9.6:1", k::MoparA, -1},
   };
-  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Wiseco()), moved);
 }
