@@ -4,7 +4,6 @@
 
 #include <map>
 #include <set>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,20 +17,8 @@ using namespace plemvar::catalog_facts;
 namespace {
 
 using G = CatalogEngineGroup;
-using Place = std::pair<G, std::size_t>;
+using Place = CamPlace;
 constexpr std::string_view kMake = "Cam Motion";
-
-// The places (group, 0-based row) of every row for which `pred` holds.
-template <typename Pred>
-std::set<Place> PlacesWhere(Pred pred) {
-  std::set<Place> out;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (pred(readCamRow(rows[i]))) out.insert({g, i});
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -148,15 +135,10 @@ TEST(CatalogsCamMotionCams, SharedRowsStandAtTheirPairs) {
 // 234 distinct rows; 49 stand in two lists, nine in the Chevy small-block and
 // both Mopar lists; no list holds a row twice and no two lists are alike.
 TEST(CatalogsCamMotionCams, DistinctAndSharedRowCounts) {
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(DistinctCamLists(kMake), 8u);
   std::map<std::string_view, std::set<G>> lists;
-  std::set<std::vector<std::string_view>> contents;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    if (!rows.empty()) contents.insert({rows.begin(), rows.end()});
-    for (std::string_view row : rows) lists[row].insert(g);
-  }
-  EXPECT_EQ(contents.size(), 8u);
+  for (const auto& [place, row] : PlacedCamRows(kMake)) lists[row].insert(place.first);
   EXPECT_EQ(DistinctCamTexts(kMake), 234u);
   std::map<std::size_t, int> byListCount;
   for (const auto& [row, groups] : lists) {
@@ -184,12 +166,13 @@ TEST(CatalogsCamMotionCams, OneSeparationFigureAndThreeLifterCodes) {
 // catalog has them: a longer intake than exhaust duration, a higher exhaust
 // than intake lift, and equal durations with unequal lifts.
 TEST(CatalogsCamMotionCams, RowsAgainstTheHabitsAreTheListedOnes) {
-  const std::set<Place> longerIntake = {{G::SBChevy, 6}};
-  const std::set<Place> higherExhaustLift = {
+  const std::vector<Place> longerIntake = {{G::SBChevy, 6}};
+  const std::vector<Place> higherExhaustLift = {
       {G::SBChevy, 23}, {G::SBChevy, 50}, {G::SBChevy, 75}, {G::SBChevy, 76}, {G::SBChevy, 77}, {G::SBChevy, 78}};
-  const std::set<Place> unequalLifts = {{G::SBChevy, 62}, {G::Ford351W, 21}};
-  EXPECT_EQ(PlacesWhere([](const CamRowFields& f) { return f.IntDur > f.ExhDur; }), longerIntake);
-  EXPECT_EQ(PlacesWhere([](const CamRowFields& f) { return f.ExhLift > f.IntLift; }), higherExhaustLift);
-  EXPECT_EQ(PlacesWhere([](const CamRowFields& f) { return f.IntDur == f.ExhDur && f.IntLift != f.ExhLift; }),
-            unequalLifts);
+  const std::vector<Place> unequalLifts = {{G::SBChevy, 62}, {G::Ford351W, 21}};
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntDur > f.ExhDur; }), longerIntake);
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.ExhLift > f.IntLift; }), higherExhaustLift);
+  EXPECT_EQ(
+      CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntDur == f.ExhDur && f.IntLift != f.ExhLift; }),
+      unequalLifts);
 }

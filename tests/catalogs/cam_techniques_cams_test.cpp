@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -154,21 +153,14 @@ TEST(CatalogsCamTechniquesCams, SeparationChoicesStandTogether) {
 
 // One row lists a longer intake than exhaust duration.
 TEST(CatalogsCamTechniquesCams, OneRowHasTheLongerIntake) {
-  std::vector<std::pair<G, std::size_t>> found;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const CamRowFields f = readCamRow(rows[i]);
-      if (f.IntDur > f.ExhDur) found.push_back({g, i});
-    }
-  }
-  ASSERT_EQ(found, (std::vector<std::pair<G, std::size_t>>{{G::MoparBRB, 7}}));
+  ASSERT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntDur > f.ExhDur; }),
+            (std::vector<CamPlace>{{G::MoparBRB, 7}}));
   EXPECT_EQ(camRows(kMake, G::MoparBRB)[7], " 282/276   630/630   108/108   108    R ");
 }
 
 // The texts that more than one list holds, and where; every other text stands once.
 TEST(CatalogsCamTechniquesCams, SharedTextsAndDistinctRows) {
-  const std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> shared = {
+  const CamTextPlaces shared = {
       {" 208/208   420/420   111/111   111    H ", {{G::SBChevy, 2}, {G::MoparA, 0}, {G::MoparBRB, 0}}},
       {" 212/212   426/426   112/112   112    H ", {{G::SBChevy, 3}, {G::MoparBRB, 1}}},
       {" 222/222   447/447   108/108   108    H ", {{G::SBChevy, 5}, {G::MoparA, 2}}},
@@ -177,16 +169,8 @@ TEST(CatalogsCamTechniquesCams, SharedTextsAndDistinctRows) {
       {" 280/280   630/630   108/108   108    R ", {{G::SBChevy, 23}, {G::MoparA, 7}}},
       {" 208/208   448/448   111/111   111    H ", {{G::Ford289_302, 1}, {G::Ford351W, 0}}},
   };
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> places;
-  std::set<std::vector<std::string_view>> lists;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    lists.insert({rows.begin(), rows.end()});
-    for (std::size_t i = 0; i < rows.size(); ++i) places[rows[i]].push_back({g, i});
-  }
-  std::erase_if(places, [](const auto& p) { return p.second.size() < 2; });
-  EXPECT_EQ(places, shared);
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(CamTextsInSeveralLists(kMake), shared);
   EXPECT_EQ(DistinctCamTexts(kMake), 103u);
-  EXPECT_EQ(lists.size(), 9u);  // no two lists alike
+  EXPECT_EQ(DistinctCamLists(kMake), 9u);  // no two lists alike
 }

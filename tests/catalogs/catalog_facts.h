@@ -118,6 +118,95 @@ inline bool CamListHoldsATextTwice(std::span<const std::string_view> rows) {
   return false;
 }
 
+// A row's place: its list and its 0-based index there.
+using CamPlace = std::pair<CatalogEngineGroup, std::size_t>;
+
+// Every row of a make with its place, lists in group order; the lists of
+// `leaveOut` are passed over.
+inline std::vector<std::pair<CamPlace, std::string_view>> PlacedCamRows(
+    std::string_view make, std::initializer_list<CatalogEngineGroup> leaveOut = {}) {
+  std::vector<std::pair<CamPlace, std::string_view>> all;
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    if (std::find(leaveOut.begin(), leaveOut.end(), g) != leaveOut.end()) continue;
+    auto rows = camRows(make, g);
+    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({{g, i}, rows[i]});
+  }
+  return all;
+}
+
+// The places of the rows whose fields satisfy `pred`, in list order.
+template <typename Pred>
+std::vector<CamPlace> CamPlacesWhere(std::string_view make, Pred pred,
+                                     std::initializer_list<CatalogEngineGroup> leaveOut = {}) {
+  std::vector<CamPlace> found;
+  for (const auto& [place, row] : PlacedCamRows(make, leaveOut))
+    if (pred(readCamRow(row))) found.push_back(place);
+  return found;
+}
+
+// The 0-based rows of one list whose fields satisfy `pred`.
+template <typename Pred>
+std::vector<std::size_t> CamRowsWhere(std::string_view make, CatalogEngineGroup g, Pred pred) {
+  std::vector<std::size_t> found;
+  auto rows = camRows(make, g);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (pred(readCamRow(rows[i]))) found.push_back(i);
+  return found;
+}
+
+// The lifter groups of a list in order: each code with its rows.
+using CamLifterRuns = std::vector<std::pair<std::string, int>>;
+inline CamLifterRuns CamLifterRunsOf(std::span<const std::string_view> rows) {
+  CamLifterRuns runs;
+  for (std::string_view row : rows) {
+    const std::string code(camLifterCode(row));
+    if (runs.empty() || runs.back().first != code) runs.push_back({code, 0});
+    ++runs.back().second;
+  }
+  return runs;
+}
+struct CamListLifterRuns {
+  CatalogEngineGroup group;
+  CamLifterRuns runs;
+};
+inline void ExpectCamLifterRuns(std::string_view make, std::initializer_list<CamListLifterRuns> lists) {
+  for (const CamListLifterRuns& l : lists)
+    EXPECT_EQ(CamLifterRunsOf(camRows(make, l.group)), l.runs) << CamListName(make, l.group);
+}
+
+// The texts that stand in more than one list, each with all its places; the
+// lists of `leaveOut` are passed over.
+using CamTextPlaces = std::map<std::string_view, std::vector<CamPlace>>;
+inline CamTextPlaces CamTextsInSeveralLists(std::string_view make,
+                                            std::initializer_list<CatalogEngineGroup> leaveOut = {}) {
+  CamTextPlaces where;
+  for (const auto& [place, row] : PlacedCamRows(make, leaveOut)) where[row].push_back(place);
+  std::erase_if(where, [](const auto& entry) {
+    for (const CamPlace& p : entry.second)
+      if (p.first != entry.second.front().first) return false;
+    return true;
+  });
+  return where;
+}
+
+// No list of a make holds a text twice (the lists of `leaveOut` unchecked).
+inline void ExpectNoCamListHoldsATextTwice(std::string_view make,
+                                           std::initializer_list<CatalogEngineGroup> leaveOut = {}) {
+  for (CatalogEngineGroup g : kCatalogEngineGroups)
+    if (std::find(leaveOut.begin(), leaveOut.end(), g) == leaveOut.end())
+      EXPECT_FALSE(CamListHoldsATextTwice(camRows(make, g))) << CamListName(make, g);
+}
+
+// The number of different lists a make has, empty lists left out.
+inline std::size_t DistinctCamLists(std::string_view make) {
+  std::set<std::vector<std::string_view>> lists;
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    auto rows = camRows(make, g);
+    if (!rows.empty()) lists.insert({rows.begin(), rows.end()});
+  }
+  return lists.size();
+}
+
 // ---- Pistons ----------------------------------------------------------------
 
 // A bore as the piston picker stores it from a row's text.

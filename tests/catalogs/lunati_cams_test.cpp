@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,28 +20,7 @@ namespace {
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Lunati";
 
-using Place = std::pair<G, std::size_t>;
-
-// Every row of the make with its list and index.
-std::vector<std::pair<Place, std::string_view>> AllRows() {
-  std::vector<std::pair<Place, std::string_view>> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({{g, i}, rows[i]});
-  }
-  return all;
-}
-
-// The lifter groups of a list in order: code and rows.
-std::vector<std::pair<std::string, int>> LifterRuns(G g) {
-  std::vector<std::pair<std::string, int>> runs;
-  for (std::string_view row : camRows(kMake, g)) {
-    const std::string code(camLifterCode(row));
-    if (runs.empty() || runs.back().first != code) runs.push_back({code, 0});
-    ++runs.back().second;
-  }
-  return runs;
-}
+using Place = CamPlace;
 
 }  // namespace
 
@@ -50,7 +28,7 @@ TEST(CatalogsLunatiCams, ListSizesLifterGroupsAndDistinctRows) {
   ExpectCamListSizes(kMake, {{G::SBChevy, 37}, {G::BBChevy, 77}, {G::Ford289_302, 23},
                              {G::Ford351W, 15}, {G::Ford351_400, 21}, {G::FordFE, 22},
                              {G::Ford429_460, 24}, {G::MoparA, 20}, {G::MoparBRB, 20}});
-  const std::pair<G, std::vector<std::pair<std::string, int>>> runs[] = {
+  ExpectCamLifterRuns(kMake, {
       {G::SBChevy, {{"H ", 10}, {"R ", 16}, {"S ", 11}}},
       {G::BBChevy, {{"H ", 21}, {"R ", 28}, {"S ", 28}}},
       {G::Ford289_302, {{"H ", 13}, {"R ", 5}, {"S ", 5}}},
@@ -60,17 +38,11 @@ TEST(CatalogsLunatiCams, ListSizesLifterGroupsAndDistinctRows) {
       {G::Ford429_460, {{"H ", 13}, {"R ", 4}, {"S ", 7}}},
       {G::MoparA, {{"H ", 12}, {"R ", 2}, {"S ", 6}}},
       {G::MoparBRB, {{"H ", 12}, {"R ", 4}, {"S ", 4}}},
-  };
-  for (const auto& [g, expected] : runs) EXPECT_EQ(LifterRuns(g), expected) << catalogEngineGroupLabel(g);
+  });
 
   EXPECT_EQ(DistinctCamTexts(kMake), 231u);
-  std::set<std::vector<std::string_view>> lists;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    lists.insert({rows.begin(), rows.end()});
-  }
-  EXPECT_EQ(lists.size(), 9u);  // no two lists alike
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(DistinctCamLists(kMake), 9u);  // no two lists alike
 }
 
 TEST(CatalogsLunatiCams, LifterGroupBounds) {
@@ -188,20 +160,11 @@ TEST(CatalogsLunatiCams, RowsSharedBetweenLists) {
       {" 244/244   520/520   106/114   110    H ", {{G::MoparA, 10}, {G::MoparBRB, 9}}},
       {" 245/245   534/534   108/108   108    H ", {{G::MoparA, 11}, {G::MoparBRB, 10}}},
   };
-  std::map<std::string_view, std::vector<Place>> expected;
+  CamTextPlaces expected;
   for (const Shared& s : shared) expected[s.row] = s.places;
   ASSERT_EQ(expected.size(), 24u);
-
-  std::map<std::string_view, std::vector<Place>> seen;
-  for (const auto& [place, row] : AllRows()) seen[row].push_back(place);
-  std::size_t inSeveral = 0;
-  for (const auto& [row, places] : seen) {
-    if (places.size() < 2) continue;
-    ++inSeveral;
-    ASSERT_TRUE(expected.contains(row)) << '"' << row << "\" stands in " << places.size() << " lists";
-    EXPECT_EQ(places, expected[row]) << '"' << row << '"';
-  }
-  EXPECT_EQ(inSeveral, 24u);
+  EXPECT_EQ(CamTextsInSeveralLists(kMake), expected);
+  ExpectNoCamListHoldsATextTwice(kMake);
 }
 
 // Six cams stand in two lists with the same durations, lifts and lifter but
@@ -231,7 +194,7 @@ TEST(CatalogsLunatiCams, SameCamWithOtherCenterlines) {
     expected.insert({{p.a, p.ia}, {p.b, p.ib}});
   }
   std::set<std::pair<Place, Place>> seen;
-  const auto all = AllRows();
+  const auto all = PlacedCamRows(kMake);
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       const auto& [pa, ra] = all[i];
@@ -279,12 +242,8 @@ TEST(CatalogsLunatiCams, EqualDurationsKeepTheCatalogOrder) {
 // One cam only has an exhaust shorter than its intake: BB Chevy row 46, where
 // the intake duration 290 begins; the rows around it keep the order.
 TEST(CatalogsLunatiCams, OneExhaustShorterThanItsIntake) {
-  std::vector<Place> shorter;
-  for (const auto& [place, row] : AllRows()) {
-    const CamRowFields f = readCamRow(row);
-    if (f.ExhDur < f.IntDur) shorter.push_back(place);
-  }
-  EXPECT_EQ(shorter, (std::vector<Place>{{G::BBChevy, 46}}));
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.ExhDur < f.IntDur; }),
+            (std::vector<Place>{{G::BBChevy, 46}}));
 
   auto bb = camRows(kMake, G::BBChevy);
   ASSERT_EQ(bb.size(), 77u);
@@ -300,10 +259,8 @@ TEST(CatalogsLunatiCams, OneExhaustShorterThanItsIntake) {
 
 TEST(CatalogsLunatiCams, CenterlineHabits) {
   // Every row stores the mean of its centerlines as its lobe separation.
-  for (const auto& [place, row] : AllRows()) {
-    const CamRowFields f = readCamRow(row);
-    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << '"' << row << '"';
-  }
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
+            std::vector<Place>{});
   // The SB Chevy cams are all ground at 102/110 but row 24.
   auto sb = camRows(kMake, G::SBChevy);
   for (std::size_t i = 0; i < sb.size(); ++i) {

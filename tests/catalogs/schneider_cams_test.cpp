@@ -7,7 +7,7 @@
 
 #include <map>
 #include <set>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,34 +23,7 @@ namespace {
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Schneider";
 
-using Place = std::pair<G, std::size_t>;
-
-std::vector<std::pair<Place, std::string_view>> AllRows() {
-  std::vector<std::pair<Place, std::string_view>> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({{g, i}, rows[i]});
-  }
-  return all;
-}
-
-std::vector<std::pair<std::string, int>> LifterRuns(G g) {
-  std::vector<std::pair<std::string, int>> runs;
-  for (std::string_view row : camRows(kMake, g)) {
-    const std::string code(camLifterCode(row));
-    if (runs.empty() || runs.back().first != code) runs.push_back({code, 0});
-    ++runs.back().second;
-  }
-  return runs;
-}
-
-std::vector<std::size_t> RowsWhere(G g, bool (*pred)(const CamRowFields&)) {
-  std::vector<std::size_t> found;
-  auto rows = camRows(kMake, g);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (pred(readCamRow(rows[i]))) found.push_back(i);
-  return found;
-}
+using Place = CamPlace;
 
 }  // namespace
 
@@ -58,7 +31,7 @@ TEST(CatalogsSchneiderCams, ListSizesLifterGroupsAndDistinctRows) {
   ExpectCamListSizes(kMake, {{G::SBChevy, 62}, {G::BBChevy, 52}, {G::Ford289_302, 23},
                              {G::Ford351W, 23}, {G::Ford351_400, 16}, {G::FordFE, 20},
                              {G::Ford429_460, 27}, {G::MoparA, 26}, {G::MoparBRB, 24}});
-  const std::pair<G, std::vector<std::pair<std::string, int>>> runs[] = {
+  ExpectCamLifterRuns(kMake, {
       {G::SBChevy, {{"H ", 21}, {"HR", 5}, {"R ", 19}, {"S ", 17}}},
       {G::BBChevy, {{"H ", 24}, {"HR", 5}, {"R ", 23}}},
       {G::Ford289_302, {{"H ", 10}, {"R ", 7}, {"S ", 6}}},
@@ -68,13 +41,10 @@ TEST(CatalogsSchneiderCams, ListSizesLifterGroupsAndDistinctRows) {
       {G::Ford429_460, {{"H ", 7}, {"R ", 11}, {"S ", 9}}},
       {G::MoparA, {{"H ", 11}, {"R ", 7}, {"S ", 8}}},
       {G::MoparBRB, {{"H ", 11}, {"R ", 6}, {"S ", 7}}},
-  };
-  for (const auto& [g, expected] : runs) EXPECT_EQ(LifterRuns(g), expected) << catalogEngineGroupLabel(g);
+  });
 
   EXPECT_EQ(DistinctCamTexts(kMake), 235u);
-  for (G g : kCatalogEngineGroups) {
-    EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g))) << catalogEngineGroupLabel(g);
-  }
+  ExpectNoCamListHoldsATextTwice(kMake);
 }
 
 // The Ford 289-302 and Ford 351W engines list one and the same list.
@@ -198,7 +168,7 @@ TEST(CatalogsSchneiderCams, RowsSharedBetweenLists) {
     expected.insert(places);
   }
   std::map<std::string_view, std::vector<Place>> seen;
-  for (const auto& [place, row] : AllRows()) seen[row].push_back(place);
+  for (const auto& [place, row] : PlacedCamRows(kMake)) seen[row].push_back(place);
   std::set<std::vector<Place>> inSeveral;
   for (const auto& [row, places] : seen) {
     std::size_t others = 0;
@@ -219,9 +189,10 @@ TEST(CatalogsSchneiderCams, CenterlinesAndLobeSeparation) {
       EXPECT_TRUE(f.IntCL == f.ExhCL && f.ExhCL == f.LobeSep) << catalogEngineGroupLabel(g) << " \"" << row << '"';
     }
   }
-  EXPECT_EQ(RowsWhere(G::BBChevy, [](const CamRowFields& f) { return f.IntCL != f.ExhCL; }),
+  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy, [](const CamRowFields& f) { return f.IntCL != f.ExhCL; }),
             (std::vector<std::size_t>{1, 3, 7, 11, 13, 17, 20, 32}));
-  EXPECT_EQ(RowsWhere(G::BBChevy, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
+  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy,
+                         [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
             (std::vector<std::size_t>{1, 6, 8, 9, 10, 12, 14, 16, 18, 19, 22, 23}));
   const std::pair<std::size_t, std::string_view> odd[] = {
       {1, " 196/196   398/398   110/117   114    H "},
@@ -244,12 +215,8 @@ TEST(CatalogsSchneiderCams, CenterlinesAndLobeSeparation) {
 // Six cams carry an intake longer than the exhaust; nothing else breaks the
 // rule that the exhaust is at least as long.
 TEST(CatalogsSchneiderCams, IntakeLongerThanExhaust) {
-  std::vector<Place> longer;
-  for (const auto& [place, row] : AllRows()) {
-    if (place.first == G::Ford351W) continue;  // the same list as Ford 289-302
-    const CamRowFields f = readCamRow(row);
-    if (f.IntDur > f.ExhDur) longer.push_back(place);
-  }
+  // Ford 351W is left out: the same list as Ford 289-302.
+  const auto longer = CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntDur > f.ExhDur; }, {G::Ford351W});
   EXPECT_EQ(longer, (std::vector<Place>{
                         {G::SBChevy, 11},
                         {G::SBChevy, 14},

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "catalog_facts.h"
 #include "catalogs/cams/cam_catalog.h"
@@ -56,14 +54,10 @@ TEST(CatalogsSuperStockCams, RowsAsTheCatalogPrintsThem) {
 // Hydraulic then solid, no row twice, and each cam with one figure for both
 // centerlines and the lobe separation.
 TEST(CatalogsSuperStockCams, EveryRowKeepsTheMakersHabits) {
-  auto rows = camRows(kMake, G::SBChevy);
-  EXPECT_FALSE(CamListHoldsATextTwice(rows));
-  std::vector<std::pair<std::string, int>> runs;
-  for (std::string_view row : rows) {
+  ExpectNoCamListHoldsATextTwice(kMake);
+  for (std::string_view row : camRows(kMake, G::SBChevy)) {
     const CamRowFields f = readCamRow(row);
     EXPECT_TRUE(f.IntCL == f.ExhCL && f.ExhCL == f.LobeSep) << '"' << row << '"';
-    if (runs.empty() || runs.back().first != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0});
-    ++runs.back().second;
   }
-  EXPECT_EQ(runs, (std::vector<std::pair<std::string, int>>{{"H ", 13}, {"S ", 3}}));
+  ExpectCamLifterRuns(kMake, {{G::SBChevy, {{"H ", 13}, {"S ", 3}}}});
 }

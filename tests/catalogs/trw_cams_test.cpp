@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -23,18 +22,6 @@ namespace {
 
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "TRW";
-
-// (group, 0-based row) of every list row whose fields satisfy `pred`.
-template <typename Pred>
-std::vector<std::pair<G, std::size_t>> RowsWhere(Pred pred) {
-  std::vector<std::pair<G, std::size_t>> found;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (pred(rows[i], readCamRow(rows[i]))) found.push_back({g, i});
-  }
-  return found;
-}
 
 }  // namespace
 
@@ -136,33 +123,18 @@ TEST(CatalogsTrwCams, SmallFordsShareOneListWithTwoRepeatedCams) {
   EXPECT_EQ(b[6], b[7]);
   EXPECT_EQ(std::set<std::string_view>(b.begin(), b.end()).size(), 15u);
   // No other list holds a text twice.
-  for (G g : kCatalogEngineGroups) {
-    if (g == G::Ford289_302 || g == G::Ford351W) continue;
-    EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g))) << catalogEngineGroupLabel(g);
-  }
+  ExpectNoCamListHoldsATextTwice(kMake, {G::Ford289_302, G::Ford351W});
 }
 
 TEST(CatalogsTrwCams, RowsSharedBetweenListsAndDistinctTexts) {
   // Where each text stands, over all lists but the shared small-Ford one.
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> where;
-  for (G g : kCatalogEngineGroups) {
-    if (g == G::Ford351W) continue;
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) where[rows[i]].push_back({g, i});
-  }
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> shared;
-  for (const auto& [text, places] : where) {
-    std::set<G> groups;
-    for (const auto& p : places) groups.insert(p.first);
-    if (groups.size() > 1) shared[text] = places;
-  }
-  const std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> expected = {
+  const CamTextPlaces expected = {
       {" 204/214   420/443   107/117   112    H ", {{G::SBChevy, 3}, {G::MoparA, 2}, {G::MoparBRB, 0}}},
       {" 214/224   443/465   107/117   112    H ", {{G::MoparA, 4}, {G::MoparBRB, 2}}},
       {" 230/230   480/480   107/111   109    H ", {{G::SBChevy, 9}, {G::MoparA, 6}, {G::MoparBRB, 4}}},
       {" 244/254   473/496   102/110   106    S ", {{G::SBChevy, 22}, {G::MoparA, 9}}},
   };
-  EXPECT_EQ(shared, expected);
+  EXPECT_EQ(CamTextsInSeveralLists(kMake, {G::Ford351W}), expected);
   EXPECT_EQ(DistinctCamTexts(kMake), 85u);
 }
 
@@ -173,8 +145,7 @@ TEST(CatalogsTrwCams, LobeSepOffTheMeanOnlyWhereTheMakerListsIt) {
       {G::SBChevy, 10}, {G::Ford289_302, 1}, {G::Ford289_302, 2},
       {G::Ford351W, 1}, {G::Ford351W, 2},    {G::MoparA, 1},
   };
-  EXPECT_EQ(RowsWhere([](std::string_view, const CamRowFields& f) { return f.IntCL + f.ExhCL != 2 * f.LobeSep; }),
-            expected);
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntCL + f.ExhCL != 2 * f.LobeSep; }), expected);
   for (const auto& [g, i] : expected) {
     const CamRowFields f = readCamRow(camRows(kMake, g)[i]);
     EXPECT_EQ(std::abs((f.IntCL + f.ExhCL) / 2 - f.LobeSep), 0.5) << catalogEngineGroupLabel(g) << " #" << i;
@@ -189,5 +160,5 @@ TEST(CatalogsTrwCams, IntakeCenterlineAboveExhaustInSevenRows) {
       {G::Ford289_302, 0}, {G::Ford289_302, 2}, {G::Ford351W, 0}, {G::Ford351W, 2},
       {G::Ford351_400, 2}, {G::FordFE, 0},      {G::MoparA, 0},
   };
-  EXPECT_EQ(RowsWhere([](std::string_view, const CamRowFields& f) { return f.IntCL > f.ExhCL; }), expected);
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.IntCL > f.ExhCL; }), expected);
 }

@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
-#include <span>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,26 +20,8 @@ using namespace plemvar::catalog_facts;
 namespace {
 
 using G = CatalogEngineGroup;
-using Places = std::vector<std::pair<G, std::size_t>>;
+using Places = std::vector<CamPlace>;
 constexpr std::string_view kMake = "Ultradyne";
-
-// A lifter group: its code and its first and last 0-based row.
-struct LifterRun {
-  std::string code;
-  std::size_t first;
-  std::size_t last;
-  bool operator==(const LifterRun&) const = default;
-};
-
-std::vector<LifterRun> Runs(std::span<const std::string_view> rows) {
-  std::vector<LifterRun> runs;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string code(camLifterCode(rows[i]));
-    if (runs.empty() || runs.back().code != code) runs.push_back({code, i, i});
-    runs.back().last = i;
-  }
-  return runs;
-}
 
 // Two rows alike but for their centerlines and lobe separation (columns 22-34).
 bool AlikeButForCenterlines(std::string_view a, std::string_view b) {
@@ -96,17 +75,16 @@ TEST(CatalogsUltradyneCams, ListSizesAndLifterGroupBounds) {
 }
 
 TEST(CatalogsUltradyneCams, LifterGroupsStandAtTheirRows) {
-  const std::pair<G, std::vector<LifterRun>> expected[] = {
-      {G::SBChevy, {{"H ", 0, 20}, {"HR", 21, 30}, {"M ", 31, 43}, {"R ", 44, 79}, {"S ", 80, 105}}},
-      {G::BBChevy, {{"H ", 0, 17}, {"R ", 18, 61}, {"S ", 62, 77}}},
-      {G::Ford289_302, {{"H ", 0, 4}, {"HR", 5, 8}, {"R ", 9, 21}, {"S ", 22, 31}}},
-      {G::Ford351_400, {{"H ", 0, 5}, {"R ", 6, 17}, {"S ", 18, 25}}},
-      {G::FordFE, {{"H ", 0, 4}, {"R ", 5, 10}, {"S ", 11, 15}}},
-      {G::Ford429_460, {{"H ", 0, 6}, {"R ", 7, 10}, {"S ", 11, 15}}},
-      {G::MoparA, {{"H ", 0, 4}, {"R ", 5, 10}, {"S ", 11, 14}}},
-      {G::MoparBRB, {{"H ", 0, 5}, {"R ", 6, 13}, {"S ", 14, 17}}},
-  };
-  for (const auto& [g, runs] : expected) EXPECT_EQ(Runs(camRows(kMake, g)), runs) << catalogEngineGroupLabel(g);
+  ExpectCamLifterRuns(kMake, {
+      {G::SBChevy, {{"H ", 21}, {"HR", 10}, {"M ", 13}, {"R ", 36}, {"S ", 26}}},
+      {G::BBChevy, {{"H ", 18}, {"R ", 44}, {"S ", 16}}},
+      {G::Ford289_302, {{"H ", 5}, {"HR", 4}, {"R ", 13}, {"S ", 10}}},
+      {G::Ford351_400, {{"H ", 6}, {"R ", 12}, {"S ", 8}}},
+      {G::FordFE, {{"H ", 5}, {"R ", 6}, {"S ", 5}}},
+      {G::Ford429_460, {{"H ", 7}, {"R ", 4}, {"S ", 5}}},
+      {G::MoparA, {{"H ", 5}, {"R ", 6}, {"S ", 4}}},
+      {G::MoparBRB, {{"H ", 6}, {"R ", 8}, {"S ", 4}}},
+  });
 }
 
 TEST(CatalogsUltradyneCams, RowsStandAtTheirPlaces) {
@@ -169,18 +147,10 @@ TEST(CatalogsUltradyneCams, CamsSharedWithTheMoparListsAndDistinctTexts) {
       {" 231/239   485/507   108/108   108    H ", {{G::SBChevy, 11}, {G::MoparBRB, 3}}},
       {" 247/255   530/551   106/106   106    H ", {{G::SBChevy, 17}, {G::MoparA, 4}}},
   };
-  std::map<std::string_view, Places> where;
-  std::set<std::vector<std::string_view>> lists;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    if (!rows.empty()) lists.insert({rows.begin(), rows.end()});
-    for (std::size_t i = 0; i < rows.size(); ++i) where[rows[i]].push_back({g, i});
-  }
-  std::erase_if(where, [](const auto& entry) { return entry.second.size() < 2; });
-  EXPECT_EQ(where, expected);
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(CamTextsInSeveralLists(kMake), expected);
   EXPECT_EQ(DistinctCamTexts(kMake), 299u);
-  EXPECT_EQ(lists.size(), 8u);
+  EXPECT_EQ(DistinctCamLists(kMake), 8u);
 }
 
 TEST(CatalogsUltradyneCams, BothCenterlinesOnTheLobeSeparation) {
@@ -217,10 +187,8 @@ TEST(CatalogsUltradyneCams, NeighboursThatDifferInTheirCenterlinesAlone) {
 // among the rows of its intake duration in exhaust order.
 TEST(CatalogsUltradyneCams, BigBlockRollersWithTheShorterExhaust) {
   auto rows = camRows(kMake, G::BBChevy);
-  std::vector<std::size_t> shorter;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (readCamRow(rows[i]).ExhDur < readCamRow(rows[i]).IntDur) shorter.push_back(i);
-  EXPECT_EQ(shorter, (std::vector<std::size_t>{56, 60}));
+  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy, [](const CamRowFields& f) { return f.ExhDur < f.IntDur; }),
+            (std::vector<std::size_t>{56, 60}));
   ASSERT_EQ(rows.size(), 78u);
   for (std::size_t i : {56u, 60u}) {
     EXPECT_EQ(camLifterCode(rows[i]), "R ");

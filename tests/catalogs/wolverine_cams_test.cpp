@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "catalog_facts.h"
@@ -20,20 +18,8 @@ using namespace plemvar::catalog_facts;
 namespace {
 
 using G = CatalogEngineGroup;
-using Places = std::vector<std::pair<G, std::size_t>>;
+using Places = std::vector<CamPlace>;
 constexpr std::string_view kMake = "Wolverine";
-
-// (group, 0-based row) of every list row whose fields satisfy `pred`.
-template <typename Pred>
-Places RowsWhere(Pred pred) {
-  Places found;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (pred(readCamRow(rows[i]))) found.push_back({g, i});
-  }
-  return found;
-}
 
 }  // namespace
 
@@ -147,17 +133,9 @@ TEST(CatalogsWolverineCams, CamsSharedBetweenListsAndDistinctTexts) {
       {" 234/244   520/544   107/117   112    H ", {{G::Ford289_302, 10}, {G::Ford351W, 8}}},
       {" 238/248   512/536   107/117   112    S ", {{G::Ford289_302, 16}, {G::Ford351W, 10}}},
   };
-  std::map<std::string_view, Places> where;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      where[rows[i]].push_back({g, i});
-      EXPECT_NE(camLifterCode(rows[i]), "M ") << rows[i];
-    }
-  }
-  std::erase_if(where, [](const auto& entry) { return entry.second.size() < 2; });
-  EXPECT_EQ(where, expected);
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LifterCode == "M "; }), Places{});
+  EXPECT_EQ(CamTextsInSeveralLists(kMake), expected);
   EXPECT_EQ(DistinctCamTexts(kMake), 136u);
 }
 
@@ -176,7 +154,7 @@ TEST(CatalogsWolverineCams, RowsThatBreakTheMakersHabits) {
        [](const CamRowFields& f) { return f.ExhLift < f.IntLift; },
        {{G::SBChevy, 29}, {G::SBChevy, 30}, {G::SBChevy, 32}, {G::BBChevy, 13}, {G::MoparBRB, 3}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(RowsWhere(c.pred), c.rows) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(CamPlacesWhere(kMake, c.pred), c.rows) << c.what;
   // The same cam with LobeSep 107 in the SB Chevy list and 112 in both Mopar lists.
   const CamRowFields sb = readCamRow(camRows(kMake, G::SBChevy)[4]);
   const CamRowFields a = readCamRow(camRows(kMake, G::MoparA)[3]);
