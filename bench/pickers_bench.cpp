@@ -66,22 +66,21 @@ void BM_FillLongestCamList(benchmark::State& state) {
 }
 BENCHMARK(BM_FillLongestCamList)->Unit(benchmark::kMicrosecond);
 
-// The longest camshaft list of the full catalog holds 649 rows: the same fill
-// with 649 cam rows.
+// The whole "Competition Cams" catalog, its nine lists appended one after the
+// other: 649 rows, more than any one option's click lists (170 at most), filled
+// into the camshaft list box the same way.
 void BM_Fill649CamRows(benchmark::State& state) {
   MainWindow& w = Program();
   std::vector<std::string> rows;
-  for (std::string_view key : engine_keys::All)
-    for (std::string_view row : camRows("OEM", key)) rows.emplace_back(row);
-  while (rows.size() < 649) rows.push_back(rows[rows.size() % 29]);
-  rows.resize(649);
+  for (CatalogEngineGroup group : kCatalogEngineGroups)
+    for (std::string_view row : camRows("Competition Cams", group)) rows.emplace_back(row);
   ui::ListBox& list = w.pickers().cams.list;
   for (auto _ : state) {
     list.clear();
     for (const std::string& row : rows) list.addItem(row);
     benchmark::DoNotOptimize(list.listCount());
   }
-  state.counters["rows"] = 649;
+  state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BM_Fill649CamRows)->Unit(benchmark::kMicrosecond);
 
