@@ -188,6 +188,28 @@ TEST(CamDurationSearch, CraneSmallBlockChevy) {
   });
 }
 
+// Competition Cams' small-block Chevy list, the longest of the catalog: H 0-57
+// (192 to 253), HR 58-79, R 80-124, S 125-169.
+TEST(CamDurationSearch, CompetitionCamsSmallBlockChevy) {
+  const CamList c = camRows("Competition Cams", kSBChevy);
+  ASSERT_EQ(c.size(), 170u);
+  ExpectDuration(c, {
+      {"218/212, 218/218, 218/220: E 218", Hydraulic, "218", "218", Row(21)},
+      {"E 215: the greatest below", Hydraulic, "218", "215", Row(20)},
+      {"E 225: the greatest below", Hydraulic, "218", "225", Row(22)},
+      {"E 200: the smallest", Hydraulic, "218", "200", Row(20)},
+      {"five rows of 246: the first 246/256", Hydraulic, "246", "256", Row(51)},
+      {"253/253 twice", Hydraulic, "253", "253", Row(56)},
+      {"between 240 and 246", Hydraulic, "245", "0", Row(48)},
+      {"above every hydraulic", Hydraulic, "260", "0", Row(57)},
+      {"below every hydraulic", Hydraulic, "190", "0", Mildest(0)},
+      {"below every hydraulic roller", HydraulicRoller, "199", "0", Mildest(58)},
+      {"the last roller", Roller, "288", "300", Row(124)},
+      {"the last solid", Solid, "276", "280", Row(169)},
+      {"above every solid", Solid, "290", "0", Row(169)},
+  });
+}
+
 // Rows of the typed duration at the very start of the list: the exhaust
 // duration chooses among exactly those rows, in the one list where they do
 // not stand in ascending exhaust order.
@@ -282,6 +304,26 @@ TEST(CamLiftSearch, CraneSmallBlockChevy) {
       {"one roller 670/625", Roller, "670", "640", Row(70)},
       {"rollers 762/747 twice", Roller, "762", "747", Row(99)},
       {"above every roller: the earliest 762", Roller, "800", "0", Row(99)},
+  });
+}
+
+TEST(CamLiftSearch, CompetitionCamsSmallBlockChevy) {
+  const CamList c = camRows("Competition Cams", kSBChevy);
+  ASSERT_EQ(c.size(), 170u);
+  ExpectLift(c, {
+      {"four rows 525/525", Hydraulic, "525", "525", Row(53)},
+      {"four rows 525/525, X above: the last", Hydraulic, "525", "600", Row(57)},
+      {"470/498, 470/470, 470/490 in exhaust order: X 495", Hydraulic, "470", "495", Row(32)},
+      {"X 498", Hydraulic, "470", "498", Row(27)},
+      {"X 480", Hydraulic, "470", "480", Row(31)},
+      {"X 460", Hydraulic, "470", "460", Row(31)},
+      {"X 500", Hydraulic, "470", "500", Row(27)},
+      {"no 445: the 444 below", Hydraulic, "445", "0", Row(14)},
+      {"four digits: 4500 lies above 444 as text", Hydraulic, "4500", "0", Row(14)},
+      {"above every lift: the earliest 525", Hydraulic, "600", "0", Row(53)},
+      {"below every lift", Hydraulic, "380", "0", kTooMuchLift},
+      {"634/620 and 634/622: X 621", Roller, "634", "621", Row(105)},
+      {"X 625", Roller, "634", "625", Row(106)},
   });
 }
 

@@ -315,6 +315,25 @@ TEST_F(CamHelpCrossRef, PriorityOptionsEnterAndLifterOptionsSearch) {
   EXPECT_TRUE(texts().empty());
 }
 
+// The longest list: Competition Cams for the small-block Chevy with the big
+// journal, searched both ways and handed over.
+TEST_F(CamHelpCrossRef, TheLongestList) {
+  engine("SB Chevy - big journal");
+  open(" 246/256   525/525   106/106   106    H ", "Competition Cams");
+  ASSERT_EQ(k().lstCam.listCount(), 170);
+  EXPECT_EQ(selectedMake(), "Competition Cams");
+  TypeEnter(k().txtExhDur, "256");  // the first of the 246/256 rows
+  EXPECT_EQ(k().lstCam.listIndex(), 51);
+  k().optLift.click();  // the first of four 525/525 rows
+  EXPECT_EQ(k().lstCam.listIndex(), 53);
+  k().optLiftSolid.click();  // no solid lifts 525: the 523 below it
+  EXPECT_EQ(k().lstCam.listIndex(), 135);
+  k().btnSelect.click();
+  EXPECT_EQ(Form1().CAM, " 240/240   523/523   106/106   106    S ");
+  EXPECT_EQ(Form1().CamMfg, "Competition Cams");
+  EXPECT_TRUE(texts().empty());
+}
+
 TEST_F(CamHelpCrossRef, DurationAboveEveryCamGivesTheGroupsLastRow) {
   open(kUltraRow10, "Ultradyne");
   TypeEnter(k().txtIntDur, "320");
