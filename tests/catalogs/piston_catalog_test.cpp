@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -31,6 +32,21 @@ int OemBlock(std::span<const std::string_view> rows) {
     if (blocks[i].rows.data() == rows.data()) return static_cast<int>(i) + 1;
   }
   return -1;
+}
+
+// The forms in which catalog rows depart from the standard one; a row may show
+// two of them.
+enum class RowForm { IntegerDome, TwoDecimalRatio, TwoDecimalRatioWithOne, Chars37, Chars39, ShiftedDish, NoDome };
+std::vector<RowForm> FormsOf(std::string_view row) {
+  std::vector<RowForm> forms;
+  if (Columns(row, 17, 38).find_first_not_of(' ') == std::string::npos) return {RowForm::NoDome};
+  if (Columns(row, 25, 26) == "cc") forms.push_back(RowForm::ShiftedDish);
+  else if (Columns(row, 26, 27) == "cc" && Columns(row, 24, 24) != ".") forms.push_back(RowForm::IntegerDome);
+  if (row.size() == 38 && Columns(row, 34, 34) == ".")
+    forms.push_back(row.ends_with(":1") ? RowForm::TwoDecimalRatioWithOne : RowForm::TwoDecimalRatio);
+  if (row.size() == 37) forms.push_back(RowForm::Chars37);
+  if (row.size() == 39) forms.push_back(RowForm::Chars39);
+  return forms;
 }
 
 }  // namespace
@@ -313,4 +329,75 @@ TEST(CatalogsPistonRowReader, ReadsBoreHeightAndDome) {
     EXPECT_EQ(f.CompHeight, c.height) << '"' << c.row << '"';
     EXPECT_EQ(f.DomeVolume, c.dome) << '"' << c.row << '"';
   }
+}
+
+// Over the fifteen makes: the blocks, rows, texts and lists of the catalog, the
+// spans of its three read fields, the order of rows of one bore and the rows
+// of odd form by maker. Many pistons are sold by several makers, so the
+// catalog holds fewer texts than rows.
+TEST(PistonCatalog, WholeCatalogFigures) {
+  std::size_t blocks = 0, stored = 0, lists = 0, listRows = 0, standard = 0, largest = 0;
+  std::size_t equalBorePairs = 0, tallerSecond = 0;
+  std::set<std::string_view> texts;
+  std::vector<PistonRowFields> fields;
+  std::map<RowForm, std::map<std::string_view, int>> oddForms;
+  for (const PistonMake& make : pistonMakes()) {
+    ASSERT_NE(make.blocks, nullptr) << make.caption;
+    const auto makeBlocks = make.blocks();
+    blocks += makeBlocks.size();
+    stored += catalog_facts::StoredPistonRows(makeBlocks);
+    const catalog_facts::PistonListTotals listed = catalog_facts::ListedPistonRows(make.caption);
+    lists += listed.lists;
+    listRows += listed.rows;
+    for (const PistonBlock& block : makeBlocks) {
+      largest = std::max(largest, block.rows.size());
+      for (std::size_t i = 0; i < block.rows.size(); ++i) {
+        const std::string_view row = block.rows[i];
+        texts.insert(row);
+        fields.push_back(readPistonRow(row));
+        if (catalog_facts::IsStandardPistonRow(row)) ++standard;
+        for (RowForm form : FormsOf(row)) ++oddForms[form][make.caption];
+        if (i == 0) continue;
+        const PistonRowFields p = readPistonRow(block.rows[i - 1]), q = fields.back();
+        if (q.PistonBore != p.PistonBore) continue;
+        ++equalBorePairs;
+        if (q.CompHeight > p.CompHeight) ++tallerSecond;
+      }
+    }
+  }
+  EXPECT_EQ(blocks, 162u);
+  EXPECT_EQ(stored, 3361u);
+  EXPECT_EQ(texts.size(), 3061u);
+  EXPECT_EQ(lists, 239u);
+  EXPECT_EQ(listRows, 5977u);
+  EXPECT_EQ(standard, 3299u);
+  EXPECT_EQ(largest, 141u);
+  // Rows of one bore mostly run from the tallest piston down, but not always.
+  EXPECT_EQ(equalBorePairs, 2822u);
+  EXPECT_EQ(tallerSecond, 99u);
+
+  struct Span {
+    float PistonRowFields::*field;
+    float lo, hi;
+  };
+  const Span spans[] = {{&PistonRowFields::PistonBore, 3.736f, 4.625f},
+                        {&PistonRowFields::CompHeight, 1.000f, 2.067f},
+                        {&PistonRowFields::DomeVolume, -41.0f, 55.0f}};
+  for (const Span& s : spans) {
+    const auto [lo, hi] = std::minmax_element(fields.begin(), fields.end(),
+                                              [&](const auto& a, const auto& b) { return a.*s.field < b.*s.field; });
+    EXPECT_EQ((*lo).*s.field, s.lo);
+    EXPECT_EQ((*hi).*s.field, s.hi);
+  }
+
+  const std::map<RowForm, std::map<std::string_view, int>> expectedForms = {
+      {RowForm::IntegerDome, {{"OEM", 6}, {"Speed-Pro", 19}, {"TRW", 10}}},
+      {RowForm::TwoDecimalRatio, {{"Speed-Pro", 10}, {"TRW", 10}}},
+      {RowForm::TwoDecimalRatioWithOne, {{"Childs and Albert", 2}}},
+      {RowForm::Chars37, {{"Speed-Pro", 23}}},
+      {RowForm::Chars39, {{"JE Pistons", 1}}},
+      {RowForm::ShiftedDish, {{"OEM", 5}}},
+      {RowForm::NoDome, {{"Silv-O-Lite", 1}}},
+  };
+  EXPECT_EQ(oddForms, expectedForms);
 }
