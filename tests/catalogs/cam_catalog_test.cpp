@@ -214,6 +214,70 @@ TEST(CatalogsCamRows, EveryListKeepsTheLifterOrder) {
   }
 }
 
+// Rows of one lifter group sharing an intake lift: how the sets are counted.
+TEST(CatalogsCamRows, RowsSharingAnIntakeLiftFormSets) {
+  const struct {
+    const char* what;
+    std::vector<std::string_view> rows;
+    catalog_facts::CamIntakeLiftSets expected;
+  } cases[] = {
+      {"no two rows share a lift",
+       {" 204/214   420/442   107/117   112    H ", " 214/224   440/460   107/117   112    H "},
+       {0, 0}},
+      {"two rows, the exhaust lift rising",
+       {" 204/214   420/442   107/117   112    H ", " 214/224   420/460   107/117   112    H "},
+       {1, 0}},
+      {"two rows, the exhaust lift falling",
+       {" 204/214   420/460   107/117   112    H ", " 214/224   420/442   107/117   112    H "},
+       {1, 1}},
+      {"an equal exhaust lift does not fall",
+       {" 204/214   420/442   107/117   112    H ", " 214/224   420/442   110/110   110    H "},
+       {1, 0}},
+      {"three rows: the third below the second, above the first",
+       {" 204/214   420/440   107/117   112    H ", " 210/220   420/460   107/117   112    H ",
+        " 214/224   420/450   107/117   112    H "},
+       {1, 1}},
+      {"the set's row before, not the list's: another lift stands between",
+       {" 204/214   420/440   107/117   112    H ", " 210/220   430/480   107/117   112    H ",
+        " 214/224   420/450   107/117   112    H "},
+       {1, 0}},
+      {"rows apart in the list still form a set",
+       {" 204/214   420/460   107/117   112    H ", " 210/220   430/480   107/117   112    H ",
+        " 214/224   420/450   107/117   112    H "},
+       {1, 1}},
+      {"one lift under two lifter codes makes no set",
+       {" 224/224   525/525   110/110   110    HR", " 224/224   525/520   110/110   110    R "},
+       {0, 0}},
+      {"a code no search asks for makes no set",
+       {" 200/200   425/425   114/114   114    HM", " 208/214   425/420   114/114   114    HM"},
+       {0, 0}},
+      {"each lifter group counts its own sets",
+       {" 204/214   420/460   107/117   112    H ", " 214/224   420/442   107/117   112    H ",
+        " 224/224   525/525   110/110   110    R ", " 230/236   525/564   110/110   110    R ",
+        " 240/240   525/525   106/106   106    S ", " 250/250   560/560   106/106   106    S "},
+       {2, 1}},
+      {"an empty list", {}, {0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(catalog_facts::CamIntakeLiftSetsOf(c.rows), c.expected) << c.what;
+}
+
+// The cross reference's lift search compares intake lifts and orders its
+// candidates by exhaust lift; the five makes it lists keep no order of lift:
+// over their lists (a text in several lists counted in each), 327 sets of rows
+// of one lifter group share an intake lift, and in 94 of them the exhaust lift
+// falls somewhere from one row of the set to the next.
+TEST(CatalogsCamRows, TheCrossReferencedMakesKeepNoOrderOfLift) {
+  catalog_facts::CamIntakeLiftSets total;
+  std::string perMake;
+  for (std::string_view make : {"Competition Cams", "Crane", "Crower", "Edelbrock", "Isky"}) {
+    const catalog_facts::CamIntakeLiftSets s = catalog_facts::CamIntakeLiftSetsOf(make);
+    EXPECT_GT(s.sets, 0u) << make;
+    total += s;
+    perMake += std::string(make) + ": " + std::to_string(s.sets) + "/" + std::to_string(s.falling) + "; ";
+  }
+  EXPECT_EQ(total, (catalog_facts::CamIntakeLiftSets{327, 94})) << perMake;
+}
+
 TEST(CatalogsOemCams, ListSizesAndLifterGroups) {
   struct Expect {
     G group;

@@ -207,6 +207,52 @@ inline std::size_t DistinctCamLists(std::string_view make) {
   return lists.size();
 }
 
+// The rows of one lifter group of a list that share an intake lift, two rows or
+// more, as the cross reference's lift search meets them: the lifter groups are
+// those of "H ", "HR", "R " and "S " (a code no search asks for, such as "HM",
+// makes none). A set falls when one of its rows has a smaller exhaust lift than
+// the set's row before it in list order.
+struct CamIntakeLiftSets {
+  std::size_t sets = 0;
+  std::size_t falling = 0;
+  CamIntakeLiftSets& operator+=(const CamIntakeLiftSets& o) {
+    sets += o.sets;
+    falling += o.falling;
+    return *this;
+  }
+  bool operator==(const CamIntakeLiftSets&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const CamIntakeLiftSets& s) {
+  return os << s.sets << " sets, " << s.falling << " falling";
+}
+inline CamIntakeLiftSets CamIntakeLiftSetsOf(std::span<const std::string_view> rows) {
+  // {lifter code, intake lift text} -> exhaust lifts in list order.
+  std::map<std::pair<std::string_view, std::string>, std::vector<double>> exhaust;
+  for (std::string_view row : rows) {
+    const std::string_view code = camLifterCode(row);
+    if (code != "H " && code != "HR" && code != "R " && code != "S ") continue;
+    exhaust[{code, Columns(row, kCamIntLift.from, kCamIntLift.to)}].push_back(readCamRow(row).ExhLift);
+  }
+  CamIntakeLiftSets s;
+  for (const auto& [key, lifts] : exhaust) {
+    if (lifts.size() < 2) continue;
+    ++s.sets;
+    for (std::size_t i = 1; i < lifts.size(); ++i) {
+      if (lifts[i] < lifts[i - 1]) {
+        ++s.falling;
+        break;
+      }
+    }
+  }
+  return s;
+}
+// The same over every list of a make, a text in several lists counted in each.
+inline CamIntakeLiftSets CamIntakeLiftSetsOf(std::string_view make) {
+  CamIntakeLiftSets s;
+  for (CatalogEngineGroup g : kCatalogEngineGroups) s += CamIntakeLiftSetsOf(camRows(make, g));
+  return s;
+}
+
 // ---- Pistons ----------------------------------------------------------------
 
 // A bore as the piston picker stores it from a row's text.
