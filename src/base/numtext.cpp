@@ -99,13 +99,25 @@ double LeadingValue(std::string_view text) {
   return v;
 }
 
-std::string Mid(std::string_view text, int start, int length) {
-  if (start < 1) { length += start - 1; start = 1; }
-  if (length <= 0 || start > static_cast<int>(text.size())) return {};
+namespace {
+
+// Mid in 64 bits, where no sum or difference of two ints overflows.
+std::string MidOf(std::string_view text, long long start, long long length) {
+  if (start < 1) {
+    length += start - 1;
+    start = 1;
+  }
+  if (length <= 0 || start > static_cast<long long>(text.size())) return {};
   return std::string(text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
 }
 
-std::string Columns(std::string_view text, int from, int to) { return Mid(text, from, to - from + 1); }
+}  // namespace
+
+std::string Mid(std::string_view text, int start, int length) { return MidOf(text, start, length); }
+
+std::string Columns(std::string_view text, int from, int to) {
+  return MidOf(text, from, static_cast<long long>(to) - from + 1);
+}
 
 std::string Left(std::string_view text, int n) {
   if (n <= 0) return {};

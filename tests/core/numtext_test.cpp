@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -83,4 +84,33 @@ TEST(Columns, ClampedReadsAndInPlaceWrites) {
   EXPECT_EQ(empty, "");
   EXPECT_FALSE(OverwriteColumns(rec, 7, "1"));
   EXPECT_EQ(CrToLf("a\rb\r\nc"), "a\nb\nc");
+}
+
+TEST(Columns, ClampHoldsForEveryInt) {
+  // The column arithmetic must not overflow at the ends of the int range:
+  // whatever lies outside the text is simply absent.
+  struct Case { int start, length; const char* mid; };
+  const Case mids[] = {
+      {INT_MIN, 5, ""},       {INT_MIN, INT_MAX, ""}, {INT_MIN + 1, INT_MAX, ""}, {0, INT_MIN, ""},
+      {1, INT_MIN, ""},       {1, INT_MAX, "abc"},    {0, INT_MAX, "abc"},        {-1, 3, "a"},
+      {3, INT_MAX, "c"},      {INT_MAX, INT_MAX, ""}, {INT_MAX, 1, ""},           {INT_MIN, INT_MIN, ""},
+  };
+  for (const auto& c : mids) EXPECT_EQ(Mid("abc", c.start, c.length), c.mid) << c.start << " " << c.length;
+
+  struct Span { int from, to; const char* columns; };
+  const Span spans[] = {
+      {-2, INT_MAX, "abc"}, {INT_MIN, INT_MAX, "abc"}, {INT_MIN, -1, ""},  {INT_MIN, 2, "ab"},
+      {2, INT_MIN, ""},     {INT_MAX, INT_MIN, ""},    {INT_MAX, INT_MAX, ""}, {2, INT_MAX, "bc"},
+      {INT_MIN, INT_MIN, ""}, {0, 0, ""},
+  };
+  for (const auto& c : spans) EXPECT_EQ(Columns("abc", c.from, c.to), c.columns) << c.from << " " << c.to;
+  EXPECT_DOUBLE_EQ(ColumnValue(" 260", INT_MIN, INT_MAX), 260);
+
+  for (int n : {INT_MIN, INT_MAX}) {
+    EXPECT_EQ(Left("abc", n), n > 0 ? "abc" : "") << n;
+    EXPECT_EQ(Right("abc", n), n > 0 ? "abc" : "") << n;
+    std::string rec = "abc";
+    EXPECT_FALSE(OverwriteColumns(rec, n, "x")) << n;
+    EXPECT_EQ(rec, "abc");
+  }
 }
