@@ -80,6 +80,36 @@ bool IsPlainDecimal(std::string_view s) {
   return digit;
 }
 
+// The single that Save writes as the decimal `written`, when there is one.
+//
+// The single nearest to a written text does not always write that text back.
+// Just below a power of ten the steps between singles can be coarser than the
+// 7-digit steps (around 1e28, and among the denormals near 1e-38): 1 and 28
+// zeros is nearer to 9.99999944e27, which writes 9999999 and 21 zeros, than to
+// 1.00000008e28, which writes it. The single that does lies next to the
+// nearest one, on the side of the text: a step or two finds it.
+std::optional<float> SingleWriting(double written) {
+  float single = static_cast<float>(written);
+  for (int step = 0; step < 4; ++step) {
+    const double own = LeadingValue(SignedText(single));
+    if (own == written) return single;
+    single = std::nextafter(single, own < written ? FLT_MAX : -FLT_MAX);
+  }
+  return std::nullopt;
+}
+
+// The single a number of the file stands for. The file keeps singles to 7
+// significant digits, and a value is taken at those digits, as the single
+// that writes them again: opened and saved any number of times, a file keeps
+// its text. A number with more digits (written by hand) stands for the digits
+// Save would write for its nearest single.
+float StoredSingle(double value) {
+  if (std::optional<float> single = SingleWriting(value)) return *single;
+  // The nearest single writes those digits itself, so the search finds one.
+  const float nearest = static_cast<float>(value);
+  return SingleWriting(LeadingValue(SignedText(nearest))).value_or(nearest);
+}
+
 class FieldReader {
  public:
   explicit FieldReader(std::string_view text) : text_(text) {}
@@ -173,7 +203,7 @@ class FieldReader {
       error.kind = CombinationFileError::Kind::NotFinite;
       return false;
     }
-    out = static_cast<float>(*value);
+    out = StoredSingle(*value);
     return true;
   }
 

@@ -115,7 +115,9 @@ struct CombinationFileError {
 // and tabs around a field are passed over;
 // a text field is everything between its double quotes; a number is a plain
 // decimal with an optional sign, with or without a zero before the point
-// (".022" and "0.022" read the same). Anything after the 34th field is
+// (".022" and "0.022" read the same), taken to the 7 significant digits the
+// file keeps: what is read, written again, reads back the same, and writes
+// the same text. Anything after the 34th field is
 // ignored. Returns the fields only when all 34 were read; otherwise nothing,
 // and *error (when given) says why.
 std::optional<StoredFields> ReadCombinationFile(std::string_view text,

@@ -5,6 +5,8 @@
 #include "full_chevy.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,6 +85,59 @@ TEST(CombinationFile, RoundTripKeepsTheStoredFields) {
     auto read = ReadCombinationFile(WriteCombinationFile(e));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, StoredFieldsOf(e));
+  }
+}
+
+TEST(CombinationFile, SavedNumbersOpenToTheSameText) {
+  // Where singles lie further apart than the 7-digit steps (just below a power
+  // of ten high up, and among the denormals), the single nearest to a written
+  // text can write another one: 1.00000008e28 is written as 1 and 28 zeros,
+  // whose nearest single, 9.99999944e27, would be written as 9999999 and 21
+  // zeros. Every number must open to a value that is saved as the same text.
+  std::vector<float> values = {1.00000008e28f, 9.99999944e27f, 1e-38f, FLT_MIN, FLT_TRUE_MIN,
+                               std::numeric_limits<float>::max(), 0.022f, 9.025f, 1750.0f};
+  for (float around : {1e28f, 1e-38f, 1e-39f, 1e38f, 1e27f, 1e10f, 1.0f}) {
+    float v = around;
+    for (int i = 0; i < 64; ++i) v = std::nextafter(v, 0.0f);
+    for (int i = 0; i < 128; ++i, v = std::nextafter(v, FLT_MAX)) values.push_back(v);
+  }
+  for (float value : values) {
+    for (float signedValue : {value, -value}) {
+      EngineCombination e = StartUp();
+      e.DECK = signedValue;
+      const std::string saved = WriteCombinationFile(e);
+      auto opened = ReadCombinationFile(saved);
+      ASSERT_TRUE(opened) << signedValue;
+      EXPECT_EQ(WriteCombinationFile(*opened), saved) << std::hexfloat << signedValue;
+      // Opened once, the value is the one every later save and open keeps.
+      auto reopened = ReadCombinationFile(WriteCombinationFile(*opened));
+      ASSERT_TRUE(reopened);
+      EXPECT_EQ(reopened->DECK, opened->DECK) << std::hexfloat << signedValue;
+    }
+  }
+  EngineCombination e = StartUp();
+  e.DECK = 1.00000008e28f;
+  const std::string saved = WriteCombinationFile(e);
+  EXPECT_NE(saved.find(",10000000000000000000000000000\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ReadCombinationFile(saved)->DECK, 1.00000008e28f);
+}
+
+TEST(CombinationFile, NumbersWithMoreDigitsOpenAtTheSevenTheFileKeeps) {
+  // A file written by hand may hold more digits than Save writes: the value
+  // opened is the one its 7 digits stand for, so saving it changes nothing
+  // more.
+  const std::string text = WriteCombinationFile(FullChevy());
+  struct Case { const char* typed; float opened; };
+  const Case cases[] = {
+      {".699999172", 0.6999992f},       {"3.14159265358979", 3.141593f}, {"16777217", 16777220.0f},
+      {"-0.00000000000000000000000000000000000001000000049", -1.00000007e-38f},  {"1.000000049", 1.0f},
+      {"349.80000000001", 349.8f},
+  };
+  for (const auto& c : cases) {
+    auto opened = ReadCombinationFile(std::string(text).replace(text.find(",1.56,"), 6, std::string(",") + c.typed + ","));
+    ASSERT_TRUE(opened) << c.typed;
+    EXPECT_EQ(opened->CH, c.opened) << c.typed;
+    EXPECT_EQ(ReadCombinationFile(WriteCombinationFile(*opened)), opened) << c.typed;
   }
 }
 
