@@ -1,13 +1,23 @@
 #include "shop/cam_timing.h"
 
+#include <cmath>
+
 #include "base/numtext.h"
 #include "shop/cam_row.h"
 
 namespace plemvar {
 namespace {
 
-double Val(const std::string& text) { return LeadingValue(text); }
-void Put(std::string& box, double value) { box = SignedText(value); }
+// A box's value in the conversions. A number too large for a double (a
+// duration of hundreds of digits) reads as infinite: the box cannot use it,
+// and it counts as 0, like text without a number.
+double Val(const std::string& text) {
+  const double value = LeadingValue(text);
+  return std::isfinite(value) ? value : 0;
+}
+// A result that is not finite (typed values so large that a sum overflows)
+// never shows as "Inf" or "NaN": the box gets 0, as for an entry it cannot use.
+void Put(std::string& box, double value) { box = SignedText(std::isfinite(value) ? value : 0.0); }
 
 }  // namespace
 
@@ -70,8 +80,9 @@ void CalcLSAdv(CamToolBoxes& b) {
 }
 
 void ClampAdvance(CamToolBoxes& b) {
-  if (Val(b.txtAdvance) > 8) b.txtAdvance = "8";
-  if (Val(b.txtAdvance) < -8) b.txtAdvance = "-8";
+  // Read as typed: a number too large for a double is above 8 too.
+  if (LeadingValue(b.txtAdvance) > 8) b.txtAdvance = "8";
+  if (LeadingValue(b.txtAdvance) < -8) b.txtAdvance = "-8";
 }
 
 void CamToolEnter(CamToolBoxes& b, CamToolBox box) {
@@ -137,13 +148,15 @@ UseCamResult UseThisCam(const CamToolBoxes& b, std::string_view cam) {
   // With no cam chosen there is no row to rewrite, and a row that ends before
   // the lobe separation's first column has no place for it: the camshaft error.
   if (cam.size() < static_cast<size_t>(kCamLobeSep.from)) return {UseCamOutcome::Failed, {}};
+  // Read as typed: a value too large for the row, infinite ones included, is
+  // the camshaft error.
   CamRowValues v;
-  v.IntDur = Val(b.txtIntDur);
-  v.ExhDur = Val(b.txtExhDur);
+  v.IntDur = LeadingValue(b.txtIntDur);
+  v.ExhDur = LeadingValue(b.txtExhDur);
   v.IntLift = ColumnValue(cam, 12, 14);
   v.ExhLift = ColumnValue(cam, 16, 18);
-  v.IntCL = Val(b.txtIntCL);
-  v.ExhCL = Val(b.txtExhCL);
+  v.IntCL = LeadingValue(b.txtIntCL);
+  v.ExhCL = LeadingValue(b.txtExhCL);
   v.LobeSep = (v.IntCL + v.ExhCL) / 2;
   auto row = BuildCamRow(v, cam);
   if (!row) return {UseCamOutcome::Failed, {}};

@@ -6,7 +6,10 @@
 // LeadingValue of its text (double precision) and writes a result as the
 // SignedText of the double result (" 112", " 4.5", "-3"). A box that must not
 // be empty is tested for empty text first. Each result is written into its box
-// before the next formula of the same step reads the boxes.
+// before the next formula of the same step reads the boxes. A value that is
+// not finite never reaches a box: a number too large for a double reads as 0
+// in the formulas, like text without a number, and a result that overflows is
+// written as 0.
 #pragma once
 
 #include <array>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace plemvar;
 
 namespace plemvar {
@@ -113,9 +115,11 @@ TEST(CamTiming, AdvanceClampsOnLeaveOnly) {
   EXPECT_EQ(b.txtExhCL, " 120");
   EXPECT_EQ(b.txtIntOpen, " 26");
 
-  struct Case { const char* typed; const char* left; };
+  struct Case { std::string typed, left; };
   const Case cases[] = {{"-9.5", "-8"}, {"8", "8"}, {"-8", "-8"}, {"8.01", "8"}, {"abc", "abc"},
-                        {"", ""},       {"3", "3"}};
+                        {"", ""},       {"3", "3"},
+                        // Beyond any double, yet above 8 or below -8 all the same.
+                        {std::string(400, '9'), "8"}, {"-" + std::string(400, '9'), "-8"}};
   for (const auto& c : cases) {
     CamToolBoxes box{};
     box.txtAdvance = c.typed;
@@ -128,6 +132,54 @@ TEST(CamTiming, AdvanceClampsOnLeaveOnly) {
   const CamToolBoxes before = dur;
   CamToolLeave(dur, CamToolBox::IntDur);
   EXPECT_EQ(dur, before);
+}
+
+TEST(CamTiming, ValuesThatAreNotFiniteNeverReachABox) {
+  const std::string huge(400, '9');                        // beyond any double
+  const std::string big = "1" + std::string(308, '0');     // a double; two of them overflow a sum
+  const std::string minusBig = "-" + big;
+
+  // A duration of hundreds of digits is an entry the conversions cannot use:
+  // it counts as 0, as letters do, and stays in its box as typed.
+  CamToolBoxes b{huge, "260", "", "", "112", "4"};
+  CamToolEnter(b, CamToolBox::IntDur);
+  EXPECT_EQ(b, (CamToolBoxes{huge, "260", " 108", " 116", "112", "4", "-108", "-72", " 66", " 14"}));
+
+  // Events whose sums overflow: the durations and the advance show 0.
+  b = CamToolBoxes{"", "", "", "", "", "", big, big, minusBig, minusBig};
+  CamToolLeave(b, CamToolBox::ExhClose);
+  EXPECT_EQ(b.txtIntDur, " 0");
+  EXPECT_EQ(b.txtExhDur, " 0");
+  EXPECT_EQ(b.txtIntCL, "-" + big);
+  EXPECT_EQ(b.txtExhCL, " " + big);
+  EXPECT_EQ(b.txtLobeSep, " 0");
+  EXPECT_EQ(b.txtAdvance, " 0");
+
+  // Every step of every box, from boxes holding such values.
+  struct Case { const char* name; CamToolBoxes boxes; };
+  const Case cases[] = {
+      {"huge durations", {huge, "-" + huge, "108", "116", "112", "4"}},
+      {"huge centerlines", {"260", "260", huge, "-" + huge}},
+      {"huge separation and advance", {"260", "260", "", "", huge, "-" + huge}},
+      {"huge events", {"", "", "", "", "", "", huge, "-" + huge, huge, huge}},
+      {"centerlines whose difference overflows", {"260", "260", minusBig, big}},
+      {"separation and advance whose sum overflows", {big, big, "", "", big, big}},
+      {"events whose sums overflow", {"", "", "", "", "", "", big, big, minusBig, minusBig}},
+  };
+  for (const auto& c : cases) {
+    for (CamToolBox box : kCamToolBoxOrder) {
+      for (bool enter : {true, false}) {
+        CamToolBoxes after = c.boxes;
+        enter ? CamToolEnter(after, box) : CamToolLeave(after, box);
+        for (CamToolBox shown : kCamToolBoxOrder) {
+          const std::string& text = BoxText(after, shown);
+          EXPECT_TRUE(text.find("Inf") == std::string::npos && text.find("NaN") == std::string::npos)
+              << c.name << ", " << (enter ? "Enter in box " : "leaving box ") << static_cast<int>(box)
+              << ": box " << static_cast<int>(shown) << " shows " << text.substr(0, 12);
+        }
+      }
+    }
+  }
 }
 
 TEST(CamTiming, PaintRefillsFromTheCam) {
@@ -179,7 +231,9 @@ TEST(CamTiming, UseThisCamRebuildsTheRow) {
   r = UseThisCam({"268", "280", "106", "114"}, cam.substr(0, 32));
   ASSERT_EQ(r.outcome, UseCamOutcome::Stored);
   EXPECT_EQ(r.cam, " 268/280   465/488   106/114   110     1");
-  for (const char* bad : {"1000", "-100", "999.5"}) {
+  // A value beyond any double is too large for the row as well.
+  for (const std::string& bad : {std::string("1000"), std::string("-100"), std::string("999.5"),
+                                 std::string(400, '9')}) {
     r = UseThisCam({bad, "280", "106", "114"}, cam);
     EXPECT_EQ(r.outcome, UseCamOutcome::Failed) << bad;
     EXPECT_EQ(r.cam, "");

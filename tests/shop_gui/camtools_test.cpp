@@ -118,6 +118,15 @@ TEST_F(ShopCamTools, EmptyBoxesStopTheSteps) {
   EXPECT_EQ(camtools().boxes(), expected);
 }
 
+TEST_F(ShopCamTools, DurationOfHundredsOfDigitsShowsNoInf) {
+  open(kCam);
+  const std::string huge(400, '9');
+  TypeEnter(k().txtIntDur, huge);
+  // The duration the boxes cannot use counts as 0; every box keeps a number.
+  EXPECT_EQ(camtools().boxes(),
+            Boxes({huge.c_str(), "234", " 108", " 116", " 112", " 4", "-108", "-72", " 53", " 1"}));
+}
+
 TEST_F(ShopCamTools, AdvanceIsClampedOnLeavingOnly) {
   open(kCam);
   TypeEnter(k().txtAdvance, "12");
