@@ -196,7 +196,7 @@ TEST_F(FileGuiTest, PrintToPdfLaysOutTheSheet) {
       {"Duration", "260/260"}, {"Lift", "447/447"}, {"Centers", "108/116"}, {"Lobe", "112"}, {"Lifter", "H"}};
   for (const auto& [head, value] : columns) {
     SCOPED_TRACE(head);
-    const auto offset = [&](const std::string& h, const std::string& c) {
+    const auto offset = [head = head, value = value](const std::string& h, const std::string& c) {
       return static_cast<long>(c.find(value, 8)) - static_cast<long>(h.find(head));
     };
     EXPECT_EQ(offset(heading, camRow), offset(sheet[19], sheet[21]));
