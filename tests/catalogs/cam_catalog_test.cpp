@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <map>
 #include <set>
@@ -66,12 +67,6 @@ constexpr ExhaustOrderException kExhaustOrderExceptions[] = {
 bool IsExhaustOrderException(std::string_view make, G group, std::size_t row) {
   return std::any_of(std::begin(kExhaustOrderExceptions), std::end(kExhaustOrderExceptions),
                      [&](const ExhaustOrderException& e) { return e.make == make && e.group == group && e.row == row; });
-}
-
-// Whether the make's table has any row at all.
-bool HasAnyRows(const CamMake& make) {
-  return std::any_of(kCatalogEngineGroups.begin(), kCatalogEngineGroups.end(),
-                     [&](G g) { return !camRows(make.caption, g).empty(); });
 }
 
 }  // namespace
@@ -140,12 +135,8 @@ TEST(CatalogsCamMakes, CoverageFollowsTheCatalog) {
       if (make.caption == "Ultradyne") expected = g != G::Ford351W;
       if (make.caption == "Cam Motion") expected = g != G::FordFE;
       EXPECT_EQ(camMakeServes(make.caption, KeyOf(g)), expected) << make.caption << " / " << catalogEngineGroupLabel(g);
-      // A make whose table is in the program has a list exactly where it serves.
-      if (HasAnyRows(make)) {
-        EXPECT_EQ(!camRows(make.caption, g).empty(), expected) << make.caption << " / " << catalogEngineGroupLabel(g);
-      } else {
-        EXPECT_TRUE(camRows(make.caption, g).empty());
-      }
+      // Every make has a list exactly where it serves.
+      EXPECT_EQ(!camRows(make.caption, g).empty(), expected) << make.caption << " / " << catalogEngineGroupLabel(g);
     }
   }
 }
@@ -266,6 +257,52 @@ TEST(CatalogsCamRows, RowsSharingAnIntakeLiftFormSets) {
 // over their lists (a text in several lists counted in each), 327 sets of rows
 // of one lifter group share an intake lift, and in 94 of them the exhaust lift
 // falls somewhere from one row of the set to the next.
+// Over every make's lists: the list sizes, and every number of three digits
+// within the catalog's spans.
+TEST(CatalogsCamRows, WholeCatalogSizesAndSpans) {
+  std::size_t rows = 0, longest = 0, shortest = SIZE_MAX;
+  std::size_t firstTen = 0;  // the makes before Edelbrock, Crane, Crower and Isky
+  for (const CamMake& make : camMakes()) {
+    const bool laterMake = make.caption == "Edelbrock" || make.caption == "Crane" || make.caption == "Crower" ||
+                           make.caption == "Isky";
+    for (G g : kCatalogEngineGroups) {
+      const std::size_t n = camRows(make.caption, g).size();
+      rows += n;
+      if (!laterMake) firstTen += n;
+      if (n > 0) {
+        longest = std::max(longest, n);
+        shortest = std::min(shortest, n);
+      }
+    }
+  }
+  EXPECT_EQ(firstTen, 2303u);
+  EXPECT_EQ(rows, 2303u + 22u + 480u + 471u + 333u);
+  EXPECT_EQ(longest, 170u);
+  EXPECT_EQ(shortest, 1u);
+  EXPECT_EQ(camRows("Competition Cams", engine_keys::SBChevySmallJournal).size(), 170u);
+
+  struct Span {
+    CamColumns columns;
+    int lo, hi;
+  };
+  const Span spans[] = {
+      {kCamIntDur, 178, 302}, {kCamExhDur, 184, 320}, {kCamIntLift, 350, 882}, {kCamExhLift, 375, 830},
+      {kCamIntCL, 100, 120},  {kCamExhCL, 103, 122},  {kCamLobeSep, 103, 120},
+  };
+  for (const Span& span : spans) {
+    int lo = 1000, hi = -1;
+    for (const CamMake& make : camMakes())
+      for (G g : kCatalogEngineGroups)
+        for (std::string_view row : camRows(make.caption, g)) {
+          const int v = static_cast<int>(ColumnValue(row, span.columns.from, span.columns.to));
+          lo = std::min(lo, v);
+          hi = std::max(hi, v);
+        }
+    EXPECT_EQ(lo, span.lo) << "columns " << span.columns.from;
+    EXPECT_EQ(hi, span.hi) << "columns " << span.columns.from;
+  }
+}
+
 TEST(CatalogsCamRows, TheCrossReferencedMakesKeepNoOrderOfLift) {
   catalog_facts::CamIntakeLiftSets total;
   std::string perMake;
