@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,26 +166,40 @@ TEST(CamDurationSearch, AGroupInPieces) {
 }
 
 // Crane's small-block Chevy list: H 0-36 (184 to 256), HR 37-53, R 54-102,
-// S 103-123.
+// S 103-123. Rows 13 to 16 have intake 222 (222/222 to 222/234), row 17 226.
 TEST(CamDurationSearch, CraneSmallBlockChevy) {
   const CamList c = camRows("Crane", kSBChevy);
   ASSERT_EQ(c.size(), 124u);
   ExpectDuration(c, {
+      {"four rows of 222: E 222 picks the first", Hydraulic, "222", "222", Row(13)},
+      {"four rows of 222: E 234 picks the last", Hydraulic, "222", "234", Row(16)},
+      {"E above every 222: the greatest below", Hydraulic, "222", "240", Row(16)},
+      {"E below every 222: the smallest", Hydraulic, "222", "221", Row(13)},
+      {"212: the last row below, E plays no part", Hydraulic, "212", "999", Row(9)},
+      {"212 with another E", Hydraulic, "212", "0", Row(9)},
+      {"the group's first row, alone with 184", Hydraulic, "184", "0", Row(0)},
+      {"between 222 and 226", Hydraulic, "222.5", "234", Row(16)},
       {"228/228 twice: the first", Hydraulic, "228", "228", Row(19)},
-      {"217/225 and 217/227: E picks the second", Hydraulic, "217", "227", Row(13)},
-      {"E between them: the greatest below", Hydraulic, "217", "226", Row(12)},
-      {"212: the last row below, E plays no part", Hydraulic, "212", "999", Row(7)},
-      {"the group's first row", Hydraulic, "184", "0", Row(0)},
-      {"between 222 and 224", Hydraulic, "222.5", "234", Row(16)},
       {"below the mildest", Hydraulic, "180", "194", Mildest(0)},
       {"above the wildest", Hydraulic, "260", "260", Row(36)},
       {"the first hydraulic roller", HydraulicRoller, "184", "194", Row(37)},
+      {"the second hydraulic roller of 184", HydraulicRoller, "184", "204", Row(38)},
       {"a hydraulic roller between", HydraulicRoller, "225", "0", Row(45)},
       {"the first two rollers share 228", Roller, "228", "244", Row(55)},
       {"and the first of them", Roller, "228", "236", Row(54)},
       {"the 280/276 roller", Roller, "280", "276", Row(89)},
       {"rollers 288/292 to 288/298", Roller, "288", "294", Row(101)},
       {"the last solid", Solid, "300", "0", Row(123)},
+  });
+}
+
+// Crane's Ford 351-400 list begins with two hydraulics of 192, 192/198 and
+// 192/204: the exhaust duration chooses between exactly those rows.
+TEST(CamDurationSearch, CraneFord351StartsWithTwo192s) {
+  const CamList c = camRows("Crane", "Ford 351-400");
+  ExpectDuration(c, {
+      {"E 204", Hydraulic, "192", "204", Row(1)},
+      {"E 198", Hydraulic, "192", "198", Row(0)},
   });
 }
 
@@ -277,13 +292,17 @@ TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
   });
 }
 
-// Crane's small-block Chevy hydraulics: intake lifts 378 404 398 390 411 412
-// 427 440 459 450 454 454 474 468 466 457 467 478 475 480 480 390 488 476 390
-// 390 497 390 390 520 512 503 505 528 529 541 577 (rows 0 to 36).
+// Crane's small-block Chevy hydraulics: intake lifts 378 404 398 390 412 412
+// 427 440 440 440 454 454 450 447 462 462 467 472 477 480 480 390 480 476 390
+// 390 497 390 390 520 512 480 505 519 519 523 525 (rows 0 to 36).
 TEST(CamLiftSearch, CraneSmallBlockChevy) {
   const CamList c = camRows("Crane", kSBChevy);
   ASSERT_EQ(c.size(), 124u);
   ExpectLift(c, {
+      {"four rows of 480: X 494", Hydraulic, "480", "494", Row(22)},
+      {"four rows of 480: X 494.5, the greatest below", Hydraulic, "480", "494.5", Row(22)},
+      {"four rows of 480: X 500, above them all", Hydraulic, "480", "500", Row(31)},
+      {"four rows of 480: X 480, the first", Hydraulic, "480", "480", Row(19)},
       {"six rows 390/410: the first", Hydraulic, "390", "410", Row(3)},
       {"six rows 390/410, X above: the last", Hydraulic, "390", "500", Row(28)},
       {"454/454 and 454/480: X 470", Hydraulic, "454", "470", Row(10)},
@@ -291,20 +310,41 @@ TEST(CamLiftSearch, CraneSmallBlockChevy) {
       {"454/454 and 454/480: X 479.5", Hydraulic, "454", "479.5", Row(10)},
       {"454/454 and 454/480: X above", Hydraulic, "454", "490", Row(11)},
       {"454/454 and 454/480: X below", Hydraulic, "454", "300", Row(10)},
-      {"445: the 440 below, whatever X", Hydraulic, "445", "999", Row(7)},
-      {"480 twice: the earliest of the greatest below 481", Hydraulic, "481", "0", Row(19)},
+      {"445: the first 440 below, whatever X", Hydraulic, "445", "999", Row(7)},
+      {"445 with X 454", Hydraulic, "445", "454", Row(7)},
+      {"445 with X 0", Hydraulic, "445", "0", Row(7)},
+      {"the earliest of the greatest below 481", Hydraulic, "481", "0", Row(19)},
       {"above every lift", Hydraulic, "600", "0", Row(36)},
       {"below every lift", Hydraulic, "370", "400", kTooMuchLift},
       {"typed with a point", Hydraulic, "0.450", "0.450", kTooMuchLift},
-      {"four digits: just above 450 as text", Hydraulic, "4500", "0", Row(9)},
+      {"four digits: just above 450 as text", Hydraulic, "4500", "0", Row(12)},
       {"rollers 535/534 and 535/525 in exhaust order: X 530", Roller, "535", "530", Row(57)},
       {"X 534", Roller, "535", "534", Row(54)},
       {"X 500", Roller, "535", "500", Row(57)},
       {"three rollers 625/625", Roller, "625", "625", Row(71)},
-      {"one roller 670/625", Roller, "670", "640", Row(70)},
+      {"five rollers of 670: X 640 above them all", Roller, "670", "640", Row(80)},
       {"rollers 762/747 twice", Roller, "762", "747", Row(99)},
       {"above every roller: the earliest 762", Roller, "800", "0", Row(99)},
   });
+  // The candidates: exactly the rows with the typed lift, the one with the
+  // greatest exhaust lift last.
+  const struct {
+    LifterType lifter;
+    const char* lift;
+    std::vector<int> rows;
+    int last;
+  } sets[] = {
+      {Hydraulic, "480", {19, 20, 22, 31}, 31},
+      {Roller, "670", {70, 75, 80, 81, 84}, 80},
+      {Hydraulic, "445", {7}, 7},
+  };
+  for (const auto& s : sets) {
+    std::vector<int> found = LiftSearch(c, s.lifter, s.lift, "999").candidates;
+    ASSERT_FALSE(found.empty()) << s.lift;
+    EXPECT_EQ(found.back(), s.last) << s.lift;
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, s.rows) << s.lift;
+  }
 }
 
 TEST(CamLiftSearch, CompetitionCamsSmallBlockChevy) {
