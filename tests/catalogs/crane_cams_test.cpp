@@ -193,6 +193,16 @@ TEST(CraneCams, RowsAtTheirPlaces) {
       {G::Ford429_460, 21, " 288/304   857/823   114/114   114    R "},
       {G::MoparA, 19, " 194/184   407/384   107/107   107    HR"},
       {G::MoparA, 20, " 204/194   429/407   112/112   112    HR"},
+      // rows the cross reference's searches are shown on
+      {G::SBChevy, 9, " 210/216   440/454   114/114   114    H "},
+      {G::SBChevy, 12, " 218/218   450/450   106/106   106    H "},
+      {G::SBChevy, 13, " 222/222   447/447   114/114   114    H "},
+      {G::SBChevy, 22, " 228/234   480/494   106/106   106    H "},
+      {G::SBChevy, 31, " 238/246   480/495   107/117   112    H "},
+      {G::SBChevy, 36, " 256/256   525/525   108/108   108    H "},
+      {G::SBChevy, 38, " 184/204   384/429   103/113   108    HR"},
+      {G::SBChevy, 80, " 264/272   670/630   106/106   106    R "},
+      {G::Ford351_400, 1, " 192/204   461/493   109/119   114    H "},
   });
 }
 
@@ -325,6 +335,82 @@ TEST(CraneCams, CatalogSpans) {
     EXPECT_EQ(p.fields.IntCL, 109);
   }
   EXPECT_EQ(at119, 12);
+}
+
+// Where the cross reference's duration and lift searches land in the
+// small-block Chevy and Ford 351-400 lists: the rows between two indices (both
+// included) of one lifter code whose field lies in a span, exactly.
+TEST(CraneCams, RowsTheSearchesFind) {
+  struct Case {
+    const char* what;
+    G group;
+    std::string_view code;
+    std::size_t from, to;
+    double CamRowValues::*field;
+    Range span;
+    std::vector<std::size_t> rows;
+  };
+  const auto IntDur = &CamRowValues::IntDur;
+  const auto ExhDur = &CamRowValues::ExhDur;
+  const auto IntLift = &CamRowValues::IntLift;
+  const auto ExhLift = &CamRowValues::ExhLift;
+  const Case cases[] = {
+      {"one hydraulic of 184", G::SBChevy, "H ", 0, 36, IntDur, {184, 184}, {0}},
+      {"three hydraulics of 210, none above up to 212", G::SBChevy, "H ", 0, 36, IntDur, {210, 212}, {7, 8, 9}},
+      {"four hydraulics of 222", G::SBChevy, "H ", 0, 36, IntDur, {222, 222}, {13, 14, 15, 16}},
+      {"of those only the last 222/234", G::SBChevy, "H ", 13, 16, ExhDur, {234, 234}, {16}},
+      {"none between 222 and 226", G::SBChevy, "H ", 0, 36, IntDur, {223, 225}, {}},
+      {"two hydraulic rollers of 184", G::SBChevy, "HR", 37, 53, IntDur, {184, 184}, {37, 38}},
+      {"Ford 351-400: two hydraulics of 192", G::Ford351_400, "H ", 0, 18, IntDur, {192, 192}, {0, 1}},
+      {"no hydraulic lift at or below 370", G::SBChevy, "H ", 0, 36, IntLift, {0, 370}, {}},
+      {"three hydraulic lifts of 440, none above up to 445", G::SBChevy, "H ", 0, 36, IntLift, {440, 445}, {7, 8, 9}},
+      {"no hydraulic lift of 450 before row 12", G::SBChevy, "H ", 0, 12, IntLift, {450, 450}, {12}},
+      {"four hydraulic lifts of 480", G::SBChevy, "H ", 0, 36, IntLift, {480, 480}, {19, 20, 22, 31}},
+      {"the one greatest hydraulic lift", G::SBChevy, "H ", 0, 36, IntLift, {525, 999}, {36}},
+      {"five roller lifts of 670", G::SBChevy, "R ", 54, 102, IntLift, {670, 670}, {70, 75, 80, 81, 84}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto rows = camRows(kMake, c.group);
+    ASSERT_LT(c.to, rows.size());
+    std::vector<std::size_t> found;
+    for (std::size_t i = c.from; i <= c.to; ++i) {
+      EXPECT_EQ(camLifterCode(rows[i]), c.code) << "#" << i;
+      const double v = readCamRow(rows[i]).*c.field;
+      if (v >= c.span.lo && v <= c.span.hi) found.push_back(i);
+    }
+    EXPECT_EQ(found, c.rows);
+  }
+
+  // Single fields: the intake duration after the 222s and the exhaust lifts
+  // of the rows sharing an intake lift.
+  const struct {
+    G group;
+    std::size_t index;
+    double CamRowValues::*field;
+    int value;
+  } fields[] = {
+      {G::SBChevy, 17, IntDur, 226},
+      {G::SBChevy, 19, ExhLift, 480}, {G::SBChevy, 20, ExhLift, 480}, {G::SBChevy, 22, ExhLift, 494},
+      {G::SBChevy, 31, ExhLift, 495}, {G::SBChevy, 70, ExhLift, 625}, {G::SBChevy, 75, ExhLift, 615},
+      {G::SBChevy, 80, ExhLift, 630}, {G::SBChevy, 81, ExhLift, 615}, {G::SBChevy, 84, ExhLift, 625},
+  };
+  for (const auto& f : fields) {
+    auto rows = camRows(kMake, f.group);
+    ASSERT_LT(f.index, rows.size());
+    EXPECT_EQ(readCamRow(rows[f.index]).*f.field, f.value) << catalogEngineGroupLabel(f.group) << " #" << f.index;
+  }
+}
+
+// The lift search chooses among the rows of one lifter code with the typed
+// intake lift; no list holds more than 14 of them.
+TEST(CraneCams, AtMostFourteenRowsOfOneCodeShareAnIntakeLift) {
+  for (G g : kCatalogEngineGroups) {
+    std::map<std::pair<std::string, std::string>, int> rowsWith;
+    for (std::string_view row : camRows(kMake, g))
+      ++rowsWith[{std::string(camLifterCode(row)), Columns(row, kCamIntLift.from, kCamIntLift.to)}];
+    for (const auto& [key, n] : rowsWith) EXPECT_LE(n, 14) << catalogEngineGroupLabel(g) << " " << key.second;
+  }
 }
 
 // Equal centerlines or the exhaust ten degrees later, in four pairs; the
