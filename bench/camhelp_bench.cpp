@@ -3,6 +3,8 @@
 // (the list's rows read back from the list box, the highlight set).
 #include <benchmark/benchmark.h>
 
+#include "window_bench_main.h"
+
 #include <QApplication>
 #include <string>
 #include <vector>
@@ -113,15 +115,4 @@ BENCHMARK(BM_WindowLiftSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  QApplication app(argc, argv);
-  ui::ScriptedResponder answers;  // no message box may block
-  ui::setResponder(&answers);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ui::destroyAllForms();
-  ui::setResponder(nullptr);
-  return answers.messages.empty() ? 0 : 1;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

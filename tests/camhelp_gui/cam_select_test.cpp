@@ -8,13 +8,13 @@
 
 #include "app/gui/main_window.h"
 #include "camhelp/gui/crossref.h"
-#include "camhelp_gui_support.h"
+#include "entry_typing.h"
 #include "gui_test.h"
 #include "shop/gui/camtools.h"
 
 using namespace plemvar;
-using camhelptest::TypeEnter;
-using camhelptest::TypeLeave;
+using entrytyping::TypeEnter;
+using entrytyping::TypeLeave;
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "catalogs/cams/cam_catalog.h"
 #include "gui_test.h"
 #include "shop/gui/camtools.h"
-#include "camhelp_gui_support.h"
+#include "entry_typing.h"
 
 using namespace plemvar;
-using camhelptest::TypeEnter;
-using camhelptest::TypeLeave;
+using entrytyping::TypeEnter;
+using entrytyping::TypeLeave;
 
 namespace {
 

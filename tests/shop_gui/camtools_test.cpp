@@ -4,11 +4,11 @@
 
 #include "app/gui/main_window.h"
 #include "gui_test.h"
-#include "shop_gui_support.h"
+#include "entry_typing.h"
 
 using namespace plemvar;
-using shoptest::TypeEnter;
-using shoptest::TypeLeave;
+using entrytyping::TypeEnter;
+using entrytyping::TypeLeave;
 
 namespace {
 

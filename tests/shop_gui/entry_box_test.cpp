@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gui_test.h"
-#include "shop_gui_support.h"
+#include "entry_typing.h"
 
 namespace {
 
@@ -84,11 +84,11 @@ TEST_F(ShopEntryBox, FirstKeyClearsUnlessItMovesTheCaretOrIsShiftOrTab) {
 
 TEST_F(ShopEntryBox, TypingOverAndEditingInPlace) {
   box().gotFocus();
-  shoptest::Keys(box(), "272");
+  entrytyping::Keys(box(), "272");
   EXPECT_EQ(box().text(), "272");
   // Letters are accepted as they are.
   box().gotFocus();
-  shoptest::Keys(box(), "12AB");
+  entrytyping::Keys(box(), "12AB");
   EXPECT_EQ(box().text(), "12AB");
   // Before the box ever had the focus no key is special.
   host().close();
@@ -105,7 +105,7 @@ TEST_F(ShopEntryBox, EnterAsFirstKeyEmptiesTheBoxThenRunsTheAction) {
   EXPECT_EQ(host().events, (std::vector<std::string>{"change:", "enter:"}));
   expectNormalLook();
   // Enter after typing runs the action on the typed text and types nothing.
-  shoptest::Keys(box(), "12");
+  entrytyping::Keys(box(), "12");
   host().events.clear();
   box().pressKey(13);
   EXPECT_EQ(host().events, (std::vector<std::string>{"enter:12"}));
@@ -130,7 +130,7 @@ TEST_F(ShopEntryBox, AWindowShownWithItsFocusOnTheBoxGivesItTheFocusLook) {
   EXPECT_TRUE(box().ready());
   EXPECT_TRUE(box().focused());
   EXPECT_EQ(host().events, (std::vector<std::string>{"focus:blue"}));
-  shoptest::Keys(box(), "5");
+  entrytyping::Keys(box(), "5");
   EXPECT_EQ(box().text(), "5");
 }
 

@@ -8,10 +8,10 @@
 #include "gui_test.h"
 #include "pickers/gui/parts_pickers.h"
 #include "shop/gui/camtools.h"
-#include "shop_gui_support.h"
+#include "entry_typing.h"
 
 using namespace plemvar;
-using shoptest::TypeLeave;
+using entrytyping::TypeLeave;
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(ShopMachineShop, OpeningGivesTheChamberBoxTheFocusOnce) {
   ui::EntryBox& box = k().txtCustHvol;
   if (QApplication::focusWidget() != box.widget()) GTEST_SKIP() << "no keyboard focus on this platform";
   EXPECT_TRUE(box.ready());
-  shoptest::Keys(box, "70");
+  entrytyping::Keys(box, "70");
   EXPECT_EQ(box.text(), "70");
   main().show();
   processEvents();
@@ -132,7 +132,7 @@ TEST_F(ShopMachineShop, OpeningGivesTheChamberBoxTheFocusOnce) {
   processEvents();
   ASSERT_EQ(QApplication::focusWidget(), box.widget());
   EXPECT_FALSE(box.ready());
-  shoptest::Keys(box, "5");
+  entrytyping::Keys(box, "5");
   EXPECT_EQ(box.text(), "705");
 }
 

@@ -1,5 +1,4 @@
-// Helpers of the camshaft help window tests: typing into entry boxes the way
-// a user does.
+// Typing into entry boxes the way a user does, for the tool windows' tests.
 #pragma once
 
 #include <cctype>
@@ -7,7 +6,7 @@
 
 #include "ui/entry_box.h"
 
-namespace camhelptest {
+namespace entrytyping {
 
 // The key code of a typed character: digits and capitals share their
 // character codes; "." and "-" have keys of their own.
@@ -37,4 +36,4 @@ inline void TypeLeave(ui::EntryBox& box, const std::string& text) {
   box.lostFocus();
 }
 
-}  // namespace camhelptest
+}  // namespace entrytyping
