@@ -68,7 +68,9 @@ inline void ExpectCamRowsAt(std::string_view make, std::initializer_list<CamRowA
 struct Range {
   int lo;
   int hi;
+  bool operator==(const Range&) const = default;
 };
+inline std::ostream& operator<<(std::ostream& os, const Range& r) { return os << r.lo << ".." << r.hi; }
 // One lifter group of one list: its code, its rows and the bounds of its fields.
 struct CamGroupBounds {
   CatalogEngineGroup group;
@@ -102,13 +104,14 @@ inline void ExpectCamBounds(std::string_view make, std::initializer_list<CamGrou
   }
 }
 
-// The number of distinct texts over all of a make's lists.
-inline std::size_t DistinctCamTexts(std::string_view make) {
+// The distinct texts over all of a make's lists, and their number.
+inline std::set<std::string_view> CamTexts(std::string_view make) {
   std::set<std::string_view> texts;
   for (CatalogEngineGroup g : kCatalogEngineGroups)
     for (std::string_view row : camRows(make, g)) texts.insert(row);
-  return texts.size();
+  return texts;
 }
+inline std::size_t DistinctCamTexts(std::string_view make) { return CamTexts(make).size(); }
 
 // Whether a list holds some text twice.
 inline bool CamListHoldsATextTwice(std::span<const std::string_view> rows) {
@@ -205,6 +208,200 @@ inline std::size_t DistinctCamLists(std::string_view make) {
     if (!rows.empty()) lists.insert({rows.begin(), rows.end()});
   }
   return lists.size();
+}
+
+// Every row of a make with its place and its fields, lists in group order.
+inline std::vector<std::pair<CamPlace, CamRowFields>> PlacedCamFields(std::string_view make) {
+  std::vector<std::pair<CamPlace, CamRowFields>> all;
+  for (const auto& [place, row] : PlacedCamRows(make)) all.push_back({place, readCamRow(row)});
+  return all;
+}
+
+// The seven numbers of a cam row with their names, in column order.
+struct CamField {
+  const char* name;
+  double CamRowValues::*member;
+};
+inline constexpr CamField kCamFields[7] = {
+    {"IntDur", &CamRowValues::IntDur}, {"ExhDur", &CamRowValues::ExhDur}, {"IntLift", &CamRowValues::IntLift},
+    {"ExhLift", &CamRowValues::ExhLift}, {"IntCL", &CamRowValues::IntCL}, {"ExhCL", &CamRowValues::ExhCL},
+    {"LobeSep", &CamRowValues::LobeSep}};
+
+// A field's smallest and largest value over some rows ({0, 0} for none), and
+// over every row of a make.
+inline Range CamListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
+  std::vector<int> values;
+  for (std::string_view row : rows) values.push_back(static_cast<int>(readCamRow(row).*field));
+  if (values.empty()) return {0, 0};
+  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  return {*lo, *hi};
+}
+inline Range CamCatalogSpan(std::string_view make, double CamRowValues::*field) {
+  std::vector<std::string_view> rows;
+  for (const auto& [place, row] : PlacedCamRows(make)) rows.push_back(row);
+  return CamListSpan(rows, field);
+}
+
+// A field's span over every row of a make and the places of the rows at its
+// ends, in list order (no places given: not checked).
+struct CamCatalogFieldSpan {
+  const char* name;
+  double CamRowValues::*field;
+  Range span;
+  std::vector<CamPlace> lowAt = {}, highAt = {};
+};
+inline void ExpectCamCatalogSpans(std::string_view make, std::initializer_list<CamCatalogFieldSpan> spans) {
+  const auto all = PlacedCamFields(make);
+  for (const CamCatalogFieldSpan& s : spans) {
+    SCOPED_TRACE(std::string(make) + " " + s.name);
+    EXPECT_EQ(CamCatalogSpan(make, s.field), s.span);
+    std::vector<CamPlace> low, high;
+    for (const auto& [place, f] : all) {
+      if (f.*s.field == s.span.lo) low.push_back(place);
+      if (f.*s.field == s.span.hi) high.push_back(place);
+    }
+    if (!s.lowAt.empty()) {
+      EXPECT_EQ(low, s.lowAt) << "smallest";
+    }
+    if (!s.highAt.empty()) {
+      EXPECT_EQ(high, s.highAt) << "largest";
+    }
+  }
+}
+// The span of every field over every row of a make, in column order.
+inline void ExpectEveryCamFieldSpan(std::string_view make, const Range (&spans)[7]) {
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(CamCatalogSpan(make, kCamFields[i].member), spans[i]) << make << " " << kCamFields[i].name;
+}
+
+// One lifter group of a list: its code, its rows and the span of its intake duration.
+struct CamLifterRunSpan {
+  std::string code;
+  int rows;
+  int intDurLo, intDurHi;
+  bool operator==(const CamLifterRunSpan&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const CamLifterRunSpan& r) {
+  return os << '"' << r.code << "\" x" << r.rows << " IntDur " << r.intDurLo << ".." << r.intDurHi;
+}
+inline std::vector<CamLifterRunSpan> CamLifterRunSpansOf(std::span<const std::string_view> rows) {
+  std::vector<CamLifterRunSpan> runs;
+  for (std::string_view row : rows) {
+    const CamRowFields f = readCamRow(row);
+    const int dur = static_cast<int>(f.IntDur);
+    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
+    CamLifterRunSpan& r = runs.back();
+    ++r.rows;
+    r.intDurLo = std::min(r.intDurLo, dur);
+    r.intDurHi = std::max(r.intDurHi, dur);
+  }
+  return runs;
+}
+
+// A list's lifter groups in order with their intake duration spans (none
+// given: not checked), and the spans of its intake lift and lobe separation.
+struct CamListSpans {
+  CatalogEngineGroup group;
+  std::vector<CamLifterRunSpan> runs = {};
+  Range intLift, lobeSep;
+};
+inline void ExpectCamListSpans(std::string_view make, std::initializer_list<CamListSpans> lists) {
+  for (const CamListSpans& l : lists) {
+    SCOPED_TRACE(CamListName(make, l.group));
+    const auto rows = camRows(make, l.group);
+    if (!l.runs.empty()) {
+      EXPECT_EQ(CamLifterRunSpansOf(rows), l.runs);
+    }
+    EXPECT_EQ(CamListSpan(rows, &CamRowValues::IntLift), l.intLift) << "IntLift";
+    EXPECT_EQ(CamListSpan(rows, &CamRowValues::LobeSep), l.lobeSep) << "LobeSep";
+  }
+}
+
+// The rows of each lifter code over all of a make's lists.
+inline std::map<std::string, int> CamRowsPerLifterCode(std::string_view make) {
+  std::map<std::string, int> codes;
+  for (const auto& [place, row] : PlacedCamRows(make)) ++codes[std::string(camLifterCode(row))];
+  return codes;
+}
+
+// The lists that hold each text of a make; how many texts stand in one list,
+// in two and so on; and how many texts each two lists share (pairs sharing
+// none left out).
+inline std::map<std::string_view, std::set<CatalogEngineGroup>> CamListsOfEachText(std::string_view make) {
+  std::map<std::string_view, std::set<CatalogEngineGroup>> listsOf;
+  for (const auto& [place, row] : PlacedCamRows(make)) listsOf[row].insert(place.first);
+  return listsOf;
+}
+inline std::map<std::size_t, int> CamTextsByListCount(std::string_view make) {
+  std::map<std::size_t, int> byCount;
+  for (const auto& [text, lists] : CamListsOfEachText(make)) ++byCount[lists.size()];
+  return byCount;
+}
+using CamListPair = std::pair<CatalogEngineGroup, CatalogEngineGroup>;
+inline std::map<CamListPair, int> CamTextsSharedByListPairs(std::string_view make) {
+  std::map<CamListPair, int> byPair;
+  for (const auto& [text, lists] : CamListsOfEachText(make))
+    for (CatalogEngineGroup a : lists)
+      for (CatalogEngineGroup b : lists)
+        if (a < b) ++byPair[{a, b}];
+  return byPair;
+}
+
+// No list of a make holds only texts that another list holds too.
+inline void ExpectNoCamListWithinAnother(std::string_view make) {
+  for (CatalogEngineGroup a : kCatalogEngineGroups) {
+    const auto rows = camRows(make, a);
+    for (CatalogEngineGroup b : kCatalogEngineGroups) {
+      if (a == b) continue;
+      const auto other = camRows(make, b);
+      const std::set<std::string_view> inB(other.begin(), other.end());
+      EXPECT_FALSE(std::all_of(rows.begin(), rows.end(), [&](std::string_view r) { return inB.count(r) > 0; }))
+          << CamListName(make, a) << " within " << catalogEngineGroupLabel(b);
+    }
+  }
+}
+
+// The texts that print the same seven numbers under different lifter codes,
+// each set of them once.
+inline std::set<std::set<std::string_view>> CamTextsAlikeButTheLifterCode(std::string_view make) {
+  std::map<std::string_view, std::set<std::string_view>> byNumbers;
+  for (std::string_view text : CamTexts(make)) byNumbers[text.substr(0, 38)].insert(text);
+  std::set<std::set<std::string_view>> alike;
+  for (const auto& [numbers, texts] : byNumbers)
+    if (texts.size() > 1) alike.insert(texts);
+  return alike;
+}
+
+// Every row of a make prints one centerline figure: both centerlines equal its
+// lobe separation. And the rows of each lobe separation.
+inline void ExpectOneCamCenterlineFigure(std::string_view make) {
+  for (const auto& [place, f] : PlacedCamFields(make)) {
+    EXPECT_EQ(f.IntCL, f.LobeSep) << CamListName(make, place.first) << " #" << place.second;
+    EXPECT_EQ(f.ExhCL, f.LobeSep) << CamListName(make, place.first) << " #" << place.second;
+  }
+}
+inline std::map<int, int> CamRowsPerLobeSep(std::string_view make) {
+  std::map<int, int> bySep;
+  for (const auto& [place, f] : PlacedCamFields(make)) ++bySep[static_cast<int>(f.LobeSep)];
+  return bySep;
+}
+
+// Neighbouring rows of one lifter group with equal intake duration, in list
+// order: the place of the second row, and the fields of both.
+struct CamEqualIntakeNeighbours {
+  CamPlace at;
+  CamRowFields first, second;
+};
+inline std::vector<CamEqualIntakeNeighbours> CamEqualIntakeNeighboursOf(std::string_view make) {
+  std::vector<CamEqualIntakeNeighbours> pairs;
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    const auto rows = camRows(make, g);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const CamRowFields a = readCamRow(rows[i - 1]), b = readCamRow(rows[i]);
+      if (a.LifterCode == b.LifterCode && a.IntDur == b.IntDur) pairs.push_back({{g, i}, a, b});
+    }
+  }
+  return pairs;
 }
 
 // The rows of one lifter group of a list that share an intake lift, two rows or

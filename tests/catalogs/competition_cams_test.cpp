@@ -3,12 +3,10 @@
 // the figures the catalog states about its rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,33 +25,7 @@ constexpr std::string_view kMake = "Competition Cams";
 std::span<const std::string_view> List(G g) { return camRows(kMake, g); }
 std::string Name(G g) { return std::string(catalogEngineGroupLabel(g)); }
 
-// A row of a list, 0-based.
-struct At {
-  G group;
-  std::size_t index;
-  friend bool operator<(const At& a, const At& b) {
-    return std::tie(a.group, a.index) < std::tie(b.group, b.index);
-  }
-  friend bool operator==(const At& a, const At& b) { return a.group == b.group && a.index == b.index; }
-};
-
-// Every row of the catalog with where it stands.
-std::vector<std::pair<At, CamRowFields>> AllRows() {
-  std::vector<std::pair<At, CamRowFields>> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = List(g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({{g, i}, readCamRow(rows[i])});
-  }
-  return all;
-}
-
-template <typename Pred>
-std::set<At> RowsWhere(Pred pred) {
-  std::set<At> found;
-  for (const auto& [at, f] : AllRows())
-    if (pred(f)) found.insert(at);
-  return found;
-}
+using Places = std::vector<CamPlace>;
 
 }  // namespace
 
@@ -73,16 +45,9 @@ TEST(CatalogsCompetitionCams, NineListsOf649Rows) {
   for (std::string_view key : {"", "ford 351W", "Ford 351W ", "Mopar RB block"}) EXPECT_TRUE(camRows(kMake, key).empty()) << '"' << key << '"';
 
   EXPECT_EQ(DistinctCamTexts(kMake), 557u);
-  for (G g : kCatalogEngineGroups) EXPECT_FALSE(CamListHoldsATextTwice(List(g))) << Name(g);
+  ExpectNoCamListHoldsATextTwice(kMake);
   // No list is identical to another, nor a part of one.
-  for (G a : kCatalogEngineGroups) {
-    const std::set<std::string_view> ra(List(a).begin(), List(a).end());
-    for (G b : kCatalogEngineGroups) {
-      if (a == b) continue;
-      const std::set<std::string_view> rb(List(b).begin(), List(b).end());
-      EXPECT_FALSE(std::includes(rb.begin(), rb.end(), ra.begin(), ra.end())) << Name(a) << " within " << Name(b);
-    }
-  }
+  ExpectNoCamListWithinAnother(kMake);
 }
 
 // Each lifter group stands together at its places, in the order H, HR, R, S.
@@ -181,43 +146,21 @@ TEST(CatalogsCompetitionCams, BoundsOfEveryLifterGroup) {
 }
 
 TEST(CatalogsCompetitionCams, SpansOfTheListsAndOfTheCatalog) {
-  struct ListSpan {
-    G group;
-    Range intLift, lobeSep;
-  };
-  const ListSpan lists[] = {
-      {G::SBChevy, {390, 714}, {104, 115}},
-      {G::BBChevy, {460, 867}, {108, 118}},
-      {G::Ford289_302, {416, 672}, {104, 114}},
-      {G::Ford351W, {433, 744}, {106, 114}},
-      {G::Ford351_400, {465, 786}, {104, 110}},
-      {G::FordFE, {468, 774}, {108, 110}},
-      {G::Ford429_460, {468, 882}, {108, 120}},
-      {G::MoparA, {422, 638}, {106, 112}},
-      {G::MoparBRB, {422, 750}, {108, 110}},
-  };
-  for (const ListSpan& s : lists) {
-    Range lift{999, 0}, sep{999, 0};
-    for (std::string_view row : List(s.group)) {
-      const CamRowFields f = readCamRow(row);
-      lift = {std::min(lift.lo, int(f.IntLift)), std::max(lift.hi, int(f.IntLift))};
-      sep = {std::min(sep.lo, int(f.LobeSep)), std::max(sep.hi, int(f.LobeSep))};
-    }
-    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(s.intLift.lo, s.intLift.hi)) << Name(s.group);
-    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(s.lobeSep.lo, s.lobeSep.hi)) << Name(s.group);
-  }
+  // Each list's intake lift and lobe separation.
+  ExpectCamListSpans(kMake, {
+      {.group = G::SBChevy, .intLift = {390, 714}, .lobeSep = {104, 115}},
+      {.group = G::BBChevy, .intLift = {460, 867}, .lobeSep = {108, 118}},
+      {.group = G::Ford289_302, .intLift = {416, 672}, .lobeSep = {104, 114}},
+      {.group = G::Ford351W, .intLift = {433, 744}, .lobeSep = {106, 114}},
+      {.group = G::Ford351_400, .intLift = {465, 786}, .lobeSep = {104, 110}},
+      {.group = G::FordFE, .intLift = {468, 774}, .lobeSep = {108, 110}},
+      {.group = G::Ford429_460, .intLift = {468, 882}, .lobeSep = {108, 120}},
+      {.group = G::MoparA, .intLift = {422, 638}, .lobeSep = {106, 112}},
+      {.group = G::MoparBRB, .intLift = {422, 750}, .lobeSep = {108, 110}},
+  });
 
   // Over the whole catalog: IntDur, ExhDur, IntLift, ExhLift, IntCL, ExhCL, LobeSep.
-  const Range want[7] = {{192, 292}, {200, 320}, {390, 882}, {390, 830}, {104, 120}, {104, 120}, {104, 120}};
-  Range seen[7] = {{999, 0}, {999, 0}, {999, 0}, {999, 0}, {999, 0}, {999, 0}, {999, 0}};
-  for (const auto& [at, f] : AllRows()) {
-    const double v[7] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift, f.IntCL, f.ExhCL, f.LobeSep};
-    for (int i = 0; i < 7; ++i) seen[i] = {std::min(seen[i].lo, int(v[i])), std::max(seen[i].hi, int(v[i]))};
-  }
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(seen[i].lo, want[i].lo) << "field " << i;
-    EXPECT_EQ(seen[i].hi, want[i].hi) << "field " << i;
-  }
+  ExpectEveryCamFieldSpan(kMake, {{192, 292}, {200, 320}, {390, 882}, {390, 830}, {104, 120}, {104, 120}, {104, 120}});
 }
 
 TEST(CatalogsCompetitionCams, RowsAtTheirPlaces) {
@@ -318,32 +261,26 @@ TEST(CatalogsCompetitionCams, SharedRows) {
 
   // 491 texts in one list, 40 in two, 26 in three; those in three lists all
   // have their centerlines and lobe separation at 110.
-  std::map<std::string_view, int> lists;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : List(g)) ++lists[row];
-  std::map<int, int> byCount;
-  for (const auto& [row, n] : lists) {
-    ++byCount[n];
-    if (n == 3) EXPECT_EQ(readCamRow(row).LobeSep, 110) << row;
+  for (const auto& [row, lists] : CamListsOfEachText(kMake)) {
+    if (lists.size() == 3) {
+      EXPECT_EQ(readCamRow(row).LobeSep, 110) << row;
+    }
   }
-  EXPECT_EQ(byCount, (std::map<int, int>{{1, 491}, {2, 40}, {3, 26}}));
+  EXPECT_EQ(CamTextsByListCount(kMake), (std::map<std::size_t, int>{{1, 491}, {2, 40}, {3, 26}}));
 }
 
 TEST(CatalogsCompetitionCams, CenterlinesAndLobeSeparations) {
-  std::map<int, int> bySep;
+  ExpectOneCamCenterlineFigure(kMake);
   std::map<G, int> at104;
-  for (const auto& [at, f] : AllRows()) {
-    EXPECT_EQ(f.IntCL, f.LobeSep) << Name(at.group) << " #" << at.index;
-    EXPECT_EQ(f.ExhCL, f.LobeSep) << Name(at.group) << " #" << at.index;
-    ++bySep[int(f.LobeSep)];
-    if (f.LobeSep == 104) ++at104[at.group];
-  }
-  EXPECT_EQ(bySep, (std::map<int, int>{{104, 16}, {106, 117}, {107, 5}, {108, 89}, {110, 323}, {111, 17}, {112, 44},
-                                       {113, 5}, {114, 26}, {115, 2}, {116, 2}, {118, 2}, {120, 1}}));
+  for (const CamPlace& at : CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep == 104; }))
+    ++at104[at.first];
+  EXPECT_EQ(CamRowsPerLobeSep(kMake),
+            (std::map<int, int>{{104, 16}, {106, 117}, {107, 5}, {108, 89}, {110, 323}, {111, 17}, {112, 44},
+                                {113, 5}, {114, 26}, {115, 2}, {116, 2}, {118, 2}, {120, 1}}));
   EXPECT_EQ(at104, (std::map<G, int>{{G::SBChevy, 9}, {G::Ford289_302, 2}, {G::Ford351_400, 5}}));
 
   // The six rarest separations stand only in these rows.
-  const std::pair<int, std::set<At>> rare[] = {
+  const std::pair<int, Places> rare[] = {
       {107, {{G::SBChevy, 103}, {G::SBChevy, 107}, {G::SBChevy, 108}, {G::SBChevy, 110}, {G::Ford351_400, 45}}},
       {113, {{G::SBChevy, 19}, {G::SBChevy, 26}, {G::SBChevy, 34}, {G::SBChevy, 39}, {G::SBChevy, 46}}},
       {115, {{G::SBChevy, 20}, {G::BBChevy, 16}}},
@@ -352,31 +289,41 @@ TEST(CatalogsCompetitionCams, CenterlinesAndLobeSeparations) {
       {120, {{G::Ford429_460, 42}}},
   };
   for (const auto& [sep, where] : rare)
-    EXPECT_EQ(RowsWhere([sep = sep](const CamRowFields& f) { return f.LobeSep == sep; }), where) << sep;
+    EXPECT_EQ(CamPlacesWhere(kMake, [sep = sep](const CamRowFields& f) { return f.LobeSep == sep; }), where) << sep;
 }
 
 TEST(CatalogsCompetitionCams, RowsThatStandOut) {
-  // The exhaust duration is below the intake in three rows only.
-  EXPECT_EQ(RowsWhere([](const CamRowFields& f) { return f.ExhDur < f.IntDur; }),
-            (std::set<At>{{G::SBChevy, 20}, {G::BBChevy, 16}, {G::MoparBRB, 35}}));
-  // Equal durations carry equal lifts but in four rows.
-  EXPECT_EQ(RowsWhere([](const CamRowFields& f) { return f.IntDur == f.ExhDur && f.IntLift != f.ExhLift; }),
-            (std::set<At>{{G::BBChevy, 90}, {G::BBChevy, 104}, {G::BBChevy, 105}, {G::Ford351_400, 36}}));
-  // The exhaust lift passes the intake by more than 42 once (by 100); SB Chevy
-  // row 81 comes next, at 42.
-  EXPECT_EQ(RowsWhere([](const CamRowFields& f) { return f.ExhLift - f.IntLift > 42; }),
-            (std::set<At>{{G::Ford351_400, 36}}));
-  EXPECT_EQ(RowsWhere([](const CamRowFields& f) { return f.ExhLift - f.IntLift == 42; }), (std::set<At>{{G::SBChevy, 81}}));
-  // Hydraulics from 240 degrees lift more than .420, but three of 246 and 247.
-  EXPECT_EQ(RowsWhere([](const CamRowFields& f) { return f.LifterCode == "H " && f.IntDur >= 240 && f.IntLift <= 420; }),
-            (std::set<At>{{G::SBChevy, 49}, {G::SBChevy, 50}, {G::SBChevy, 54}}));
+  struct Case {
+    const char* what;
+    bool (*pred)(const CamRowFields&);
+    Places rows;
+  };
+  const Case cases[] = {
+      {"the exhaust duration below the intake: three rows only",
+       [](const CamRowFields& f) { return f.ExhDur < f.IntDur; },
+       {{G::SBChevy, 20}, {G::BBChevy, 16}, {G::MoparBRB, 35}}},
+      {"equal durations carry equal lifts but in four rows",
+       [](const CamRowFields& f) { return f.IntDur == f.ExhDur && f.IntLift != f.ExhLift; },
+       {{G::BBChevy, 90}, {G::BBChevy, 104}, {G::BBChevy, 105}, {G::Ford351_400, 36}}},
+      // SB Chevy row 81 comes next, at 42.
+      {"the exhaust lift passes the intake by more than 42 once (by 100)",
+       [](const CamRowFields& f) { return f.ExhLift - f.IntLift > 42; },
+       {{G::Ford351_400, 36}}},
+      {"the exhaust lift passes the intake by 42",
+       [](const CamRowFields& f) { return f.ExhLift - f.IntLift == 42; },
+       {{G::SBChevy, 81}}},
+      {"hydraulics from 240 degrees lift more than .420, but three of 246 and 247",
+       [](const CamRowFields& f) { return f.LifterCode == "H " && f.IntDur >= 240 && f.IntLift <= 420; },
+       {{G::SBChevy, 49}, {G::SBChevy, 50}, {G::SBChevy, 54}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CamPlacesWhere(kMake, c.pred), c.rows) << c.what;
 
   // Ford 429-460 row 42 holds the largest of five fields, SB Chevy row 0 the
   // smallest durations and lifts.
   const CamRowFields top = readCamRow(List(G::Ford429_460)[42]);
   const CamRowFields bottom = readCamRow(List(G::SBChevy)[0]);
-  for (const auto& [at, f] : AllRows()) {
-    SCOPED_TRACE(Name(at.group) + " #" + std::to_string(at.index));
+  for (const auto& [at, f] : PlacedCamFields(kMake)) {
+    SCOPED_TRACE(Name(at.first) + " #" + std::to_string(at.second));
     EXPECT_LE(f.IntDur, top.IntDur);
     EXPECT_LE(f.ExhDur, top.ExhDur);
     EXPECT_LE(f.IntLift, top.IntLift);
@@ -389,39 +336,29 @@ TEST(CatalogsCompetitionCams, RowsThatStandOut) {
   }
 
   // Two cams are listed with the same figures under two lifter codes.
-  std::map<std::string_view, std::set<std::string_view>> codesOf;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : List(g)) codesOf[row.substr(0, 38)].insert(row);
-  std::set<std::set<std::string_view>> twins;
-  for (const auto& [figures, rows] : codesOf)
-    if (rows.size() > 1) twins.insert(rows);
-  EXPECT_EQ(twins, (std::set<std::set<std::string_view>>{{List(G::SBChevy)[70], List(G::SBChevy)[80]},
-                                                          {List(G::BBChevy)[36], List(G::BBChevy)[61]}}));
+  EXPECT_EQ(CamTextsAlikeButTheLifterCode(kMake),
+            (std::set<std::set<std::string_view>>{{List(G::SBChevy)[70], List(G::SBChevy)[80]},
+                                                  {List(G::BBChevy)[36], List(G::BBChevy)[61]}}));
 }
 
 // Neighbouring rows of one lifter group: beyond the two durations the lists
 // follow no sort key.
 TEST(CatalogsCompetitionCams, NeighboursOfEqualIntakeDuration) {
   int sameIntake = 0, longerExhaust = 0, sameExhaust = 0, liftRises = 0, liftEqual = 0, exhaustLiftRises = 0;
-  std::vector<At> liftFalls, exhaustLiftFalls, tighter, wider;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = List(g);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-      const CamRowFields a = readCamRow(rows[i - 1]), b = readCamRow(rows[i]);
-      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
-      ++sameIntake;
-      if (b.ExhDur > a.ExhDur) ++longerExhaust;
-      if (b.ExhDur != a.ExhDur) continue;
-      ++sameExhaust;
-      if (b.IntLift > a.IntLift) ++liftRises;
-      if (b.IntLift < a.IntLift) liftFalls.push_back({g, i});
-      if (b.IntLift != a.IntLift) continue;
-      ++liftEqual;
-      if (b.ExhLift > a.ExhLift) ++exhaustLiftRises;
-      if (b.ExhLift < a.ExhLift) exhaustLiftFalls.push_back({g, i});
-      if (b.ExhLift != a.ExhLift) continue;
-      (b.LobeSep < a.LobeSep ? tighter : wider).push_back({g, i});
-    }
+  Places liftFalls, exhaustLiftFalls, tighter, wider;
+  for (const auto& [at, a, b] : CamEqualIntakeNeighboursOf(kMake)) {
+    ++sameIntake;
+    if (b.ExhDur > a.ExhDur) ++longerExhaust;
+    if (b.ExhDur != a.ExhDur) continue;
+    ++sameExhaust;
+    if (b.IntLift > a.IntLift) ++liftRises;
+    if (b.IntLift < a.IntLift) liftFalls.push_back(at);
+    if (b.IntLift != a.IntLift) continue;
+    ++liftEqual;
+    if (b.ExhLift > a.ExhLift) ++exhaustLiftRises;
+    if (b.ExhLift < a.ExhLift) exhaustLiftFalls.push_back(at);
+    if (b.ExhLift != a.ExhLift) continue;
+    (b.LobeSep < a.LobeSep ? tighter : wider).push_back(at);
   }
   EXPECT_EQ(sameIntake, 221);
   EXPECT_EQ(longerExhaust, 126);
@@ -430,9 +367,10 @@ TEST(CatalogsCompetitionCams, NeighboursOfEqualIntakeDuration) {
   EXPECT_EQ(liftEqual, 20);
   EXPECT_EQ(exhaustLiftRises, 7);
   // Each place is the second row of its pair.
-  EXPECT_EQ(liftFalls, (std::vector<At>{{G::SBChevy, 15}, {G::SBChevy, 99}, {G::SBChevy, 121}, {G::SBChevy, 134}}));
-  EXPECT_EQ(exhaustLiftFalls, (std::vector<At>{{G::SBChevy, 52}, {G::BBChevy, 90}}));
-  EXPECT_EQ(tighter, (std::vector<At>{{G::SBChevy, 30}, {G::SBChevy, 41}, {G::SBChevy, 57}, {G::SBChevy, 148}, {G::SBChevy, 152}}));
-  EXPECT_EQ(wider, (std::vector<At>{{G::BBChevy, 24}, {G::BBChevy, 50}, {G::BBChevy, 105}, {G::BBChevy, 127}, {G::BBChevy, 128},
-                                    {G::BBChevy, 130}}));
+  EXPECT_EQ(liftFalls, (Places{{G::SBChevy, 15}, {G::SBChevy, 99}, {G::SBChevy, 121}, {G::SBChevy, 134}}));
+  EXPECT_EQ(exhaustLiftFalls, (Places{{G::SBChevy, 52}, {G::BBChevy, 90}}));
+  EXPECT_EQ(tighter, (Places{{G::SBChevy, 30}, {G::SBChevy, 41}, {G::SBChevy, 57}, {G::SBChevy, 148},
+                             {G::SBChevy, 152}}));
+  EXPECT_EQ(wider, (Places{{G::BBChevy, 24}, {G::BBChevy, 50}, {G::BBChevy, 105}, {G::BBChevy, 127}, {G::BBChevy, 128},
+                           {G::BBChevy, 130}}));
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -22,52 +21,7 @@ namespace {
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Crane";
 
-// One lifter group of a list: its code, its rows and the span of its intake duration.
-struct LifterRun {
-  std::string code;
-  int rows;
-  int intDurLo, intDurHi;
-  bool operator==(const LifterRun&) const = default;
-};
-std::vector<LifterRun> LifterRuns(std::span<const std::string_view> rows) {
-  std::vector<LifterRun> runs;
-  for (std::string_view row : rows) {
-    const CamRowFields f = readCamRow(row);
-    const int dur = static_cast<int>(f.IntDur);
-    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
-    LifterRun& r = runs.back();
-    ++r.rows;
-    r.intDurLo = std::min(r.intDurLo, dur);
-    r.intDurHi = std::max(r.intDurHi, dur);
-  }
-  return runs;
-}
-
-// The smallest and largest value of a field over a list.
-Range ListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
-  Range r{1000, 0};
-  for (std::string_view row : rows) {
-    const int v = static_cast<int>(readCamRow(row).*field);
-    r = {std::min(r.lo, v), std::max(r.hi, v)};
-  }
-  return r;
-}
-
-// Every row of the make with its list and 0-based index.
-struct Placed {
-  G group;
-  std::size_t index;
-  CamRowFields fields;
-};
-std::vector<Placed> AllRows() {
-  std::vector<Placed> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({g, i, readCamRow(rows[i])});
-  }
-  return all;
-}
-using Places = std::set<std::pair<G, std::size_t>>;
+using Places = std::vector<CamPlace>;
 
 // Neighbouring rows of one lifter group with equal intake duration, by how
 // the second row differs from the first: places are those of the second row.
@@ -77,33 +31,27 @@ struct EqualIntakePairs {
 };
 EqualIntakePairs ClassifyEqualIntakePairs() {
   EqualIntakePairs p;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-      const CamRowFields a = readCamRow(rows[i - 1]);
-      const CamRowFields b = readCamRow(rows[i]);
-      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
-      ++p.pairs;
-      if (b.ExhDur > a.ExhDur) {
-        ++p.exhaustLarger;
-        continue;
-      }
-      if (b.ExhDur < a.ExhDur) {
-        ++p.other;
-        continue;
-      }
-      ++p.exhaustEqual;
-      if (b.IntLift > a.IntLift) {
-        ++p.liftRises;
-      } else if (b.IntLift < a.IntLift) {
-        p.liftFalls.insert({g, i});
-      } else if (b.ExhLift != a.ExhLift || b.IntCL == a.IntCL) {
-        ++p.other;
-      } else {
-        if (b.IntCL > a.IntCL) ++p.centerlineRises;
-        else p.centerlineFalls.insert({g, i});
-        if (b.LobeSep < a.LobeSep) p.lobeSepFalls.insert({g, i});
-      }
+  for (const auto& [at, a, b] : CamEqualIntakeNeighboursOf(kMake)) {
+    ++p.pairs;
+    if (b.ExhDur > a.ExhDur) {
+      ++p.exhaustLarger;
+      continue;
+    }
+    if (b.ExhDur < a.ExhDur) {
+      ++p.other;
+      continue;
+    }
+    ++p.exhaustEqual;
+    if (b.IntLift > a.IntLift) {
+      ++p.liftRises;
+    } else if (b.IntLift < a.IntLift) {
+      p.liftFalls.push_back(at);
+    } else if (b.ExhLift != a.ExhLift || b.IntCL == a.IntCL) {
+      ++p.other;
+    } else {
+      if (b.IntCL > a.IntCL) ++p.centerlineRises;
+      else p.centerlineFalls.push_back(at);
+      if (b.LobeSep < a.LobeSep) p.lobeSepFalls.push_back(at);
     }
   }
   return p;
@@ -125,12 +73,7 @@ TEST(CraneCams, ListSizes) {
 
 // Every list holds all four lifter groups in the order H, HR, R, S.
 TEST(CraneCams, LifterGroupsAndSpans) {
-  struct Case {
-    G group;
-    std::vector<LifterRun> runs;
-    Range intLift, lobeSep;
-  };
-  const Case cases[] = {
+  ExpectCamListSpans(kMake, {
       {G::SBChevy, {{"H ", 37, 184, 256}, {"HR", 17, 184, 242}, {"R ", 49, 228, 288}, {"S ", 21, 238, 288}}, {378, 762}, {104, 116}},
       {G::BBChevy, {{"H ", 27, 192, 262}, {"HR", 7, 214, 256}, {"R ", 37, 236, 292}, {"S ", 20, 222, 280}}, {398, 850}, {106, 117}},
       {G::Ford289_302, {{"H ", 18, 182, 236}, {"HR", 4, 198, 216}, {"R ", 4, 238, 276}, {"S ", 6, 238, 280}}, {368, 693}, {106, 114}},
@@ -140,19 +83,8 @@ TEST(CraneCams, LifterGroupsAndSpans) {
       {G::Ford429_460, {{"H ", 8, 192, 248}, {"HR", 3, 200, 228}, {"R ", 11, 232, 288}, {"S ", 5, 246, 286}}, {432, 857}, {108, 114}},
       {G::MoparA, {{"H ", 19, 182, 246}, {"HR", 7, 194, 238}, {"R ", 12, 238, 288}, {"S ", 10, 238, 288}}, {373, 715}, {106, 114}},
       {G::MoparBRB, {{"H ", 17, 192, 252}, {"HR", 5, 204, 240}, {"R ", 15, 246, 286}, {"S ", 9, 238, 288}}, {392, 750}, {104, 114}},
-  };
-  std::map<std::string, int> codes;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(catalogEngineGroupLabel(c.group)));
-    auto rows = camRows(kMake, c.group);
-    EXPECT_EQ(LifterRuns(rows), c.runs);
-    const Range lift = ListSpan(rows, &CamRowValues::IntLift);
-    const Range sep = ListSpan(rows, &CamRowValues::LobeSep);
-    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(c.intLift.lo, c.intLift.hi));
-    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(c.lobeSep.lo, c.lobeSep.hi));
-    for (std::string_view row : rows) ++codes[std::string(camLifterCode(row))];
-  }
-  EXPECT_EQ(codes, (std::map<std::string, int>{{"H ", 172}, {"HR", 59}, {"R ", 152}, {"S ", 97}}));
+  });
+  EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 172}, {"HR", 59}, {"R ", 152}, {"S ", 97}}));
 }
 
 TEST(CraneCams, RowsAtTheirPlaces) {
@@ -229,26 +161,13 @@ TEST(CraneCams, TextsInThreeLists) {
 
 TEST(CraneCams, SharedTexts) {
   EXPECT_EQ(DistinctCamTexts(kMake), 434u);
-  // The lists that hold each text.
-  std::map<std::string_view, std::set<G>> listsOf;
-  for (G g : kCatalogEngineGroups) {
-    EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g))) << catalogEngineGroupLabel(g);
-    for (std::string_view row : camRows(kMake, g)) listsOf[row].insert(g);
-  }
-  std::map<std::size_t, int> byListCount;
-  std::map<std::pair<G, G>, int> byPair;
-  for (const auto& [text, gs] : listsOf) {
-    ++byListCount[gs.size()];
-    for (G a : gs)
-      for (G b : gs)
-        if (a < b) ++byPair[{a, b}];
-  }
-  EXPECT_EQ(byListCount, (std::map<std::size_t, int>{{1, 434 - 39}, {2, 32}, {3, 7}}));
-  const std::map<std::pair<G, G>, int> pairs = {{{G::SBChevy, G::MoparA}, 15},
-                                                {{G::SBChevy, G::MoparBRB}, 9},
-                                                {{G::Ford289_302, G::Ford351W}, 11},
-                                                {{G::MoparA, G::MoparBRB}, 18}};
-  EXPECT_EQ(byPair, pairs);
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(CamTextsByListCount(kMake), (std::map<std::size_t, int>{{1, 434 - 39}, {2, 32}, {3, 7}}));
+  const std::map<CamListPair, int> pairs = {{{G::SBChevy, G::MoparA}, 15},
+                                            {{G::SBChevy, G::MoparBRB}, 9},
+                                            {{G::Ford289_302, G::Ford351W}, 11},
+                                            {{G::MoparA, G::MoparBRB}, 18}};
+  EXPECT_EQ(CamTextsSharedByListPairs(kMake), pairs);
 
   // Shared texts stand in the same order in both lists.
   for (const auto& [lists, n] : pairs) {
@@ -264,6 +183,7 @@ TEST(CraneCams, SharedTexts) {
   }
 
   // The small Fords: where the shared texts stand in each.
+  auto listsOf = CamListsOfEachText(kMake);
   const std::vector<std::size_t> atSmall = {2, 4, 8, 9, 16, 19, 21, 28, 29, 30, 31};
   const std::vector<std::size_t> atWindsor = {0, 1, 3, 5, 11, 14, 16, 29, 33, 36, 39};
   auto small = camRows(kMake, G::Ford289_302);
@@ -277,26 +197,12 @@ TEST(CraneCams, SharedTexts) {
   EXPECT_EQ(sharedWindsor, atWindsor);
 
   // No list is another's subset.
-  for (G a : kCatalogEngineGroups) {
-    for (G b : kCatalogEngineGroups) {
-      if (a == b) continue;
-      auto ra = camRows(kMake, a);
-      const std::set<std::string_view> sb(camRows(kMake, b).begin(), camRows(kMake, b).end());
-      EXPECT_FALSE(std::all_of(ra.begin(), ra.end(), [&](std::string_view r) { return sb.count(r) > 0; }))
-          << catalogEngineGroupLabel(a) << " within " << catalogEngineGroupLabel(b);
-    }
-  }
+  ExpectNoCamListWithinAnother(kMake);
 }
 
 // The ends of every field over the whole catalog, and where they stand.
 TEST(CraneCams, CatalogSpans) {
-  struct Case {
-    const char* name;
-    double CamRowValues::*field;
-    Range span;
-    Places lowAt, highAt;  // an empty set: not checked
-  };
-  const Case cases[] = {
+  ExpectCamCatalogSpans(kMake, {
       {"IntDur", &CamRowValues::IntDur, {182, 292}, {{G::Ford289_302, 0}, {G::MoparA, 0}}, {{G::BBChevy, 70}}},
       {"ExhDur", &CamRowValues::ExhDur, {184, 318}, {{G::MoparA, 19}}, {{G::BBChevy, 63}}},
       {"IntLift", &CamRowValues::IntLift, {368, 857}, {{G::Ford289_302, 0}}, {{G::Ford429_460, 21}}},
@@ -308,31 +214,13 @@ TEST(CraneCams, CatalogSpans) {
       {"LobeSep", &CamRowValues::LobeSep, {104, 117},
        {{G::SBChevy, 0}, {G::SBChevy, 2}, {G::SBChevy, 73}, {G::SBChevy, 89}, {G::MoparBRB, 29}},
        {{G::BBChevy, 72}}},
-  };
-  const auto all = AllRows();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Range span{1000, 0};
-    for (const Placed& p : all) {
-      const int v = static_cast<int>(p.fields.*c.field);
-      span = {std::min(span.lo, v), std::max(span.hi, v)};
-    }
-    EXPECT_EQ(span.lo, c.span.lo);
-    EXPECT_EQ(span.hi, c.span.hi);
-    Places low, high;
-    for (const Placed& p : all) {
-      if (p.fields.*c.field == c.span.lo) low.insert({p.group, p.index});
-      if (p.fields.*c.field == c.span.hi) high.insert({p.group, p.index});
-    }
-    EXPECT_EQ(low, c.lowAt);
-    if (!c.highAt.empty()) EXPECT_EQ(high, c.highAt);
-  }
+  });
   // The highest exhaust centerline: twelve rows, all 109/119.
   int at119 = 0;
-  for (const Placed& p : all) {
-    if (p.fields.ExhCL != 119) continue;
+  for (const auto& [at, f] : PlacedCamFields(kMake)) {
+    if (f.ExhCL != 119) continue;
     ++at119;
-    EXPECT_EQ(p.fields.IntCL, 109);
+    EXPECT_EQ(f.IntCL, 109);
   }
   EXPECT_EQ(at119, 12);
 }
@@ -418,9 +306,8 @@ TEST(CraneCams, AtMostFourteenRowsOfOneCodeShareAnIntakeLift) {
 TEST(CraneCams, Centerlines) {
   std::map<std::pair<int, int>, int> split;
   int equal = 0;
-  for (const Placed& p : AllRows()) {
-    const CamRowFields& f = p.fields;
-    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << catalogEngineGroupLabel(p.group) << " #" << p.index;
+  for (const auto& [at, f] : PlacedCamFields(kMake)) {
+    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << catalogEngineGroupLabel(at.first) << " #" << at.second;
     if (f.IntCL == f.ExhCL) ++equal;
     else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL)}];
   }
@@ -443,10 +330,8 @@ TEST(CraneCams, RowsOfEqualIntakeDuration) {
 }
 
 TEST(CraneCams, ExhaustShorterThanIntakeAndTheLowLiftHydraulics) {
-  Places shorter;
-  for (const Placed& p : AllRows())
-    if (p.fields.ExhDur < p.fields.IntDur) shorter.insert({p.group, p.index});
-  EXPECT_EQ(shorter, (Places{{G::SBChevy, 89}, {G::MoparA, 19}, {G::MoparA, 20}}));
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.ExhDur < f.IntDur; }),
+            (Places{{G::SBChevy, 89}, {G::MoparA, 19}, {G::MoparA, 20}}));
 
   // The small-block hydraulic roller pair: the Mopar A rows 20 and 21 with
   // intake and exhaust exchanged, a degree earlier.

@@ -24,52 +24,7 @@ namespace {
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Crower";
 
-// One lifter group of a list: its code, its rows and the span of its intake duration.
-struct LifterRun {
-  std::string code;
-  int rows;
-  int intDurLo, intDurHi;
-  bool operator==(const LifterRun&) const = default;
-};
-std::vector<LifterRun> LifterRuns(std::span<const std::string_view> rows) {
-  std::vector<LifterRun> runs;
-  for (std::string_view row : rows) {
-    const CamRowFields f = readCamRow(row);
-    const int dur = static_cast<int>(f.IntDur);
-    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
-    LifterRun& r = runs.back();
-    ++r.rows;
-    r.intDurLo = std::min(r.intDurLo, dur);
-    r.intDurHi = std::max(r.intDurHi, dur);
-  }
-  return runs;
-}
-
-// The smallest and largest value of a field over a list.
-Range ListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
-  Range r{1000, 0};
-  for (std::string_view row : rows) {
-    const int v = static_cast<int>(readCamRow(row).*field);
-    r = {std::min(r.lo, v), std::max(r.hi, v)};
-  }
-  return r;
-}
-
-// Every row of the make with its list and 0-based index.
-struct Placed {
-  G group;
-  std::size_t index;
-  CamRowFields fields;
-};
-std::vector<Placed> AllRows() {
-  std::vector<Placed> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({g, i, readCamRow(rows[i])});
-  }
-  return all;
-}
-using Places = std::set<std::pair<G, std::size_t>>;
+using Places = std::vector<CamPlace>;
 
 // Neighbouring rows of one lifter group with equal intake duration: how many,
 // how the exhaust duration goes, and where (second row) the intake lift falls
@@ -80,21 +35,15 @@ struct EqualIntakePairs {
 };
 EqualIntakePairs ClassifyEqualIntakePairs() {
   EqualIntakePairs p;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-      const CamRowFields a = readCamRow(rows[i - 1]);
-      const CamRowFields b = readCamRow(rows[i]);
-      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
-      ++p.pairs;
-      if (b.ExhDur > a.ExhDur) {
-        ++p.exhaustLarger;
-      } else if (b.ExhDur < a.ExhDur) {
-        ++p.exhaustSmaller;
-      } else {
-        ++p.exhaustEqual;
-        if (b.IntLift < a.IntLift) p.liftFalls.insert({g, i});
-      }
+  for (const auto& [at, a, b] : CamEqualIntakeNeighboursOf(kMake)) {
+    ++p.pairs;
+    if (b.ExhDur > a.ExhDur) {
+      ++p.exhaustLarger;
+    } else if (b.ExhDur < a.ExhDur) {
+      ++p.exhaustSmaller;
+    } else {
+      ++p.exhaustEqual;
+      if (b.IntLift < a.IntLift) p.liftFalls.push_back(at);
     }
   }
   return p;
@@ -117,12 +66,7 @@ TEST(CrowerCams, ListSizes) {
 // Every list has H, R and S rows; only three have hydraulic rollers and only
 // the small-block Chevy list has "HM" rows.
 TEST(CrowerCams, LifterGroupsAndSpans) {
-  struct Case {
-    G group;
-    std::vector<LifterRun> runs;
-    Range intLift, lobeSep;
-  };
-  const Case cases[] = {
+  ExpectCamListSpans(kMake, {
       {G::SBChevy, {{"H ", 53, 180, 252}, {"HM", 8, 200, 242}, {"HR", 16, 200, 242}, {"R ", 41, 240, 291}, {"S ", 51, 222, 282}}, {371, 690}, {103, 114}},
       {G::BBChevy, {{"H ", 26, 184, 246}, {"HR", 14, 202, 253}, {"R ", 12, 242, 298}, {"S ", 14, 238, 284}}, {425, 802}, {105, 114}},
       {G::Ford289_302, {{"H ", 21, 180, 246}, {"HR", 7, 211, 236}, {"R ", 5, 232, 282}, {"S ", 8, 212, 266}}, {395, 702}, {105, 115}},
@@ -132,19 +76,8 @@ TEST(CrowerCams, LifterGroupsAndSpans) {
       {G::Ford429_460, {{"H ", 18, 191, 246}, {"R ", 7, 234, 284}, {"S ", 7, 228, 273}}, {453, 769}, {108, 114}},
       {G::MoparA, {{"H ", 24, 184, 244}, {"R ", 6, 236, 285}, {"S ", 6, 229, 278}}, {372, 716}, {104, 114}},
       {G::MoparBRB, {{"H ", 22, 186, 249}, {"R ", 8, 236, 291}, {"S ", 7, 226, 289}}, {376, 782}, {104, 114}},
-  };
-  std::map<std::string, int> codes;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(catalogEngineGroupLabel(c.group)));
-    auto rows = camRows(kMake, c.group);
-    EXPECT_EQ(LifterRuns(rows), c.runs);
-    const Range lift = ListSpan(rows, &CamRowValues::IntLift);
-    const Range sep = ListSpan(rows, &CamRowValues::LobeSep);
-    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(c.intLift.lo, c.intLift.hi));
-    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(c.lobeSep.lo, c.lobeSep.hi));
-    for (std::string_view row : rows) ++codes[std::string(camLifterCode(row))];
-  }
-  EXPECT_EQ(codes, (std::map<std::string, int>{{"H ", 216}, {"HM", 8}, {"HR", 37}, {"R ", 98}, {"S ", 112}}));
+  });
+  EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 216}, {"HM", 8}, {"HR", 37}, {"R ", 98}, {"S ", 112}}));
 }
 
 TEST(CrowerCams, RowsAtTheirPlaces) {
@@ -204,20 +137,12 @@ TEST(CrowerCams, HmRowsOfTheSmallBlockChevy) {
       {G::SBChevy, 60, " 242/252   516/525   108/108   108    HM"},
       {G::SBChevy, 61, " 200/210   435/460   114/114   114    HR"},
   });
-  for (G g : kCatalogEngineGroups) {
-    for (std::string_view row : camRows(kMake, g)) {
-      if (camLifterCode(row) == "HM") EXPECT_EQ(g, G::SBChevy) << row;
-    }
-  }
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LifterCode == "HM"; }, {G::SBChevy}), Places{});
 }
 
 // The eleven texts that stand in more than one list, and nothing else shared.
 TEST(CrowerCams, SharedTexts) {
-  struct Case {
-    std::string_view row;
-    std::vector<std::pair<G, std::size_t>> places;
-  };
-  const Case cases[] = {
+  const CamTextPlaces expected = {
       {" 214/224   444/467   112/112   112    H ", {{G::SBChevy, 9}, {G::MoparA, 8}, {G::MoparBRB, 7}}},
       {" 224/224   460/460   110/110   110    H ", {{G::SBChevy, 15}, {G::MoparA, 13}}},
       {" 212/200   466/430   114/114   114    H ", {{G::Ford289_302, 7}, {G::Ford351W, 2}}},
@@ -230,18 +155,8 @@ TEST(CrowerCams, SharedTexts) {
       {" 224/234   538/562   112/112   112    H ", {{G::FordFE, 12}, {G::Ford429_460, 8}}},
       {" 204/214   422/444   112/112   112    H ", {{G::MoparA, 5}, {G::MoparBRB, 4}}},
   };
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> placesOf;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << catalogEngineGroupLabel(g);
-    for (std::size_t i = 0; i < rows.size(); ++i) placesOf[rows[i]].push_back({g, i});
-  }
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> shared;
-  for (const auto& [text, places] : placesOf)
-    if (places.size() > 1) shared[text] = places;
-  std::map<std::string_view, std::vector<std::pair<G, std::size_t>>> expected;
-  for (const Case& c : cases) expected[c.row] = c.places;
-  EXPECT_EQ(shared, expected);
+  ExpectNoCamListHoldsATextTwice(kMake);
+  EXPECT_EQ(CamTextsInSeveralLists(kMake), expected);
   EXPECT_EQ(DistinctCamTexts(kMake), 458u);
 }
 
@@ -249,13 +164,7 @@ TEST(CrowerCams, SharedTexts) {
 TEST(CrowerCams, CatalogSpans) {
   const Places lowestCenterlines = {{G::SBChevy, 92}, {G::SBChevy, 96}, {G::SBChevy, 106}};
   const Places highestCenterlines = {{G::Ford289_302, 21}};
-  struct Case {
-    const char* name;
-    double CamRowValues::*field;
-    Range span;
-    Places lowAt, highAt;
-  };
-  const Case cases[] = {
+  ExpectCamCatalogSpans(kMake, {
       {"IntDur", &CamRowValues::IntDur, {180, 298}, {{G::SBChevy, 0}, {G::Ford289_302, 0}}, {{G::BBChevy, 51}}},
       {"ExhDur", &CamRowValues::ExhDur, {184, 302}, {{G::SBChevy, 0}, {G::Ford289_302, 0}},
        {{G::SBChevy, 117}, {G::Ford351_400, 26}}},
@@ -264,40 +173,15 @@ TEST(CrowerCams, CatalogSpans) {
       {"IntCL", &CamRowValues::IntCL, {103, 115}, lowestCenterlines, highestCenterlines},
       {"ExhCL", &CamRowValues::ExhCL, {103, 115}, lowestCenterlines, highestCenterlines},
       {"LobeSep", &CamRowValues::LobeSep, {103, 115}, lowestCenterlines, highestCenterlines},
-  };
-  const auto all = AllRows();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Range span{1000, 0};
-    Places low, high;
-    for (const Placed& p : all) {
-      const int v = static_cast<int>(p.fields.*c.field);
-      span = {std::min(span.lo, v), std::max(span.hi, v)};
-    }
-    for (const Placed& p : all) {
-      if (p.fields.*c.field == span.lo) low.insert({p.group, p.index});
-      if (p.fields.*c.field == span.hi) high.insert({p.group, p.index});
-    }
-    EXPECT_EQ(span.lo, c.span.lo);
-    EXPECT_EQ(span.hi, c.span.hi);
-    EXPECT_EQ(low, c.lowAt);
-    EXPECT_EQ(high, c.highAt);
-  }
+  });
 }
 
 // One centerline figure per row, and how often each lobe separation occurs.
 TEST(CrowerCams, OneCenterlineFigure) {
-  std::map<int, int> bySep;
-  Places at109;
-  for (const Placed& p : AllRows()) {
-    EXPECT_EQ(p.fields.IntCL, p.fields.LobeSep);
-    EXPECT_EQ(p.fields.ExhCL, p.fields.LobeSep);
-    ++bySep[static_cast<int>(p.fields.LobeSep)];
-    if (p.fields.LobeSep == 109) at109.insert({p.group, p.index});
-  }
-  EXPECT_EQ(bySep, (std::map<int, int>{{103, 3}, {104, 11}, {105, 38}, {106, 39}, {107, 27}, {108, 82},
-                                       {109, 1}, {110, 58}, {112, 150}, {114, 61}, {115, 1}}));
-  EXPECT_EQ(at109, (Places{{G::MoparBRB, 20}}));
+  ExpectOneCamCenterlineFigure(kMake);
+  EXPECT_EQ(CamRowsPerLobeSep(kMake), (std::map<int, int>{{103, 3}, {104, 11}, {105, 38}, {106, 39}, {107, 27}, {108, 82},
+                                                         {109, 1}, {110, 58}, {112, 150}, {114, 61}, {115, 1}}));
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep == 109; }), (Places{{G::MoparBRB, 20}}));
 }
 
 // Exhausts shorter than the intake: 21 texts on 23 list rows, all hydraulic
@@ -306,20 +190,17 @@ TEST(CrowerCams, ShorterAndEqualExhausts) {
   std::set<std::string_view> shorter, equal, shorterHydraulic;
   int shorterRows = 0;
   Places others;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const CamRowFields f = readCamRow(rows[i]);
-      if (f.ExhDur == f.IntDur) equal.insert(rows[i]);
-      if (f.ExhDur >= f.IntDur) continue;
-      ++shorterRows;
-      shorter.insert(rows[i]);
-      if (f.LifterCode == "H ") {
-        shorterHydraulic.insert(rows[i]);
-        EXPECT_EQ(f.LobeSep, 114) << rows[i];
-      } else {
-        others.insert({g, i});
-      }
+  for (const auto& [at, row] : PlacedCamRows(kMake)) {
+    const CamRowFields f = readCamRow(row);
+    if (f.ExhDur == f.IntDur) equal.insert(row);
+    if (f.ExhDur >= f.IntDur) continue;
+    ++shorterRows;
+    shorter.insert(row);
+    if (f.LifterCode == "H ") {
+      shorterHydraulic.insert(row);
+      EXPECT_EQ(f.LobeSep, 114) << row;
+    } else {
+      others.push_back(at);
     }
   }
   EXPECT_EQ(shorter.size(), 21u);
@@ -379,12 +260,5 @@ TEST(CrowerCams, NearTwins) {
   const std::string_view solid = camRows(kMake, G::SBChevy)[126];
   const std::string_view hydraulic = camRows(kMake, G::MoparA)[22];
   EXPECT_EQ(solid.substr(0, 38), hydraulic.substr(0, 38));
-  int alike = 0;
-  std::set<std::string_view> texts;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : camRows(kMake, g)) texts.insert(row);
-  std::map<std::string_view, int> byNumbers;
-  for (std::string_view t : texts) ++byNumbers[t.substr(0, 38)];
-  for (const auto& [numbers, n] : byNumbers) alike += n > 1;
-  EXPECT_EQ(alike, 1);
+  EXPECT_EQ(CamTextsAlikeButTheLifterCode(kMake).size(), 1u);
 }

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "catalog_facts.h"
 #include "catalogs/cams/cam_catalog.h"
@@ -17,17 +14,6 @@ namespace {
 
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Edelbrock";
-
-// The lifter codes of a list in list order, each with the length of its run.
-std::vector<std::pair<std::string, int>> LifterRuns(std::span<const std::string_view> rows) {
-  std::vector<std::pair<std::string, int>> runs;
-  for (std::string_view row : rows) {
-    const std::string code(camLifterCode(row));
-    if (runs.empty() || runs.back().first != code) runs.push_back({code, 0});
-    ++runs.back().second;
-  }
-  return runs;
-}
 
 }  // namespace
 
@@ -64,11 +50,11 @@ TEST(EdelbrockCams, RowsAtTheirPlaces) {
 // Only the small-block Chevy list has a hydraulic roller, as its last row;
 // every other list is hydraulic only.
 TEST(EdelbrockCams, HydraulicListsWithOneRoller) {
-  using Runs = std::vector<std::pair<std::string, int>>;
   for (G g : kCatalogEngineGroups) {
     const auto rows = camRows(kMake, g);
-    const Runs expected = g == G::SBChevy ? Runs{{"H ", 5}, {"HR", 1}} : Runs{{"H ", static_cast<int>(rows.size())}};
-    EXPECT_EQ(LifterRuns(rows), expected) << catalogEngineGroupLabel(g);
+    const CamLifterRuns expected =
+        g == G::SBChevy ? CamLifterRuns{{"H ", 5}, {"HR", 1}} : CamLifterRuns{{"H ", static_cast<int>(rows.size())}};
+    EXPECT_EQ(CamLifterRunsOf(rows), expected) << catalogEngineGroupLabel(g);
   }
 }
 
@@ -81,37 +67,23 @@ TEST(EdelbrockCams, TwoTextsStandInTwoLists) {
       {G::FordFE, 0, " 194/204   460/480   105/115   110    H "},
       {G::Ford429_460, 0, " 194/204   460/480   105/115   110    H "},
   });
-  for (G g : kCatalogEngineGroups) EXPECT_FALSE(CamListHoldsATextTwice(camRows(kMake, g)));
+  ExpectNoCamListHoldsATextTwice(kMake);
 }
 
 TEST(EdelbrockCams, FieldFacts) {
-  Range span[7];
-  bool first = true;
   int liftFalls = 0;
-  for (G g : kCatalogEngineGroups) {
-    for (std::string_view row : camRows(kMake, g)) {
-      const CamRowFields f = readCamRow(row);
-      // The lobe separation is the mean of the centerlines in every row.
-      EXPECT_EQ(f.LobeSep, (f.IntCL + f.ExhCL) / 2) << row;
-      // Only one grind lifts the intake more than the exhaust.
-      if (f.IntLift > f.ExhLift) {
-        ++liftFalls;
-        EXPECT_EQ(row, " 204/214   488/472   107/117   112    H ");
-      }
-      const double v[7] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift, f.IntCL, f.ExhCL, f.LobeSep};
-      for (int i = 0; i < 7; ++i) {
-        const int x = static_cast<int>(v[i]);
-        span[i] = first ? Range{x, x} : Range{std::min(span[i].lo, x), std::max(span[i].hi, x)};
-      }
-      first = false;
+  for (const auto& [at, row] : PlacedCamRows(kMake)) {
+    const CamRowFields f = readCamRow(row);
+    // The lobe separation is the mean of the centerlines in every row.
+    EXPECT_EQ(f.LobeSep, (f.IntCL + f.ExhCL) / 2) << row;
+    // Only one grind lifts the intake more than the exhaust.
+    if (f.IntLift > f.ExhLift) {
+      ++liftFalls;
+      EXPECT_EQ(row, " 204/214   488/472   107/117   112    H ");
     }
   }
   EXPECT_EQ(liftFalls, 1);
-  const Range expected[7] = {{194, 240}, {204, 246}, {398, 559}, {420, 581}, {103, 112}, {110, 119}, {108, 115}};
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(span[i].lo, expected[i].lo) << "field " << i;
-    EXPECT_EQ(span[i].hi, expected[i].hi) << "field " << i;
-  }
+  ExpectEveryCamFieldSpan(kMake, {{194, 240}, {204, 246}, {398, 559}, {420, 581}, {103, 112}, {110, 119}, {108, 115}});
 }
 
 // The same durations and lifts ground at other centerlines for the 351W.

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalog_facts.h"
@@ -23,52 +21,7 @@ namespace {
 using G = CatalogEngineGroup;
 constexpr std::string_view kMake = "Isky";
 
-// One lifter group of a list: its code, its rows and the span of its intake duration.
-struct LifterRun {
-  std::string code;
-  int rows;
-  int intDurLo, intDurHi;
-  bool operator==(const LifterRun&) const = default;
-};
-std::vector<LifterRun> LifterRuns(std::span<const std::string_view> rows) {
-  std::vector<LifterRun> runs;
-  for (std::string_view row : rows) {
-    const CamRowFields f = readCamRow(row);
-    const int dur = static_cast<int>(f.IntDur);
-    if (runs.empty() || runs.back().code != f.LifterCode) runs.push_back({std::string(f.LifterCode), 0, dur, dur});
-    LifterRun& r = runs.back();
-    ++r.rows;
-    r.intDurLo = std::min(r.intDurLo, dur);
-    r.intDurHi = std::max(r.intDurHi, dur);
-  }
-  return runs;
-}
-
-// The smallest and largest value of a field over a list.
-Range ListSpan(std::span<const std::string_view> rows, double CamRowValues::*field) {
-  Range r{1000, 0};
-  for (std::string_view row : rows) {
-    const int v = static_cast<int>(readCamRow(row).*field);
-    r = {std::min(r.lo, v), std::max(r.hi, v)};
-  }
-  return r;
-}
-
-// Every row of the make with its list and 0-based index.
-struct Placed {
-  G group;
-  std::size_t index;
-  CamRowFields fields;
-};
-std::vector<Placed> AllRows() {
-  std::vector<Placed> all;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 0; i < rows.size(); ++i) all.push_back({g, i, readCamRow(rows[i])});
-  }
-  return all;
-}
-using Places = std::set<std::pair<G, std::size_t>>;
+using Places = std::vector<CamPlace>;
 
 // Neighbouring rows of one lifter group with equal intake duration, by the
 // first field in which the second row differs; places are the second row's.
@@ -78,36 +31,29 @@ struct EqualIntakePairs {
 };
 EqualIntakePairs ClassifyEqualIntakePairs() {
   EqualIntakePairs p;
-  for (G g : kCatalogEngineGroups) {
-    auto rows = camRows(kMake, g);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-      const CamRowFields a = readCamRow(rows[i - 1]);
-      const CamRowFields b = readCamRow(rows[i]);
-      if (a.LifterCode != b.LifterCode || a.IntDur != b.IntDur) continue;
-      ++p.pairs;
-      if (b.ExhDur != a.ExhDur) {
-        if (b.ExhDur > a.ExhDur) ++p.exhaustLarger;
-        else p.exhaustFalls.insert({g, i});
-        continue;
-      }
-      ++p.exhaustEqual;
-      if (b.IntLift != a.IntLift) {
-        if (b.IntLift > a.IntLift) ++p.liftRises;
-        else p.liftFalls.insert({g, i});
-        continue;
-      }
-      ++p.equalIntakeLift;
-      if (b.ExhLift != a.ExhLift) p.exhaustLiftDiffers.insert({g, i});
-      else if (b.IntCL > a.IntCL) ++p.centerlineRises;
-      else if (b.IntCL < a.IntCL) p.centerlineFalls.insert({g, i});
-      else ++p.other;
+  for (const auto& [at, a, b] : CamEqualIntakeNeighboursOf(kMake)) {
+    ++p.pairs;
+    if (b.ExhDur != a.ExhDur) {
+      if (b.ExhDur > a.ExhDur) ++p.exhaustLarger;
+      else p.exhaustFalls.push_back(at);
+      continue;
     }
+    ++p.exhaustEqual;
+    if (b.IntLift != a.IntLift) {
+      if (b.IntLift > a.IntLift) ++p.liftRises;
+      else p.liftFalls.push_back(at);
+      continue;
+    }
+    ++p.equalIntakeLift;
+    if (b.ExhLift != a.ExhLift) p.exhaustLiftDiffers.push_back(at);
+    else if (b.IntCL > a.IntCL) ++p.centerlineRises;
+    else if (b.IntCL < a.IntCL) p.centerlineFalls.push_back(at);
+    else ++p.other;
   }
   return p;
 }
 
 }  // namespace
-
 
 TEST(IskyCams, ListSizes) {
   ExpectCamListSizes(kMake, {{G::SBChevy, 118},
@@ -124,12 +70,7 @@ TEST(IskyCams, ListSizes) {
 // The lifter groups in the order H, HR, R, S, a code the list lacks skipped:
 // Ford 351W is hydraulic only, Ford FE block and Mopar A block have no rollers.
 TEST(IskyCams, LifterGroupsAndSpans) {
-  struct Case {
-    G group;
-    std::vector<LifterRun> runs;
-    Range intLift, lobeSep;
-  };
-  const Case cases[] = {
+  ExpectCamListSpans(kMake, {
       {G::SBChevy, {{"H ", 36, 202, 262}, {"HR", 5, 204, 234}, {"R ", 44, 234, 286}, {"S ", 33, 228, 284}}, {390, 735}, {104, 114}},
       {G::BBChevy, {{"H ", 17, 202, 256}, {"HR", 5, 204, 238}, {"R ", 29, 236, 294}, {"S ", 11, 228, 286}}, {485, 831}, {108, 114}},
       {G::Ford289_302, {{"H ", 13, 202, 256}, {"HR", 5, 204, 238}, {"R ", 5, 260, 282}, {"S ", 8, 228, 274}}, {445, 704}, {104, 114}},
@@ -139,19 +80,8 @@ TEST(IskyCams, LifterGroupsAndSpans) {
       {G::Ford429_460, {{"H ", 11, 202, 232}, {"R ", 8, 264, 294}, {"S ", 5, 240, 274}}, {485, 800}, {108, 114}},
       {G::MoparA, {{"H ", 19, 186, 256}, {"S ", 6, 216, 274}}, {375, 580}, {104, 114}},
       {G::MoparBRB, {{"H ", 13, 202, 256}, {"R ", 9, 248, 288}, {"S ", 7, 228, 282}}, {425, 736}, {104, 114}},
-  };
-  std::map<std::string, int> codes;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(catalogEngineGroupLabel(c.group)));
-    auto rows = camRows(kMake, c.group);
-    EXPECT_EQ(LifterRuns(rows), c.runs);
-    const Range lift = ListSpan(rows, &CamRowValues::IntLift);
-    const Range sep = ListSpan(rows, &CamRowValues::LobeSep);
-    EXPECT_EQ(std::make_pair(lift.lo, lift.hi), std::make_pair(c.intLift.lo, c.intLift.hi));
-    EXPECT_EQ(std::make_pair(sep.lo, sep.hi), std::make_pair(c.lobeSep.lo, c.lobeSep.hi));
-    for (std::string_view row : rows) ++codes[std::string(camLifterCode(row))];
-  }
-  EXPECT_EQ(codes, (std::map<std::string, int>{{"H ", 135}, {"HR", 15}, {"R ", 101}, {"S ", 82}}));
+  });
+  EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 135}, {"HR", 15}, {"R ", 101}, {"S ", 82}}));
 }
 
 TEST(IskyCams, RowsAtTheirPlaces) {
@@ -197,43 +127,31 @@ TEST(IskyCams, RowsAtTheirPlaces) {
 
 // Only the small-block Chevy list repeats a text: its solid at rows 96 and 99.
 TEST(IskyCams, OneTextTwiceInOneList) {
-  for (G g : kCatalogEngineGroups) {
-    EXPECT_EQ(CamListHoldsATextTwice(camRows(kMake, g)), g == G::SBChevy) << catalogEngineGroupLabel(g);
-  }
+  ExpectNoCamListHoldsATextTwice(kMake, {G::SBChevy});
   auto sb = camRows(kMake, G::SBChevy);
+  EXPECT_TRUE(CamListHoldsATextTwice(sb));
   EXPECT_EQ(sb[95], sb[98]);
   EXPECT_EQ(std::set<std::string_view>(sb.begin(), sb.end()).size(), 117u);
 }
 
 TEST(IskyCams, SharedTexts) {
   EXPECT_EQ(DistinctCamTexts(kMake), 241u);
-  std::map<std::string_view, std::set<G>> listsOf;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : camRows(kMake, g)) listsOf[row].insert(g);
-  std::map<std::size_t, int> byListCount;
-  std::map<std::pair<G, G>, int> byPair;
-  for (const auto& [text, gs] : listsOf) {
-    ++byListCount[gs.size()];
-    for (G a : gs)
-      for (G b : gs)
-        if (a < b) ++byPair[{a, b}];
-  }
-  EXPECT_EQ(byListCount, (std::map<std::size_t, int>{{1, 241 - 57}, {2, 30}, {3, 20}, {4, 7}}));
-  EXPECT_EQ(byPair, (std::map<std::pair<G, G>, int>{{{G::SBChevy, G::MoparBRB}, 21},
-                                                    {{G::SBChevy, G::MoparA}, 18},
-                                                    {{G::MoparA, G::MoparBRB}, 14},
-                                                    {{G::BBChevy, G::Ford429_460}, 19},
-                                                    {{G::FordFE, G::Ford429_460}, 13},
-                                                    {{G::BBChevy, G::Ford351_400}, 12},
-                                                    {{G::Ford351_400, G::Ford429_460}, 12},
-                                                    {{G::Ford351_400, G::FordFE}, 9},
-                                                    {{G::BBChevy, G::FordFE}, 8},
-                                                    {{G::Ford289_302, G::Ford351W}, 5},
-                                                    {{G::Ford351W, G::MoparA}, 1}}));
+  EXPECT_EQ(CamTextsByListCount(kMake), (std::map<std::size_t, int>{{1, 241 - 57}, {2, 30}, {3, 20}, {4, 7}}));
+  EXPECT_EQ(CamTextsSharedByListPairs(kMake), (std::map<CamListPair, int>{{{G::SBChevy, G::MoparBRB}, 21},
+                                                                          {{G::SBChevy, G::MoparA}, 18},
+                                                                          {{G::MoparA, G::MoparBRB}, 14},
+                                                                          {{G::BBChevy, G::Ford429_460}, 19},
+                                                                          {{G::FordFE, G::Ford429_460}, 13},
+                                                                          {{G::BBChevy, G::Ford351_400}, 12},
+                                                                          {{G::Ford351_400, G::Ford429_460}, 12},
+                                                                          {{G::Ford351_400, G::FordFE}, 9},
+                                                                          {{G::BBChevy, G::FordFE}, 8},
+                                                                          {{G::Ford289_302, G::Ford351W}, 5},
+                                                                          {{G::Ford351W, G::MoparA}, 1}}));
   // List rows holding a text that another list holds too.
+  auto listsOf = CamListsOfEachText(kMake);
   int sharedRows = 0;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : camRows(kMake, g)) sharedRows += listsOf[row].size() > 1;
+  for (const auto& [at, row] : PlacedCamRows(kMake)) sharedRows += listsOf[row].size() > 1;
   EXPECT_EQ(sharedRows, 149);
 }
 
@@ -278,13 +196,7 @@ TEST(IskyCams, CatalogSpans) {
   const Places lowestCenterlines = {{G::SBChevy, 52}, {G::SBChevy, 64}, {G::SBChevy, 71},
                                     {G::SBChevy, 76}, {G::SBChevy, 78}, {G::Ford289_302, 20},
                                     {G::MoparA, 24}, {G::MoparBRB, 28}};
-  struct Case {
-    const char* name;
-    double CamRowValues::*field;
-    Range span;
-    Places lowAt, highAt;  // an empty set: not checked
-  };
-  const Case cases[] = {
+  ExpectCamCatalogSpans(kMake, {
       {"IntDur", &CamRowValues::IntDur, {186, 294}, {{G::MoparA, 0}},
        {{G::BBChevy, 49}, {G::BBChevy, 50}, {G::Ford429_460, 18}}},
       {"ExhDur", &CamRowValues::ExhDur, {186, 310}, {{G::MoparA, 0}}, {{G::BBChevy, 48}}},
@@ -293,34 +205,18 @@ TEST(IskyCams, CatalogSpans) {
       {"IntCL", &CamRowValues::IntCL, {104, 117}, lowestCenterlines, {{G::BBChevy, 6}}},
       {"ExhCL", &CamRowValues::ExhCL, {104, 118}, lowestCenterlines, {}},
       {"LobeSep", &CamRowValues::LobeSep, {104, 114}, lowestCenterlines, {}},
-  };
-  const auto all = AllRows();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Range span{1000, 0};
-    for (const Placed& p : all) {
-      const int v = static_cast<int>(p.fields.*c.field);
-      span = {std::min(span.lo, v), std::max(span.hi, v)};
-    }
-    EXPECT_EQ(span.lo, c.span.lo);
-    EXPECT_EQ(span.hi, c.span.hi);
-    Places low, high;
-    for (const Placed& p : all) {
-      if (p.fields.*c.field == c.span.lo) low.insert({p.group, p.index});
-      if (p.fields.*c.field == c.span.hi) high.insert({p.group, p.index});
-    }
-    EXPECT_EQ(low, c.lowAt);
-    if (!c.highAt.empty()) EXPECT_EQ(high, c.highAt);
-  }
+  });
   int at118 = 0, at114 = 0;
-  for (const Placed& p : all) {
-    if (p.fields.ExhCL == 118) {
+  for (const auto& [at, f] : PlacedCamFields(kMake)) {
+    if (f.ExhCL == 118) {
       ++at118;
-      EXPECT_EQ(p.fields.IntCL, 106);
-      EXPECT_EQ(p.fields.LobeSep, 112);
+      EXPECT_EQ(f.IntCL, 106);
+      EXPECT_EQ(f.LobeSep, 112);
     }
-    at114 += p.fields.LobeSep == 114;
-    if (p.fields.IntCL == 104) EXPECT_EQ(p.fields.ExhCL, 104);
+    at114 += f.LobeSep == 114;
+    if (f.IntCL == 104) {
+      EXPECT_EQ(f.ExhCL, 104);
+    }
   }
   EXPECT_EQ(at118, 9);
   EXPECT_EQ(at114, 24);
@@ -331,17 +227,15 @@ TEST(IskyCams, CatalogSpans) {
 TEST(IskyCams, Centerlines) {
   std::map<std::vector<int>, int> split;
   int equal = 0;
-  Places notTheMean;
-  for (const Placed& p : AllRows()) {
-    const CamRowFields& f = p.fields;
+  for (const auto& [at, f] : PlacedCamFields(kMake)) {
     if (f.IntCL == f.ExhCL) ++equal;
     else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL), static_cast<int>(f.LobeSep)}];
-    if (f.LobeSep * 2 != f.IntCL + f.ExhCL) notTheMean.insert({p.group, p.index});
   }
   EXPECT_EQ(equal, 312);
   EXPECT_EQ(split, (std::map<std::vector<int>, int>{{{106, 118, 112}, 9}, {{111, 105, 108}, 8}, {{115, 109, 112}, 2},
                                                     {{115, 109, 108}, 1}, {{117, 111, 114}, 1}}));
-  EXPECT_EQ(notTheMean, (Places{{G::Ford351_400, 5}}));
+  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
+            (Places{{G::Ford351_400, 5}}));
   // The row that differs from it in the lobe separation alone.
   const std::string_view odd = camRows(kMake, G::Ford351_400)[5];
   for (G g : {G::FordFE, G::Ford429_460}) {
@@ -372,10 +266,7 @@ TEST(IskyCams, RowsOfEqualIntakeDuration) {
 // " 208/194" and three " 216/200".
 TEST(IskyCams, ShorterExhausts) {
   std::multiset<std::string> starts;
-  std::set<std::string_view> texts;
-  for (G g : kCatalogEngineGroups)
-    for (std::string_view row : camRows(kMake, g)) texts.insert(row);
-  for (std::string_view row : texts) {
+  for (std::string_view row : CamTexts(kMake)) {
     const CamRowFields f = readCamRow(row);
     if (f.ExhDur >= f.IntDur) continue;
     starts.insert(std::string(row.substr(0, 8)));
