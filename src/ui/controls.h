@@ -133,7 +133,6 @@ class OptionButton : public Control {
  private:
   QRadioButton* radio() const;
   std::string caption_;
-  bool raising_ = false;
 };
 
 // An unsorted single-selection list of text items.

@@ -30,8 +30,17 @@ constexpr std::string_view kSBChevy[] = {
 }  // namespace
 
 const CamCatalog& SuperStock() {
+  // The maker lists cams for the small-block Chevy alone.
   static constexpr CamCatalog catalog{
       .sbChevy = kSBChevy,
+      .bbChevy = {},
+      .ford289_302 = {},
+      .ford351W = {},
+      .ford351_400 = {},
+      .fordFE = {},
+      .ford429_460 = {},
+      .moparA = {},
+      .moparBRB = {},
   };
   return catalog;
 }
