@@ -30,6 +30,21 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The tests (all targets) check the number texts under a comma-decimal desktop
+# locale: de_DE.UTF-8, generated from the package locales when missing.
+if (($# == 0)); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed"; then
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends locales
+  fi
+  installed_locales=$(locale -a 2>/dev/null || true)
+  if ! grep -qix 'de_DE\.utf-\?8' <<<"$installed_locales"; then
+    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
+fi
+
 if $sanitize; then
   # No benchmarks: they time nothing useful under the sanitizers.
   dir=build-san

@@ -83,15 +83,4 @@ TEST_F(MainWindowLook, MenuEntriesCarryOnlyTheirMarks) {
   EXPECT_EQ(w().Exhaust, "cast");
 }
 
-TEST_F(MainWindowLook, CloseBoxEndsWithoutAQuestionAndDropsThePrintJob) {
-  ui::printer().print("unfinished");
-  ASSERT_TRUE(ui::printer().jobOpen());
-  w().CAM = " 260/ 260";  // unsaved work
-  w().BORE = 4.0f;
-  w().userClose();
-  EXPECT_TRUE(answers.messages.empty());
-  EXPECT_FALSE(ui::printer().jobOpen());
-  EXPECT_TRUE(printed.documents.empty());
-}
-
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QToolButton>
 
 #include "app/gui/deck_warning.h"
 #include "app/gui/main_window.h"
@@ -7,6 +8,7 @@
 #include "camhelp/gui/crossref.h"
 #include "dyno/gui/analysis.h"
 #include "gui_test.h"
+#include "pickers/gui/parts_pickers.h"
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
 
@@ -79,8 +81,24 @@ TEST_F(MainWindowTest, StartsInTheNoEngineState) {
   EXPECT_FALSE(ui::formExists<CamSelectWindow>());
   EXPECT_FALSE(ui::formExists<CrossRefWindow>());
   EXPECT_FALSE(ui::formExists<DeckWarningWindow>());
-  // The family buttons respond, the others don't.
-  k().btnCarbs.click();
+  // The part, tool and dyno buttons lie in disabled frames: a click opens nothing
+  // and leaves the window as it is. The family buttons respond.
+  const std::string instructions = k().lblInst.caption();
+  for (auto* b : ToolButtons(k())) {
+    b->click();
+    EXPECT_FALSE(w().Disabled) << b->name();
+    EXPECT_TRUE(k().frmEngine.enabled()) << b->name();
+    EXPECT_EQ(k().lblInst.caption(), instructions) << b->name();
+  }
+  EXPECT_TRUE(answers.messages.empty());
+  auto& p = w().pickers();
+  for (auto* picker : {&p.cams, &p.pistons, &p.rods, &p.heads, &p.man, &p.carb})
+    EXPECT_FALSE(picker->frame.visible()) << picker->frame.name();
+  EXPECT_FALSE(k().frmCustInt.visible());
+  EXPECT_FALSE(camtools().shown());
+  EXPECT_FALSE(ui::formExists<AnalysisWindow>());
+  EXPECT_FALSE(ui::formExists<MachineShopWindow>());
+  EXPECT_FALSE(k().frmEngineType.visible());
   k().btnChevy.click();
   EXPECT_TRUE(k().frmEngineType.visible());
 }
@@ -291,10 +309,17 @@ TEST_F(MainWindowTest, TextsAreNeverMarkup) {
 }
 
 TEST_F(MainWindowTest, MissingPictureGivesABlankPicture) {
+  auto* tb = qobject_cast<QToolButton*>(k().btnChevy.widget());
+  ASSERT_NE(tb, nullptr);
+  ASSERT_FALSE(tb->icon().isNull());
   ui::setProgramFolder("/nonexistent");
   k().btnChevy.setPicture("bowtie.bmp");
-  EXPECT_EQ(k().btnChevy.pictureFile(), "bowtie.bmp");
   ui::setProgramFolder(PLEMVAR_SOURCE_DIR);
+  EXPECT_TRUE(tb->icon().isNull());
+  EXPECT_TRUE(tb->iconSize().isEmpty());
+  // Found again, it shows again.
+  k().btnChevy.setPicture("bowtie.bmp");
+  EXPECT_FALSE(tb->icon().isNull());
 }
 
 }  // namespace

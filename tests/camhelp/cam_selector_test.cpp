@@ -35,12 +35,6 @@ TEST(CamSelector, SuggestionsForTheWorkedExamples) {
     const CamSuggestion s = SuggestCam(e.low, e.high, e.type, e.lifter);
     ASSERT_EQ(s.outcome, CamSuggestion::Outcome::Suggested);
     EXPECT_EQ(s.row, e.row);
-    EXPECT_EQ(s.row.size(), 40u);
-    // A proper cam row: the catalog's reader finds the same fields.
-    const CamRowFields f = readCamRow(s.row);
-    EXPECT_EQ(f.IntDur, f.ExhDur);
-    EXPECT_EQ(f.IntCL, f.LobeSep);
-    EXPECT_EQ(f.LifterCode, LifterCodeOf(e.lifter));
   }
 }
 

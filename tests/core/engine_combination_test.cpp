@@ -43,12 +43,20 @@ TEST(EngineCombination, RatioNeedsEveryPartAndStaysFinite) {
   e = WorkedExample();
   e.DECK = std::numeric_limits<float>::infinity();
   EXPECT_EQ(UpdateSummary(e).sumCR, " 0 : 1");
+  // Piston flush with the deck, no chamber, no dome: every figure is exact in binary, so the
+  // clearance is exactly 0 (a flat 0 cc head and a 0 cc piston, as the machine shop allows).
   e = WorkedExample();
   e.HEAD = "   0.0 cc";
   e.VOLP = 0;
-  e.DECK = e.ROD + e.CH + e.STROKE * 0.5f - e.GASKET;
-  CompressionRatio cr{true, 0, 0};
-  EXPECT_EQ(CompressionRatioText(cr), " 0 : 1");
+  e.ROD = 6.0f; e.CH = 1.5f; e.STROKE = 3.5f; e.GASKET = 0.25f; e.DECK = 9.0f;
+  ASSERT_TRUE(ComputeCompressionRatio(e).computed);
+  ASSERT_EQ(ComputeCompressionRatio(e).clearanceVolume, 0.0);
+  EXPECT_EQ(UpdateSummary(e).sumCR, " 0 : 1");
+  // The same with the chamber and the dome cancelling out.
+  e.HEAD = "  16.0 cc";
+  e.VOLP = 16.0f;
+  ASSERT_EQ(ComputeCompressionRatio(e).clearanceVolume, 0.0);
+  EXPECT_EQ(UpdateSummary(e).sumCR, " 0 : 1");
   // A high ratio shows one decimal; a negative one its minus sign.
   EXPECT_EQ(CompressionRatioText({true, 10.234, 1}), " 10.2 : 1");
   EXPECT_EQ(CompressionRatioText({true, -3.5, -1}), "-3.5 : 1");

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string>
 
 using namespace plemvar;
 
@@ -58,12 +65,53 @@ TEST(LeadingValue, Cases) {
   EXPECT_GT(LeadingValue("0." + std::string(310, '0') + "1"), 0.0);
 }
 
-TEST(NumberText, IgnoresTheDesktopLocale) {
-  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (!set) set = std::setlocale(LC_ALL, "de_DE");
+namespace {
+
+// Sets a locale whose decimal mark is a comma: de_DE.UTF-8 when the system has it, else a
+// locale with just that numeric convention, built for this run into a temporary folder.
+// Returns what went wrong, or an empty text.
+std::string SetCommaDecimalLocale() {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "de_DE.utf8")) return {};
+  const auto dir = std::filesystem::temp_directory_path() / ("plemvar-locale-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream src(dir / "comma.def");
+    src << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+  }
+  // localedef warns about the categories left out and still writes the locale (-c).
+  const std::string cmd = "localedef -c -i '" + (dir / "comma.def").string() + "' '" + (dir / "comma").string() +
+                          "' >/dev/null 2>&1";
+  (void)std::system(cmd.c_str());
+  setenv("LOCPATH", dir.c_str(), 1);
+  const bool set = std::setlocale(LC_ALL, "comma") != nullptr;
+  unsetenv("LOCPATH");
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  if (set) return {};
+  return "no comma-decimal locale: de_DE.UTF-8 is missing and localedef could not build one "
+         "(install the package locales; scripts/setup.sh does)";
+}
+
+}  // namespace
+
+TEST(NumberText, IgnoresACommaDecimalLocale) {
+  const std::string failure = SetCommaDecimalLocale();
+  ASSERT_EQ(failure, "");
+  // The C library itself now writes and reads a comma...
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.3f", 9.025);
+  ASSERT_STREQ(printed, "9,025");
+  ASSERT_DOUBLE_EQ(std::strtod("9,025", nullptr), 9.025);
+  // ...while the program's texts keep the point, as its files and lists are written.
   EXPECT_EQ(SignedText(9.025f), " 9.025");
+  EXPECT_EQ(SignedText(-0.5f), "-.5");
+  EXPECT_EQ(SignedText(8.902), " 8.902");
+  EXPECT_EQ(SignedText(1234567.0f), " 1234567");
   EXPECT_DOUBLE_EQ(LeadingValue("9.025"), 9.025);
+  EXPECT_DOUBLE_EQ(LeadingValue("-.5"), -0.5);
   EXPECT_DOUBLE_EQ(LeadingValue("9,025"), 9.0);
+  EXPECT_DOUBLE_EQ(LeadingValue("1.234,5"), 1.234);
   std::setlocale(LC_ALL, "C");
 }
 

@@ -79,14 +79,16 @@ TEST(DynoModel, ReferencePointAt5000) {
 }
 
 // The model's own constants (pi as 3.1415926, a degree as 0.017453293 rad)
-// show in the later digits: these are the figures the model has always given.
-TEST(DynoModel, ReferenceFiguresToFullPrecision) {
+// show in the later digits: the exact pi or degree moves these figures by
+// 3e-7 to 5e-6. The bounds catch that and leave room for the last bits another
+// compiler's rounding may change.
+TEST(DynoModel, ReferenceFiguresShowTheModelsConstants) {
   const DynoSetup s = SetupOf(Reference());
-  EXPECT_NEAR(s.LowLiftAreaSum, 16.817679157699477, 1e-12);
-  EXPECT_NEAR(s.EffValveArea, 1.0569214172438171, 1e-14);
+  EXPECT_NEAR(s.LowLiftAreaSum, 16.817679157699477, 2e-8);
+  EXPECT_NEAR(s.EffValveArea, 1.0569214172438171, 2e-9);
   const DynoPointValues p = CalcAtRPM(s, 5000, "street", "gasoline");
-  EXPECT_NEAR(p.HP, 348.90867171263744, 1e-10);
-  EXPECT_NEAR(p.TQ, 366.50155410293507, 1e-10);
+  EXPECT_NEAR(p.HP, 348.90867171263744, 2e-7);
+  EXPECT_NEAR(p.TQ, 366.50155410293507, 2e-7);
 }
 
 TEST(DynoModel, ReferenceSweep) {

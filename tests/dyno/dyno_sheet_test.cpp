@@ -44,26 +44,32 @@ TEST(DynoSheetText, NegativeFiguresKeepTheirDigits) {
 }
 
 TEST(DynoGuards, DeckGuardIsTheMainWindowsDeckCheck) {
+  // Half the stroke plus compression height plus rod length, in single
+  // precision, above the deck: the main window warns and the dyno refuses.
   struct Case {
     float stroke, ch, rod, deck;
+    bool tooTall;
   };
-  const Case cases[] = {{3.5f, 1.6f, 5.65f, 9.0f},    {3.5f, 1.6f, 5.65f, 8.999999f}, {3.48f, 1.56f, 5.7f, 9.025f},
-                        {3.48f, 1.56f, 5.7f, 8.99f},  {4.0f, 1.27f, 6.135f, 9.8f},    {3.0f, 1.7f, 5.7f, 8.9f},
-                        {0.0f, 0.0f, 0.0f, 0.0f},     {3.25f, 1.8f, 5.703f, 9.128f}};
+  const Case cases[] = {{3.5f, 1.6f, 5.65f, 9.0f, false},        {3.5f, 1.6f, 5.65f, 8.999999f, true},
+                        {3.48f, 1.56f, 5.7f, 9.025f, false},      {3.48f, 1.56f, 5.7f, 8.99f, true},
+                        {4.0f, 1.27f, 6.135f, 9.8f, false},       {3.0f, 1.7f, 5.7f, 8.9f, false},
+                        {0.0f, 0.0f, 0.0f, 0.0f, false},          {3.25f, 1.8f, 5.703f, 9.128f, false},
+                        {4.0f, 1.8f, 6.0f, 9.8f, false},          {4.0f, 1.8f, 6.0f, 9.79f, true}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stroke << " " << c.ch << " " << c.rod << " " << c.deck);
     EngineCombination e;
     e.STROKE = c.stroke;
     e.CH = c.ch;
     e.ROD = c.rod;
     e.DECK = c.deck;
-    const bool warning = ShortBlockTooTall(e);
-    EXPECT_EQ(DeckTooShort(e), warning) << c.deck;
-    EXPECT_EQ(DeckTooShort(c.stroke, c.ch, c.rod, c.deck), warning) << c.deck;
+    EXPECT_EQ(ShortBlockTooTall(e), c.tooTall);
+    EXPECT_EQ(DeckTooShort(e), c.tooTall);
+    EXPECT_EQ(DeckTooShort(c.stroke, c.ch, c.rod, c.deck), c.tooTall);
     DynoInputs in;
     in.STROKE = c.stroke;
     in.CH = c.ch;
     in.ROD = c.rod;
     in.DECK = c.deck;
-    EXPECT_EQ(CheckDynoGuards(in) == DynoGuard::ShortBlock, warning) << c.deck;
+    EXPECT_EQ(CheckDynoGuards(in) == DynoGuard::ShortBlock, c.tooTall);
   }
 }

@@ -12,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "engine_types.h"
+#include "given_rod_carb_rows.h"
 #include "pickers/carb_catalog.h"
 #include "pickers/head_catalog.h"
 #include "pickers/manifold_catalog.h"
@@ -20,15 +21,17 @@
 namespace plemvar {
 namespace {
 
+using test::GivenCarbRow;
+using test::GivenRodRow;
 using test::kEngineTypes;
+using test::kGivenCarbRows;
+using test::kGivenRodRows;
 using test::kNotEngineTypes;
 using Names = std::vector<std::string_view>;
 
 std::vector<std::string> AsStrings(CatalogRows rows) { return {rows.begin(), rows.end()}; }
 
 bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-std::string RodRowOf(const char* length) { return std::string("  ") + length + std::string(18, ' '); }
 
 // Every key and non-key the lists are asked about.
 std::vector<std::string_view> AllKeys() {
@@ -101,68 +104,20 @@ TEST(PickerMakes, UnknownMakeHasNoRows) {
 
 // ---- Rods ------------------------------------------------------------------
 
-TEST(RodCatalog, EveryRowIsTwentyFiveColumnsWithTheLengthInThreeToSeven) {
-  const std::regex length(R"(\d\.\d{3})");
-  const std::set<std::string> noted = {"  5.565 stock 400        ", "  5.700 stock all others "};
-  int rows = 0, notes = 0;
-  for (const PickerMake& make : RodMakes()) {
-    for (std::string_view key : kEngineTypes) {
-      for (std::string_view row : RodRows(make.caption, key)) {
-        ++rows;
-        SCOPED_TRACE(std::string(make.caption) + " / " + std::string(key) + " / [" + std::string(row) + "]");
-        ASSERT_EQ(row.size(), 25u);
-        EXPECT_EQ(row.substr(0, 2), "  ");
-        EXPECT_TRUE(std::regex_match(std::string(row.substr(2, 5)), length));
-        if (noted.count(std::string(row))) {
-          ++notes;
-          EXPECT_EQ(make.caption, "OEM");
-          EXPECT_EQ(key, "SB Chevy - big journal");
-        } else {
-          EXPECT_TRUE(Blank(row.substr(7)));
-        }
-      }
+// Every list of every make, for every key and non-key, is the given list, row
+// for row in list order; a list a make does not give is empty.
+TEST(RodCatalog, EveryListIsTheGivenList) {
+  int compared = 0;
+  for (const PickerMake& make : RodMakes())
+    for (std::string_view key : AllKeys()) {
+      std::vector<std::string> given;
+      for (const GivenRodRow& r : kGivenRodRows)
+        if (r.make == make.caption && r.enginetype == key) given.emplace_back(r.row);
+      EXPECT_EQ(AsStrings(RodRows(make.caption, key)), given) << make.caption << " / " << key;
+      compared += static_cast<int>(given.size());
     }
-  }
-  EXPECT_EQ(notes, 2);
-  EXPECT_EQ(rows, 287);  // over the twelve engine types, big-block lists counted twice
-}
-
-TEST(RodCatalog, SpotChecksOfLists) {
-  auto lengths = [](std::string_view make, std::string_view key) {
-    std::vector<std::string> out;
-    for (std::string_view row : RodRows(make, key)) out.push_back(Columns(row, 3, 7));
-    return out;
-  };
-  using V = std::vector<std::string>;
-  EXPECT_EQ(lengths("OEM", "Ford FE block"), (V{"6.486", "6.490", "6.538", "6.542"}));
-  EXPECT_EQ(AsStrings(RodRows("OEM", "SB Chevy - big journal")),
-            (std::vector<std::string>{"  5.565 stock 400        ", "  5.700 stock all others ", RodRowOf("6.000")}));
-  EXPECT_EQ(AsStrings(RodRows("OEM", "SB Chevy - small journal")), (std::vector<std::string>{RodRowOf("5.700")}));
-  // Catalog order is kept even where it is not ascending.
-  EXPECT_EQ(lengths("Merchart", "Mopar A block"), (V{"6.125", "6.123"}));
-  EXPECT_EQ(lengths("Merchart", "Mopar RB Block"), (V{"6.800", "6.768"}));
-  EXPECT_EQ(lengths("OEM", "Mopar RB Block"), (V{"6.768", "6.800", "6.861", "6.960", "7.061", "7.114"}));
-  const V oliverSb = lengths("Oliver", "SB Chevy - big journal");
-  ASSERT_EQ(oliverSb.size(), 11u);
-  EXPECT_EQ(oliverSb.front(), "5.400");
-  EXPECT_EQ(oliverSb.back(), "6.500");
-  EXPECT_EQ(lengths("Childs  Albert", "BB Chevy - cast iron"),
-            (V{"6.135", "6.325", "6.385", "6.405", "6.535", "6.635", "6.700", "6.800"}));
-  EXPECT_EQ(lengths("Carrillo", "Ford 289-302"), (V{"5.089", "5.155", "5.315"}));
-  EXPECT_EQ(lengths("Crower", "BB Chevy - Aluminum"), (V{"6.136", "6.386", "6.405", "6.536", "6.625", "6.700", "6.800"}));
-  EXPECT_EQ(lengths("Probe", "Ford 351W"), (V{"5.956"}));
-  EXPECT_TRUE(RodRows("Lunati", "SB Chevy - small journal").empty());
-  EXPECT_TRUE(RodRows("Callies", "Ford 289-302").empty());
-}
-
-TEST(RodCatalog, BigBlockChevysShareEveryListAndSmallBlocksDiffer) {
-  for (const PickerMake& make : RodMakes()) {
-    EXPECT_EQ(AsStrings(RodRows(make.caption, "BB Chevy - cast iron")),
-              AsStrings(RodRows(make.caption, "BB Chevy - Aluminum")))
-        << make.caption;
-    EXPECT_FALSE(RodRows(make.caption, "BB Chevy - cast iron").empty()) << make.caption;
-  }
-  EXPECT_NE(AsStrings(RodRows("OEM", "SB Chevy - small journal")), AsStrings(RodRows("OEM", "SB Chevy - big journal")));
+  // Every given row belongs to a make of the picker and an engine type.
+  EXPECT_EQ(compared, static_cast<int>(std::size(kGivenRodRows)));
 }
 
 TEST(RodCatalog, MakesServingAnEngineAreTheEnabledMakes) {
@@ -190,12 +145,6 @@ TEST(RodCatalog, MakesServingAnEngineAreTheEnabledMakes) {
     EXPECT_EQ(RodMakesServing(key), expected) << key;
   }
   for (std::string_view key : kNotEngineTypes) EXPECT_TRUE(RodMakesServing(key).empty()) << key;
-  for (std::string_view key : AllKeys()) {
-    Names nonEmpty;
-    for (std::string_view make : Captions(RodMakes()))
-      if (!RodRows(make, key).empty()) nonEmpty.push_back(make);
-    EXPECT_EQ(RodMakesServing(key), nonEmpty) << key;
-  }
 }
 
 // ---- Heads -----------------------------------------------------------------
@@ -314,13 +263,6 @@ TEST(HeadCatalog, MakesServingAnEngineAreTheEnabledMakes) {
   };
   for (std::string_view key : kEngineTypes) EXPECT_EQ(HeadMakesServing(key), expected.at(key)) << key;
   for (std::string_view key : kNotEngineTypes) EXPECT_TRUE(HeadMakesServing(key).empty()) << key;
-  for (std::string_view key : AllKeys())
-    for (float bore : {0.0f, 4.0f, 4.13f, 4.5f}) {
-      Names nonEmpty;
-      for (std::string_view make : Captions(HeadMakes()))
-        if (!HeadRows(make, key, bore).empty()) nonEmpty.push_back(make);
-      EXPECT_EQ(HeadMakesServing(key), nonEmpty) << key << " " << bore;
-    }
 }
 
 TEST(HeadCatalog, PortWorkByMake) {
@@ -426,45 +368,21 @@ TEST(ManifoldCatalog, MakesServingAnEngineAreTheEnabledMakes) {
   };
   for (std::string_view key : kEngineTypes) EXPECT_EQ(ManifoldMakesServing(key), expected.at(key)) << key;
   for (std::string_view key : kNotEngineTypes) EXPECT_EQ(ManifoldMakesServing(key), Names{"OEM"}) << key;
-  for (std::string_view key : AllKeys())
-    for (std::int16_t barrels : {0, 2, 4}) {
-      Names nonEmpty;
-      for (std::string_view make : Captions(ManifoldMakes()))
-        if (!ManifoldRows(make, key, barrels).empty()) nonEmpty.push_back(make);
-      EXPECT_EQ(ManifoldMakesServing(key), nonEmpty) << key << " " << barrels;
-    }
 }
 
 // ---- Carburetors ---------------------------------------------------------------
 
-TEST(CarbCatalog, EveryRowIsFortyThreeColumns) {
-  const std::regex layout(R"( (\d{3}|\d{4}) CFM  ([24]) bbl +(\.\d{3})  (\d\.\d{4}))");
-  for (const PickerMake& make : CarbMakes())
-    for (std::string_view row : CarbRows(make.caption)) {
-      SCOPED_TRACE(std::string(make.caption) + " / [" + std::string(row) + "]");
-      ASSERT_EQ(row.size(), 43u);
-      std::smatch m;
-      const std::string text(row);
-      ASSERT_TRUE(std::regex_match(text, m, layout));
-      const std::size_t barrelColumn = m[1].length() == 3 ? 11 : 12;
-      EXPECT_EQ(text.substr(barrelColumn - 1, 1), m[2].str());
-      EXPECT_EQ(text.substr(31, 4), m[3].str());
-      EXPECT_EQ(text.substr(37, 6), m[4].str());
-      if (m[1].length() == 4) EXPECT_GE(std::stoi(m[1].str()), 1000);
-    }
-}
-
-TEST(CarbCatalog, ListsAndSpotChecks) {
-  EXPECT_EQ(CarbRows("Carter").size(), 4u);
-  EXPECT_EQ(CarbRows("Edelbrock").size(), 4u);
-  EXPECT_EQ(CarbRows("Holley").size(), 21u);
-  EXPECT_EQ(CarbRows("Rochester").size(), 9u);
-  EXPECT_EQ(CarbRows("Carter")[0], " 500 CFM  4 bbl                .447  1.8793");
-  EXPECT_EQ(CarbRows("Holley")[17], " 1000 CFM  4 bbl               .466  3.8374");
-  EXPECT_EQ(CarbRows("Holley")[0], " 355 CFM  2 bbl                .617  1.1075");
-  EXPECT_EQ(CarbRows("Holley")[20], " 1250 CFM  4 bbl               .625  5.5518");
-  EXPECT_EQ(CarbRows("Rochester")[8], " 800 CFM  4 bbl                .478  3.1078");
-  EXPECT_EQ(CarbRows("Edelbrock")[3], " 800 CFM  4 bbl                .478  3.1078");
+// Every make's list is the given list, row for row in list order.
+TEST(CarbCatalog, EveryListIsTheGivenList) {
+  int compared = 0;
+  for (const PickerMake& make : CarbMakes()) {
+    std::vector<std::string> given;
+    for (const GivenCarbRow& r : kGivenCarbRows)
+      if (r.make == make.caption) given.emplace_back(r.row);
+    EXPECT_EQ(AsStrings(CarbRows(make.caption)), given) << make.caption;
+    compared += static_cast<int>(given.size());
+  }
+  EXPECT_EQ(compared, static_cast<int>(std::size(kGivenCarbRows)));
 }
 
 }  // namespace

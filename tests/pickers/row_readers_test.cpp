@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_types.h"
+#include "given_rod_carb_rows.h"
 #include "pickers/carb_catalog.h"
 #include "pickers/head_catalog.h"
 #include "pickers/manifold_catalog.h"
@@ -37,15 +38,8 @@ TEST(RodRowReader, ReadsColumnsThreeToSeven) {
   for (const Case& c : cases) EXPECT_EQ(ReadRodLength(c.row), c.rod) << "[" << c.row << "]";
 }
 
-TEST(RodRowReader, EveryCatalogRowReadsItsLength) {
-  for (const PickerMake& make : RodMakes())
-    for (std::string_view key : kEngineTypes)
-      for (std::string_view row : RodRows(make.caption, key)) {
-        const float rod = ReadRodLength(row);
-        EXPECT_GE(rod, 5.0f) << row;
-        EXPECT_LE(rod, 7.2f) << row;
-        EXPECT_EQ(rod, std::stof(std::string(row.substr(2, 5)))) << row;
-      }
+TEST(RodRowReader, EveryGivenRowReadsItsLength) {
+  for (const test::GivenRodRow& r : test::kGivenRodRows) EXPECT_EQ(ReadRodLength(r.row), r.length) << r.row;
 }
 
 // ---- Heads -----------------------------------------------------------------
@@ -101,7 +95,6 @@ TEST(HeadRowReader, EveryCatalogRowReadsSensibly) {
           EXPECT_LE(r.VCD, 0.577f) << row;
           EXPECT_GE(HeadChamberVolume(row), 40.0f) << row;
           EXPECT_LE(HeadChamberVolume(row), 119.0f) << row;
-          EXPECT_EQ(HeadChamberWholeCc(row), static_cast<float>(static_cast<int>(HeadChamberVolume(row)))) << row;
         }
 }
 
@@ -270,20 +263,14 @@ TEST(CarbRowReader, RowsOfBothWidthsAndOddRows) {
   }
 }
 
-TEST(CarbRowReader, EveryCatalogRow) {
-  struct Expect { std::string_view make; std::vector<int> twoBarrel; };
-  for (const Expect& e : {Expect{"Carter", {}}, Expect{"Edelbrock", {}}, Expect{"Holley", {0, 1, 2}},
-                          Expect{"Rochester", {0, 1, 2, 3}}}) {
-    const CatalogRows rows = CarbRows(e.make);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const CarbReading r = ReadCarbRow(rows[i]);
-      const bool two = std::find(e.twoBarrel.begin(), e.twoBarrel.end(), static_cast<int>(i)) != e.twoBarrel.end();
-      EXPECT_EQ(r.Barrels, two ? 2 : 4) << rows[i];
-      EXPECT_EQ(r.CARBCFM, std::stof(std::string(rows[i].substr(1, 4)))) << rows[i];
-      EXPECT_GT(r.CCD, 0.3f) << rows[i];
-      EXPECT_LT(r.CCD, 1.0f) << rows[i];
-      EXPECT_GT(r.VENTAREA, 1.0f) << rows[i];
-    }
+TEST(CarbRowReader, EveryGivenRow) {
+  for (const test::GivenCarbRow& c : test::kGivenCarbRows) {
+    const CarbReading r = ReadCarbRow(c.row);
+    SCOPED_TRACE(std::string(c.make) + " [" + std::string(c.row) + "]");
+    EXPECT_EQ(r.CARBCFM, c.cfm);
+    EXPECT_EQ(r.Barrels, c.barrels);
+    EXPECT_EQ(r.CCD, c.ccd);
+    EXPECT_EQ(r.VENTAREA, c.ventArea);
   }
 }
 

@@ -1,6 +1,7 @@
 // Opening the parts pickers: the engine test, the makes enabled for the
 // engine, the default list, and the make options' lists.
 #include <QImage>
+#include <algorithm>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -19,55 +20,66 @@ namespace {
 
 using PickersOpenTest = PickersTest;
 
-// The makes a picker should enable: "OEM", which is never disabled, and the
-// makes whose list for the engine is not empty, found from the catalogs.
-std::vector<std::string> MakesWithRows(const CatalogPicker& picker,
-                                       const std::function<std::size_t(std::string_view)>& rowCount) {
-  std::vector<std::string> out;
-  for (const auto& o : picker.options)
-    if (o->caption() == "OEM" || rowCount(o->caption()) > 0) out.push_back(o->caption());
-  return out;
-}
+using Names = std::vector<std::string>;
 
-TEST_F(PickersOpenTest, EnabledMakesAreTheMakesWithRowsForTheEngine) {
-  std::vector<std::string> keys = kEngineTypes;
-  keys.insert(keys.end(), kNoEngineTypes.begin(), kNoEngineTypes.end());
-  for (const std::string& key : keys) {
+// The makes each opener enables for a few engine types, "OEM" always among them.
+struct EnabledCase {
+  const char* key;
+  Names cams, rods, heads, manifolds;
+};
+
+TEST_F(PickersOpenTest, OpenersEnableTheMakesServingTheEngine) {
+  const Names allCams = {"OEM",      "Cam Motion", "Cam Techniques", "Competition Cams", "Crane",
+                         "Crower",   "Edelbrock",  "Isky",           "Lunati",           "Schneider",
+                         "Super Stock Industries", "TRW", "Ultradyne", "Wolverine"};
+  auto camsBut = [&](std::initializer_list<const char*> out) {
+    Names v;
+    for (const auto& m : allCams)
+      if (std::find(out.begin(), out.end(), m) == out.end()) v.push_back(m);
+    return v;
+  };
+  const Names allHeads = {"OEM", "Brodix", "Edelbrock", "Trick Flow Spl .", "Air Flow Res", "World"};
+  const Names allManifolds = {"OEM", "Edelbrock", "Holley", "Offenhauser", "Weiand"};
+  const EnabledCase cases[] = {
+      {"SB Chevy - small journal", allCams,
+       {"OEM", "Carrillo", "Childs  Albert", "Crower", "Ferrea", "Manley", "Merchart", "Oliver", "Probe"}, allHeads,
+       allManifolds},
+      {"Ford 351W", camsBut({"Super Stock Industries", "Ultradyne"}), {"OEM", "Crower", "Merchart", "Probe"},
+       {"OEM", "World"}, {"OEM", "Edelbrock", "Offenhauser"}},
+      {"Ford FE block", camsBut({"Super Stock Industries", "Cam Motion"}), {"OEM"}, {"OEM"},
+       {"OEM", "Edelbrock", "Offenhauser", "Weiand"}},
+      {"Mopar B block", camsBut({"Super Stock Industries"}), {"OEM", "Childs  Albert", "Merchart"}, {"OEM"},
+       allManifolds},
+  };
+  for (const EnabledCase& c : cases) {
     for (float bore : {4.0f, 4.13f}) {
-      SCOPED_TRACE("engine type \"" + key + "\" bore " + SignedText(bore));
-      setEngine(key, bore);
+      SCOPED_TRACE(std::string("engine type \"") + c.key + "\" bore " + SignedText(bore));
+      setEngine(c.key, bore);
 
       k().btnCams.click();
-      auto camCount = [&](std::string_view m) { return camRows(m, key).size(); };
-      EXPECT_EQ(p().cams.enabledCaptions(), MakesWithRows(p().cams, camCount));
-      for (const std::string& make : p().cams.enabledCaptions())
-        if (make != "OEM") EXPECT_TRUE(camMakeServes(make, key)) << make;
-      EXPECT_EQ(p().cams.list.items(), Rows(camRows("OEM", key)));
+      EXPECT_EQ(p().cams.enabledCaptions(), c.cams);
+      EXPECT_EQ(p().cams.list.items(), Rows(camRows("OEM", c.key)));
       p().cams.cancel.click();
 
       k().btnRods.click();
-      auto rodCount = [&](std::string_view m) { return RodRows(m, key).size(); };
-      EXPECT_EQ(p().rods.enabledCaptions(), MakesWithRows(p().rods, rodCount));
-      EXPECT_EQ(p().rods.list.items(), Rows(RodRows("OEM", key)));
+      EXPECT_EQ(p().rods.enabledCaptions(), c.rods);
+      EXPECT_EQ(p().rods.list.items(), Rows(RodRows("OEM", c.key)));
       p().rods.cancel.click();
 
       k().btnHeads.click();
-      auto headCount = [&](std::string_view m) { return HeadRows(m, key, bore).size(); };
-      EXPECT_EQ(p().heads.enabledCaptions(), MakesWithRows(p().heads, headCount));
-      EXPECT_EQ(p().heads.list.items(), Rows(HeadRows("OEM", key, bore)));
+      EXPECT_EQ(p().heads.enabledCaptions(), c.heads);
+      EXPECT_EQ(p().heads.list.items(), Rows(HeadRows("OEM", c.key, bore)));
       p().heads.cancel.click();
 
       // The OEM manifolds list "Stock 4-barrel" whatever the engine.
       k().btnMan.click();
-      auto manCount = [&](std::string_view m) { return ManifoldRows(m, key, 0).size(); };
-      EXPECT_EQ(p().man.enabledCaptions(), MakesWithRows(p().man, manCount));
-      EXPECT_EQ(p().man.list.items(), Rows(ManifoldRows("OEM", key, 0)));
+      EXPECT_EQ(p().man.enabledCaptions(), c.manifolds);
+      EXPECT_EQ(p().man.list.items(), Rows(ManifoldRows("OEM", c.key, 0)));
       p().man.cancel.click();
 
       // Every carburetor make, whatever the engine.
       k().btnCarbs.click();
-      EXPECT_EQ(p().carb.enabledCaptions(),
-                (std::vector<std::string>{"Carter", "Edelbrock", "Holley", "Rochester"}));
+      EXPECT_EQ(p().carb.enabledCaptions(), (Names{"Carter", "Edelbrock", "Holley", "Rochester"}));
       EXPECT_EQ(p().carb.list.items(), Rows(CarbRows("Carter")));
       p().carb.cancel.click();
     }

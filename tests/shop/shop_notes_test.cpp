@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "shop_note_captions.h"
+
 using namespace plemvar;
 
 namespace {
@@ -14,46 +20,36 @@ const char* const kKeys[] = {
 };
 }  // namespace
 
-TEST(ShopNotes, CaptionsAndJoins) {
+TEST(ShopNotes, EveryEngineTypeHasItsCaptions) {
+  // Every note of every engine type, exactly, joins and blanks included.
+  int rows = 0;
+  for (ShopNote note : {N::CompressionHeight, N::DeckHeight, N::RockerRatio, N::RodLength})
+    for (const char* key : kKeys) {
+      int found = 0;
+      for (const auto& r : shop_note_captions::kRows)
+        if (r.note == note && r.enginetype == std::string_view(key)) {
+          ++found;
+          EXPECT_EQ(MachineShopNote(note, key).caption, r.caption) << static_cast<int>(note) << " " << key;
+        }
+      EXPECT_EQ(found, 1) << static_cast<int>(note) << " " << key;
+      rows += found;
+    }
+  EXPECT_EQ(rows, static_cast<int>(std::size(shop_note_captions::kRows)));
+}
+
+TEST(ShopNotes, AnyOtherEngineTypeGetsTheHeaderAlone) {
+  // Compared as exact text: case and spelling matter.
   struct Case { ShopNote note; const char* type; const char* caption; };
   const Case cases[] = {
-      {N::CompressionHeight, "Ford 289-302", "Stock Compression Height = \r 1.600 "},
-      {N::CompressionHeight, "Ford 351-400",
-       "Stock Compression Height = \r 1.647 for 351C and 400\r 1.947 for 351M"},
-      {N::CompressionHeight, "Mopar RB Block",
-       "Stock Compression Height = \rGenerally between 1.959 and 2.078 depending on year and "
-       "compression ratio"},
-      {N::DeckHeight, "Ford 289-302",
-       "Stock Deck Height = \r 8.229 for 1973 to 1976 302\r 8.206 for all others"},
-      {N::DeckHeight, "Ford FE block", "Stock Deck Height = 10.17"},
-      {N::DeckHeight, "Mopar A block", "Stock Deck Height =  9.600"},
-      {N::DeckHeight, "Ford 351-400",
-       "Stock Deck Height = \r 9.206 for 351C\r10.297 for 351M\r 10.292-10.302 for 400"},
-      {N::RockerRatio, "Ford 429-460",
-       "Stock Rocker Ratio is:\r 1.75:1 for 429 and 460\r 1.73:1 for 429CJ and 429SCJ"},
-      {N::RockerRatio, "Mopar RB Block", "Stock Rocker Ratio is:\r 1.5:1"},
-      {N::RodLength, "SB Chevy - big journal",
-       "Stock Rod Length = \r 5.565 for 400  5.700 for all others"},
-      {N::RodLength, "Ford 289-302", "Stock Rod Length = \r 5.155 for 289\r 5.090 for 302"},
-      {N::RodLength, "SB Chevy - small journal", "Stock Rod Length = \r 5.700"},
-      // Any other engine type, case included, gets the header alone.
       {N::CompressionHeight, "Chevy 350", "Stock Compression Height = \r"},
       {N::DeckHeight, "", "Stock Deck Height = "},
       {N::RockerRatio, "mopar rb block", "Stock Rocker Ratio is:"},
       {N::RodLength, "Mopar RB block", "Stock Rod Length = \r"},
+      {N::DeckHeight, "Ford 351W ", "Stock Deck Height = "},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MachineShopNote(c.note, c.type).caption, c.caption)
         << static_cast<int>(c.note) << " " << c.type;
-}
-
-TEST(ShopNotes, EveryEngineTypeHasEveryNote) {
-  for (ShopNote note : {N::CompressionHeight, N::DeckHeight, N::RockerRatio, N::RodLength}) {
-    const std::string header = MachineShopNote(note, "").caption;
-    for (const char* key : kKeys)
-      EXPECT_GT(MachineShopNote(note, key).caption.size(), header.size())
-          << static_cast<int>(note) << " " << key;
-  }
 }
 
 TEST(ShopNotes, PicturesLabelsAndBoxes) {

@@ -198,14 +198,25 @@ TEST_F(LayerTest, MenuMarksChangeOnlyThroughTheHandler) {
   EXPECT_EQ(clicks, 4);
 }
 
-TEST_F(LayerTest, PictureButtonLooksReadBackExactly) {
+TEST_F(LayerTest, PictureButtonShowsItsLookAndDropsAMissingPicture) {
   Probe& p = ui::formInstance<Probe>();
+  auto* tb = qobject_cast<QToolButton*>(p.c->pic.widget());
+  ASSERT_NE(tb, nullptr);
+  // Lit and unlit are the button's face colour.
   p.c->pic.setBackColor(ui::kLit);
-  EXPECT_EQ(p.c->pic.backColor(), (ui::Rgb{0, 255, 255}));
+  EXPECT_EQ(tb->palette().color(QPalette::Button), QColor(0, 255, 255));
+  EXPECT_EQ(tb->palette().color(QPalette::Window), QColor(0, 255, 255));
   p.c->pic.setBackColor(ui::kUnlit);
-  EXPECT_EQ(p.c->pic.backColor(), (ui::Rgb{192, 192, 192}));
+  EXPECT_EQ(tb->palette().color(QPalette::Button), QColor(192, 192, 192));
+  EXPECT_EQ(tb->palette().color(QPalette::Window), QColor(192, 192, 192));
+  // A picture that exists is shown; one that does not leaves the face blank,
+  // never the picture shown before.
+  p.c->pic.setPicture("carb.bmp");
+  ASSERT_FALSE(tb->icon().isNull());
+  ASSERT_FALSE(tb->iconSize().isEmpty());
   p.c->pic.setPicture("no such picture.bmp");
-  EXPECT_EQ(p.c->pic.pictureFile(), "no such picture.bmp");
+  EXPECT_TRUE(tb->icon().isNull());
+  EXPECT_TRUE(tb->iconSize().isEmpty());
 }
 
 TEST_F(LayerTest, PictureButtonInADisabledFrameKeepsItsPicture) {
