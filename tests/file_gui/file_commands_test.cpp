@@ -1,7 +1,10 @@
 // File > New, Open, Save, Delete and Exit driven through the main window's
 // menu with scripted answers, and the state each leaves behind.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+
+#include <csignal>
 
 #include <functional>
 #include <optional>
@@ -43,14 +46,6 @@ void ExpectMessage(const ui::MessageCall& m, const std::string& text, const std:
   EXPECT_EQ(m.title, title);
   EXPECT_EQ(m.buttons, b);
   EXPECT_EQ(m.exclamation, exclamation);
-}
-
-// True when the folder refuses new files to this process (not so for root).
-bool FolderRefusesWrites(const std::string& dir) {
-  QFile probe(QString::fromStdString(dir + "/probe"));
-  if (!probe.open(QIODevice::WriteOnly)) return true;
-  probe.remove();
-  return false;
 }
 
 // The main window after reset with no engine type change: what New leaves.
@@ -158,21 +153,30 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
-TEST_F(FileGuiTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
-  const std::string dir = makeDir("locked");
-  const std::string file = dir + "/a.plm";
+// A save that cannot be written whole, as on a full disk (here the process may
+// write no file beyond 64 bytes, whoever runs it), is reported and leaves the
+// old file as it was, with nothing half-written beside it.
+TEST_F(FileGuiTest, SaveThatCannotBeWrittenWholeKeepsTheOldFile) {
+  const std::string file = path("a.plm");
   writeFile(file, "old contents");
-  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-  const bool refuses = FolderRefusesWrites(dir);
-  if (refuses) {
-    MainWindow& w = WindowWith(FullChevy());
-    answers.files.push_back(file);
-    w.c().mnuSave->click();
-    ASSERT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
-    EXPECT_EQ(readFile(file), "old contents");
-  }
-  chmod(dir.c_str(), 0755);
-  if (!refuses) GTEST_SKIP() << "this user may write into read-only folders";
+  MainWindow& w = WindowWith(FullChevy());
+  ASSERT_GT(WriteCombinationFile(FullChevy()).size(), 64u);
+  answers.files.push_back(file);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 64;
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  w.c().mnuSave->click();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldSignal);
+
+  ASSERT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
+  EXPECT_EQ(readFile(file), "old contents");
+  EXPECT_EQ(w.Lfile, file);
+  EXPECT_FALSE(w.Disabled);
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.plm"});
 }
 
 // ---- Open ---------------------------------------------------------------------------
@@ -256,89 +260,68 @@ TEST_F(FileGuiTest, OpenSetsTheOpenedEngineTypesStockRockerRatio) {
   EXPECT_FALSE(w.c().frmWarnCollide.visible());
 }
 
-TEST_F(FileGuiTest, OpenAnsweredYesSavesElsewhereAndStillOpensTheChosenFile) {
-  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
-  MainWindow& w = WindowWith(SomeFord());
-  answers.files = {path("chevy.plm"), path("ford.plm")};
-  answers.answers = {ui::MsgAnswer::Yes};
-  w.c().mnuOpen->click();
-
-  EXPECT_EQ(readFile(path("ford.plm")), WriteCombinationFile(SomeFord()));
-  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
-  EXPECT_EQ(w.Lfile, path("chevy.plm"));
-  EXPECT_EQ(w.c().sumFile.caption(), path("chevy.plm"));
-  ASSERT_EQ(answers.fileDialogs.size(), 2u);
-  EXPECT_EQ(answers.fileDialogs[1].kind, ui::FileDialogKind::Save);
-  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
-  EXPECT_FALSE(w.Disabled);
-}
-
-TEST_F(FileGuiTest, OpenAnsweredYesAndSavedOverTheChosenFileOpensWhatWasSaved) {
-  // The file is read after the save its question asked for: the window then
-  // shows what the chosen file holds, not what it held before.
-  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
-  MainWindow& w = WindowWith(SomeFord());
-  answers.files = {path("chevy.plm"), path("chevy.plm")};
-  answers.answers = {ui::MsgAnswer::Yes};
-  w.c().mnuOpen->click();
-
-  EXPECT_EQ(readFile(path("chevy.plm")), WriteCombinationFile(SomeFord()));
-  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
-  EXPECT_EQ(w.Lfile, path("chevy.plm"));
-  EXPECT_EQ(w.c().sumEngType.caption(), "Ford 351W");
-  EXPECT_TRUE(w.c().optPortProf.value());
-  EXPECT_TRUE(w.c().mnuExhCast->checked());
-  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
-  EXPECT_FALSE(w.Disabled);
-}
-
-TEST_F(FileGuiTest, OpenAnsweredCancelOpensWithoutTheReset) {
-  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
-  MainWindow& w = WindowWith(SomeFord());
-  analysis().oldenginetype = "Ford 351W";
-  answers.files = {path("chevy.plm")};
-  answers.answers = {ui::MsgAnswer::Cancel};
-  w.c().mnuOpen->click();
-
-  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
-  EXPECT_EQ(w.Lfile, path("chevy.plm"));
-  EXPECT_EQ(analysis().oldenginetype, "Ford 351W");      // no reset ran
-  EXPECT_EQ(w.CommonDialog1.fileName, path("chevy.plm"));  // nor emptied the name
-  EXPECT_FALSE(w.Disabled);
-}
-
-TEST_F(FileGuiTest, OpenStopsWhenItsSaveFails) {
-  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
-  MainWindow& w = WindowWith(SomeFord());
+// Open with an engine chosen asks New's question. Yes saves first and the file
+// chosen in the open dialog is read after that save (also when the save went
+// over it); Cancel skips the reset and still opens; when the save does not
+// happen the Open stops and the unsaved work stays.
+TEST_F(FileGuiTest, OpenAnswers) {
+  struct Case {
+    const char* name;
+    ui::MsgAnswer answer;
+    std::optional<std::string> saveTo;  // the save dialog's answer after Yes
+    bool opens, reset;
+    StoredFields holds;  // what the window holds afterwards
+    std::string lfile;
+    std::vector<std::string> messages;
+  };
+  const std::string chosen = path("chevy.plm");
+  const std::string elsewhere = path("ford.plm");
   const std::string folder = makeDir("folder.plm");
-  answers.files = {path("chevy.plm"), folder};
-  answers.answers = {ui::MsgAnswer::Yes};
-  w.c().mnuOpen->click();
+  const Case cases[] = {
+      {"No", ui::MsgAnswer::No, std::nullopt, true, true, FullChevy(), chosen, {kNewQuestion}},
+      {"Cancel", ui::MsgAnswer::Cancel, std::nullopt, true, false, FullChevy(), chosen, {kNewQuestion}},
+      {"Yes, saved elsewhere", ui::MsgAnswer::Yes, elsewhere, true, true, FullChevy(), chosen, {kNewQuestion}},
+      {"Yes, saved over the chosen file", ui::MsgAnswer::Yes, chosen, true, true, SomeFord(), chosen, {kNewQuestion}},
+      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, false, false, SomeFord(), chosen,
+       {kNewQuestion}},
+      {"Yes, save failed", ui::MsgAnswer::Yes, folder, false, false, SomeFord(), folder,  // as a failed Save
+       {kNewQuestion, kSaveError}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::destroyAllForms();
+    answers.clear();
+    writeFile(chosen, WriteCombinationFile(FullChevy()));
+    QFile::remove(QString::fromStdString(elsewhere));
+    MainWindow& w = WindowWith(SomeFord());
+    w.Lfile = "kept.plm";
+    analysis().oldenginetype = "Ford 351W";
+    answers.files = {chosen};
+    if (c.answer == ui::MsgAnswer::Yes) answers.files.push_back(c.saveTo);
+    answers.answers = {c.answer};
+    w.c().mnuOpen->click();
 
-  EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion, kSaveError}));
-  EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
-  EXPECT_EQ(w.Lfile, folder);                // as a failed Save leaves it
-  EXPECT_FALSE(w.Disabled);
-}
-
-TEST_F(FileGuiTest, OpenStopsWhenItsSaveDialogIsCancelled) {
-  writeFile(path("chevy.plm"), WriteCombinationFile(FullChevy()));
-  MainWindow& w = WindowWith(SomeFord());
-  w.Lfile = "kept.plm";
-  answers.files = {path("chevy.plm"), std::nullopt};
-  answers.answers = {ui::MsgAnswer::Yes};
-  w.c().mnuOpen->click();
-
-  EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion}));
-  EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
-  EXPECT_FALSE(w.Disabled);
-  EXPECT_TRUE(w.c().frmParts.enabled());
-
-  // Asked again and answered No, the file opens.
-  answers.files = {path("chevy.plm")};
-  answers.answers = {ui::MsgAnswer::No};
-  w.c().mnuOpen->click();
-  EXPECT_EQ(StoredFieldsOf(w), FullChevy());
+    EXPECT_EQ(answers.texts(), c.messages);
+    ExpectMessage(answers.messages[0], kNewQuestion, "Warning", ui::MsgButtons::YesNoCancel, true);
+    EXPECT_EQ(answers.fileDialogs.size(), c.answer == ui::MsgAnswer::Yes ? 2u : 1u);
+    if (answers.fileDialogs.size() == 2) EXPECT_EQ(answers.fileDialogs[1].kind, ui::FileDialogKind::Save);
+    EXPECT_EQ(StoredFieldsOf(w), c.holds);
+    EXPECT_EQ(w.Lfile, c.lfile);
+    EXPECT_EQ(analysis().oldenginetype, c.reset ? "" : "Ford 351W");
+    if (c.saveTo) EXPECT_EQ(readFile(*c.saveTo), c.opens ? WriteCombinationFile(SomeFord()) : "<unreadable>");
+    if (c.opens) {
+      EXPECT_EQ(w.c().sumFile.caption(), chosen);
+      EXPECT_EQ(w.c().sumEngType.caption(), c.holds.enginetype);
+      // Port work and exhaust marks follow the file read.
+      EXPECT_EQ(w.c().optPortProf.value(), c.holds.Intake == "prof");
+      EXPECT_EQ(w.c().mnuExhCast->checked(), c.holds.Exhaust == "cast");
+      // New's reset empties the name the dialog offers next; without it the name stays.
+      EXPECT_EQ(w.CommonDialog1.fileName, c.reset ? "" : chosen);
+    } else {
+      EXPECT_TRUE(w.c().frmParts.enabled());
+    }
+    EXPECT_FALSE(w.Disabled);
+  }
 }
 
 TEST_F(FileGuiTest, OpenDialogCancelledShowsNothing) {
@@ -386,6 +369,9 @@ TEST_F(FileGuiTest, OpenRefusesMalformedFilesAndKeepsEverything) {
          EXPECT_EQ(mkfifo(p.c_str(), 0644), 0);
          return p;
        }},
+      // A regular file that opens but cannot be read, whoever runs the test: the
+      // process's own memory read from address 0, which is never mapped.
+      {"a file whose reading fails", [] { return std::string("/proc/self/mem"); }},
   };
 
   MainWindow& w = WindowWith(SomeFord());
@@ -416,18 +402,6 @@ TEST_F(FileGuiTest, OpenRefusesMalformedFilesAndKeepsEverything) {
   answers.files = {path("good.plm")};
   w.c().mnuOpen->click();
   EXPECT_EQ(StoredFieldsOf(w), FullChevy());
-}
-
-TEST_F(FileGuiTest, OpenRefusesAnUnreadableFile) {
-  writeFile(path("locked.plm"), WriteCombinationFile(FullChevy()));
-  ASSERT_EQ(chmod(path("locked.plm").c_str(), 0), 0);
-  QFile probe(QString::fromStdString(path("locked.plm")));
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user may read any file";
-  MainWindow& w = WindowWith(SomeFord());
-  answers.files = {path("locked.plm")};
-  w.c().mnuOpen->click();
-  EXPECT_EQ(answers.texts(), std::vector<std::string>{kOpenError});
-  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
 }
 
 TEST_F(FileGuiTest, OpenTakesUnknownTextsAsTheyAreAndLineFeedsAlone) {

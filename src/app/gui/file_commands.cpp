@@ -51,7 +51,9 @@ bool SaveCombinationFile(const std::string& path, const std::string& text) {
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) return false;
   const qint64 size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
+  // Written whole before it replaces the old file: a write cut short (a full
+  // disk) shows only when the buffer goes out, and commit alone would not see it.
+  if (file.write(text.data(), size) != size || !file.flush()) {
     file.cancelWriting();
     return false;
   }
