@@ -85,12 +85,11 @@ TEST_F(CamHelpSelector, TheSuggestionFollowsTheBoxesAndOptions) {
     ui::OptionButton CamSelectWindow::Controls::*lifter;
     const char* row;
   };
+  // Each option once; the suggestions themselves are the selector's own tests.
   using C = CamSelectWindow::Controls;
   const Step steps[] = {
       {"3000", "6000", &C::optHighPer, &C::optS, " 239/239   498/498   111/111   111    S "},
       {"3500", "6500", &C::optFullRace, &C::optR, " 252/252   608/608   110/110   110    R "},
-      {"4000", "6500", &C::optFullRace, &C::optHR, " 256/256   619/619   108/108   108    HR"},
-      {"6000", "7000", &C::optFullRace, &C::optR, " 278/278   671/671   106/106   106    R "},
       {"9999", "9999", &C::optFullRace, &C::optHR, " 339/339   817/817   106/106   106    HR"},
   };
   for (const Step& s : steps) {

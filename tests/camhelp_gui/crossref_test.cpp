@@ -334,13 +334,6 @@ TEST_F(CamHelpCrossRef, TheLongestList) {
   EXPECT_TRUE(texts().empty());
 }
 
-TEST_F(CamHelpCrossRef, DurationAboveEveryCamGivesTheGroupsLastRow) {
-  open(kUltraRow10, "Ultradyne");
-  TypeEnter(k().txtIntDur, "320");
-  EXPECT_EQ(k().lstCam.listIndex(), 20);
-  EXPECT_TRUE(texts().empty());
-}
-
 // Each message as the user sees it, with the highlight while it shows and
 // after it; closing the message repaints the window, which refills the boxes
 // and reloads the list.

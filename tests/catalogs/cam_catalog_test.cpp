@@ -151,8 +151,8 @@ TEST(CatalogsCamRows, KeysOfOneGroupShareTheList) {
     for (const auto& [a, b] : pairs) {
       auto ra = camRows(make.caption, a);
       auto rb = camRows(make.caption, b);
-      EXPECT_EQ(ra.data(), rb.data()) << make.caption << " / " << a;
-      EXPECT_EQ(ra.size(), rb.size()) << make.caption << " / " << a;
+      EXPECT_EQ(std::vector<std::string_view>(ra.begin(), ra.end()), std::vector<std::string_view>(rb.begin(), rb.end()))
+          << make.caption << " / " << a;
     }
   }
 }

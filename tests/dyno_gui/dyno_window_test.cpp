@@ -337,52 +337,28 @@ TEST_F(DynoWindow, IncompleteCombinationEmptiesTablesAndLabels) {
   EXPECT_EQ(captions(k().HP), kRefHP);
 }
 
+// The window's side of a refused run, for one of the model's refusals (each
+// refusal and its text are the model's own tests).
 TEST_F(DynoWindow, RefusedInputsStopTheRunWithAMessage) {
-  struct Case {
-    const char* name;
-    std::function<void(EngineCombination&)> change;
-  };
-  const Case cases[] = {
-      {"valve flow coefficient 0", [](EngineCombination& e) { e.VCD = 0; }},
-      {"valve flow coefficient above 1", [](EngineCombination& e) { e.VCD = 1.5f; }},
-      {"pressure ratio above 1", [](EngineCombination& e) { e.BORE = 0.5f; }},
-      {"no clearance volume",
-       [](EngineCombination& e) {
-         e.HEAD = "   0.0 cc        2.02         1.60 #190        .547";
-         e.VOLP = 20;
-       }},
-      {"charge temperature below 0", [](EngineCombination& e) { e.HEAT = -5000; }},
-      {"rocker ratio 0", [](EngineCombination& e) { e.ROCKER = 0; }},
-      {"cam of blanks", [](EngineCombination& e) { e.CAM = std::string(40, ' '); }},
-      {"no air drawn at speed",
-       [](EngineCombination& e) {
-         e.VENTAREA = 0.3f;
-         e.CAM = " 130/206   403/415   115/140   115    H ";
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    answers.clear();
-    dynotest::SetReference(main());
-    openDyno();
-    ASSERT_TRUE(dyno().shown());
-    const auto previous = dyno().prevHPY();
-    c.change(main());
-    const std::string expected = modelRun().message;
-    ui::printer().print("a job begun");
-    activate();
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, expected);
-    EXPECT_EQ(answers.messages[0].text.rfind("Your ", 0), 0u);
-    EXPECT_EQ(answers.messages[0].title, "Problem");
-    EXPECT_FALSE(answers.messages[0].exclamation);
-    EXPECT_FALSE(dyno().shown());
-    EXPECT_FALSE(ui::printer().jobOpen());
-    EXPECT_TRUE(ops().empty());
-    EXPECT_EQ(k().txtTblPower.caption(), "");
-    EXPECT_EQ(dyno().prevHPY(), previous);
-    expectNoStrangeText();
-  }
+  dynotest::SetReference(main());
+  openDyno();
+  ASSERT_TRUE(dyno().shown());
+  const auto previous = dyno().prevHPY();
+  main().VCD = 1.5f;  // a valve flow coefficient above 1
+  const std::string expected = modelRun().message;
+  ASSERT_EQ(expected.rfind("Your cylinder heads' valve flow coefficient is 0 or less, or more than 1.", 0), 0u);
+  ui::printer().print("a job begun");
+  activate();
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0].text, expected);
+  EXPECT_EQ(answers.messages[0].title, "Problem");
+  EXPECT_FALSE(answers.messages[0].exclamation);
+  EXPECT_FALSE(dyno().shown());
+  EXPECT_FALSE(ui::printer().jobOpen());
+  EXPECT_TRUE(ops().empty());
+  EXPECT_EQ(k().txtTblPower.caption(), "");
+  EXPECT_EQ(dyno().prevHPY(), previous);
+  expectNoStrangeText();
 }
 
 TEST_F(DynoWindow, ReturnAndCloseBoxDiscardThePrintJobAndKeepTheRuns) {

@@ -16,33 +16,6 @@ const std::string kClosedChamber =
     "Some pistons will not work with closed chamber heads.  Please check that these parts will work with your "
     "engine combination.";
 
-TEST_F(PickersOkTest, NothingHighlightedGivesEachPickersNoticeWithAnEmptyTitle) {
-  chooseEngine("Chevy", 2, 4);
-  struct Case {
-    ui::PictureButton* button;
-    CatalogPicker* picker;
-    const char* notice;
-  };
-  for (const Case& c : {Case{&k().btnCarbs, &p().carb, "A carburetor was not selected"},
-                        Case{&k().btnCams, &p().cams, "A cam was not selected"},
-                        Case{&k().btnPistons, &p().pistons, "No pistons were selected"},
-                        Case{&k().btnMan, &p().man, "A manifold was not selected"},
-                        Case{&k().btnRods, &p().rods, "No rods were selected"},
-                        Case{&k().btnHeads, &p().heads, "No heads were selected"}}) {
-    SCOPED_TRACE(c.picker->frame.name());
-    answers.clear();
-    c.button->click();
-    c.picker->ok.click();
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text, c.notice);
-    EXPECT_EQ(answers.messages[0].title, "");
-    EXPECT_EQ(answers.messages[0].buttons, ui::MsgButtons::OK);
-    EXPECT_FALSE(answers.messages[0].exclamation);
-    EXPECT_FALSE(c.picker->frame.visible());
-    EXPECT_FALSE(w().Disabled);
-  }
-}
-
 TEST_F(PickersOkTest, EmptyOkStoresWhatEachPickerSays) {
   chooseEngine("Chevy", 2, 4);
   w().CAM = " 194/204   401/423   104/104   104    H ";
@@ -204,12 +177,13 @@ TEST_F(PickersOkTest, PistonOkSetsBoreHeightDomeAndDisplacement) {
   answers.clear();
   w().BORE = 4.125f;
   choose(k().btnPistons, p().pistons, "", 0);
-  const std::string row = p().pistons.list.text();
-  ASSERT_FALSE(row.empty());
+  ASSERT_EQ(p().pistons.list.text().substr(0, 6), " 4.125");
+  EXPECT_EQ(w().CID, 349.8f);
   p().pistons.ok.click();
-  EXPECT_EQ(w().BORE, static_cast<float>(ColumnValue(row, 2, 6)));
-  EXPECT_EQ(w().CID, ComputeCID(w().BORE, 3.48f));
-  EXPECT_EQ(k().sumBore.caption(), SignedText(w().BORE));
+  EXPECT_EQ(w().BORE, 4.125f);
+  EXPECT_EQ(w().CID, 372.0f);
+  EXPECT_EQ(k().sumBore.caption(), " 4.125");
+  EXPECT_EQ(k().sumCID.caption(), " 372");
 }
 
 TEST_F(PickersOkTest, PistonOkWarnsOfClosedChamberHeadsOnBigBlockChevys) {

@@ -131,16 +131,24 @@ TEST_F(PickersOrderTest, ManifoldWarningComesBeforeAnythingIsStored) {
   EXPECT_FALSE(w().Disabled);
 }
 
-TEST_F(PickersOrderTest, NoticesComeBeforeTheFrameCloses) {
+// OK with nothing highlighted: each picker's notice, with an empty title and an
+// OK button, shows while its frame is still open and the main window still
+// disabled; then the frame closes and the window is enabled.
+TEST_F(PickersOrderTest, NothingHighlightedGivesEachPickersNoticeBeforeTheFrameCloses) {
   chooseEngine("Chevy", 2, 4);
   struct Case {
     ui::PictureButton* button;
     CatalogPicker* picker;
+    const char* notice;
   };
-  for (const Case& c : {Case{&k().btnCarbs, &p().carb}, Case{&k().btnCams, &p().cams},
-                        Case{&k().btnPistons, &p().pistons}, Case{&k().btnMan, &p().man},
-                        Case{&k().btnRods, &p().rods}, Case{&k().btnHeads, &p().heads}}) {
+  for (const Case& c : {Case{&k().btnCarbs, &p().carb, "A carburetor was not selected"},
+                        Case{&k().btnCams, &p().cams, "A cam was not selected"},
+                        Case{&k().btnPistons, &p().pistons, "No pistons were selected"},
+                        Case{&k().btnMan, &p().man, "A manifold was not selected"},
+                        Case{&k().btnRods, &p().rods, "No rods were selected"},
+                        Case{&k().btnHeads, &p().heads, "No heads were selected"}}) {
     SCOPED_TRACE(c.picker->frame.name());
+    watch.clear();
     bool seen = false;
     watch.onMessage = [&](const ui::MessageCall&) {
       seen = true;
@@ -150,6 +158,11 @@ TEST_F(PickersOrderTest, NoticesComeBeforeTheFrameCloses) {
     choose(*c.button, *c.picker, "", -1);
     c.picker->ok.click();
     EXPECT_TRUE(seen);
+    ASSERT_EQ(watch.messages.size(), 1u);
+    EXPECT_EQ(watch.messages[0].text, c.notice);
+    EXPECT_EQ(watch.messages[0].title, "");
+    EXPECT_EQ(watch.messages[0].buttons, ui::MsgButtons::OK);
+    EXPECT_FALSE(watch.messages[0].exclamation);
     EXPECT_FALSE(c.picker->frame.visible());
     EXPECT_FALSE(w().Disabled);
   }

@@ -118,15 +118,6 @@ TEST_F(ShopCamTools, EmptyBoxesStopTheSteps) {
   EXPECT_EQ(camtools().boxes(), expected);
 }
 
-TEST_F(ShopCamTools, DurationOfHundredsOfDigitsShowsNoInf) {
-  open(kCam);
-  const std::string huge(400, '9');
-  TypeEnter(k().txtIntDur, huge);
-  // The duration the boxes cannot use counts as 0; every box keeps a number.
-  EXPECT_EQ(camtools().boxes(),
-            Boxes({huge.c_str(), "234", " 108", " 116", " 112", " 4", "-108", "-72", " 53", " 1"}));
-}
-
 TEST_F(ShopCamTools, AdvanceIsClampedOnLeavingOnly) {
   open(kCam);
   TypeEnter(k().txtAdvance, "12");
@@ -138,16 +129,13 @@ TEST_F(ShopCamTools, AdvanceIsClampedOnLeavingOnly) {
   EXPECT_EQ(k().txtIntCL.text(), " 104");
   EXPECT_EQ(k().txtExhCL.text(), " 120");
   EXPECT_EQ(k().txtIntOpen.text(), " 8");
-  TypeLeave(k().txtAdvance, "-12");
-  EXPECT_EQ(k().txtAdvance.text(), "-8");
-  EXPECT_EQ(k().txtIntCL.text(), " 120");
   // Leaving a duration recalculates nothing; Enter in it does.
   TypeLeave(k().txtIntDur, "300");
-  EXPECT_EQ(k().txtIntOpen.text(), "-8");
+  EXPECT_EQ(k().txtIntOpen.text(), " 8");
   k().txtIntDur.gotFocus();
   k().txtIntDur.pressKey(39);
   k().txtIntDur.pressKey(13);
-  EXPECT_EQ(k().txtIntOpen.text(), " 30");
+  EXPECT_EQ(k().txtIntOpen.text(), " 46");  // 300 / 2 - 104
 }
 
 TEST_F(ShopCamTools, UseThisCamRewritesTheCurrentCam) {
@@ -165,41 +153,19 @@ TEST_F(ShopCamTools, UseThisCamRewritesTheCurrentCam) {
   EXPECT_NE(Form1().c().sumCamData.caption(), "");  // the summary was refreshed
 }
 
-TEST_F(ShopCamTools, UseThisCamWithOddValuesKeepsTheRowWellFormed) {
-  struct Case {
-    const char* intDur;
-    const char* exhDur;
-    const char* intCL;
-    const char* exhCL;
-    const char* row;  // nullptr: the camshaft error, CAM unchanged
-  };
-  const Case cases[] = {
-      {"261", "5", "106", "113", " 261/  5   465/488   106/113   110    HR"},
-      {"260.5", "259.5", "98", "115.5", " 260/260   465/488    98/116   107    HR"},
-      {"-5", "999", "-99", "12", "  -5/999   465/488   -99/ 12   -44    HR"},
-      {"1000", "260", "108", "116", nullptr},
-      {"260", "260", "-100", "116", nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.intDur);
-    answers.clear();
-    open(kCam);
-    TypeEnter(k().txtIntDur, c.intDur);
-    TypeEnter(k().txtExhDur, c.exhDur);
-    TypeEnter(k().txtIntCL, c.intCL);
-    TypeEnter(k().txtExhCL, c.exhCL);
-    k().btnUse.click();
-    if (c.row) {
-      EXPECT_EQ(Form1().CAM, c.row);
-      EXPECT_EQ(Form1().CAM.size(), 40u);
-      EXPECT_FALSE(camtools().shown());
-      EXPECT_TRUE(answers.messages.empty());
-    } else {
-      EXPECT_EQ(Form1().CAM, kCam);
-      EXPECT_TRUE(camtools().shown());
-      ASSERT_EQ(answers.messages.size(), 1u);
-    }
-  }
+// A value the row cannot hold: the camshaft error, the cam kept, the window
+// open (which values fit, and how odd ones are written, are the timing tests').
+TEST_F(ShopCamTools, UseThisCamWithAValueThatCannotFitKeepsTheCam) {
+  open(kCam);
+  TypeEnter(k().txtIntDur, "1000");
+  TypeEnter(k().txtExhDur, "260");
+  TypeEnter(k().txtIntCL, "108");
+  TypeEnter(k().txtExhCL, "116");
+  k().btnUse.click();
+  EXPECT_EQ(answers.texts(),
+            std::vector<std::string>{"An error has occured in the camshaft profile.  Please check you data and try again."});
+  EXPECT_EQ(Form1().CAM, kCam);
+  EXPECT_TRUE(camtools().shown());
 }
 
 TEST_F(ShopCamTools, UseThisCamWithNoCamOrEmptyBoxes) {

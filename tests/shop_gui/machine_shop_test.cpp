@@ -450,18 +450,16 @@ TEST_F(ShopMachineShop, NotesShowTheStockValuesInTheNoteFrame) {
     const char* picture;  // nullptr: the rocker label
     const char* caption;
   };
+  // One case per box; every note's caption for every engine type is the notes' own test.
   const Case cases[] = {
       {"Ford 351-400", ShopBox::CH, "helpch.bmp",
        "Stock Compression Height = \r 1.647 for 351C and 400\r 1.947 for 351M"},
       {"Ford 289-302", ShopBox::Deck, "help3.bmp",
        "Stock Deck Height = \r 8.229 for 1973 to 1976 302\r 8.206 for all others"},
-      {"Mopar A block", ShopBox::Deck, "help3.bmp", "Stock Deck Height =  9.600"},
-      {"Ford FE block", ShopBox::Deck, "help3.bmp", "Stock Deck Height = 10.17"},
       {"SB Chevy - big journal", ShopBox::Rod, "helprod.bmp",
        "Stock Rod Length = \r 5.565 for 400  5.700 for all others"},
       {"Ford 429-460", ShopBox::Ratio, nullptr,
        "Stock Rocker Ratio is:\r 1.75:1 for 429 and 460\r 1.73:1 for 429CJ and 429SCJ"},
-      {"Chevy 409", ShopBox::CH, "helpch.bmp", "Stock Compression Height = \r"},
   };
   fordEngine();
   auto& note = main().c();
