@@ -82,9 +82,12 @@ std::string SetCommaDecimalLocale() {
   const std::string cmd = "localedef -c -i '" + (dir / "comma.def").string() + "' '" + (dir / "comma").string() +
                           "' >/dev/null 2>&1";
   (void)std::system(cmd.c_str());
+  const char* oldPath = std::getenv("LOCPATH");
+  const std::string kept = oldPath ? oldPath : "";
   setenv("LOCPATH", dir.c_str(), 1);
   const bool set = std::setlocale(LC_ALL, "comma") != nullptr;
-  unsetenv("LOCPATH");
+  if (oldPath) setenv("LOCPATH", kept.c_str(), 1);
+  else unsetenv("LOCPATH");
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   if (set) return {};
