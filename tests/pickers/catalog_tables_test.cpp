@@ -40,12 +40,6 @@ std::vector<std::string_view> AllKeys() {
   return keys;
 }
 
-Names Captions(std::span<const PickerMake> makes) {
-  Names out;
-  for (const PickerMake& m : makes) out.push_back(m.caption);
-  return out;
-}
-
 // ---- Makes and stored names ------------------------------------------------
 
 TEST(PickerMakes, CaptionsAndStoredNamesInOkOrder) {
