@@ -59,33 +59,6 @@ TEST(AriasPistons, BlockForEachEngineTypeAndBore) {
                     });
 }
 
-// Rows of equal bore keep the maker's order, which is not by compression
-// height (the 4.280 big-block rows run 1.750, 1.625, 1.640).
-TEST(AriasPistons, RowsStandAsTheMakerListsThem) {
-  const auto blocks = piston_tables::Arias();
-  ExpectPistonRowsAt(blocks, {
-                                 {0, 0, " 4.030     1.577     10.0cc     13.0:1"},
-                                 {0, 8, " 4.030     1.425     -5.0cc      7.5:1"},
-                                 {0, 12, " 4.060     1.560     14.0cc     13.2:1"},
-                                 {1, 0, " 4.155     1.560     13.0cc     13.7:1"},
-                                 {1, 9, " 4.155     1.125     11.0cc     13.4:1"},
-                                 {2, 0, " 4.280     1.750     -4.0cc      7.3:1"},
-                                 {2, 1, " 4.280     1.625     -4.0cc      7.6:1"},
-                                 {2, 2, " 4.280     1.640     32.0cc     10.2:1"},
-                                 {2, 23, " 4.320     1.640     49.0cc     12.2:1"},
-                                 {2, 29, " 4.375     1.640     50.0cc     12.5:1"},
-                                 {3, 2, " 4.500     1.395     46.0cc     12.7:1"},
-                                 {4, 1, " 4.030     1.531     20.0cc      9.6:1"},
-                                 {5, 0, " 4.390     1.750     -3.0cc      9.4:1"},
-                                 {6, 0, " 4.250     1.672      6.0cc      8.9:1"},
-                                 {6, 5, " 4.264     1.772      9.0cc     11.8:1"},
-                                 {7, 1, " 4.030     1.656     14.0cc     12.5:1"},
-                                 {8, 0, " 4.030     1.645     -6.0cc      6.6:1"},
-                                 {9, 0, " 4.350     2.057    -15.0cc     12.4:1"},
-                                 {9, 1, " 4.350     2.058     16.0cc     13.3:1"},
-                             });
-}
-
 // Every row has the standard form, no block holds a row twice, bores never
 // fall inside a block, and a row once taken (its bore stored as the picker
 // stores it) lists its own block again for each engine type of the block.

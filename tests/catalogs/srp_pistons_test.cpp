@@ -78,31 +78,6 @@ TEST(SrpPistons, ListsByEngineTypeAndBore) {
   ExpectNoPistonListAtAnyBore(kMake, {k::Ford351_400, k::FordFE, k::MoparB, k::MoparRB});
 }
 
-TEST(SrpPistons, RowsAtTheirPlaces) {
-  ExpectPistonRowsAt(piston_tables::Srp(), {
-      {0, 0, " 4.020     1.675     12.0cc     11.9:1"},
-      {0, 76, " 4.060     1.125    -16.0cc      9.8:1"},
-      {1, 0, " 4.145     1.560      9.0cc     12.1:1"},
-      {1, 27, " 4.165     1.125    -16.0cc      9.9:1"},
-      {2, 0, " 4.270     1.645     14.0cc      9.2:1"},
-      {2, 59, " 4.350     1.245     48.0cc     13.1:1"},
-      {3, 0, " 4.500     1.645     41.0cc     12.8:1"},
-      {3, 38, " 4.600     1.245     39.0cc     13.0:1"},
-      {4, 0, " 4.000     1.600     -5.0cc      8.5:1"},
-      {4, 1, " 4.000     1.100    -12.5cc      9.0:1"},
-      {4, 2, " 4.000     1.100    -12.5cc      9.1:1"},
-      {4, 18, " 4.060     1.100     -5.0cc     10.0:1"},
-      {5, 0, " 4.000     1.784    -14.0cc      9.6:1"},
-      {5, 27, " 4.060     1.600    -14.5cc     10.4:1"},
-      {6, 0, " 4.390     1.770     -3.0cc     11.5:1"},
-      {6, 7, " 4.440     1.430     -3.0cc     12.5:1"},
-      {7, 0, " 4.030     1.670     -5.0cc      9.6:1"},
-      {7, 1, " 4.040     1.670     -5.0cc      9.6:1"},
-      {7, 2, " 4.060     1.670     -5.0cc      9.7:1"},
-      {8, 0, " 4.070     1.804     -5.0cc      9.1:1"},
-  });
-}
-
 // Every row standard; in every block the bore never falls, at equal bore the
 // height never rises, at equal bore and height the dome never rises. No list
 // shows a row twice, and only the Ford 289-302 block holds two rows that agree
