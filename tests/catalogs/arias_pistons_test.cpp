@@ -58,14 +58,3 @@ TEST(AriasPistons, BlockForEachEngineTypeAndBore) {
                         {k::Ford351W, "4.030", -1},
                     });
 }
-
-// Every row has the standard form, no block holds a row twice, bores never
-// fall inside a block, and a row once taken (its bore stored as the picker
-// stores it) lists its own block again for each engine type of the block.
-TEST(AriasPistons, EveryRowIsStandardAndRelistsItsBlock) {
-  const auto blocks = piston_tables::Arias();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::Bore), std::vector<PistonOrderBreak>{});
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -93,14 +93,3 @@ TEST(BrcPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   });
 }
 
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down, and no
-// two rows set the same bore, height and dome but the repeated row. A row once
-// taken lists its own block again.
-TEST(BrcPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Brc();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks), (std::vector<PistonOrderBreak>{{0, 12, "same piston"}}));
-  EXPECT_EQ(blocks[0].rows[12], blocks[0].rows[11]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

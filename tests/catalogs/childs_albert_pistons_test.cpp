@@ -110,18 +110,3 @@ TEST(ChildsAlbertPistons, RowForms) {
   EXPECT_EQ(texts.size(), 162u);
 }
 
-// Inside a block bores never fall; at one bore the compression height never
-// rises (but in block 3, which follows no order of height), and at one bore
-// and height the dome falls from row to row (but at the repeated row and in
-// block 6, which lists the dish before the dome). A row once taken lists its
-// own block again.
-TEST(ChildsAlbertPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::ChildsAndAlbert();
-  const std::vector<PistonOrderBreak> breaks = {
-      {1, 47, "same piston"},  {3, 2, "height rises"}, {3, 4, "height rises"}, {3, 6, "height rises"},
-      {3, 9, "height rises"}, {6, 1, "dome rises"},    {6, 3, "dome rises"},   {6, 5, "dome rises"},
-  };
-  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
-  EXPECT_EQ(blocks[1].rows[47], blocks[1].rows[46]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -96,14 +96,3 @@ TEST(DiamondPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
        .domes = {-6.8f}},
   });
 }
-
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down, so no two
-// rows set the same bore, height and dome. A row once taken lists its own
-// block again.
-TEST(DiamondPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Diamond();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks), std::vector<PistonOrderBreak>{});
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

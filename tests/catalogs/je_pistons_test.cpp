@@ -116,14 +116,3 @@ TEST(JePistons, RowForms) {
   EXPECT_EQ(odd, 1);
   EXPECT_EQ(texts.size(), 411u);
 }
-
-// Inside a block the rows run by bore, then from the highest compression height
-// down, then from the highest dome down; no two rows set the same bore, height
-// and dome but the two pairs of block 0. A row once taken lists its own block
-// again.
-TEST(JePistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::JePistons();
-  EXPECT_EQ(PistonOrderBreaks(blocks),
-            (std::vector<PistonOrderBreak>{{0, 4, "same piston"}, {0, 7, "same piston"}}));
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -79,16 +79,3 @@ TEST(ManleyPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   });
 }
 
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down; no two
-// rows set the same bore, height and dome but the two pairs of block 1. A row
-// once taken lists its own block again.
-TEST(ManleyPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Manley();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks),
-            (std::vector<PistonOrderBreak>{{1, 9, "same piston"}, {1, 16, "same piston"}}));
-  EXPECT_NE(blocks[1].rows[9], blocks[1].rows[8]);
-  EXPECT_NE(blocks[1].rows[16], blocks[1].rows[15]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

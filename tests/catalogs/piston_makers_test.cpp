@@ -304,3 +304,103 @@ TEST(PistonMakers, TypicalRatiosFollowTheCrown) {
   for (const auto& [place, n] : breaksPerBlock)
     if (place.make != "JE Pistons" || place.block != 0) ADD_FAILURE() << place << ": " << n << " pairs";
 }
+
+// ---- The order, forms and relisting every make keeps --------------------------
+
+namespace {
+
+namespace k = engine_keys;
+
+// Rows of one block, from `first` to `last` (0-based), that once chosen list
+// `listed` for `key` (-1: no list) instead of their own block.
+struct RowsListingElsewhere {
+  std::size_t block, first, last;
+  std::string_view key;
+  int listed;
+};
+
+// What each make's list states of its order, forms and rows: how far the
+// maker's order goes (blocks named in `heightOrdered` run by height as well),
+// where it breaks, the rows not of the standard form, the blocks that hold a
+// text twice and the rows whose bore leads to another block.
+struct PistonMakeRules {
+  std::string_view make;
+  PistonOrder order;
+  std::vector<PistonOrderBreak> orderBreaks = {};
+  std::size_t oddRows = 0;
+  std::vector<std::size_t> blocksWithATextTwice = {};
+  std::vector<RowsListingElsewhere> elsewhere = {};
+  std::vector<std::size_t> heightOrdered = {};
+};
+
+const std::vector<PistonMakeRules>& MakeRules() {
+  static const std::vector<PistonMakeRules> rules = {
+      {"OEM", PistonOrder::Bore, {}, 11},
+      {"Arias", PistonOrder::Bore},
+      {"Childs and Albert", PistonOrder::BoreHeightDome,
+       {{1, 47, "same piston"}, {3, 2, "height rises"}, {3, 4, "height rises"}, {3, 6, "height rises"},
+        {3, 9, "height rises"}, {6, 1, "dome rises"}, {6, 3, "dome rises"}, {6, 5, "dome rises"}},
+       2, {1}},
+      {"Diamond", PistonOrder::BoreHeightDome},
+      {"JE Pistons", PistonOrder::BoreHeightDome, {{0, 4, "same piston"}, {0, 7, "same piston"}}, 1},
+      {"Lunati", PistonOrder::BoreHeight},
+      {"Manley", PistonOrder::BoreHeightDome, {{1, 9, "same piston"}, {1, 16, "same piston"}}},
+      {"Ross", PistonOrder::BoreHeightDome,
+       {{0, 36, "same piston"}, {6, 1, "same piston"}, {6, 4, "same piston"}, {12, 2, "height rises"},
+        {12, 9, "height rises"}, {12, 10, "height rises"}},
+       0, {0}},
+      // Its own test holds the order inside a bore, which runs its own way.
+      {"Silv-O-Lite", PistonOrder::Bore, {}, 1},
+      {"Speed-Pro", PistonOrder::BoreHeight, {{6, 16, "height rises"}}, 37, {}, {{15, 11, 18, k::MoparA, 16}}},
+      {"TRW", PistonOrder::Bore, {}, 10, {}, {}, {1, 2, 3}},
+      {"Wiseco", PistonOrder::BoreHeightDome, {{3, 2, "dome rises"}, {9, 1, "height rises"}, {9, 3, "dome rises"}}, 0,
+       {}, {{10, 1, 2, k::MoparA, -1}}},
+      {"Probe", PistonOrder::BoreHeight},
+      {"BRC", PistonOrder::BoreHeightDome, {{0, 12, "same piston"}}, 0, {0}},
+      {"SRP", PistonOrder::BoreHeightDome, {{4, 2, "same piston"}}, 0, {}, {{7, 1, 2, k::MoparA, 8}}},
+  };
+  return rules;
+}
+
+}  // namespace
+
+// Every make keeps its maker's order inside a block (bores never fall, then as
+// far as the maker goes, with the breaks its list shows), has its stated rows
+// of odd form and no others, holds a text twice only where its list does, and
+// a row once chosen lists its own block again but where the list says not.
+TEST(PistonMakers, OrderFormsAndRelistingOfEveryMake) {
+  ASSERT_EQ(MakeRules().size(), pistonMakes().size());
+  for (const PistonMakeRules& rules : MakeRules()) {
+    SCOPED_TRACE(std::string(rules.make));
+    const PistonMake* make = findPistonMake(rules.make);
+    ASSERT_NE(make, nullptr);
+    const auto blocks = make->blocks();
+
+    std::vector<PistonOrderBreak> breaks;
+    std::size_t odd = 0;
+    std::vector<std::size_t> twice;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const bool byHeight = std::find(rules.heightOrdered.begin(), rules.heightOrdered.end(), b) != rules.heightOrdered.end();
+      for (PistonOrderBreak br : PistonOrderBreaks(blocks.subspan(b, 1), byHeight ? PistonOrder::BoreHeight : rules.order)) {
+        br.block = b;
+        breaks.push_back(br);
+      }
+      const std::set<std::string_view> texts(blocks[b].rows.begin(), blocks[b].rows.end());
+      if (texts.size() != blocks[b].rows.size()) twice.push_back(b);
+      for (std::string_view row : blocks[b].rows) odd += IsStandardPistonRow(row) ? 0 : 1;
+    }
+    EXPECT_EQ(breaks, rules.orderBreaks);
+    EXPECT_EQ(odd, rules.oddRows);
+    EXPECT_EQ(twice, rules.blocksWithATextTwice);
+
+    std::vector<PistonRowElsewhere> moved;
+    for (const RowsListingElsewhere& e : rules.elsewhere)
+      for (std::size_t i = e.first; i <= e.last; ++i) moved.push_back({blocks[e.block].rows[i], e.key, e.listed});
+    EXPECT_EQ(PistonRowsListingElsewhere(rules.make, blocks), moved);
+  }
+}
+
+// Wherever the piston picker offers a make, the make has a list.
+TEST(PistonMakers, EveryMakeThePickerOffersHasAList) {
+  for (const PistonMake& make : pistonMakes()) ExpectPistonListWherePickerOffers(make.caption);
+}

@@ -78,15 +78,3 @@ TEST(ProbePistons, ListsByEngineTypeAndBore) {
   ExpectNoPistonListAtAnyBore(kMake, {k::FordFE, k::Ford429_460, k::MoparA, k::MoparB, k::MoparRB});
 }
 
-// Standard rows; each bore's pistons from the tallest down; no row twice; every
-// row's bore, once taken, leads the next Probe list back to the row's own block.
-TEST(ProbePistons, RowFormsOrderAndBores) {
-  const auto blocks = piston_tables::Probe();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight), std::vector<PistonOrderBreak>{});
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(ProbePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

@@ -126,31 +126,4 @@ TEST(RossPistons, ListsByEngineTypeAndBore) {
   ExpectNoPistonListAtAnyBore(kMake, {k::Ford429_460});
 }
 
-// Standard rows; blocks 1 to 12 by bore, then height falling, then dome
-// falling, block 13 by bore only; one row shown twice; every row's bore, once
-// taken, leads the next Ross list back to the row's own block.
-TEST(RossPistons, RowFormsOrderAndBores) {
-  const auto blocks = piston_tables::Ross();
-  ExpectEveryPistonRowStandard(blocks);
-  // Counted from 0: the repeated row, two pistons of block 6 printed twice
-  // with another ratio, and the rising heights of block 12.
-  const std::vector<PistonOrderBreak> breaks = {
-      {0, 36, "same piston"},   {6, 1, "same piston"},    {6, 4, "same piston"},
-      {12, 2, "height rises"}, {12, 9, "height rises"}, {12, 10, "height rises"},
-  };
-  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-  // Block 13 mixes dishes and domes inside a bore: its heights do not only fall.
-  const auto mopar = blocks[12].rows;
-  EXPECT_LT(readPistonRow(mopar[1]).CompHeight, readPistonRow(mopar[2]).CompHeight);
 
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    std::set<std::string_view> texts(rows.begin(), rows.end());
-    EXPECT_EQ(rows.size() - texts.size(), b == 0 ? 1u : 0u) << "block " << b + 1;
-  }
-  EXPECT_EQ(blocks[0].rows[35], blocks[0].rows[36]);
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(RossPistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

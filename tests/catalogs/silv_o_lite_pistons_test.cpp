@@ -228,13 +228,3 @@ TEST(SilvOLitePistons, ListsByEngineTypeAndBore) {
   });
 }
 
-// No list shows a row twice; every row's bore, once taken, leads the next
-// Silv-O-Lite list back to the row's own block.
-TEST(SilvOLitePistons, RowsStayInTheirBlock) {
-  const auto blocks = piston_tables::SilvOLite();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(SilvOLitePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

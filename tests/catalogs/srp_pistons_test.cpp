@@ -77,25 +77,3 @@ TEST(SrpPistons, ListsByEngineTypeAndBore) {
   });
   ExpectNoPistonListAtAnyBore(kMake, {k::Ford351_400, k::FordFE, k::MoparB, k::MoparRB});
 }
-
-// Every row standard; in every block the bore never falls, at equal bore the
-// height never rises, at equal bore and height the dome never rises. No list
-// shows a row twice, and only the Ford 289-302 block holds two rows that agree
-// in bore, height and dome (they differ in the printed ratio).
-TEST(SrpPistons, RowsStandardAndInTheMakersOrder) {
-  const auto blocks = piston_tables::Srp();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks), (std::vector<PistonOrderBreak>{{4, 2, "same piston"}}));
-}
-
-// Choosing a row sets the bore from its text; the next SRP list is the same
-// block again, but for the 4.040 and 4.060 rows of the Mopar A block below
-// 4.04, which bring the block from 4.04.
-TEST(SrpPistons, ChosenRowLeadsBackToItsBlock) {
-  const std::vector<PistonRowElsewhere> moved = {
-      {" 4.040     1.670     -5.0cc      9.6:1", k::MoparA, 8},
-      {" 4.060     1.670     -5.0cc      9.7:1", k::MoparA, 8},
-  };
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Srp()), moved);
-}

@@ -141,12 +141,11 @@ TEST(TrwPistons, RowForms) {
 
 // The bore never falls inside a block; in blocks 2, 3 and 4 the height falls
 // among rows of equal bore, and block 9 gives each bore's 1.775 rows before its
-// 1.776 rows. No list shows a row twice.
+// 1.776 rows.
 TEST(TrwPistons, RowsInTheMakersOrder) {
   const auto blocks = piston_tables::Trw();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto rows = blocks[b].rows;
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << "block " << b + 1;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i));
       const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
@@ -162,11 +161,4 @@ TEST(TrwPistons, RowsInTheMakersOrder) {
     EXPECT_NE(heights.find("1.775"), std::string::npos) << bore;
     EXPECT_NE(heights.find("1.776"), std::string::npos) << bore;
   }
-}
-
-// Every row's bore lies in its own block's range for every key the block
-// serves: choosing any TRW row lists the same block again. A 3.875 row of
-// block 2 keeps a big-journal engine on block 2, not block 1.
-TEST(TrwPistons, ChosenRowLeadsBackToItsBlock) {
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Trw()), std::vector<PistonRowElsewhere>{});
 }
