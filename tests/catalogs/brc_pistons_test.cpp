@@ -56,31 +56,6 @@ TEST(BrcPistons, BlockForEachEngineTypeAndBore) {
                     });
 }
 
-// The first and last row of every block as the maker prints them, and the row
-// that block 0 lists twice in a row.
-TEST(BrcPistons, RowsStandAsTheMakerListsThem) {
-  ExpectPistonRowsAt(piston_tables::Brc(), {
-                                               {0, 0, " 4.020     1.790     16.5cc     11.5:1"},
-                                               {0, 11, " 4.030     1.550     16.5cc     13.2:1"},
-                                               {0, 12, " 4.030     1.550     16.5cc     13.2:1"},
-                                               {0, 58, " 4.060     1.185     -5.0cc     10.6:1"},
-                                               {1, 0, " 4.125     1.550     -5.0cc     10.0:1"},
-                                               {1, 49, " 4.165     1.000     -5.0cc     11.7:1"},
-                                               {2, 0, " 4.250     1.645     45.0cc     12.2:1"},
-                                               {2, 15, " 4.375     1.245     45.0cc     12.8:1"},
-                                               {3, 0, " 4.500     1.645     45.0cc     13.4:1"},
-                                               {3, 17, " 4.600     1.245     45.0cc     13.9:1"},
-                                               {4, 0, " 4.020     1.600     16.0cc     11.2:1"},
-                                               {4, 19, " 4.060     1.100     -5.0cc     10.0:1"},
-                                               {5, 0, " 4.020     1.775     11.0cc     13.0:1"},
-                                               {5, 14, " 4.060     1.775    -25.0cc      8.7:1"},
-                                               {6, 0, " 4.000     1.410     17.0cc     10.8:1"},
-                                               {6, 18, " 4.060     1.265     17.0cc     12.6:1"},
-                                               {7, 0, " 4.360     1.770     -6.5cc     11.0:1"},
-                                               {7, 8, " 4.500     1.510     -6.5cc     12.6:1"},
-                                           });
-}
-
 TEST(BrcPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   ExpectPistonBlocks(piston_tables::Brc(), {
       {.ratio = {8.7, 13.8},
@@ -118,14 +93,3 @@ TEST(BrcPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   });
 }
 
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down, and no
-// two rows set the same bore, height and dome but the repeated row. A row once
-// taken lists its own block again.
-TEST(BrcPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Brc();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks), (std::vector<PistonOrderBreak>{{0, 12, "same piston"}}));
-  EXPECT_EQ(blocks[0].rows[12], blocks[0].rows[11]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -477,20 +477,6 @@ inline void ExpectPistonLists(std::string_view make, std::span<const PistonBlock
         << make << " / " << c.key << " / " << c.boreText;
 }
 
-// Rows standing verbatim at their 0-based index in a 0-based block.
-struct PistonRowAt {
-  std::size_t block;
-  std::size_t index;
-  std::string_view row;
-};
-inline void ExpectPistonRowsAt(std::span<const PistonBlock> blocks, std::initializer_list<PistonRowAt> rows) {
-  for (const PistonRowAt& r : rows) {
-    ASSERT_LT(r.block, blocks.size());
-    ASSERT_LT(r.index, blocks[r.block].rows.size()) << "block " << r.block;
-    EXPECT_EQ(blocks[r.block].rows[r.index], r.row) << "block " << r.block << " #" << r.index;
-  }
-}
-
 // The standard 38-character row: "d.ddd" at 2-6 and 12-16, a one-decimal dome
 // ending at column 25, "cc" at 26-27 and a one-decimal ratio with ":1" ending
 // at column 38.

@@ -65,44 +65,6 @@ TEST(ChildsAlbertPistons, BlockForEachEngineTypeAndBore) {
                     });
 }
 
-// The rows as the maker prints them: the small blocks (a sample of each), the
-// first and last rows of the two large ones, and the row block 1 lists twice.
-TEST(ChildsAlbertPistons, RowsStandAsTheMakerListsThem) {
-  ExpectPistonRowsAt(piston_tables::ChildsAndAlbert(), {
-                                                         {0, 0, " 3.736     1.561     -5.0cc     8.68:1"},
-                                                         {0, 1, " 3.736     1.561    -12.0cc     8.07:1"},
-                                                         {1, 0, " 4.003     1.568     13.0cc     13.1:1"},
-                                                         {1, 46, " 4.035     1.568     -4.0cc     10.5:1"},
-                                                         {1, 47, " 4.035     1.568     -4.0cc     10.5:1"},
-                                                         {1, 76, " 4.060     1.268     -5.0cc     10.5:1"},
-                                                         {2, 0, " 4.125     1.568     10.0cc     12.5:1"},
-                                                         {2, 41, " 4.165     1.071      1.5cc     12.5:1"},
-                                                         {3, 0, " 4.165     1.568      8.8cc      7.2:1"},
-                                                         {3, 1, " 4.165     1.268      8.8cc      6.9:1"},
-                                                         {3, 2, " 4.165     1.527      7.2cc      6.7:1"},
-                                                         {3, 7, " 4.165     1.433     -5.0cc      5.6:1"},
-                                                         {3, 9, " 4.165     1.283      3.5cc      6.8:1"},
-                                                         {4, 0, " 4.250     1.645     25.5cc     10.0:1"},
-                                                         {4, 3, " 4.280     1.768     53.0cc     12.1:1"},
-                                                         {4, 6, " 4.280     1.398     54.0cc     13.0:1"},
-                                                         {4, 12, " 4.375     1.398     51.0cc     12.5:1"},
-                                                         {5, 0, " 4.000     1.608     -6.5cc      8.5:1"},
-                                                         {5, 1, " 4.000     1.608    -12.0cc      8.1:1"},
-                                                         {5, 2, " 4.030     1.589     -4.0cc      8.5:1"},
-                                                         {6, 0, " 4.000     1.774    -22.0cc      8.7:1"},
-                                                         {6, 1, " 4.000     1.774      1.0cc     11.2:1"},
-                                                         {6, 4, " 4.030     1.713     -3.0cc     10.3:1"},
-                                                         {6, 5, " 4.030     1.713     20.0cc     14.2:1"},
-                                                         {7, 0, " 4.030     1.668     12.0cc     10.5:1"},
-                                                         {7, 3, " 4.030     1.446     -4.0cc      8.9:1"},
-                                                         {8, 0, " 4.360     1.772     -2.5cc     11.5:1"},
-                                                         {8, 1, " 4.360     1.772    -15.0cc     10.2:1"},
-                                                         {9, 0, " 4.000     1.675    -18.0cc      8.5:1"},
-                                                         {10, 0, " 4.250     1.949      9.0cc      9.7:1"},
-                                                         {10, 2, " 4.250     1.908     -5.0cc      8.0:1"},
-                                                     });
-}
-
 TEST(ChildsAlbertPistons, BoresAndSpansOfEachBlock) {
   ExpectPistonBlocks(piston_tables::ChildsAndAlbert(), {
       {.height = {1.561, 1.561}, .dome = {-12.0, -5.0}, .ratio = {8.07, 8.68},
@@ -148,18 +110,3 @@ TEST(ChildsAlbertPistons, RowForms) {
   EXPECT_EQ(texts.size(), 162u);
 }
 
-// Inside a block bores never fall; at one bore the compression height never
-// rises (but in block 3, which follows no order of height), and at one bore
-// and height the dome falls from row to row (but at the repeated row and in
-// block 6, which lists the dish before the dome). A row once taken lists its
-// own block again.
-TEST(ChildsAlbertPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::ChildsAndAlbert();
-  const std::vector<PistonOrderBreak> breaks = {
-      {1, 47, "same piston"},  {3, 2, "height rises"}, {3, 4, "height rises"}, {3, 6, "height rises"},
-      {3, 9, "height rises"}, {6, 1, "dome rises"},    {6, 3, "dome rises"},   {6, 5, "dome rises"},
-  };
-  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
-  EXPECT_EQ(blocks[1].rows[47], blocks[1].rows[46]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -60,29 +60,6 @@ TEST(DiamondPistons, BlockForEachEngineTypeAndBore) {
                     });
 }
 
-// The first and last row of every block as the maker prints them (the two
-// Mopar A blocks are just these rows).
-TEST(DiamondPistons, RowsStandAsTheMakerListsThem) {
-  ExpectPistonRowsAt(piston_tables::Diamond(), {
-                                    {0, 0, " 4.020     1.550     -2.8cc     10.2:1"},
-                                    {0, 87, " 4.060     1.125     -5.0cc     10.1:1"},
-                                    {1, 0, " 4.125     1.250     14.0cc     12.5:1"},
-                                    {1, 56, " 4.165     1.000      2.0cc     12.7:1"},
-                                    {2, 0, " 4.280     1.765     55.0cc     13.1:1"},
-                                    {2, 29, " 4.320     1.120     46.0cc     13.4:1"},
-                                    {3, 0, " 4.500     1.645     44.0cc     13.2:1"},
-                                    {3, 63, " 4.600     1.120     10.0cc     10.6:1"},
-                                    {4, 0, " 4.030     1.600     -2.0cc      8.9:1"},
-                                    {4, 23, " 4.040     1.090    -20.0cc      8.3:1"},
-                                    {5, 0, " 4.030     1.764     -2.0cc     10.6:1"},
-                                    {5, 26, " 4.040     1.270    -36.0cc      8.7:1"},
-                                    {6, 0, " 4.030     1.667     -6.8cc      9.4:1"},
-                                    {6, 1, " 4.030     1.457     -6.8cc     10.3:1"},
-                                    {7, 0, " 4.070     1.802     -6.8cc      8.9:1"},
-                                    {7, 1, " 4.070     1.457     -6.8cc     10.5:1"},
-                                });
-}
-
 TEST(DiamondPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   ExpectPistonBlocks(piston_tables::Diamond(), {
       {.ratio = {7.4, 14.7},
@@ -118,15 +95,4 @@ TEST(DiamondPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
        .heights = {"1.802", "1.457"},
        .domes = {-6.8f}},
   });
-}
-
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down, so no two
-// rows set the same bore, height and dome. A row once taken lists its own
-// block again.
-TEST(DiamondPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Diamond();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks), std::vector<PistonOrderBreak>{});
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

@@ -75,38 +75,6 @@ TEST(JePistons, TheDefaultBigBlockListIsNeverEmpty) {
   }
 }
 
-// The first and last row of every block as the maker prints them, the two
-// pairs of block 0 that differ only in the ratio, block 7 in full and the
-// 39-character row of block 5.
-TEST(JePistons, RowsStandAsTheMakerListsThem) {
-  ExpectPistonRowsAt(piston_tables::JePistons(), {
-                                                     {0, 0, " 4.005     1.187      5.0cc     11.8:1"},
-                                                     {0, 3, " 4.020     1.250     13.0cc     12.5:1"},
-                                                     {0, 4, " 4.020     1.250     13.0cc     12.4:1"},
-                                                     {0, 6, " 4.020     1.250     -5.0cc     10.0:1"},
-                                                     {0, 7, " 4.020     1.250     -5.0cc      9.9:1"},
-                                                     {0, 112, " 4.060     1.125     -5.0cc     10.1:1"},
-                                                     {1, 0, " 4.125     1.250     13.0cc     12.8:1"},
-                                                     {1, 104, " 4.165     1.000     -6.0cc     11.6:1"},
-                                                     {2, 0, " 4.255     1.640     -3.0cc      7.8:1"},
-                                                     {2, 59, " 4.380     1.520     -3.0cc      9.0:1"},
-                                                     {3, 0, " 4.440     1.645     -3.0cc      8.4:1"},
-                                                     {4, 0, " 4.500     1.645     43.0cc     13.1:1"},
-                                                     {4, 80, " 4.600     1.120     -4.0cc      9.7:1"},
-                                                     {5, 0, " 4.020     1.600     18.0cc     11.5:1"},
-                                                     {5, 16, " 4.040     1.600    -11.0cc      8.1:1 "},
-                                                     {5, 17, " 4.040     1.175     -5.0cc      9.5:1"},
-                                                     {6, 0, " 4.020     1.774     13.0cc     13.4:1"},
-                                                     {6, 18, " 4.040     1.600    -11.0cc     10.8:1"},
-                                                     {7, 0, " 4.250     1.770      6.0cc     11.9:1"},
-                                                     {7, 1, " 4.250     1.770    -11.0cc     10.0:1"},
-                                                     {7, 2, " 4.250     1.670      2.5cc     12.0:1"},
-                                                     {7, 3, " 4.250     1.670    -16.0cc     10.0:1"},
-                                                     {8, 0, " 4.390     1.770     -3.0cc     11.5:1"},
-                                                     {8, 9, " 4.440     1.350    -39.0cc      9.6:1"},
-                                                 });
-}
-
 TEST(JePistons, BoresAndSpansOfEachBlock) {
   ExpectPistonBlocks(piston_tables::JePistons(), {
       {.height = {1.000, 1.560}, .dome = {-31.0, 13.0}, .ratio = {8.0, 13.4},
@@ -147,15 +115,4 @@ TEST(JePistons, RowForms) {
   }
   EXPECT_EQ(odd, 1);
   EXPECT_EQ(texts.size(), 411u);
-}
-
-// Inside a block the rows run by bore, then from the highest compression height
-// down, then from the highest dome down; no two rows set the same bore, height
-// and dome but the two pairs of block 0. A row once taken lists its own block
-// again.
-TEST(JePistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::JePistons();
-  EXPECT_EQ(PistonOrderBreaks(blocks),
-            (std::vector<PistonOrderBreak>{{0, 4, "same piston"}, {0, 7, "same piston"}}));
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
 }

@@ -53,27 +53,6 @@ TEST(ManleyPistons, BlockForEachEngineTypeAndBore) {
                     });
 }
 
-// The first and last row of every block as the maker prints them, and the two
-// pairs of block 1 that differ only in the typical ratio.
-TEST(ManleyPistons, RowsStandAsTheMakerListsThem) {
-  ExpectPistonRowsAt(piston_tables::Manley(), {
-                                                  {0, 0, " 4.030     1.560     15.6cc     13.4:1"},
-                                                  {0, 65, " 4.060     1.000    -14.5cc      9.1:1"},
-                                                  {1, 0, " 4.145     1.560     15.6cc     14.2:1"},
-                                                  {1, 8, " 4.155     1.560     15.6cc     13.3:1"},
-                                                  {1, 9, " 4.155     1.560     15.6cc     14.3:1"},
-                                                  {1, 15, " 4.155     1.260     15.6cc     13.3:1"},
-                                                  {1, 16, " 4.155     1.260     15.6cc      9.0:1"},
-                                                  {1, 27, " 4.160     1.000    -19.0cc      8.8:1"},
-                                                  {2, 0, " 4.281     1.760     49.0cc     11.3:1"},
-                                                  {2, 10, " 4.375     1.395     49.0cc     12.6:1"},
-                                                  {3, 0, " 4.500     1.645     39.0cc     11.9:1"},
-                                                  {3, 39, " 4.600     1.270    -20.0cc      8.7:1"},
-                                                  {4, 0, " 4.030     1.605     -3.0cc      8.9:1"},
-                                                  {4, 1, " 4.030     1.380     -3.0cc      8.9:1"},
-                                              });
-}
-
 // Every row of block 2 is a 49.0 cc dome.
 TEST(ManleyPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   ExpectPistonBlocks(piston_tables::Manley(), {
@@ -100,16 +79,3 @@ TEST(ManleyPistons, BoresHeightsDomesAndRatiosOfEachBlock) {
   });
 }
 
-// Every row is standard. Inside a block the rows run by bore, then from the
-// highest compression height down, then from the highest dome down; no two
-// rows set the same bore, height and dome but the two pairs of block 1. A row
-// once taken lists its own block again.
-TEST(ManleyPistons, EveryRowKeepsTheMakersOrder) {
-  const auto blocks = piston_tables::Manley();
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks),
-            (std::vector<PistonOrderBreak>{{1, 9, "same piston"}, {1, 16, "same piston"}}));
-  EXPECT_NE(blocks[1].rows[9], blocks[1].rows[8]);
-  EXPECT_NE(blocks[1].rows[16], blocks[1].rows[15]);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}

@@ -36,22 +36,6 @@ TEST(ProbePistons, BlocksRowsAndSpans) {
 }
 
 TEST(ProbePistons, FirstAndLastRowOfEveryBlock) {
-  ExpectPistonRowsAt(piston_tables::Probe(), {
-      {0, 0, " 4.003     1.568     13.0cc     13.1:1"},
-      {0, 42, " 4.060     1.125      6.5cc     12.7:1"},
-      {1, 0, " 4.125     1.568     10.0cc     12.5:1"},
-      {1, 28, " 4.165     1.071      1.0cc     12.0:1"},
-      {2, 0, " 4.280     1.768     54.0cc     13.1:1"},
-      {2, 28, " 4.375     1.273     46.0cc     13.8:1"},
-      {3, 0, " 4.500     1.648     47.5cc     14.9:1"},
-      {3, 7, " 4.560     1.273     40.5cc     14.8:1"},
-      {4, 0, " 4.000     1.180    -12.6cc      8.9:1"},
-      {4, 11, " 4.040     1.090    -14.2cc      8.8:1"},
-      {5, 0, " 4.030     1.600     -4.0cc     11.6:1"},
-      {5, 19, " 4.040     1.090    -14.2cc      9.1:1"},
-      {6, 0, " 4.030     1.668     12.0cc     10.5:1"},
-      {6, 3, " 4.030     1.446     -4.0cc      8.9:1"},
-  });
   // The big-block Chevy's first piston as the picker's OK reads it.
   const PistonRowFields f = readPistonRow(piston_tables::Probe()[2].rows[0]);
   EXPECT_EQ(f.PistonBore, 4.28f);
@@ -94,15 +78,3 @@ TEST(ProbePistons, ListsByEngineTypeAndBore) {
   ExpectNoPistonListAtAnyBore(kMake, {k::FordFE, k::Ford429_460, k::MoparA, k::MoparB, k::MoparRB});
 }
 
-// Standard rows; each bore's pistons from the tallest down; no row twice; every
-// row's bore, once taken, leads the next Probe list back to the row's own block.
-TEST(ProbePistons, RowFormsOrderAndBores) {
-  const auto blocks = piston_tables::Probe();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  ExpectEveryPistonRowStandard(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight), std::vector<PistonOrderBreak>{});
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(ProbePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

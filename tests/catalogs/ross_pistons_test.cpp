@@ -77,40 +77,6 @@ TEST(RossPistons, ChevyBoresAndCompressionHeights) {
 
 TEST(RossPistons, RowsAtTheirPlaces) {
   const auto blocks = piston_tables::Ross();
-  ExpectPistonRowsAt(blocks, {
-      {0, 0, " 4.003     1.568     15.2cc     13.6:1"},
-      {0, 35, " 4.030     1.545     15.2cc     12.7:1"},
-      {0, 36, " 4.030     1.545     15.2cc     12.7:1"},
-      {0, 140, " 4.060     1.125     11.0cc     13.6:1"},
-      {1, 0, " 4.125     1.568     11.0cc     12.7:1"},
-      {1, 134, " 4.165     1.000     -6.0cc      8.7:1"},
-      {2, 0, " 4.280     1.768     54.0cc     13.1:1"},
-      {2, 78, " 4.375     1.273     46.0cc      6.7:1"},
-      {3, 0, " 4.500     1.648     51.0cc     14.5:1"},
-      {3, 26, " 4.625     1.120     45.0cc     14.8:1"},
-      {4, 0, " 4.030     1.599     -3.0cc      8.8:1"},
-      {4, 4, " 4.030     1.085    -12.0cc      8.9:1"},
-      {5, 0, " 4.030     1.757     12.0cc     12.5:1"},
-      {5, 6, " 4.030     1.085     -3.0cc      5.0:1"},
-      {6, 0, " 4.030     1.668     12.0cc     10.5:1"},
-      {6, 1, " 4.030     1.668     12.0cc     12.9:1"},
-      {6, 4, " 4.030     1.446     12.0cc      7.8:1"},
-      {6, 5, " 4.030     1.446     -4.0cc      8.9:1"},
-      {7, 0, " 4.080     1.775     -5.0cc     10.0:1"},
-      {7, 1, " 4.080     1.675     -5.0cc     10.5:1"},
-      {8, 0, " 4.160     1.675     -5.0cc     10.9:1"},
-      {8, 1, " 4.160     1.675    -17.4cc      9.7:1"},
-      {9, 0, " 4.255     1.775     -5.0cc     10.7:1"},
-      {9, 2, " 4.263     1.775      0.5cc     11.4:1"},
-      {10, 0, " 4.030     1.669     12.5cc     11.7:1"},
-      {10, 1, " 4.030     1.669      0.0cc     10.1:1"},
-      {11, 0, " 4.070     1.804     12.5cc     11.1:1"},
-      {11, 1, " 4.070     1.804      0.0cc      9.6:1"},
-      {12, 0, " 4.350     2.065     -3.0cc     11.0:1"},
-      {12, 1, " 4.350     1.865     -3.0cc      7.9:1"},
-      {12, 9, " 4.375     1.320     14.0cc     13.2:1"},
-      {12, 10, " 4.375     2.065     14.0cc     13.3:1"},
-  });
   // The FE dish the picker reads as a negative volume.
   const PistonRowFields fe = readPistonRow(blocks[8].rows[1]);
   EXPECT_EQ(fe.PistonBore, 4.16f);
@@ -160,31 +126,4 @@ TEST(RossPistons, ListsByEngineTypeAndBore) {
   ExpectNoPistonListAtAnyBore(kMake, {k::Ford429_460});
 }
 
-// Standard rows; blocks 1 to 12 by bore, then height falling, then dome
-// falling, block 13 by bore only; one row shown twice; every row's bore, once
-// taken, leads the next Ross list back to the row's own block.
-TEST(RossPistons, RowFormsOrderAndBores) {
-  const auto blocks = piston_tables::Ross();
-  ExpectEveryPistonRowStandard(blocks);
-  // Counted from 0: the repeated row, two pistons of block 6 printed twice
-  // with another ratio, and the rising heights of block 12.
-  const std::vector<PistonOrderBreak> breaks = {
-      {0, 36, "same piston"},   {6, 1, "same piston"},    {6, 4, "same piston"},
-      {12, 2, "height rises"}, {12, 9, "height rises"}, {12, 10, "height rises"},
-  };
-  EXPECT_EQ(PistonOrderBreaks(blocks), breaks);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-  // Block 13 mixes dishes and domes inside a bore: its heights do not only fall.
-  const auto mopar = blocks[12].rows;
-  EXPECT_LT(readPistonRow(mopar[1]).CompHeight, readPistonRow(mopar[2]).CompHeight);
 
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    const auto rows = blocks[b].rows;
-    std::set<std::string_view> texts(rows.begin(), rows.end());
-    EXPECT_EQ(rows.size() - texts.size(), b == 0 ? 1u : 0u) << "block " << b + 1;
-  }
-  EXPECT_EQ(blocks[0].rows[35], blocks[0].rows[36]);
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(RossPistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

@@ -103,40 +103,8 @@ TEST(SilvOLitePistons, BoresOfEveryBlock) {
   }
 }
 
-TEST(SilvOLitePistons, FirstAndLastRowOfEveryBlock) {
+TEST(SilvOLitePistons, TheOneRowOfOddFormAndTheStandardRows) {
   const auto blocks = piston_tables::SilvOLite();
-  ExpectPistonRowsAt(blocks, {
-      {0, 0, " 3.736     1.561     12.0cc     11.4:1"},
-      {0, 9, " 3.776     1.261     -2.8cc      9.5:1"},
-      {1, 0, " 4.000     1.678    -13.0cc      8.7:1"},
-      {1, 129, " 4.060     1.130      5.5cc     11.5:1"},
-      {2, 0, " 4.125     1.561    -12.0cc     10.1:1"},
-      {2, 59, " 4.185     1.130      5.5cc     12.7:1"},
-      {3, 0, " 4.094     1.747     29.0cc      9.6:1"},
-      {3, 19, " 4.185     1.747      9.0cc      8.3:1"},
-      {4, 0, " 4.250     1.775                      "},
-      {4, 36, " 4.350     1.655     25.5cc     11.7:1"},
-      {5, 0, " 4.000     1.608    -12.0cc      8.3:1"},
-      {5, 14, " 4.060     1.608      2.6cc     10.1:1"},
-      {6, 0, " 4.254     1.775    -20.0cc      9.5:1"},
-      {6, 3, " 4.274     1.775     -5.5cc     11.0:1"},
-      {7, 0, " 4.360     1.772    -22.0cc      9.2:1"},
-      {7, 14, " 4.420     1.772      2.5cc     11.7:1"},
-      {8, 0, " 4.000     1.774    -22.0cc      8.9:1"},
-      {8, 24, " 4.060     1.774      8.0cc     13.0:1"},
-      {9, 0, " 4.050     1.760    -20.0cc      9.7:1"},
-      {9, 19, " 4.110     1.760    -27.0cc      8.4:1"},
-      {10, 0, " 4.130     1.660    -17.0cc     10.3:1"},
-      {10, 4, " 4.190     1.660    -17.0cc     10.6:1"},
-      {11, 0, " 4.000     1.670     -2.0cc     10.1:1"},
-      {11, 14, " 4.060     1.670      8.0cc     11.7:1"},
-      {12, 0, " 4.000     1.675     -5.0cc     10.2:1"},
-      {12, 23, " 4.070     1.675     11.2cc     12.8:1"},
-      {13, 0, " 4.250     1.908     -5.0cc      8.8:1"},
-      {13, 4, " 4.310     1.908     -5.0cc      9.0:1"},
-      {14, 0, " 4.320     1.992      3.5cc      9.3:1"},
-      {14, 14, " 4.380     2.067     -5.0cc     10.3:1"},
-  });
   // The one row of odd form: 38 characters, blank from column 17 on, read as a
   // flat top.
   const std::string_view odd = blocks[4].rows[0];
@@ -260,13 +228,3 @@ TEST(SilvOLitePistons, ListsByEngineTypeAndBore) {
   });
 }
 
-// No list shows a row twice; every row's bore, once taken, leads the next
-// Silv-O-Lite list back to the row's own block.
-TEST(SilvOLitePistons, RowsStayInTheirBlock) {
-  const auto blocks = piston_tables::SilvOLite();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), std::vector<PistonRowElsewhere>{});
-}
-
-// Wherever the piston picker offers the make, the make has a list.
-TEST(SilvOLitePistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

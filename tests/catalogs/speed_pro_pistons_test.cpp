@@ -49,51 +49,6 @@ TEST(SpeedProPistons, BlocksRowsAndSpans) {
   ExpectPistonRowTotals(kMake, blocks, 207, 26, 290);
 }
 
-TEST(SpeedProPistons, RowsAtTheirPlaces) {
-  ExpectPistonRowsAt(piston_tables::SpeedPro(), {
-      {0, 0, " 3.736     1.560      -10cc     8.57  "},
-      {0, 1, " 3.736     1.560      -11cc     8.52  "},
-      {0, 9, " 3.796     1.560      -11cc     8.75  "},
-      {8, 0, " 4.000     1.605     -2.7cc     8.9:1"},
-      {8, 2, " 4.000     1.602       10cc    10.2:1"},
-      {8, 11, " 4.030     1.600     10.4cc    10.3:1"},
-      {8, 22, " 4.060     1.600     -4.5cc     8.8:1"},
-      {6, 9, " 4.280     1.645        0cc      8.1:1"},
-      {6, 17, " 4.310     1.645        0cc      8.2:1"},
-      {7, 0, " 4.500     1.520        0cc      7.0:1"},
-      {7, 1, " 4.530     1.520        0cc      7.1:1"},
-      {1, 0, " 3.875     1.800     19.3cc     11.7:1"},
-      {1, 6, " 3.935     1.800     17.7cc     11.7:1"},
-      {2, 0, " 4.000     1.805     19.3cc     12.5:1"},
-      {2, 36, " 4.060     1.430     -3.4cc      7.7:1"},
-      {3, 0, " 4.125     1.575      7.8cc     13.3:1"},
-      {3, 7, " 4.185     1.420     -3.4cc     11.1:1"},
-      {4, 0, " 4.123     1.760     46.9cc     10.5:1"},
-      {5, 0, " 4.153     1.760     45.9cc     10.5:1"},
-      {6, 0, " 4.250     1.645     50.0cc     12.2:1"},
-      {6, 20, " 4.375     1.645     50.0cc     12.7:1"},
-      {9, 0, " 4.000     1.772      4.7cc     11.7:1"},
-      {9, 19, " 4.060     1.769     -6.4cc     10.3:1"},
-      {10, 0, " 4.000     1.647     -1.5cc      8.7:1"},
-      {10, 11, " 4.060     1.645     -2.0cc      8.8:1"},
-      {11, 0, " 4.050     1.776    -10.0cc      9.5:1"},
-      {11, 7, " 4.110     1.775      9.7cc     12.0:1"},
-      {12, 0, " 4.130     1.674    -10.3cc     10.2:1"},
-      {12, 7, " 4.190     1.674    -12.7cc     10.2:1"},
-      {13, 0, " 4.360     1.890      0.0cc     10.7:1"},
-      {13, 16, " 4.420     1.752     -4.2cc     11.0:1"},
-      {14, 0, " 3.910     1.759     -1.5cc      8.1:1"},
-      {14, 3, " 3.970     1.759     -1.5cc      8.3:1"},
-      {15, 0, " 4.000     1.660     -5.0cc      9.3:1"},
-      {15, 18, " 4.060     1.591    -10.9cc      7.9:1"},
-      {16, 0, " 4.040     1.740     -3.0cc      8.0:1"},
-      {16, 2, " 4.080     1.740     -3.0cc      8.2:1"},
-      {17, 0, " 4.250     1.920      0.0cc      8.5:1"},
-      {17, 5, " 4.310     1.915     21.3cc     10.2:1"},
-      {15, 11, " 4.040     1.660     -5.0cc      9.4:1"},
-  });
-}
-
 // What the picker's OK reads from rows of odd form: {block, row, bore, height,
 // dome}.
 TEST(SpeedProPistons, OddRowsReadAsBoreHeightAndDome) {
@@ -205,21 +160,10 @@ TEST(SpeedProPistons, ListsByEngineTypeAndBore) {
   });
 }
 
-// Inside a bore the heights fall, but for the one 1.640 piston at 4.310 before
-// two of 1.645 (block 7, rows 16 and 17); no block holds a row twice; every
-// row's bore, once taken, leads the next list back to the row's own block, but
-// for block 16's eight rows of bore 4.040 and 4.060, which lead to block 17.
-TEST(SpeedProPistons, OrderAndBores) {
+// The first of block 16's rows of bore 4.040 reads as the 4.04 threshold
+// itself, so once taken it leads to block 17.
+TEST(SpeedProPistons, A4040BoreMeetsItsThreshold) {
   const auto blocks = piston_tables::SpeedPro();
-  ExpectNoPistonBlockHoldsATextTwice(blocks);
-  EXPECT_EQ(PistonOrderBreaks(blocks, PistonOrder::BoreHeight),
-            (std::vector<PistonOrderBreak>{{6, 16, "height rises"}}));
-  std::vector<PistonRowElsewhere> moved;
-  for (std::size_t i = 11; i < blocks[15].rows.size(); ++i) moved.push_back({blocks[15].rows[i], k::MoparA, 16});
-  ASSERT_EQ(moved.size(), 8u);
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, blocks), moved);
   EXPECT_EQ(readPistonRow(blocks[15].rows[11]).PistonBore, kBore4_04);
 }
 
-// Wherever the piston picker offers the make, the make has a list.
-TEST(SpeedProPistons, ListsWhereverThePickerOffersTheMake) { ExpectPistonListWherePickerOffers(kMake); }

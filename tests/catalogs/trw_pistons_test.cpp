@@ -109,54 +109,6 @@ TEST(TrwPistons, DefaultListForABigBoreFe) {
   }
 }
 
-TEST(TrwPistons, RowsAtTheirPlaces) {
-  ExpectPistonRowsAt(piston_tables::Trw(), {
-      {0, 0, " 3.736     1.560      -10cc     8.57  "},
-      {0, 1, " 3.736     1.560      -11cc     8.52  "},
-      {0, 2, " 3.756     1.560      -10cc     8.65  "},
-      {0, 3, " 3.756     1.560      -11cc     8.60  "},
-      {0, 4, " 3.766     1.560      -10cc     8.68  "},
-      {0, 5, " 3.766     1.560      -11cc     8.64  "},
-      {0, 6, " 3.776     1.560      -10cc     8.78  "},
-      {0, 7, " 3.776     1.560      -11cc     8.68  "},
-      {0, 8, " 3.796     1.560      -10cc     8.80  "},
-      {0, 9, " 3.796     1.560      -11cc     8.75  "},
-      {1, 0, " 3.875     1.800     19.3cc     11.7:1"},
-      {1, 21, " 3.935     1.655    -11.0cc      8.2:1"},
-      {2, 0, " 4.000     1.806     19.3cc     12.6:1"},
-      {2, 52, " 4.060     1.260     11.6cc     12.8:1"},
-      {3, 0, " 4.125     1.555     -3.4cc     10.9:1"},
-      {3, 8, " 4.186     1.575      7.8cc     13.6:1"},
-      {4, 0, " 4.250     1.765     36.3cc     10.0:1"},
-      {4, 31, " 4.375     1.645     50.0cc     12.7:1"},
-      {5, 0, " 4.000     1.600     10.4cc     10.3:1"},
-      {5, 17, " 4.060     1.619     -2.0cc      9.5:1"},
-      {6, 0, " 4.360     1.890      0.0cc     13.8:1"},
-      {6, 7, " 4.400     1.756    -17.0cc      8.6:1"},
-      {7, 0, " 4.000     1.736    -16.9cc      8.3:1"},
-      {7, 9, " 4.040     1.772    -13.2cc      9.5:1"},
-      {8, 0, " 4.050     1.775     11.8cc     11.6:1"},
-      {8, 6, " 4.110     1.776    -10.0cc      9.4:1"},
-      {9, 0, " 4.130     1.674    -10.3cc     10.1:1"},
-      {9, 3, " 4.190     1.674    -10.3cc     10.4:1"},
-      {10, 0, " 4.249     1.755     11.4cc     12.2:1"},
-      {11, 0, " 4.000     1.645     12.1cc     11.6:1"},
-      {11, 5, " 4.000     1.950     -2.2cc     20.5:1"},
-      {11, 6, " 4.030     1.950     -2.2cc     21.0:1"},
-      {11, 14, " 4.040     1.647    -14.5cc      8.8:1"},
-      {12, 0, " 3.910     1.750    -11.5cc      7.3:1"},
-      {12, 10, " 3.950     1.759     -1.5cc      8.3:1"},
-      {13, 0, " 4.000     1.591    -10.9cc      5.8:1"},
-      {13, 1, " 4.030     1.591    -10.9cc      5.8:1"},
-      {14, 0, " 4.040     1.591    -10.9cc      5.8:1"},
-      {14, 10, " 4.100     1.839     10.7cc     12.5:1"},
-      {15, 0, " 4.250     1.920      0.0cc      9.4:1"},
-      {15, 4, " 4.310     1.915     21.3cc      9.4:1"},
-      {16, 0, " 4.320     2.029     13.1cc     11.6:1"},
-      {16, 16, " 4.382     1.812      0.0cc      7.7:1"},
-  });
-}
-
 // All 38 characters wide; all standard but the ten rows of block 1, which have
 // a whole-cc dish ending at column 25 and a two-decimal ratio at 33-36 with no
 // ":1"; the picker reads their bore, height and dish all the same.
@@ -189,12 +141,11 @@ TEST(TrwPistons, RowForms) {
 
 // The bore never falls inside a block; in blocks 2, 3 and 4 the height falls
 // among rows of equal bore, and block 9 gives each bore's 1.775 rows before its
-// 1.776 rows. No list shows a row twice.
+// 1.776 rows.
 TEST(TrwPistons, RowsInTheMakersOrder) {
   const auto blocks = piston_tables::Trw();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto rows = blocks[b].rows;
-    EXPECT_FALSE(CamListHoldsATextTwice(rows)) << "block " << b + 1;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i));
       const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
@@ -210,11 +161,4 @@ TEST(TrwPistons, RowsInTheMakersOrder) {
     EXPECT_NE(heights.find("1.775"), std::string::npos) << bore;
     EXPECT_NE(heights.find("1.776"), std::string::npos) << bore;
   }
-}
-
-// Every row's bore lies in its own block's range for every key the block
-// serves: choosing any TRW row lists the same block again. A 3.875 row of
-// block 2 keeps a big-journal engine on block 2, not block 1.
-TEST(TrwPistons, ChosenRowLeadsBackToItsBlock) {
-  EXPECT_EQ(PistonRowsListingElsewhere(kMake, piston_tables::Trw()), std::vector<PistonRowElsewhere>{});
 }

@@ -1,5 +1,7 @@
 // The "Arias" pistons: small-block and big-block Chevy, the Ford 289-302,
 // 351-400, FE and 429-460, and the Mopar A, B and RB. No list for the Ford 351W.
+//
+// Maker's own rows: every row, as the maker lists them.
 
 #include "catalogs/pistons/piston_tables.h"
 

@@ -1,5 +1,7 @@
 // The "Lunati" pistons: the small-block Chevy only, in two blocks by bore;
 // every piston a 12.0 or 12.5 cc dome or a 4 cc dish.
+//
+// Maker's own rows: every row, as the maker lists them.
 
 #include "catalogs/pistons/piston_tables.h"
 

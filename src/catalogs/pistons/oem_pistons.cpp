@@ -1,5 +1,7 @@
 // The "OEM" pistons: the stock pistons of every engine type, and the piston
 // picker's usual default list.
+//
+// Maker's own rows: every row, as the maker lists them.
 
 #include "catalogs/pistons/piston_tables.h"
 

@@ -1,0 +1,406 @@
+// What holds across all fifteen piston makes: the rows each maker's own list
+// gives stand at their places (a block the maker lists in full is that list
+// exactly), and the typical rows of ours hang together as real pistons do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/engine_combination.h"
+#include "app/engine_types.h"
+#include "app/geometry_checks.h"
+#include "base/numtext.h"
+#include "catalog_facts.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "piston_makers_rows.h"
+#include "pickers/rod_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+// Every make has its blocks with their rows, and every row the maker's list
+// gives stands verbatim at its place; a block whose every row the maker gives
+// is compared whole.
+TEST(PistonMakers, TheMakersRowsStandAtTheirPlaces) {
+  for (const MakersPistonList& list : kMakersPistonLists) {
+    SCOPED_TRACE(std::string(list.make));
+    const auto blocks = list.blocks();
+    ASSERT_EQ(blocks.size(), list.blockSizes.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), list.blockSizes[b]) << "block " << b;
+    for (const MakersPistonRow& r : list.rows) {
+      ASSERT_LT(r.block, blocks.size());
+      ASSERT_LT(r.index, blocks[r.block].rows.size()) << "block " << r.block;
+      EXPECT_EQ(blocks[r.block].rows[r.index], r.row) << "block " << r.block << " #" << r.index;
+    }
+  }
+}
+
+// ---- The typical rows against the physics of the short block ------------------
+
+namespace {
+
+// The texts of every row a maker's list gives, over all makes.
+const std::set<std::string_view>& MakersTexts() {
+  static const std::set<std::string_view> texts = [] {
+    std::set<std::string_view> t;
+    for (const MakersPistonList& list : kMakersPistonLists)
+      for (const MakersPistonRow& r : list.rows) t.insert(r.row);
+    return t;
+  }();
+  return texts;
+}
+
+// How often each text stands in the catalog, over all makes and blocks.
+const std::map<std::string_view, int>& TextCounts() {
+  static const std::map<std::string_view, int> counts = [] {
+    std::map<std::string_view, int> n;
+    for (const PistonMake& make : pistonMakes())
+      for (const PistonBlock& block : make.blocks())
+        for (std::string_view row : block.rows) ++n[row];
+    return n;
+  }();
+  return counts;
+}
+
+// A typical row of ours (no maker's list gives its text) that stands in this
+// one list only. A typical text standing in several lists carries one ratio
+// for all of them (the catalog's count of different texts holds it), so the
+// ratio rules below are not asked of it.
+bool LoneTypicalRow(std::string_view row) {
+  return MakersTexts().count(row) == 0 && TextCounts().at(row) == 1;
+}
+
+// One row of a block with what the rules read from it; `ratio` is the printed
+// typical ratio, absent for a row blank from column 17 on.
+struct RuleRow {
+  std::size_t index;
+  std::string_view text;
+  PistonRowFields f;
+  std::optional<double> ratio;
+  bool lone;   // a lone typical row
+  bool maker;  // a maker's text
+};
+std::vector<RuleRow> RuleRowsOf(const PistonBlock& block) {
+  std::vector<RuleRow> rows;
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    const std::string_view text = block.rows[i];
+    std::optional<double> ratio;
+    if (Columns(text, 17, static_cast<int>(text.size())).find_first_not_of(' ') != std::string::npos)
+      ratio = ColumnValue(text, 28, static_cast<int>(text.size()));
+    rows.push_back({i, text, readPistonRow(text), ratio, LoneTypicalRow(text), MakersTexts().count(text) > 0});
+  }
+  return rows;
+}
+
+// `a` is more piston than `b`: more dome at the same bore and height, or a
+// bigger bore at the same height and dome.
+bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
+  return (a.PistonBore == b.PistonBore && a.CompHeight == b.CompHeight && a.DomeVolume > b.DomeVolume) ||
+         (a.CompHeight == b.CompHeight && a.DomeVolume == b.DomeVolume && a.PistonBore > b.PistonBore);
+}
+
+// A place in the catalog: make, 0-based block and row.
+struct CatalogPlace {
+  std::string_view make;
+  std::size_t block, row;
+  auto operator<=>(const CatalogPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
+  return os << p.make << " block " << p.block << " #" << p.row;
+}
+
+// The bores and strokes the program lists for an engine type.
+std::vector<std::pair<float, float>> BoresAndStrokes(std::string_view key) {
+  std::vector<std::pair<float, float>> out;
+  for (std::string_view row : BoreStrokeRows(key))
+    out.push_back({static_cast<float>(ColumnValue(row, 9, 13)), static_cast<float>(ColumnValue(row, 20, 24))});
+  return out;
+}
+
+// The rod lengths the program lists for an engine type: one make's, or every make's.
+std::vector<float> RodLengths(std::string_view key, std::string_view onlyMake = {}) {
+  std::vector<float> rods;
+  for (const PickerMake& make : RodMakes()) {
+    if (!onlyMake.empty() && make.caption != onlyMake) continue;
+    for (std::string_view row : RodRows(make.caption, key)) rods.push_back(static_cast<float>(ColumnValue(row, 3, 7)));
+  }
+  return rods;
+}
+
+// The engine type's stock deck and gasket for a bore and stroke.
+EngineCombination StockBlock(std::string_view key, float bore, float stroke) {
+  EngineCombination e;
+  e.enginetype = std::string(key);
+  e.BORE = bore;
+  e.STROKE = stroke;
+  ApplyEngineTypeDefaults(e);
+  return e;
+}
+
+// The piston sits at or below the deck with some stroke and rod the program
+// lists for one of the block's engine types (the main window's and the dyno's
+// short-block rule).
+bool FitsSomeShortBlock(const PistonBlock& block, const PistonRowFields& f) {
+  for (const PistonSelector& s : block.selectors) {
+    if (s.key.empty()) continue;
+    for (const auto& [bore, stroke] : BoresAndStrokes(s.key)) {
+      EngineCombination e = StockBlock(s.key, f.PistonBore, stroke);
+      e.CH = f.CompHeight;
+      for (float rod : RodLengths(s.key)) {
+        e.ROD = rod;
+        if (!ShortBlockTooTall(e)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A typical chamber of each engine type's stock heads, cc.
+double TypicalChamber(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
+  if (key == k::Ford289_302) return 58;
+  if (key == k::Ford351W) return 60;
+  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
+  if (key == k::FordFE) return 72;
+  if (key == k::MoparA) return 65;
+  if (key == k::MoparB) return 80;
+  if (key == k::MoparRB) return 84;
+  return 64;  // small-block Chevy
+}
+
+// One typical combination for a block: its first engine type with the stock
+// stroke of the listed bore nearest the block's middle bore (the middle one of
+// them), the longest stock rod that lets the block's tallest piston fit (else
+// the shortest), the stock deck and gasket and a typical chamber.
+EngineCombination TypicalCombination(const PistonBlock& block) {
+  const std::string_view key = block.selectors[0].key;
+  std::vector<float> bores;
+  float tallest = 0;
+  for (std::string_view row : block.rows) {
+    bores.push_back(readPistonRow(row).PistonBore);
+    tallest = std::max(tallest, readPistonRow(row).CompHeight);
+  }
+  std::sort(bores.begin(), bores.end());
+  const float mid = bores[bores.size() / 2];
+  const auto listed = BoresAndStrokes(key);
+  double nearest = std::numeric_limits<double>::max();
+  for (const auto& [b, s] : listed) nearest = std::min(nearest, std::abs(static_cast<double>(b) - mid));
+  std::vector<float> strokes;
+  for (const auto& [b, s] : listed)
+    if (std::abs(static_cast<double>(b) - mid) == nearest) strokes.push_back(s);
+  std::sort(strokes.begin(), strokes.end());
+  EngineCombination e = StockBlock(key, mid, strokes[(strokes.size() - 1) / 2]);
+  std::vector<float> rods = RodLengths(key, "OEM");
+  std::sort(rods.begin(), rods.end());
+  e.ROD = rods.front();
+  e.CH = tallest;
+  for (float rod : rods) {
+    EngineCombination t = e;
+    t.ROD = rod;
+    if (!ShortBlockTooTall(t)) e.ROD = rod;
+  }
+  e.HEAD = SignedText(TypicalChamber(key));
+  return e;
+}
+
+// The program's compression ratio of the typical combination with this piston;
+// a piston that leaves no clearance counts as the highest.
+double TypicalCompression(const EngineCombination& typical, const PistonRowFields& f) {
+  EngineCombination e = typical;
+  e.BORE = f.PistonBore;
+  e.CID = ComputeCID(f.PistonBore, e.STROKE);
+  e.CH = f.CompHeight;
+  e.VOLP = f.DomeVolume;
+  const CompressionRatio cr = ComputeCompressionRatio(e);
+  if (!(cr.clearanceVolume > 0)) return std::numeric_limits<double>::infinity();
+  return cr.ratio;
+}
+
+}  // namespace
+
+// In one block, at equal bore and compression height more dome never means a
+// lower typical ratio, and at equal height and dome a bigger bore never does,
+// for every pair with a lone typical row (the other a lone typical row or a
+// maker's row).
+TEST(PistonMakers, MoreDomeOrBoreNeverLowersTheRatio) {
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> breaks;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const auto rows = RuleRowsOf(blocks[b]);
+      for (const RuleRow& more : rows)
+        for (const RuleRow& less : rows)
+          if ((more.lone || less.lone) && (more.lone || more.maker) && (less.lone || less.maker) && more.ratio &&
+              less.ratio && MorePiston(more.f, less.f) && *more.ratio < *less.ratio)
+            breaks.push_back({{make.caption, b, more.index}, {make.caption, b, less.index}});
+    }
+  }
+  EXPECT_EQ(breaks.size(), 0u);
+  for (const auto& [more, less] : breaks) ADD_FAILURE() << more << " below " << less;
+}
+
+// Every typical row fits: with some stroke and rod the program lists for an
+// engine type of its block it does not stand proud of the deck. TRW's Mopar A
+// blocks reach 1.840 by their stated height span, which no listed stroke and
+// rod takes, so each keeps one row there; the maker's own last row of the
+// 4.04-and-up block, at 1.839, does not fit either.
+TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
+  std::vector<CatalogPlace> proud;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+      for (const RuleRow& r : RuleRowsOf(blocks[b]))
+        if (!FitsSomeShortBlock(blocks[b], r.f)) proud.push_back({make.caption, b, r.index});
+  }
+  EXPECT_EQ(proud, (std::vector<CatalogPlace>{{"TRW", 12, 3}, {"TRW", 14, 5}, {"TRW", 14, 10}}));
+  const auto trw = piston_tables::Trw();
+  EXPECT_EQ(readPistonRow(trw[12].rows[3]).CompHeight, 1.840f);
+  EXPECT_EQ(readPistonRow(trw[14].rows[5]).CompHeight, 1.840f);
+  EXPECT_EQ(trw[14].rows[10], " 4.100     1.839     10.7cc     12.5:1");
+}
+
+// The typical ratios follow where the crown sits: in one block, a lone typical
+// row whose piston gives the typical combination a higher compression never
+// prints a ratio more than one step (0.1) lower than another's. A row held at
+// a maker's row's ratio by the rule above is exempt, and so is JE's first
+// small-block Chevy block, whose own first row " 4.005     1.187      5.0cc
+// 11.8:1" quotes a short piston at a ratio that every bigger bore of its
+// height and dome must then reach.
+TEST(PistonMakers, TypicalRatiosFollowTheCrown) {
+  std::map<CatalogPlace, int> breaksPerBlock;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const EngineCombination typical = TypicalCombination(blocks[b]);
+      const auto rows = RuleRowsOf(blocks[b]);
+      std::vector<double> figure;
+      for (const RuleRow& r : rows) figure.push_back(TypicalCompression(typical, r.f));
+      auto heldBy = [&](const RuleRow& r, bool fromAbove) {
+        for (const RuleRow& m : rows)
+          if (m.maker && m.ratio && *m.ratio == *r.ratio && (fromAbove ? MorePiston(m.f, r.f) : MorePiston(r.f, m.f)))
+            return true;
+        return false;
+      };
+      for (const RuleRow& hi : rows)
+        for (const RuleRow& lo : rows)
+          if (hi.lone && lo.lone && hi.ratio && lo.ratio && figure[hi.index] > figure[lo.index] + 1e-9 &&
+              *hi.ratio < *lo.ratio - 0.1 - 1e-9 && !heldBy(hi, true) && !heldBy(lo, false))
+            ++breaksPerBlock[{make.caption, b, 0}];
+    }
+  }
+  EXPECT_EQ(breaksPerBlock.size(), 1u);
+  EXPECT_TRUE(breaksPerBlock.count({"JE Pistons", 0, 0}) == 1);
+  for (const auto& [place, n] : breaksPerBlock)
+    if (place.make != "JE Pistons" || place.block != 0) ADD_FAILURE() << place << ": " << n << " pairs";
+}
+
+// ---- The order, forms and relisting every make keeps --------------------------
+
+namespace {
+
+namespace k = engine_keys;
+
+// Rows of one block, from `first` to `last` (0-based), that once chosen list
+// `listed` for `key` (-1: no list) instead of their own block.
+struct RowsListingElsewhere {
+  std::size_t block, first, last;
+  std::string_view key;
+  int listed;
+};
+
+// What each make's list states of its order, forms and rows: how far the
+// maker's order goes (blocks named in `heightOrdered` run by height as well),
+// where it breaks, the rows not of the standard form, the blocks that hold a
+// text twice and the rows whose bore leads to another block.
+struct PistonMakeRules {
+  std::string_view make;
+  PistonOrder order;
+  std::vector<PistonOrderBreak> orderBreaks = {};
+  std::size_t oddRows = 0;
+  std::vector<std::size_t> blocksWithATextTwice = {};
+  std::vector<RowsListingElsewhere> elsewhere = {};
+  std::vector<std::size_t> heightOrdered = {};
+};
+
+const std::vector<PistonMakeRules>& MakeRules() {
+  static const std::vector<PistonMakeRules> rules = {
+      {"OEM", PistonOrder::Bore, {}, 11},
+      {"Arias", PistonOrder::Bore},
+      {"Childs and Albert", PistonOrder::BoreHeightDome,
+       {{1, 47, "same piston"}, {3, 2, "height rises"}, {3, 4, "height rises"}, {3, 6, "height rises"},
+        {3, 9, "height rises"}, {6, 1, "dome rises"}, {6, 3, "dome rises"}, {6, 5, "dome rises"}},
+       2, {1}},
+      {"Diamond", PistonOrder::BoreHeightDome},
+      {"JE Pistons", PistonOrder::BoreHeightDome, {{0, 4, "same piston"}, {0, 7, "same piston"}}, 1},
+      {"Lunati", PistonOrder::BoreHeight},
+      {"Manley", PistonOrder::BoreHeightDome, {{1, 9, "same piston"}, {1, 16, "same piston"}}},
+      {"Ross", PistonOrder::BoreHeightDome,
+       {{0, 36, "same piston"}, {6, 1, "same piston"}, {6, 4, "same piston"}, {12, 2, "height rises"},
+        {12, 9, "height rises"}, {12, 10, "height rises"}},
+       0, {0}},
+      // Its own test holds the order inside a bore, which runs its own way.
+      {"Silv-O-Lite", PistonOrder::Bore, {}, 1},
+      {"Speed-Pro", PistonOrder::BoreHeight, {{6, 16, "height rises"}}, 37, {}, {{15, 11, 18, k::MoparA, 16}}},
+      {"TRW", PistonOrder::Bore, {}, 10, {}, {}, {1, 2, 3}},
+      {"Wiseco", PistonOrder::BoreHeightDome, {{3, 2, "dome rises"}, {9, 1, "height rises"}, {9, 3, "dome rises"}}, 0,
+       {}, {{10, 1, 2, k::MoparA, -1}}},
+      {"Probe", PistonOrder::BoreHeight},
+      {"BRC", PistonOrder::BoreHeightDome, {{0, 12, "same piston"}}, 0, {0}},
+      {"SRP", PistonOrder::BoreHeightDome, {{4, 2, "same piston"}}, 0, {}, {{7, 1, 2, k::MoparA, 8}}},
+  };
+  return rules;
+}
+
+}  // namespace
+
+// Every make keeps its maker's order inside a block (bores never fall, then as
+// far as the maker goes, with the breaks its list shows), has its stated rows
+// of odd form and no others, holds a text twice only where its list does, and
+// a row once chosen lists its own block again but where the list says not.
+TEST(PistonMakers, OrderFormsAndRelistingOfEveryMake) {
+  ASSERT_EQ(MakeRules().size(), pistonMakes().size());
+  for (const PistonMakeRules& rules : MakeRules()) {
+    SCOPED_TRACE(std::string(rules.make));
+    const PistonMake* make = findPistonMake(rules.make);
+    ASSERT_NE(make, nullptr);
+    const auto blocks = make->blocks();
+
+    std::vector<PistonOrderBreak> breaks;
+    std::size_t odd = 0;
+    std::vector<std::size_t> twice;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      const bool byHeight = std::find(rules.heightOrdered.begin(), rules.heightOrdered.end(), b) != rules.heightOrdered.end();
+      for (PistonOrderBreak br : PistonOrderBreaks(blocks.subspan(b, 1), byHeight ? PistonOrder::BoreHeight : rules.order)) {
+        br.block = b;
+        breaks.push_back(br);
+      }
+      const std::set<std::string_view> texts(blocks[b].rows.begin(), blocks[b].rows.end());
+      if (texts.size() != blocks[b].rows.size()) twice.push_back(b);
+      for (std::string_view row : blocks[b].rows) odd += IsStandardPistonRow(row) ? 0 : 1;
+    }
+    EXPECT_EQ(breaks, rules.orderBreaks);
+    EXPECT_EQ(odd, rules.oddRows);
+    EXPECT_EQ(twice, rules.blocksWithATextTwice);
+
+    std::vector<PistonRowElsewhere> moved;
+    for (const RowsListingElsewhere& e : rules.elsewhere)
+      for (std::size_t i = e.first; i <= e.last; ++i) moved.push_back({blocks[e.block].rows[i], e.key, e.listed});
+    EXPECT_EQ(PistonRowsListingElsewhere(rules.make, blocks), moved);
+  }
+}
+
+// Wherever the piston picker offers a make, the make has a list.
+TEST(PistonMakers, EveryMakeThePickerOffersHasAList) {
+  for (const PistonMake& make : pistonMakes()) ExpectPistonListWherePickerOffers(make.caption);
+}
