@@ -3,6 +3,12 @@
 // separation are one figure in every row. The Chevy small-block list shares
 // rows with the two Mopar lists, Ford 289-302 with Ford 351W, Ford 351-400
 // with Ford 429-460.
+//
+// The maker's own list rows (0-based): SB Chevy 0, 6, 23, 50, 62, 75-78, 80;
+// BB Chevy 0, 37; Ford 289-302 0, 35; Ford 351W 0, 21, 28; Ford 351-400 0,
+// 25; Ford 429-460 0, 27; Mopar A block 0, 2, 25; Mopar B/RB 0, 2, 36. Every
+// other row is a typical row of ours for this make, to be replaced by the
+// maker's own when known.
 
 #include "catalogs/cams/cam_tables.h"
 

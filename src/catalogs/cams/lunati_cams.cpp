@@ -1,6 +1,14 @@
 // The "Lunati" camshafts: a list for every engine group, each one made of
 // hydraulic, roller and solid cams in that order. Every row stores the mean of
 // its two centerlines as its lobe separation.
+//
+// The maker's own list rows (0-based): SB Chevy 0, 2, 16-17, 24, 31-32, 36;
+// BB Chevy 0, 9-10, 17-18, 37-38, 46, 76; Ford 289-302 0, 2, 5-6, 10, 16, 18,
+// 20-22; Ford 351W 0-1, 3-5, 9-11, 13-14; Ford 351-400 0, 2, 6, 9, 11, 20;
+// Ford FE block 0-2, 6, 8, 10-11, 15, 21; Ford 429-460 0-1, 3, 5, 7-9, 11,
+// 15-16, 19, 23; Mopar A block 0, 2-3, 5, 7-11, 15-16, 19; Mopar B/RB 0, 2-3,
+// 5-7, 9-10, 18-19. Every other row is a typical row of ours for this make,
+// to be replaced by the maker's own when known.
 
 #include "catalogs/cams/cam_tables.h"
 
