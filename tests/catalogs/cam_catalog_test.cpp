@@ -369,50 +369,6 @@ TEST(CatalogsOemCams, EqualIntakeDurationsKeepExhaustOrder) {
   }
 }
 
-TEST(CatalogsOemCams, RowsAsTheCatalogPrintsThem) {
-  using engine_keys::FordFE;
-  EXPECT_EQ(Rows("OEM", FordFE), std::vector<std::string_view>{" 204/214   493/519   107/117   112    H "});
-
-  for (std::string_view key : {engine_keys::Ford289_302, engine_keys::Ford351W}) {
-    auto rows = Rows("OEM", key);
-    ASSERT_EQ(rows.size(), 8u) << key;
-    EXPECT_EQ(rows.front(), " 204/214   448/472   107/117   112    H ");
-    EXPECT_EQ(rows.back(), " 238/248   512/536   107/117   112    S ");
-  }
-  EXPECT_NE(Rows("OEM", engine_keys::Ford289_302), Rows("OEM", engine_keys::Ford351W));
-
-  auto moparA = Rows("OEM", engine_keys::MoparA);
-  auto moparB = Rows("OEM", engine_keys::MoparRB);
-  ASSERT_EQ(moparA.size(), 34u);
-  ASSERT_EQ(moparB.size(), 12u);
-  EXPECT_EQ(moparA.back(), " 275/275   620/620   106/106   106    S ");
-  EXPECT_EQ(moparB.back(), moparA.back());
-  EXPECT_EQ(moparB[7], " 269/269   654/654   107/107   107    M ");
-
-  auto sb = Rows("OEM", engine_keys::SBChevyBigJournal);
-  ASSERT_EQ(sb.size(), 29u);
-  EXPECT_EQ(sb.front(), " 194/204   401/423   104/104   104    H ");
-  EXPECT_EQ(sb[3], " 204/202   384/403   108/116   112    H ");
-  EXPECT_EQ(sb[19], " 254/262   560/575   106/108   107    M ");
-  EXPECT_EQ(sb.back(), " 262/273   488/509   108/116   112    S ");
-  // The same figures once hydraulic, once hydraulic roller.
-  EXPECT_EQ(sb[2].substr(0, 38), sb[13].substr(0, 38));
-  EXPECT_EQ(camLifterCode(sb[2]), "H ");
-  EXPECT_EQ(camLifterCode(sb[13]), "HR");
-
-  auto bb = Rows("OEM", engine_keys::BBChevyAluminum);
-  ASSERT_EQ(bb.size(), 13u);
-  EXPECT_EQ(bb[12], " 286/286   599/597   108/108   108    S ");
-
-  auto f429 = Rows("OEM", engine_keys::Ford429_460);
-  ASSERT_EQ(f429.size(), 4u);
-  EXPECT_EQ(f429[2], " 216/220   493/502   109/120   115    H ");
-  EXPECT_EQ(Rows("OEM", engine_keys::Ford351_400),
-            (std::vector<std::string_view>{" 214/224   510/536   107/117   112    H ",
-                                           " 248/258   580/606   103/113   108    S ",
-                                           " 278/278   657/657   103/113   108    S "}));
-}
-
 TEST(CatalogsOemCams, LobeSeparationIsTheCatalogFigure) {
   // Every row stores the mean of its centerlines, but one: 109/120 stores 115.
   int odd = 0;

@@ -57,37 +57,6 @@ TEST(CatalogsCamMotionCams, ListSizesAndLifterGroupBounds) {
   });
 }
 
-TEST(CatalogsCamMotionCams, ListedRowsAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 0, " 206/206   422/422   110/110   110    H "},
-      {G::SBChevy, 6, " 215/214   443/443   110/110   110    H "},
-      {G::SBChevy, 23, " 241/249   390/410   109/109   109    H "},
-      {G::SBChevy, 50, " 258/268   615/630   106/106   106    R "},
-      {G::SBChevy, 62, " 284/284   705/630   107/107   107    R "},
-      {G::SBChevy, 75, " 256/265   548/563   107/107   107    S "},
-      {G::SBChevy, 76, " 261/269   555/570   108/108   108    S "},
-      {G::SBChevy, 77, " 261/269   555/570   107/107   107    S "},
-      {G::SBChevy, 78, " 264/274   555/570   107/107   107    S "},
-      {G::SBChevy, 80, " 274/282   570/570   107/107   107    S "},
-      {G::BBChevy, 0, " 206/206   428/428   110/110   110    H "},
-      {G::BBChevy, 37, " 274/282   646/646   109/109   109    S "},
-      {G::Ford289_302, 0, " 200/200   440/440   110/110   110    H "},
-      {G::Ford289_302, 35, " 256/260   584/568   107/107   107    S "},
-      {G::Ford351W, 0, " 206/206   450/450   110/110   110    H "},
-      {G::Ford351W, 21, " 284/284   736/672   108/108   108    R "},
-      {G::Ford351W, 28, " 260/266   568/566   108/108   108    S "},
-      {G::Ford351_400, 0, " 200/200   426/426   109/109   109    H "},
-      {G::Ford351_400, 25, " 260/268   571/571   108/108   108    S "},
-      {G::Ford429_460, 0, " 206/206   436/436   110/110   110    H "},
-      {G::Ford429_460, 27, " 274/282   657/657   109/109   109    S "},
-      {G::MoparA, 0, " 209/209   428/428   110/110   110    H "},
-      {G::MoparA, 2, " 214/214   443/443   110/110   110    H "},
-      {G::MoparA, 25, " 261/269   592/570   108/108   108    S "},
-      {G::MoparBRB, 0, " 209/209   428/428   110/110   110    H "},
-      {G::MoparBRB, 36, " 274/280   600/563   109/109   109    S "},
-  });
-}
-
 // Which row of one list is which row of another: the maker's pairs, and no others.
 TEST(CatalogsCamMotionCams, SharedRowsStandAtTheirPairs) {
   struct Shared {

@@ -90,63 +90,6 @@ TEST(CatalogsSchneiderCams, LifterGroupBounds) {
   });
 }
 
-// The first and last row of every list and the rows the catalog points out
-// (the Mopar rows that other lists share are checked where they are shared).
-TEST(CatalogsSchneiderCams, RowsAsTheCatalogPrintsThem) {
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 0, " 194/204   398/420   112/112   112    H "},
-      {G::SBChevy, 1, " 204/204   420/420   112/112   112    H "},
-      {G::SBChevy, 2, " 204/214   420/440   112/112   112    H "},
-      {G::SBChevy, 3, " 208/208   420/420   112/112   112    H "},
-      {G::SBChevy, 5, " 214/224   440/460   112/112   112    H "},
-      {G::SBChevy, 6, " 218/218   460/460   110/110   110    H "},
-      {G::SBChevy, 11, " 224/208   480/430   114/114   114    H "},
-      {G::SBChevy, 13, " 224/228   480/480   110/110   110    H "},
-      {G::SBChevy, 14, " 228/218   480/460   114/114   114    H "},
-      {G::SBChevy, 15, " 228/224   480/480   112/112   112    H "},
-      {G::SBChevy, 45, " 224/224   480/480   110/110   110    S "},
-      {G::SBChevy, 47, " 240/240   510/510   110/110   110    S "},
-      {G::SBChevy, 52, " 258/262   516/525   105/105   105    S "},
-      {G::SBChevy, 53, " 258/262   550/550   105/105   105    S "},
-      {G::SBChevy, 61, " 288/292   600/605   108/108   108    S "},
-      {G::BBChevy, 0, " 194/204   460/460   112/112   112    H "},
-      {G::BBChevy, 3, " 204/214   476/502   107/117   112    H "},
-      {G::BBChevy, 7, " 214/224   502/527   107/117   112    H "},
-      {G::BBChevy, 11, " 222/235   500/505   110/120   115    H "},
-      {G::BBChevy, 13, " 224/232   527/553   110/118   114    H "},
-      {G::BBChevy, 17, " 230/230   544/544   107/111   109    H "},
-      {G::BBChevy, 20, " 234/244   553/578   107/117   112    H "},
-      {G::BBChevy, 21, " 240/240   530/530   112/112   112    H "},
-      {G::BBChevy, 23, " 250/260   570/595   110/110   112    H "},
-      {G::BBChevy, 32, " 246/246   603/603   106/114   110    R "},
-      {G::BBChevy, 51, " 292/302   790/790   110/110   110    R "},
-      {G::Ford289_302, 0, " 194/204   425/448   110/110   110    H "},
-      {G::Ford289_302, 6, " 220/220   480/480   110/110   110    H "},
-      {G::Ford289_302, 22, " 278/286   616/616   108/108   108    S "},
-      {G::Ford351_400, 0, " 204/204   465/465   110/110   110    H "},
-      {G::Ford351_400, 15, " 278/278   660/660   108/108   108    S "},
-      {G::FordFE, 0, " 194/204   460/473   112/112   112    H "},
-      {G::FordFE, 13, " 240/240   510/510   110/110   110    S "},
-      {G::FordFE, 14, " 258/258   600/600   108/108   108    S "},
-      {G::FordFE, 15, " 258/258   595/595   110/110   110    S "},
-      {G::FordFE, 19, " 286/286   607/607   110/110   110    S "},
-      {G::Ford429_460, 0, " 207/217   499/524   112/112   112    H "},
-      {G::Ford429_460, 26, " 286/294   672/672   112/112   112    S "},
-      {G::MoparA, 0, " 194/204   400/420   112/112   112    H "},
-      {G::MoparA, 18, " 224/224   480/480   110/110   110    S "},
-      {G::MoparA, 23, " 264/262   570/550   106/106   106    S "},
-      {G::MoparA, 25, " 286/286   622/622   108/108   108    S "},
-      {G::MoparBRB, 0, " 204/214   420/440   112/112   112    H "},
-      {G::MoparBRB, 23, " 276/276   600/600   110/110   110    S "},
-  });
-  // SB Chevy row 11 stands among the rows of intake duration 224 by its exhaust
-  // 208: after 222/222, before 224/224.
-  auto sb = camRows(kMake, G::SBChevy);
-  ASSERT_EQ(sb.size(), 62u);
-  EXPECT_EQ(sb[10].substr(0, 8), " 222/222");
-  EXPECT_EQ(sb[12].substr(0, 8), " 224/224");
-}
-
 // Beside the small Fords' common list, these rows stand in several lists, each
 // at these places and nowhere else; no other row stands in two lists.
 TEST(CatalogsSchneiderCams, RowsSharedBetweenLists) {
@@ -225,4 +168,14 @@ TEST(CatalogsSchneiderCams, IntakeLongerThanExhaust) {
                         {G::BBChevy, 14},
                         {G::MoparA, 23}
                     }));
+}
+
+// SB Chevy row 11 stands among the rows of intake duration 224 by its exhaust
+// 208: after 222/222, before 224/224.
+TEST(CatalogsSchneiderCams, RowElevenStandsByItsExhaustDuration) {
+  auto sb = camRows(kMake, G::SBChevy);
+  ASSERT_EQ(sb.size(), 62u);
+  EXPECT_EQ(sb[10].substr(0, 8), " 222/222");
+  EXPECT_EQ(sb[11].substr(0, 8), " 224/208");
+  EXPECT_EQ(sb[12].substr(0, 8), " 224/224");
 }

@@ -35,22 +35,6 @@ TEST(CatalogsSuperStockCams, LifterGroupBounds) {
   });
 }
 
-// The ends of the list, the cams either side of the lifter change and the
-// pairs that share their durations, in the catalog's order.
-TEST(CatalogsSuperStockCams, RowsAsTheCatalogPrintsThem) {
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 0, " 184/194   368/398   109/109   109    H "},
-      {G::SBChevy, 4, " 224/224   465/465   114/114   114    H "},
-      {G::SBChevy, 5, " 224/234   465/488   114/114   114    H "},
-      {G::SBChevy, 6, " 230/230   452/452   114/114   114    H "},
-      {G::SBChevy, 7, " 230/230   480/480   108/108   108    H "},
-      {G::SBChevy, 11, " 246/246   509/509   108/108   108    H "},
-      {G::SBChevy, 12, " 254/264   533/555   114/114   114    H "},
-      {G::SBChevy, 13, " 246/246   471/471   108/108   108    S "},
-      {G::SBChevy, 15, " 277/277   488/488   112/112   112    S "},
-  });
-}
-
 // Hydraulic then solid, no row twice, and each cam with one figure for both
 // centerlines and the lobe separation.
 TEST(CatalogsSuperStockCams, EveryRowKeepsTheMakersHabits) {

@@ -62,49 +62,6 @@ TEST(CatalogsWolverineCams, ListSizesAndLifterGroupBounds) {
   });
 }
 
-TEST(CatalogsWolverineCams, RowsStandAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 0, " 184/194   368/398   107/117   112    H "},
-      {G::SBChevy, 1, " 184/194   368/398   104/104   104    H "},
-      {G::SBChevy, 2, " 194/204   398/420   104/104   104    H "},
-      {G::SBChevy, 3, " 194/204   398/420   107/117   112    H "},
-      {G::SBChevy, 4, " 204/214   420/443   107/117   107    H "},
-      {G::SBChevy, 29, " 256/264   638/613   106/106   106    R "},
-      {G::SBChevy, 30, " 262/270   672/623   104/104   104    R "},
-      {G::SBChevy, 32, " 280/292   660/630   108/108   108    R "},
-      {G::SBChevy, 36, " 239/239   446/446   109/118   114    S "},
-      {G::SBChevy, 41, " 270/270   578/578   105/111   108    S "},
-      {G::BBChevy, 0, " 196/196   398/398   110/117   114    H "},
-      {G::BBChevy, 7, " 224/224   510/510   114/117   116    H "},
-      {G::BBChevy, 13, " 256/270   723/705   108/108   108    R "},
-      {G::BBChevy, 20, " 264/270   559/580   108/116   112    S "},
-      {G::Ford289_302, 0, " 184/189   368/381   114/104   109    H "},
-      {G::Ford289_302, 7, " 218/218   460/460   107/119   113    H "},
-      {G::Ford289_302, 19, " 254/254   571/571   102/110   106    S "},
-      {G::Ford351W, 0, " 184/194   392/424   105/115   110    H "},
-      {G::Ford351W, 5, " 218/218   461/461   107/119   113    H "},
-      {G::Ford351W, 10, " 238/248   512/536   107/117   112    S "},
-      {G::Ford351_400, 0, " 194/204   458/484   105/115   110    H "},
-      {G::Ford351_400, 7, " 234/244   562/588   107/117   112    H "},
-      {G::Ford351_400, 12, " 278/278   657/657   103/113   108    S "},
-      {G::FordFE, 0, " 184/194   424/458   105/115   110    H "},
-      {G::FordFE, 16, " 278/278   657/657   105/111   108    S "},
-      {G::Ford429_460, 0, " 194/204   458/484   105/115   110    H "},
-      {G::Ford429_460, 6, " 234/244   563/588   107/117   112    H "},
-      {G::MoparA, 0, " 184/194   368/398   105/115   110    H "},
-      {G::MoparA, 15, " 248/258   503/525   103/113   108    S "},
-      {G::MoparBRB, 0, " 184/194   368/398   105/115   110    H "},
-      {G::MoparBRB, 3, " 206/209   434/431   110/116   113    H "},
-      {G::MoparBRB, 13, " 278/278   600/600   108/108   108    R "},
-      {G::MoparBRB, 17, " 276/276   519/519   112/112   112    S "},
-  });
-  // Where a lifter group begins the intake duration starts over.
-  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).IntDur, 244);
-  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).ExhDur, 254);
-  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).IntDur, 202);
-  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).ExhDur, 212);
-}
-
 // 136 different texts; exactly these 22 stand in more than one list, at
 // these rows (none of them in the BB Chevy list), and no list holds a text
 // twice or a row coded "M ".
@@ -163,4 +120,12 @@ TEST(CatalogsWolverineCams, RowsThatBreakTheMakersHabits) {
   EXPECT_EQ(a.LobeSep, 112);
   EXPECT_EQ(brb.LobeSep, 112);
   EXPECT_EQ(camRows(kMake, G::SBChevy)[4].substr(0, 30), camRows(kMake, G::MoparA)[3].substr(0, 30));
+}
+
+// Where a lifter group begins the intake duration starts over.
+TEST(CatalogsWolverineCams, IntakeDurationStartsOverWithTheHydraulicRollers) {
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).IntDur, 244);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[20]).ExhDur, 254);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).IntDur, 202);
+  EXPECT_EQ(readCamRow(camRows(kMake, G::SBChevy)[21]).ExhDur, 212);
 }

@@ -1,5 +1,7 @@
 // The "Cam Techniques" camshafts: a list for every engine group; centerlines
 // and lobe separation are one figure in every row.
+//
+// Every row is the maker's own list row; none is a typical row of ours.
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -1,4 +1,6 @@
 // The "OEM" camshafts: the stock cams of every engine group.
+//
+// Every row is the maker's own list row; none is a typical row of ours.
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -1,5 +1,7 @@
 // The "Super Stock Industries" camshafts: one list, for the small-block Chevy
 // engines only.
+//
+// Every row is the maker's own list row; none is a typical row of ours.
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -1,6 +1,8 @@
 // The "TRW" camshafts: a list for every engine group. The Ford 289-302 and
 // Ford 351W engines share one list, and the maker lists two of its cams twice
 // there (rows 4 and 5, 6 and 7).
+//
+// Every row is the maker's own list row; none is a typical row of ours.
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -1,0 +1,65 @@
+// Every cam row a maker prints stands in the catalog at its place, unchanged:
+// a list printed whole row for row and nothing else, a list printed in part
+// with each printed row at its 0-based index.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cam_rows_printed.h"
+#include "cam_rows_printed_cam_motion.h"
+#include "cam_rows_printed_cam_techniques.h"
+#include "cam_rows_printed_lunati.h"
+#include "cam_rows_printed_oem.h"
+#include "cam_rows_printed_schneider.h"
+#include "cam_rows_printed_super_stock.h"
+#include "cam_rows_printed_trw.h"
+#include "cam_rows_printed_ultradyne.h"
+#include "cam_rows_printed_wolverine.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::cam_rows_printed;
+
+namespace {
+
+constexpr const PrintedCamMake* kMakes[] = {
+    &kOem, &kLunati, &kSchneider, &kSuperStock, &kTrw, &kUltradyne, &kWolverine, &kCamMotion, &kCamTechniques,
+};
+
+std::string Where(const PrintedCamMake& m, CatalogEngineGroup g) {
+  return std::string(m.make) + " / " + std::string(catalogEngineGroupLabel(g));
+}
+
+}  // namespace
+
+TEST(CatalogsCamRowsPrinted, ListsPrintedWholeStandRowForRow) {
+  int wholeMakes = 0;
+  for (const PrintedCamMake* m : kMakes) {
+    if (!m->whole) continue;
+    ++wholeMakes;
+    for (std::size_t k = 0; k < kCatalogEngineGroups.size(); ++k) {
+      const CatalogEngineGroup g = kCatalogEngineGroups[k];
+      std::vector<std::string_view> printed(m->sizes[k]);
+      for (const PrintedCamRow& r : m->rows)
+        if (r.group == g) printed.at(r.index) = r.row;
+      auto rows = camRows(m->make, g);
+      EXPECT_EQ(std::vector<std::string_view>(rows.begin(), rows.end()), printed) << Where(*m, g);
+    }
+  }
+  EXPECT_EQ(wholeMakes, 4);  // OEM, Super Stock Industries, TRW, Cam Techniques
+}
+
+TEST(CatalogsCamRowsPrinted, RowsPrintedInPartStandAtTheirPlaces) {
+  for (const PrintedCamMake* m : kMakes) {
+    for (std::size_t k = 0; k < kCatalogEngineGroups.size(); ++k)
+      EXPECT_EQ(camRows(m->make, kCatalogEngineGroups[k]).size(), m->sizes[k]) << Where(*m, kCatalogEngineGroups[k]);
+    for (const PrintedCamRow& r : m->rows) {
+      auto rows = camRows(m->make, r.group);
+      ASSERT_LT(r.index, rows.size()) << Where(*m, r.group);
+      EXPECT_EQ(rows[r.index], r.row) << Where(*m, r.group) << " #" << r.index;
+    }
+  }
+}
