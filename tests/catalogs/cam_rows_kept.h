@@ -1,0 +1,197 @@
+// Generated after our rows were fitted; do not edit by hand.
+#pragma once
+
+#include <string_view>
+
+#include "catalogs/cams/cam_catalog.h"
+
+namespace plemvar::catalog_facts {
+
+struct CamRowPlace {
+  std::string_view make;
+  CatalogEngineGroup group;
+  std::size_t index;
+};
+
+struct CamLifterGroupPlace {
+  std::string_view make;
+  CatalogEngineGroup group;
+  std::string_view code;
+};
+
+// Rows whose lifts the maker states without printing the row; they count as printed.
+inline constexpr CamRowPlace kCamLiftsStated[] = {
+    {"Crane", CatalogEngineGroup::SBChevy, 21},
+    {"Crane", CatalogEngineGroup::SBChevy, 24},
+    {"Crane", CatalogEngineGroup::SBChevy, 25},
+    {"Crane", CatalogEngineGroup::SBChevy, 27},
+};
+
+// Printed rows that lift less than a printed row 8 degrees shorter: pairs with them are exempt.
+inline constexpr CamRowPlace kCamOddPrintedForLiftAndDuration[] = {
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 49},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 50},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 54},
+    {"Crane", CatalogEngineGroup::SBChevy, 21},
+    {"Crane", CatalogEngineGroup::SBChevy, 24},
+    {"Crane", CatalogEngineGroup::SBChevy, 25},
+    {"Crane", CatalogEngineGroup::SBChevy, 27},
+    {"Crane", CatalogEngineGroup::SBChevy, 28},
+    {"Edelbrock", CatalogEngineGroup::Ford289_302, 0},
+    {"Edelbrock", CatalogEngineGroup::MoparA, 0},
+    {"Isky", CatalogEngineGroup::BBChevy, 15},
+};
+
+// Printed rows at odds with a printed roller or flat tappet of their duration: pairs with them are exempt.
+inline constexpr CamRowPlace kCamOddPrintedForRollerLift[] = {
+    {"Crane", CatalogEngineGroup::MoparA, 21},
+    {"Crane", CatalogEngineGroup::MoparBRB, 17},
+    {"Crane", CatalogEngineGroup::SBChevy, 42},
+    {"Crower", CatalogEngineGroup::Ford289_302, 21},
+};
+
+// Rows of ours that a stated bound, lift set or search outcome keeps below (or above) a row 8 degrees shorter.
+inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 45},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 54},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 55},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 58},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 60},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 76},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 77},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 81},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 82},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 85},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 87},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 33},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 34},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 35},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 114},
+    {"Crane", CatalogEngineGroup::BBChevy, 51},
+    {"Crane", CatalogEngineGroup::BBChevy, 52},
+    {"Crane", CatalogEngineGroup::BBChevy, 53},
+    {"Crane", CatalogEngineGroup::BBChevy, 55},
+    {"Crane", CatalogEngineGroup::BBChevy, 56},
+    {"Crane", CatalogEngineGroup::BBChevy, 57},
+    {"Crane", CatalogEngineGroup::BBChevy, 59},
+    {"Crane", CatalogEngineGroup::BBChevy, 60},
+    {"Crane", CatalogEngineGroup::FordFE, 28},
+    {"Crane", CatalogEngineGroup::SBChevy, 68},
+    {"Crane", CatalogEngineGroup::SBChevy, 69},
+    {"Crane", CatalogEngineGroup::SBChevy, 112},
+    {"Crane", CatalogEngineGroup::SBChevy, 113},
+    {"Crower", CatalogEngineGroup::Ford351_400, 24},
+    {"Crower", CatalogEngineGroup::Ford351_400, 32},
+    {"Crower", CatalogEngineGroup::FordFE, 30},
+    {"Crower", CatalogEngineGroup::MoparA, 14},
+    {"Crower", CatalogEngineGroup::MoparA, 16},
+    {"Crower", CatalogEngineGroup::MoparA, 17},
+    {"Crower", CatalogEngineGroup::MoparA, 19},
+    {"Crower", CatalogEngineGroup::SBChevy, 42},
+    {"Crower", CatalogEngineGroup::SBChevy, 155},
+    {"Isky", CatalogEngineGroup::BBChevy, 58},
+    {"Isky", CatalogEngineGroup::BBChevy, 60},
+    {"Isky", CatalogEngineGroup::SBChevy, 17},
+    {"Isky", CatalogEngineGroup::SBChevy, 69},
+    {"Isky", CatalogEngineGroup::SBChevy, 74},
+    {"Isky", CatalogEngineGroup::SBChevy, 75},
+    {"Isky", CatalogEngineGroup::SBChevy, 77},
+    {"Isky", CatalogEngineGroup::SBChevy, 79},
+    {"Isky", CatalogEngineGroup::SBChevy, 81},
+    {"Isky", CatalogEngineGroup::SBChevy, 87},
+    {"Isky", CatalogEngineGroup::SBChevy, 88},
+    {"Isky", CatalogEngineGroup::SBChevy, 89},
+    {"Isky", CatalogEngineGroup::SBChevy, 90},
+};
+
+// Rows of ours that a stated figure keeps from lifting like their roller or flat tappet.
+inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
+    {"Crane", CatalogEngineGroup::Ford289_302, 18},
+    {"Crane", CatalogEngineGroup::Ford289_302, 19},
+    {"Crane", CatalogEngineGroup::Ford351_400, 20},
+    {"Crane", CatalogEngineGroup::Ford351W, 14},
+    {"Crane", CatalogEngineGroup::Ford429_460, 8},
+    {"Crane", CatalogEngineGroup::MoparA, 1},
+    {"Crane", CatalogEngineGroup::MoparA, 14},
+    {"Crane", CatalogEngineGroup::MoparBRB, 9},
+    {"Crane", CatalogEngineGroup::SBChevy, 4},
+    {"Crane", CatalogEngineGroup::SBChevy, 5},
+    {"Crane", CatalogEngineGroup::SBChevy, 33},
+    {"Crane", CatalogEngineGroup::SBChevy, 34},
+    {"Crane", CatalogEngineGroup::SBChevy, 81},
+    {"Crower", CatalogEngineGroup::BBChevy, 25},
+    {"Crower", CatalogEngineGroup::BBChevy, 26},
+    {"Crower", CatalogEngineGroup::Ford289_302, 18},
+    {"Isky", CatalogEngineGroup::Ford289_302, 13},
+    {"Isky", CatalogEngineGroup::SBChevy, 36},
+    {"Isky", CatalogEngineGroup::SBChevy, 104},
+    {"Isky", CatalogEngineGroup::SBChevy, 105},
+};
+
+// Rows of ours that a stated figure keeps from lifting the longer lobe more.
+inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 65},
+    {"Competition Cams", CatalogEngineGroup::Ford289_302, 52},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 28},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 44},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, 44},
+    {"Competition Cams", CatalogEngineGroup::FordFE, 18},
+    {"Competition Cams", CatalogEngineGroup::FordFE, 26},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 103},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 104},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 105},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 106},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 108},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 111},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 114},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 117},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 119},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 120},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 121},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 123},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 149},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 150},
+    {"Crane", CatalogEngineGroup::Ford289_302, 22},
+    {"Crane", CatalogEngineGroup::Ford351W, 25},
+    {"Crane", CatalogEngineGroup::SBChevy, 54},
+    {"Crane", CatalogEngineGroup::SBChevy, 57},
+    {"Crane", CatalogEngineGroup::SBChevy, 66},
+    {"Crane", CatalogEngineGroup::SBChevy, 68},
+    {"Crane", CatalogEngineGroup::SBChevy, 69},
+    {"Crower", CatalogEngineGroup::BBChevy, 40},
+    {"Crower", CatalogEngineGroup::FordFE, 19},
+    {"Crower", CatalogEngineGroup::MoparA, 24},
+    {"Crower", CatalogEngineGroup::SBChevy, 80},
+    {"Isky", CatalogEngineGroup::BBChevy, 1},
+    {"Isky", CatalogEngineGroup::SBChevy, 90},
+};
+
+// Lifter groups whose lobe separations stated figures keep (a single stated value, or
+// separations the maker names for too many of the rows).
+inline constexpr CamLifterGroupPlace kCamSeparationsKept[] = {
+    {"Competition Cams", CatalogEngineGroup::BBChevy, "S "},
+    {"Competition Cams", CatalogEngineGroup::Ford289_302, "R "},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, "H "},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, "HR"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "H "},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "HR"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "R "},
+    {"Competition Cams", CatalogEngineGroup::FordFE, "H "},
+    {"Competition Cams", CatalogEngineGroup::MoparBRB, "R "},
+    {"Competition Cams", CatalogEngineGroup::MoparBRB, "S "},
+    {"Crane", CatalogEngineGroup::Ford289_302, "S "},
+    {"Crane", CatalogEngineGroup::MoparA, "H "},
+    {"Crane", CatalogEngineGroup::MoparA, "R "},
+    {"Crane", CatalogEngineGroup::MoparA, "S "},
+    {"Crane", CatalogEngineGroup::MoparBRB, "H "},
+    {"Crane", CatalogEngineGroup::MoparBRB, "R "},
+    {"Isky", CatalogEngineGroup::SBChevy, "HR"},
+    {"Isky", CatalogEngineGroup::BBChevy, "H "},
+    {"Isky", CatalogEngineGroup::Ford351_400, "R "},
+    {"Isky", CatalogEngineGroup::Ford429_460, "R "},
+    {"Isky", CatalogEngineGroup::MoparA, "H "},
+    {"Isky", CatalogEngineGroup::MoparBRB, "H "},
+};
+
+}  // namespace plemvar::catalog_facts
