@@ -7,6 +7,13 @@
 // 289-302 and 351W cams, the 351-400, FE and 429-460 cams) is written out in
 // every list that carries it, at its place there.
 
+// The maker's own list rows are the first and last row of each list and the
+// rows its catalog singles out (the extremes, the widest separations, the
+// shorter exhausts, the grinds shared by several engines that it names); every
+// other row is a typical grind of ours, within the maker's counts, bounds and
+// order, to be swapped for the maker's own rows when they are known. The catalog tests'
+// cam_given_rows.h names the maker's rows by place.
+
 #include "catalogs/cams/cam_tables.h"
 
 namespace plemvar::cam_tables {

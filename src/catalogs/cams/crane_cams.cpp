@@ -2,6 +2,13 @@
 // every engine group. The Mopar lists and the small-block Chevy list carry many of
 // the same hydraulic grinds, and the small Ford lists share theirs.
 
+// The maker's own list rows are the first and last row of each list, the grinds
+// three lists share and the rows its catalog singles out (extremes, shorter
+// exhausts, the rows the cross reference's searches are shown on); every other
+// row is a typical grind of ours, within the maker's counts, bounds and order,
+// to be swapped for the maker's own rows when they are known. The catalog tests'
+// cam_given_rows.h names the maker's rows by place.
+
 #include "catalogs/cams/cam_tables.h"
 
 namespace plemvar::cam_tables {

@@ -2,6 +2,12 @@
 // IntCL, ExhCL and LobeSep are one figure. The small-block Chevy list alone carries
 // the maker's "HM" grinds, between its hydraulic and hydraulic roller rows.
 
+// The maker's own list rows are the first and last row of each list, the "HM"
+// rows, the grinds several lists share and the rows its catalog singles out;
+// every other row is a typical grind of ours, within the maker's counts, bounds
+// and order, to be swapped for the maker's own rows when they are known. The catalog tests'
+// cam_given_rows.h names the maker's rows by place.
+
 #include "catalogs/cams/cam_tables.h"
 
 namespace plemvar::cam_tables {
