@@ -206,7 +206,6 @@ TEST(CatalogsCompetitionCams, SharedRows) {
 }
 
 TEST(CatalogsCompetitionCams, CenterlinesAndLobeSeparations) {
-  ExpectOneCamCenterlineFigure(kMake);
   std::map<G, int> at104;
   for (const CamPlace& at : CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep == 104; }))
     ++at104[at.first];

@@ -256,7 +256,6 @@ TEST(CraneCams, Centerlines) {
   std::map<std::pair<int, int>, int> split;
   int equal = 0;
   for (const auto& [at, f] : PlacedCamFields(kMake)) {
-    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << catalogEngineGroupLabel(at.first) << " #" << at.second;
     if (f.IntCL == f.ExhCL) ++equal;
     else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL)}];
   }

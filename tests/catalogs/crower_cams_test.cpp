@@ -137,7 +137,6 @@ TEST(CrowerCams, CatalogSpans) {
 
 // One centerline figure per row, and how often each lobe separation occurs.
 TEST(CrowerCams, OneCenterlineFigure) {
-  ExpectOneCamCenterlineFigure(kMake);
   EXPECT_EQ(CamRowsPerLobeSep(kMake), (std::map<int, int>{{103, 3}, {104, 11}, {105, 38}, {106, 39}, {107, 27}, {108, 82},
                                                          {109, 1}, {110, 58}, {112, 150}, {114, 61}, {115, 1}}));
   EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep == 109; }), (Places{{G::MoparBRB, 20}}));

@@ -50,8 +50,6 @@ TEST(EdelbrockCams, FieldFacts) {
   int liftFalls = 0;
   for (const auto& [at, row] : PlacedCamRows(kMake)) {
     const CamRowFields f = readCamRow(row);
-    // The lobe separation is the mean of the centerlines in every row.
-    EXPECT_EQ(f.LobeSep, (f.IntCL + f.ExhCL) / 2) << row;
     // Only one grind lifts the intake more than the exhaust.
     if (f.IntLift > f.ExhLift) {
       ++liftFalls;

@@ -193,9 +193,8 @@ TEST(IskyCams, Centerlines) {
   EXPECT_EQ(equal, 312);
   EXPECT_EQ(split, (std::map<std::vector<int>, int>{{{106, 118, 112}, 9}, {{111, 105, 108}, 8}, {{115, 109, 112}, 2},
                                                     {{115, 109, 108}, 1}, {{117, 111, 114}, 1}}));
-  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
-            (Places{{G::Ford351_400, 5}}));
-  // The row that differs from it in the lobe separation alone.
+  // The row off the mean (CamCenterlineHabits), and the rows that differ from
+  // it in the lobe separation alone.
   const std::string_view odd = camRows(kMake, G::Ford351_400)[5];
   for (G g : {G::FordFE, G::Ford429_460}) {
     const std::string_view row = camRows(kMake, g)[g == G::FordFE ? 6 : 7];
