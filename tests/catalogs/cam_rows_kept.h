@@ -50,7 +50,10 @@ inline constexpr CamRowPlace kCamOddPrintedForRollerLift[] = {
     {"Crower", CatalogEngineGroup::Ford289_302, 21},
 };
 
-// Rows of ours that a stated bound, lift set or search outcome keeps below (or above) a row 8 degrees shorter.
+// Rows of ours held where they stand by a stated bound, the lift sets the lift
+// search meets, a search outcome or row the program's tests name, or the printed
+// rows beside them; each lifts less than a row 8 degrees shorter (or more than
+// one 8 degrees longer) in its lifter group.
 inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 45},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 54},
@@ -105,7 +108,8 @@ inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 90},
 };
 
-// Rows of ours that a stated figure keeps from lifting like their roller or flat tappet.
+// Rows of ours held likewise below a flat tappet (or above a roller) within 4
+// degrees of their duration.
 inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Crane", CatalogEngineGroup::Ford289_302, 18},
     {"Crane", CatalogEngineGroup::Ford289_302, 19},
@@ -128,7 +132,9 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 105},
 };
 
-// Rows of ours that a stated figure keeps from lifting the longer lobe more.
+// Rows of ours held likewise with less lift on the longer lobe (the longest
+// small-block Chevy rollers of Competition Cams: intake lifts up to .714 while no
+// exhaust lift of that lifter group passes .660).
 inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 65},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 52},
@@ -164,8 +170,9 @@ inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 90},
 };
 
-// Lifter groups whose lobe separations stated figures keep (a single stated value, or
-// separations the maker names for too many of the rows).
+// Lifter groups whose lobe separations stated figures keep: one stated value for
+// the whole group, or too few of our rows free to move (rows shared with other
+// lists, rows at stated places or extremes).
 inline constexpr CamLifterGroupPlace kCamSeparationsKept[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, "S "},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, "R "},
