@@ -132,9 +132,9 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 105},
 };
 
-// Rows of ours held likewise with less lift on the longer lobe (the longest
-// small-block Chevy rollers of Competition Cams: intake lifts up to .714 while no
-// exhaust lift of that lifter group passes .660).
+// Rows of ours held likewise with less lift on the longer lobe; most hold the top
+// intake lift of a lifter group whose stated exhaust span ends lower (e.g. the
+// Competition Cams Ford 351-400 rollers: intake to .786, exhaust to .738).
 inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 65},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 52},
