@@ -209,7 +209,7 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
         }
       if (dur.size() < 5) continue;
       const bool kept = std::any_of(std::begin(kCamSeparationsKept), std::end(kCamSeparationsKept),
-                                    [&](const CamLifterGroupPlace& p) {
+                                    [&, code = std::string_view(code)](const CamLifterGroupPlace& p) {
                                       return p.make == make && p.group == g && p.code == code;
                                     });
       if (kept) continue;
