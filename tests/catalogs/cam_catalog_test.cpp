@@ -369,19 +369,19 @@ TEST(CatalogsOemCams, EqualIntakeDurationsKeepExhaustOrder) {
   }
 }
 
-TEST(CatalogsOemCams, LobeSeparationIsTheCatalogFigure) {
-  // Every row stores the mean of its centerlines, but one: 109/120 stores 115.
-  int odd = 0;
-  for (G g : kCatalogEngineGroups) {
-    for (std::string_view row : camRows("OEM", g)) {
-      const CamRowFields f = readCamRow(row);
-      if (f.LobeSep != (f.IntCL + f.ExhCL) / 2) {
-        ++odd;
-        EXPECT_EQ(row, " 216/220   493/502   109/120   115    H ");
-      }
-    }
+// Every make's centerline habit (one figure, or the separation the mean of
+// the centerlines) and the rows that break it where its catalog does; every
+// make of the registry has its entry.
+TEST(CatalogsCamRows, CenterlineHabitOfEveryMake) {
+  const auto& habits = catalog_facts::CamCenterlineHabits();
+  for (const CamMake& make : camMakes()) {
+    const auto it = std::find_if(habits.begin(), habits.end(), [&](const auto& h) { return h.make == make.caption; });
+    ASSERT_NE(it, habits.end()) << make.caption;
+    catalog_facts::ExpectCamCenterlineHabit(*it);
   }
-  EXPECT_EQ(odd, 1);
+  EXPECT_EQ(habits.size(), camMakes().size());
+  // OEM's one row off the mean: 109/120 printed as 115.
+  EXPECT_EQ(camRows("OEM", G::Ford429_460)[2], " 216/220   493/502   109/120   115    H ");
 }
 
 TEST(CatalogsCamRowReader, ReadsEveryField) {

@@ -118,14 +118,12 @@ TEST(CatalogsCamMotionCams, DistinctAndSharedRowCounts) {
   EXPECT_EQ(camRows(kMake, G::MoparA)[2], camRows(kMake, G::MoparBRB)[2]);
 }
 
-// Every row carries one figure for both centerlines and the lobe separation,
-// and only hydraulic, roller and solid lifters.
-TEST(CatalogsCamMotionCams, OneSeparationFigureAndThreeLifterCodes) {
+// Only hydraulic, roller and solid lifters (the one centerline figure of
+// every row: CamCenterlineHabits).
+TEST(CatalogsCamMotionCams, ThreeLifterCodes) {
   for (G g : kCatalogEngineGroups) {
     for (std::string_view row : camRows(kMake, g)) {
       const CamRowFields f = readCamRow(row);
-      EXPECT_EQ(f.IntCL, f.LobeSep) << '"' << row << '"';
-      EXPECT_EQ(f.ExhCL, f.LobeSep) << '"' << row << '"';
       EXPECT_TRUE(f.LifterCode == "H " || f.LifterCode == "R " || f.LifterCode == "S ") << '"' << row << '"';
     }
   }

@@ -8,16 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cam_rows_printed.h"
-#include "cam_rows_printed_cam_motion.h"
-#include "cam_rows_printed_cam_techniques.h"
-#include "cam_rows_printed_lunati.h"
-#include "cam_rows_printed_oem.h"
-#include "cam_rows_printed_schneider.h"
-#include "cam_rows_printed_super_stock.h"
-#include "cam_rows_printed_trw.h"
-#include "cam_rows_printed_ultradyne.h"
-#include "cam_rows_printed_wolverine.h"
+#include "cam_rows_printed_makes.h"
 #include "catalogs/cams/cam_catalog.h"
 
 using namespace plemvar;
@@ -25,9 +16,7 @@ using namespace plemvar::cam_rows_printed;
 
 namespace {
 
-constexpr const PrintedCamMake* kMakes[] = {
-    &kOem, &kLunati, &kSchneider, &kSuperStock, &kTrw, &kUltradyne, &kWolverine, &kCamMotion, &kCamTechniques,
-};
+constexpr auto& kMakes = kPrintedCamMakes;
 
 std::string Where(const PrintedCamMake& m, CatalogEngineGroup g) {
   return std::string(m.make) + " / " + std::string(catalogEngineGroupLabel(g));

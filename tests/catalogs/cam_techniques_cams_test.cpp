@@ -61,13 +61,12 @@ TEST(CatalogsCamTechniquesCams, ListSizesAndLifterGroupBounds) {
   });
 }
 
-// Every row carries one figure for both centerlines and the lobe separation.
-TEST(CatalogsCamTechniquesCams, CenterlinesAndLobeSeparationAreOneFigure) {
+// Lobe separations from 104 to 116 (one figure with both centerlines:
+// CamCenterlineHabits).
+TEST(CatalogsCamTechniquesCams, LobeSeparationsFrom104To116) {
   for (G g : kCatalogEngineGroups) {
     for (std::string_view row : camRows(kMake, g)) {
       const CamRowFields f = readCamRow(row);
-      EXPECT_EQ(f.IntCL, f.LobeSep) << '"' << row << '"';
-      EXPECT_EQ(f.ExhCL, f.LobeSep) << '"' << row << '"';
       EXPECT_GE(f.LobeSep, 104) << '"' << row << '"';
       EXPECT_LE(f.LobeSep, 116) << '"' << row << '"';
     }

@@ -372,12 +372,59 @@ inline std::set<std::set<std::string_view>> CamTextsAlikeButTheLifterCode(std::s
   return alike;
 }
 
-// Every row of a make prints one centerline figure: both centerlines equal its
-// lobe separation. And the rows of each lobe separation.
-inline void ExpectOneCamCenterlineFigure(std::string_view make) {
-  for (const auto& [place, f] : PlacedCamFields(make)) {
-    EXPECT_EQ(f.IntCL, f.LobeSep) << CamListName(make, place.first) << " #" << place.second;
-    EXPECT_EQ(f.ExhCL, f.LobeSep) << CamListName(make, place.first) << " #" << place.second;
+// How each make writes a cam's centerlines and lobe separation. Every make
+// stores the mean of the two centerlines as the lobe separation, but in the
+// rows named `offTheMean`; a make of one figure also prints both centerlines
+// at that separation, but in the rows named `notOneFigure`. Places are in list
+// order, lists in group order.
+struct CamCenterlineHabit {
+  std::string_view make;
+  bool oneFigure;
+  std::vector<CamPlace> notOneFigure = {};
+  std::vector<CamPlace> offTheMean = {};
+};
+inline const std::vector<CamCenterlineHabit>& CamCenterlineHabits() {
+  using G = CatalogEngineGroup;
+  static const std::vector<CamCenterlineHabit> habits = {
+      {"OEM", false, {}, {{G::Ford429_460, 2}}},  // 109/120 printed as 115
+      {"Cam Motion", true},
+      {"Cam Techniques", true},
+      {"Competition Cams", true},
+      {"Crane", false},
+      {"Crower", true},
+      {"Edelbrock", false},
+      {"Isky", false, {}, {{G::Ford351_400, 5}}},  // 115/109 printed as 108
+      {"Lunati", false},
+      // Schneider's big-block Chevy list: split centerlines, and separations
+      // that are not their mean, as the catalog prints them.
+      {"Schneider", true,
+       {{G::BBChevy, 1}, {G::BBChevy, 3}, {G::BBChevy, 6}, {G::BBChevy, 7}, {G::BBChevy, 8}, {G::BBChevy, 9},
+        {G::BBChevy, 10}, {G::BBChevy, 11}, {G::BBChevy, 12}, {G::BBChevy, 13}, {G::BBChevy, 14}, {G::BBChevy, 16},
+        {G::BBChevy, 17}, {G::BBChevy, 18}, {G::BBChevy, 19}, {G::BBChevy, 20}, {G::BBChevy, 22}, {G::BBChevy, 23},
+        {G::BBChevy, 32}},
+       {{G::BBChevy, 1}, {G::BBChevy, 6}, {G::BBChevy, 8}, {G::BBChevy, 9}, {G::BBChevy, 10}, {G::BBChevy, 12},
+        {G::BBChevy, 14}, {G::BBChevy, 16}, {G::BBChevy, 18}, {G::BBChevy, 19}, {G::BBChevy, 22}, {G::BBChevy, 23}}},
+      {"Super Stock Industries", true},
+      // TRW: an odd centerline sum, the separation half a degree off.
+      {"TRW", false, {},
+       {{G::SBChevy, 10}, {G::Ford289_302, 1}, {G::Ford289_302, 2}, {G::Ford351W, 1}, {G::Ford351W, 2},
+        {G::MoparA, 1}}},
+      {"Ultradyne", true},
+      {"Wolverine", false, {}, {{G::SBChevy, 4}, {G::SBChevy, 36}, {G::BBChevy, 0}, {G::BBChevy, 7}}},
+  };
+  return habits;
+}
+// The make's rows that break its centerline habit, as its entry names them.
+inline void ExpectCamCenterlineHabit(const CamCenterlineHabit& h) {
+  SCOPED_TRACE(std::string(h.make));
+  EXPECT_EQ(CamPlacesWhere(h.make, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
+            h.offTheMean)
+      << "lobe separation off the mean of the centerlines";
+  if (h.oneFigure) {
+    EXPECT_EQ(CamPlacesWhere(h.make,
+                             [](const CamRowFields& f) { return f.IntCL != f.LobeSep || f.ExhCL != f.LobeSep; }),
+              h.notOneFigure)
+        << "centerlines other than the lobe separation";
   }
 }
 inline std::map<int, int> CamRowsPerLobeSep(std::string_view make) {

@@ -87,57 +87,6 @@ TEST(CraneCams, LifterGroupsAndSpans) {
   EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 172}, {"HR", 59}, {"R ", 152}, {"S ", 97}}));
 }
 
-TEST(CraneCams, RowsAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      // first and last rows
-      {G::SBChevy, 0, " 184/194   378/401   104/104   104    H "},
-      {G::SBChevy, 123, " 288/288   617/617   108/108   108    S "},
-      {G::BBChevy, 0, " 192/203   398/430   111/111   111    H "},
-      {G::BBChevy, 90, " 280/288   679/699   110/110   110    S "},
-      {G::Ford289_302, 0, " 182/187   368/380   109/109   109    H "},
-      {G::Ford289_302, 31, " 280/288   639/658   108/108   108    S "},
-      {G::Ford351W, 0, " 192/204   427/456   105/115   110    H "},
-      {G::Ford351W, 39, " 280/288   639/658   108/108   108    S "},
-      {G::Ford351_400, 0, " 192/198   428/433   110/110   110    H "},
-      {G::Ford351_400, 41, " 286/286   651/651   108/108   108    S "},
-      {G::FordFE, 0, " 186/186   408/408   113/113   113    H "},
-      {G::FordFE, 29, " 286/286   663/663   108/108   108    S "},
-      {G::Ford429_460, 0, " 192/204   456/487   105/115   110    H "},
-      {G::Ford429_460, 26, " 286/286   644/644   108/108   108    S "},
-      {G::MoparA, 0, " 182/192   373/400   112/112   112    H "},
-      {G::MoparA, 47, " 288/288   620/620   108/108   108    S "},
-      {G::MoparBRB, 0, " 192/192   392/390   113/113   113    H "},
-      {G::MoparBRB, 45, " 288/288   620/620   106/106   106    S "},
-      // rows the catalog singles out
-      {G::SBChevy, 3, " 195/202   390/410   112/112   112    H "},
-      {G::SBChevy, 28, " 236/242   390/410   106/106   106    H "},
-      {G::SBChevy, 37, " 184/194   384/407   106/106   106    HR"},
-      {G::SBChevy, 40, " 194/204   407/429   111/111   111    HR"},
-      {G::SBChevy, 70, " 260/268   670/625   106/106   106    R "},
-      {G::SBChevy, 71, " 260/268   625/625   106/106   106    R "},
-      {G::SBChevy, 72, " 260/270   625/625   106/106   106    R "},
-      {G::SBChevy, 73, " 260/270   625/625   104/104   104    R "},
-      {G::SBChevy, 89, " 280/276   675/620   104/104   104    R "},
-      {G::BBChevy, 63, " 286/318   810/800   116/116   116    R "},
-      {G::BBChevy, 70, " 292/299   782/726   112/112   112    R "},
-      {G::BBChevy, 72, " 234/234   434/434   117/117   117    S "},
-      {G::Ford351W, 38, " 276/284   650/660   108/108   108    S "},
-      {G::Ford429_460, 21, " 288/304   857/823   114/114   114    R "},
-      {G::MoparA, 19, " 194/184   407/384   107/107   107    HR"},
-      {G::MoparA, 20, " 204/194   429/407   112/112   112    HR"},
-      // rows the cross reference's searches are shown on
-      {G::SBChevy, 9, " 210/216   440/454   114/114   114    H "},
-      {G::SBChevy, 12, " 218/218   450/450   106/106   106    H "},
-      {G::SBChevy, 13, " 222/222   447/447   114/114   114    H "},
-      {G::SBChevy, 22, " 228/234   480/494   106/106   106    H "},
-      {G::SBChevy, 31, " 238/246   480/495   107/117   112    H "},
-      {G::SBChevy, 36, " 256/256   525/525   108/108   108    H "},
-      {G::SBChevy, 38, " 184/204   384/429   103/113   108    HR"},
-      {G::SBChevy, 80, " 264/272   670/630   106/106   106    R "},
-      {G::Ford351_400, 1, " 192/204   461/493   109/119   114    H "},
-  });
-}
-
 // Six hydraulic grinds and one hydraulic roller stand in the small-block Chevy
 // list and both Mopar lists, at these places.
 TEST(CraneCams, TextsInThreeLists) {
@@ -307,7 +256,6 @@ TEST(CraneCams, Centerlines) {
   std::map<std::pair<int, int>, int> split;
   int equal = 0;
   for (const auto& [at, f] : PlacedCamFields(kMake)) {
-    EXPECT_EQ(f.LobeSep * 2, f.IntCL + f.ExhCL) << catalogEngineGroupLabel(at.first) << " #" << at.second;
     if (f.IntCL == f.ExhCL) ++equal;
     else ++split[{static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL)}];
   }

@@ -80,47 +80,6 @@ TEST(CrowerCams, LifterGroupsAndSpans) {
   EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 216}, {"HM", 8}, {"HR", 37}, {"R ", 98}, {"S ", 112}}));
 }
 
-TEST(CrowerCams, RowsAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      // first and last rows
-      {G::SBChevy, 0, " 180/184   371/384   112/112   112    H "},
-      {G::SBChevy, 168, " 282/288   618/638   106/106   106    S "},
-      {G::BBChevy, 0, " 184/192   425/445   112/112   112    H "},
-      {G::BBChevy, 65, " 284/292   682/689   110/110   110    S "},
-      {G::Ford289_302, 0, " 180/184   395/400   112/112   112    H "},
-      {G::Ford289_302, 40, " 266/276   605/619   107/107   107    S "},
-      {G::Ford351W, 0, " 192/198   426/430   112/112   112    H "},
-      {G::Ford351W, 22, " 276/278   622/629   108/108   108    S "},
-      {G::Ford351_400, 0, " 192/196   460/465   112/112   112    H "},
-      {G::Ford351_400, 33, " 274/282   618/638   107/107   107    S "},
-      {G::FordFE, 0, " 186/192   445/466   112/112   112    H "},
-      {G::FordFE, 32, " 273/281   628/648   110/110   110    S "},
-      {G::Ford429_460, 0, " 191/195   453/460   112/112   112    H "},
-      {G::Ford429_460, 31, " 273/279   614/633   108/108   108    S "},
-      {G::MoparA, 0, " 184/188   372/380   112/112   112    H "},
-      {G::MoparA, 35, " 278/280   609/618   108/108   108    S "},
-      {G::MoparBRB, 0, " 186/192   376/394   112/112   112    H "},
-      {G::MoparBRB, 36, " 289/292   635/642   110/110   110    S "},
-      // rows the catalog singles out
-      {G::SBChevy, 92, " 258/266   610/621   103/103   103    R "},
-      {G::SBChevy, 96, " 260/268   625/628   103/103   103    R "},
-      {G::SBChevy, 106, " 270/278   633/644   103/103   103    R "},
-      {G::SBChevy, 117, " 291/302   685/666   110/110   110    R "},
-      {G::SBChevy, 126, " 242/242   460/460   110/110   110    S "},
-      {G::SBChevy, 128, " 242/248   513/528   104/104   104    S "},
-      {G::SBChevy, 129, " 242/248   482/504   114/114   114    S "},
-      {G::BBChevy, 5, " 210/216   493/508   112/112   112    H "},
-      {G::BBChevy, 6, " 210/216   478/481   112/112   112    H "},
-      {G::BBChevy, 51, " 298/300   802/784   112/112   112    R "},
-      {G::Ford289_302, 21, " 211/211   437/437   115/115   115    HR"},
-      {G::Ford351W, 18, " 228/226   474/485   112/112   112    S "},
-      {G::Ford351_400, 26, " 294/302   783/724   112/112   112    R "},
-      {G::Ford429_460, 23, " 282/280   757/721   110/110   110    R "},
-      {G::MoparA, 22, " 242/242   460/460   110/110   110    H "},
-      {G::MoparBRB, 20, " 242/252   521/551   109/109   109    H "},
-  });
-}
-
 // The eight "HM" rows stand between the last hydraulic and the first
 // hydraulic roller row of the small-block Chevy list, neither dropped nor
 // merged into another group.
@@ -178,7 +137,6 @@ TEST(CrowerCams, CatalogSpans) {
 
 // One centerline figure per row, and how often each lobe separation occurs.
 TEST(CrowerCams, OneCenterlineFigure) {
-  ExpectOneCamCenterlineFigure(kMake);
   EXPECT_EQ(CamRowsPerLobeSep(kMake), (std::map<int, int>{{103, 3}, {104, 11}, {105, 38}, {106, 39}, {107, 27}, {108, 82},
                                                          {109, 1}, {110, 58}, {112, 150}, {114, 61}, {115, 1}}));
   EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep == 109; }), (Places{{G::MoparBRB, 20}}));

@@ -29,24 +29,6 @@ TEST(EdelbrockCams, ListSizes) {
                              {G::MoparBRB, 2}});
 }
 
-TEST(EdelbrockCams, RowsAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 0, " 194/214   398/442   107/117   112    H "},
-      {G::SBChevy, 3, " 232/234   488/488   106/110   108    H "},
-      {G::SBChevy, 5, " 202/212   435/462   107/117   112    HR"},
-      {G::BBChevy, 1, " 220/232   527/553   112/118   115    H "},
-      {G::BBChevy, 2, " 240/246   559/571   107/117   112    H "},
-      {G::Ford289_302, 0, " 204/214   488/472   107/117   112    H "},
-      {G::Ford289_302, 2, " 224/234   496/520   107/117   112    H "},
-      {G::Ford351W, 1, " 224/234   496/520   106/114   110    H "},
-      {G::Ford351_400, 0, " 204/214   484/510   107/117   112    H "},
-      {G::FordFE, 0, " 194/204   460/480   105/115   110    H "},
-      {G::Ford429_460, 1, " 234/244   556/581   103/113   108    H "},
-      {G::MoparA, 0, " 204/240   420/420   106/114   110    H "},
-      {G::MoparBRB, 1, " 230/230   480/480   108/110   109    H "},
-  });
-}
-
 // Only the small-block Chevy list has a hydraulic roller, as its last row;
 // every other list is hydraulic only.
 TEST(EdelbrockCams, HydraulicListsWithOneRoller) {
@@ -61,12 +43,6 @@ TEST(EdelbrockCams, HydraulicListsWithOneRoller) {
 // 22 rows, 20 texts: two grinds are listed for two engines each.
 TEST(EdelbrockCams, TwoTextsStandInTwoLists) {
   EXPECT_EQ(DistinctCamTexts(kMake), 20u);
-  ExpectCamRowsAt(kMake, {
-      {G::SBChevy, 1, " 204/214   420/442   107/117   112    H "},
-      {G::MoparBRB, 0, " 204/214   420/442   107/117   112    H "},
-      {G::FordFE, 0, " 194/204   460/480   105/115   110    H "},
-      {G::Ford429_460, 0, " 194/204   460/480   105/115   110    H "},
-  });
   ExpectNoCamListHoldsATextTwice(kMake);
 }
 
@@ -74,8 +50,6 @@ TEST(EdelbrockCams, FieldFacts) {
   int liftFalls = 0;
   for (const auto& [at, row] : PlacedCamRows(kMake)) {
     const CamRowFields f = readCamRow(row);
-    // The lobe separation is the mean of the centerlines in every row.
-    EXPECT_EQ(f.LobeSep, (f.IntCL + f.ExhCL) / 2) << row;
     // Only one grind lifts the intake more than the exhaust.
     if (f.IntLift > f.ExhLift) {
       ++liftFalls;

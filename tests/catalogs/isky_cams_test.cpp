@@ -84,47 +84,6 @@ TEST(IskyCams, LifterGroupsAndSpans) {
   EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 135}, {"HR", 15}, {"R ", 101}, {"S ", 82}}));
 }
 
-TEST(IskyCams, RowsAtTheirPlaces) {
-  ExpectCamRowsAt(kMake, {
-      // first and last rows
-      {G::SBChevy, 0, " 202/202   425/425   108/108   108    H "},
-      {G::SBChevy, 117, " 284/284   585/585   108/108   108    S "},
-      {G::BBChevy, 0, " 202/202   490/490   106/118   112    H "},
-      {G::BBChevy, 61, " 286/286   654/654   108/108   108    S "},
-      {G::Ford289_302, 0, " 202/202   450/450   106/118   112    H "},
-      {G::Ford289_302, 30, " 274/274   608/608   108/108   108    S "},
-      {G::Ford351W, 0, " 194/194   400/400   108/108   108    H "},
-      {G::Ford351W, 5, " 216/216   470/470   111/105   108    H "},
-      {G::Ford351_400, 0, " 202/202   492/492   106/118   112    H "},
-      {G::Ford351_400, 19, " 284/284   682/682   108/108   108    S "},
-      {G::FordFE, 0, " 202/202   492/492   106/118   112    H "},
-      {G::FordFE, 17, " 276/276   632/632   108/108   108    S "},
-      {G::Ford429_460, 0, " 202/208   492/488   110/110   110    H "},
-      {G::Ford429_460, 23, " 274/274   665/665   108/108   108    S "},
-      {G::MoparA, 0, " 186/186   375/375   108/108   108    H "},
-      {G::MoparA, 24, " 274/274   580/580   104/104   104    S "},
-      {G::MoparBRB, 0, " 202/202   425/425   106/118   112    H "},
-      {G::MoparBRB, 28, " 282/282   590/590   104/104   104    S "},
-      // rows the catalog singles out
-      {G::SBChevy, 1, " 202/202   425/425   106/118   112    H "},
-      {G::SBChevy, 83, " 286/292   685/685   108/108   108    R "},
-      {G::SBChevy, 84, " 286/292   685/654   108/108   108    R "},
-      {G::SBChevy, 95, " 254/254   505/505   108/108   108    S "},
-      {G::SBChevy, 96, " 254/254   507/507   108/108   108    S "},
-      {G::SBChevy, 97, " 254/254   525/525   108/108   108    S "},
-      {G::SBChevy, 98, " 254/254   505/505   108/108   108    S "},
-      {G::BBChevy, 6, " 216/216   510/510   117/111   114    H "},
-      {G::BBChevy, 14, " 244/244   590/590   108/108   108    H "},
-      {G::BBChevy, 15, " 244/244   510/510   108/108   108    H "},
-      {G::BBChevy, 48, " 288/310   831/805   114/114   114    R "},
-      {G::Ford351_400, 5, " 216/216   510/510   115/109   108    H "},
-      {G::FordFE, 1, " 202/208   492/488   110/110   110    H "},
-      {G::FordFE, 6, " 216/216   510/510   115/109   112    H "},
-      {G::Ford429_460, 1, " 202/202   492/492   106/118   112    H "},
-      {G::Ford429_460, 7, " 216/216   510/510   115/109   112    H "},
-  });
-}
-
 // Only the small-block Chevy list repeats a text: its solid at rows 96 and 99.
 TEST(IskyCams, OneTextTwiceInOneList) {
   ExpectNoCamListHoldsATextTwice(kMake, {G::SBChevy});
@@ -234,9 +193,8 @@ TEST(IskyCams, Centerlines) {
   EXPECT_EQ(equal, 312);
   EXPECT_EQ(split, (std::map<std::vector<int>, int>{{{106, 118, 112}, 9}, {{111, 105, 108}, 8}, {{115, 109, 112}, 2},
                                                     {{115, 109, 108}, 1}, {{117, 111, 114}, 1}}));
-  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
-            (Places{{G::Ford351_400, 5}}));
-  // The row that differs from it in the lobe separation alone.
+  // The row off the mean (CamCenterlineHabits), and the rows that differ from
+  // it in the lobe separation alone.
   const std::string_view odd = camRows(kMake, G::Ford351_400)[5];
   for (G g : {G::FordFE, G::Ford429_460}) {
     const std::string_view row = camRows(kMake, g)[g == G::FordFE ? 6 : 7];

@@ -208,9 +208,6 @@ TEST(CatalogsLunatiCams, OneExhaustShorterThanItsIntake) {
 }
 
 TEST(CatalogsLunatiCams, CenterlineHabits) {
-  // Every row stores the mean of its centerlines as its lobe separation.
-  EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
-            std::vector<Place>{});
   // The SB Chevy cams are all ground at 102/110 but row 24.
   auto sb = camRows(kMake, G::SBChevy);
   for (std::size_t i = 0; i < sb.size(); ++i) {

@@ -123,20 +123,10 @@ TEST(CatalogsSchneiderCams, RowsSharedBetweenLists) {
 
 // In every list but BB Chevy a cam has one figure for both centerlines and the
 // lobe separation. In BB Chevy eight rows have split centerlines and twelve a
-// lobe separation that is not their mean, stored as the catalog prints them.
+// lobe separation that is not their mean, stored as the catalog prints them
+// (their places: CamCenterlineHabits).
 TEST(CatalogsSchneiderCams, CenterlinesAndLobeSeparation) {
-  for (G g : kCatalogEngineGroups) {
-    if (g == G::BBChevy) continue;
-    for (std::string_view row : camRows(kMake, g)) {
-      const CamRowFields f = readCamRow(row);
-      EXPECT_TRUE(f.IntCL == f.ExhCL && f.ExhCL == f.LobeSep) << catalogEngineGroupLabel(g) << " \"" << row << '"';
-    }
-  }
-  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy, [](const CamRowFields& f) { return f.IntCL != f.ExhCL; }),
-            (std::vector<std::size_t>{1, 3, 7, 11, 13, 17, 20, 32}));
-  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy,
-                         [](const CamRowFields& f) { return f.LobeSep * 2 != f.IntCL + f.ExhCL; }),
-            (std::vector<std::size_t>{1, 6, 8, 9, 10, 12, 14, 16, 18, 19, 22, 23}));
+  EXPECT_EQ(CamRowsWhere(kMake, G::BBChevy, [](const CamRowFields& f) { return f.IntCL != f.ExhCL; }).size(), 8u);
   const std::pair<std::size_t, std::string_view> odd[] = {
       {1, " 196/196   398/398   110/117   114    H "},
       {6, " 214/206   500/450   114/114   112    H "},

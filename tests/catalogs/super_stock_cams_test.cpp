@@ -35,13 +35,9 @@ TEST(CatalogsSuperStockCams, LifterGroupBounds) {
   });
 }
 
-// Hydraulic then solid, no row twice, and each cam with one figure for both
-// centerlines and the lobe separation.
+// Hydraulic then solid and no row twice (one centerline figure per cam:
+// CamCenterlineHabits).
 TEST(CatalogsSuperStockCams, EveryRowKeepsTheMakersHabits) {
   ExpectNoCamListHoldsATextTwice(kMake);
-  for (std::string_view row : camRows(kMake, G::SBChevy)) {
-    const CamRowFields f = readCamRow(row);
-    EXPECT_TRUE(f.IntCL == f.ExhCL && f.ExhCL == f.LobeSep) << '"' << row << '"';
-  }
   ExpectCamLifterRuns(kMake, {{G::SBChevy, {{"H ", 13}, {"S ", 3}}}});
 }

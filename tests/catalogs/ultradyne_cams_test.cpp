@@ -105,12 +105,11 @@ TEST(CatalogsUltradyneCams, CamsSharedWithTheMoparListsAndDistinctTexts) {
   EXPECT_EQ(DistinctCamLists(kMake), 8u);
 }
 
-TEST(CatalogsUltradyneCams, BothCenterlinesOnTheLobeSeparation) {
+// Lobe separations from 104 to 116 (both centerlines on it: CamCenterlineHabits).
+TEST(CatalogsUltradyneCams, LobeSeparationsFrom104To116) {
   for (G g : kCatalogEngineGroups) {
     for (std::string_view row : camRows(kMake, g)) {
       const CamRowFields f = readCamRow(row);
-      EXPECT_EQ(f.IntCL, f.LobeSep) << row;
-      EXPECT_EQ(f.ExhCL, f.LobeSep) << row;
       EXPECT_GE(f.LobeSep, 104) << row;
       EXPECT_LE(f.LobeSep, 116) << row;
     }

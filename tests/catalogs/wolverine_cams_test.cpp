@@ -103,9 +103,6 @@ TEST(CatalogsWolverineCams, RowsThatBreakTheMakersHabits) {
     Places rows;
   };
   const Case cases[] = {
-      {"LobeSep not the mean of the centerlines",
-       [](const CamRowFields& f) { return f.IntCL + f.ExhCL != 2 * f.LobeSep; },
-       {{G::SBChevy, 4}, {G::SBChevy, 36}, {G::BBChevy, 0}, {G::BBChevy, 7}}},
       {"IntCL above ExhCL", [](const CamRowFields& f) { return f.IntCL > f.ExhCL; }, {{G::Ford289_302, 0}}},
       {"ExhLift below IntLift",
        [](const CamRowFields& f) { return f.ExhLift < f.IntLift; },

@@ -1,6 +1,8 @@
 // The "Edelbrock" camshafts: the maker lists a few hydraulic grinds per engine,
 // and one hydraulic roller for the small-block Chevy.
 
+// Every row is the maker's own list row; none is ours.
+
 #include "catalogs/cams/cam_tables.h"
 
 namespace plemvar::cam_tables {

@@ -1,0 +1,263 @@
+// Cam rows an engine builder would believe. The rows the makers print are
+// what they are; the typical rows we supply between them follow six rules of
+// real grinds, over every list of every cam make:
+//   lift follows duration; rollers lift no less than flat tappets; the longer
+//   lobe lifts more; short cams sit on wide lobe separations; lifts do not pile
+//   up at one figure while durations grow; lifts are rounded as makers round them.
+// A pair or row counts only when one of its rows is ours. Printed rows that go
+// against a rule, and rows of ours a stated figure holds in place, are named
+// in cam_given_rows.h, cam_rows_printed_*.h and cam_rows_kept.h.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cam_given_rows.h"
+#include "cam_rows_kept.h"
+#include "cam_rows_printed_makes.h"
+#include "catalog_facts.h"
+#include "catalogs/cams/cam_catalog.h"
+
+using namespace plemvar;
+using namespace plemvar::catalog_facts;
+
+namespace {
+
+using G = CatalogEngineGroup;
+
+
+// One row of a list with its numbers, and whether the maker prints it there.
+struct Row {
+  std::size_t index;
+  int intDur, exhDur, intLift, exhLift, lobeSep;
+  std::string code;
+  bool printed;
+};
+
+bool Names(std::span<const CamRowPlace> places, std::string_view make, G g, std::size_t i) {
+  return std::any_of(places.begin(), places.end(),
+                     [&](const CamRowPlace& p) { return p.make == make && p.group == g && p.index == i; });
+}
+
+bool Printed(std::string_view make, G g, std::size_t i) {
+  for (const GivenCamRow& r : kGivenCamRows)
+    if (r.make == make && r.group == g && r.index == i) return true;
+  for (const cam_rows_printed::PrintedCamMake* m : cam_rows_printed::kPrintedCamMakes)
+    if (m->make == make)
+      for (const cam_rows_printed::PrintedCamRow& r : m->rows)
+        if (r.group == g && r.index == i) return true;
+  return Names(kCamLiftsStated, make, g, i);
+}
+
+std::vector<Row> ListRows(std::string_view make, G g) {
+  std::vector<Row> rows;
+  const auto texts = camRows(make, g);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const CamRowFields f = readCamRow(texts[i]);
+    rows.push_back({i, static_cast<int>(f.IntDur), static_cast<int>(f.ExhDur), static_cast<int>(f.IntLift),
+                    static_cast<int>(f.ExhLift), static_cast<int>(f.LobeSep), std::string(f.LifterCode),
+                    Printed(make, g, i)});
+  }
+  return rows;
+}
+
+// The lifter groups of a list, each its rows in list order.
+std::map<std::string, std::vector<Row>> LifterGroups(const std::vector<Row>& rows) {
+  std::map<std::string, std::vector<Row>> groups;
+  for (const Row& r : rows) groups[r.code].push_back(r);
+  return groups;
+}
+
+std::string Where(std::string_view make, G g, std::size_t i) { return CamListName(make, g) + " #" + std::to_string(i); }
+
+// Whether a pair of rows is checked against a pair rule: one of them is ours,
+// neither is a printed row at odds with the rule, and no stated figure keeps
+// the row of ours where it is.
+bool PairChecked(std::string_view make, G g, const Row& a, const Row& b, std::span<const CamRowPlace> odd,
+                 std::span<const CamRowPlace> kept) {
+  if (a.printed && b.printed) return false;
+  for (const Row* r : {&a, &b})
+    if (Names(odd, make, g, r->index) || Names(kept, make, g, r->index)) return false;
+  return true;
+}
+
+// R1: within one lifter group a cam 8 degrees or more longer lifts at most 10
+// thousandths less, on the intake and on the exhaust.
+std::vector<std::string> LiftFollowsDuration(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const auto& [code, rows] : LifterGroups(ListRows(make, g)))
+      for (const Row& a : rows)
+        for (const Row& b : rows) {
+          if (!PairChecked(make, g, a, b, kCamOddPrintedForLiftAndDuration, kCamKeptFromLiftAndDuration)) continue;
+          if (b.intDur >= a.intDur + 8 && b.intLift < a.intLift - 10)
+            breaks.push_back(Where(make, g, b.index) + " intake below #" + std::to_string(a.index));
+          if (b.exhDur >= a.exhDur + 8 && b.exhLift < a.exhLift - 10)
+            breaks.push_back(Where(make, g, b.index) + " exhaust below #" + std::to_string(a.index));
+        }
+  return breaks;
+}
+
+// R2: a hydraulic roller lifts at least as much as a hydraulic flat tappet
+// within 4 degrees of its duration, a roller as much as a solid.
+std::vector<std::string> RollersNotBelowFlatTappets(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups) {
+    const auto groups = LifterGroups(ListRows(make, g));
+    for (auto [roller, flat] : {std::pair{"HR", "H "}, std::pair{"R ", "S "}}) {
+      if (!groups.count(roller) || !groups.count(flat)) continue;
+      for (const Row& r : groups.at(roller))
+        for (const Row& f : groups.at(flat)) {
+          if (!PairChecked(make, g, r, f, kCamOddPrintedForRollerLift, kCamKeptFromRollerLift)) continue;
+          if (std::abs(r.intDur - f.intDur) <= 4 && r.intLift < f.intLift)
+            breaks.push_back(Where(make, g, r.index) + " intake below #" + std::to_string(f.index));
+          if (std::abs(r.exhDur - f.exhDur) <= 4 && r.exhLift < f.exhLift)
+            breaks.push_back(Where(make, g, r.index) + " exhaust below #" + std::to_string(f.index));
+        }
+    }
+  }
+  return breaks;
+}
+
+// The shortest intake duration from which a make's own printed rollers lift
+// the longer exhaust lobe less than the intake; none: no such printed roller.
+std::optional<int> RollersWithLessExhaustLiftFrom(std::string_view make) {
+  std::optional<int> from;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g))
+      if (r.printed && r.code == "R " && r.exhDur > r.intDur && r.exhLift < r.intLift)
+        from = std::min(from.value_or(r.intDur), r.intDur);
+  return from;
+}
+
+// R3: the lobe with the longer duration has the larger lift; the make's long
+// rollers may lift the longer exhaust less where its printed rollers do.
+std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make) {
+  std::vector<std::string> breaks;
+  const std::optional<int> rollersFrom = RollersWithLessExhaustLiftFrom(make);
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g)) {
+      if (r.printed || Names(kCamKeptFromExhaustLift, make, g, r.index)) continue;
+      if (r.code == "R " && rollersFrom && r.intDur >= *rollersFrom) continue;
+      if ((r.exhDur > r.intDur && r.exhLift < r.intLift) || (r.exhDur < r.intDur && r.exhLift > r.intLift))
+        breaks.push_back(Where(make, g, r.index));
+    }
+  return breaks;
+}
+
+// Spearman's rank correlation, ties at their mean rank; none when either
+// side holds one value only.
+std::optional<double> RankCorrelation(const std::vector<int>& x, const std::vector<int>& y) {
+  auto ranks = [](const std::vector<int>& v) {
+    std::vector<double> r(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      double below = 0, equal = 0;
+      for (int w : v) {
+        below += w < v[i];
+        equal += w == v[i];
+      }
+      r[i] = below + (equal + 1) / 2;
+    }
+    return r;
+  };
+  const std::vector<double> rx = ranks(x), ry = ranks(y);
+  const double n = static_cast<double>(x.size());
+  double mx = 0, my = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    mx += rx[i] / n;
+    my += ry[i] / n;
+  }
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sxy += (rx[i] - mx) * (ry[i] - my);
+    sxx += (rx[i] - mx) * (rx[i] - mx);
+    syy += (ry[i] - my) * (ry[i] - my);
+  }
+  if (sxx == 0 || syy == 0) return std::nullopt;
+  return sxy / std::sqrt(sxx * syy);
+}
+
+// R4: over our rows of each lifter group of a list, five or more of them,
+// the longer the cam the tighter its lobe separation: a rank correlation of
+// -0.3 or below.
+std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const auto& [code, rows] : LifterGroups(ListRows(make, g))) {
+      std::vector<int> dur, sep;
+      for (const Row& r : rows)
+        if (!r.printed) {
+          dur.push_back(r.intDur);
+          sep.push_back(r.lobeSep);
+        }
+      if (dur.size() < 5) continue;
+      const bool kept = std::any_of(std::begin(kCamSeparationsKept), std::end(kCamSeparationsKept),
+                                    [&, code = std::string_view(code)](const CamLifterGroupPlace& p) {
+                                      return p.make == make && p.group == g && p.code == code;
+                                    });
+      if (kept) continue;
+      const std::optional<double> rho = RankCorrelation(dur, sep);
+      if (!rho || *rho > -0.3)
+        breaks.push_back(CamListName(make, g) + " \"" + code + "\" " + (rho ? std::to_string(*rho) : "one value"));
+    }
+  return breaks;
+}
+
+// R5: no five neighbouring rows of a lifter group whose durations grow by 12
+// degrees or more while their intake (or exhaust) lifts stay within 12.
+std::vector<std::string> NoLiftsPiledUp(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const auto& [code, rows] : LifterGroups(ListRows(make, g)))
+      for (std::size_t s = 0; s + 5 <= rows.size(); ++s) {
+        const auto w = std::span(rows).subspan(s, 5);
+        if (std::all_of(w.begin(), w.end(), [](const Row& r) { return r.printed; })) continue;
+        if (Names(kCamKeptFromPileUp, make, g, w.front().index)) continue;
+        if (w.back().intDur - w.front().intDur < 12) continue;
+        for (int Row::*lift : {&Row::intLift, &Row::exhLift}) {
+          const auto [lo, hi] =
+              std::minmax_element(w.begin(), w.end(), [&](const Row& a, const Row& b) { return a.*lift < b.*lift; });
+          if ((*hi).*lift - (*lo).*lift <= 12)
+            breaks.push_back(Where(make, g, w.front().index) + (lift == &Row::intLift ? " intake" : " exhaust"));
+        }
+      }
+  return breaks;
+}
+
+// R6: at least a quarter of our lift figures end in 0, as makers round them.
+std::vector<std::string> LiftsRoundedLikeMakers(std::string_view make) {
+  int figures = 0, round = 0;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g))
+      if (!r.printed) {
+        figures += 2;
+        round += (r.intLift % 10 == 0) + (r.exhLift % 10 == 0);
+      }
+  if (figures == 0 || round * 4 >= figures) return {};
+  return {std::string(make) + ": " + std::to_string(round) + " of " + std::to_string(figures) + " end in 0"};
+}
+
+void ExpectEveryCheckedMake(std::vector<std::string> (*rule)(std::string_view)) {
+  for (const CamMake& make : camMakes()) EXPECT_EQ(rule(make.caption), std::vector<std::string>{}) << make.caption;
+}
+
+}  // namespace
+
+TEST(CatalogsCamRules, LiftFollowsDuration) { ExpectEveryCheckedMake(LiftFollowsDuration); }
+
+TEST(CatalogsCamRules, RollersLiftNoLessThanFlatTappets) { ExpectEveryCheckedMake(RollersNotBelowFlatTappets); }
+
+TEST(CatalogsCamRules, TheLongerLobeLiftsMore) { ExpectEveryCheckedMake(ExhaustLiftFollowsExhaustDuration); }
+
+TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparations) { ExpectEveryCheckedMake(ShortCamsOnWideSeparations); }
+
+TEST(CatalogsCamRules, NoLiftsPiledUpWhileDurationsGrow) { ExpectEveryCheckedMake(NoLiftsPiledUp); }
+
+TEST(CatalogsCamRules, LiftsRoundedLikeMakers) { ExpectEveryCheckedMake(LiftsRoundedLikeMakers); }
