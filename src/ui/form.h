@@ -143,7 +143,9 @@ class Form : public Container {
   void firePaint();
   // Queues a Paint when the window refills on Paint and is shown.
   void requestPaint();
-  // The user came back to this window from another (Qt's activation).
+  // The user came back to this window from another (Qt's activation). The
+  // window manager's activations on the way to a window just shown from code
+  // are not the user's and raise nothing.
   void userActivated();
   // The user pressed the close box.
   void userClose();

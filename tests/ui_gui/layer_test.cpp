@@ -88,19 +88,42 @@ TEST_F(LayerTest, ActivateComesFromOurWindowsOnly) {
   Other& o = ui::formInstance<Other>();
   p.show();
   o.show();
+  processEvents();
   EXPECT_EQ(p.activations, 1);
   EXPECT_EQ(o.activations, 1);
-  p.userActivated();  // the user returns to p from o
+  // The user returns to p from o: Qt activates p.
+  QApplication::setActiveWindow(p.window());
+  processEvents();
   EXPECT_EQ(p.activations, 2);
-  p.userActivated();  // back from a message box or another program: nothing
+  EXPECT_EQ(o.activations, 1);
+  // Back from a message box or another program: Qt activates p again; nothing.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(p.window(), &activate);
+  processEvents();
   EXPECT_EQ(p.activations, 2);
+  // On the way to a window shown from code the window manager may pass the
+  // focus through another of our windows: that is not the user's doing.
+  p.hide();
+  p.show();
+  EXPECT_EQ(p.activations, 3);
+  QApplication::sendEvent(o.window(), &activate);
+  processEvents();
+  QApplication::setActiveWindow(p.window());
+  processEvents();
+  EXPECT_EQ(o.activations, 1);
+  EXPECT_EQ(p.activations, 3);
+  EXPECT_EQ(p.paints, 3);
+  // Once it has arrived, the user may go back to o.
+  QApplication::setActiveWindow(o.window());
+  processEvents();
+  EXPECT_EQ(o.activations, 2);
   // A message box raised inside the handler does not start a second run.
   p.duringActivate = [&p] {
     ui::MsgBox("inside", "t");
     p.fireActivate();
   };
   p.fireActivate();
-  EXPECT_EQ(p.activations, 3);
+  EXPECT_EQ(p.activations, 4);
 }
 
 TEST_F(LayerTest, PaintIsQueuedOnceAndDroppedWhileHidden) {
