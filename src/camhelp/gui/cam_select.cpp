@@ -14,6 +14,7 @@ CamSelectWindow& CamSelect() { return ui::formInstance<CamSelectWindow>(); }
 namespace {
 ui::Form::Style SelectorStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 180;

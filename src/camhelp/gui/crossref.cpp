@@ -16,6 +16,7 @@ namespace {
 
 ui::Form::Style CrossRefStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 1140;
