@@ -89,8 +89,33 @@ TEST_F(FileGuiTest, SaveAfterStartUpWritesTheSevenLines) {
   EXPECT_EQ(d.title, "");
   EXPECT_EQ(d.filter, kFilter);
   EXPECT_EQ(d.initDir, EngineFiles());
-  EXPECT_EQ(d.defaultExt, "");
+  EXPECT_EQ(d.defaultExt, "plm");
   EXPECT_EQ(d.fileName, "");
+}
+
+// A name typed without an extension is saved with ".plm", so the Open
+// dialog's filter lists it again; a name with its own extension is kept.
+TEST_F(FileGuiTest, SavedNamesGetThePlmExtensionUnlessTheyHaveOne) {
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("sbc350"), path("sbc350.txt"), path("ford.v8")};
+  for (int i = 0; i < 3; ++i) w.c().mnuSave->click();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_TRUE(exists(path("sbc350.plm")));
+  EXPECT_FALSE(exists(path("sbc350")));
+  EXPECT_TRUE(exists(path("sbc350.txt")));
+  EXPECT_TRUE(exists(path("ford.v8")));
+  EXPECT_EQ(QDir(tmp.path()).entryList({"*.plm"}, QDir::Files), QStringList{"sbc350.plm"});
+  EXPECT_EQ(ui::WithDefaultExtension("/x/engine files/sbc350", "plm"), "/x/engine files/sbc350.plm");
+  EXPECT_EQ(ui::WithDefaultExtension("/x/v8.dir/sbc350", "plm"), "/x/v8.dir/sbc350.plm");
+  EXPECT_EQ(ui::WithDefaultExtension("/x/sbc350", ""), "/x/sbc350");
+  // Saved under the plain name, it opens again.
+  answers.files = {path("sbc350.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuNew->click();
+  answers.files = {path("sbc350.plm")};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+  EXPECT_EQ(w.Lfile, path("sbc350.plm"));
 }
 
 TEST_F(FileGuiTest, SaveReplacesAnExistingFileWhole) {
@@ -282,10 +307,9 @@ TEST_F(FileGuiTest, OpenAnswers) {
       {"Cancel", ui::MsgAnswer::Cancel, std::nullopt, true, false, FullChevy(), chosen, {kNewQuestion}},
       {"Yes, saved elsewhere", ui::MsgAnswer::Yes, elsewhere, true, true, FullChevy(), chosen, {kNewQuestion}},
       {"Yes, saved over the chosen file", ui::MsgAnswer::Yes, chosen, true, true, SomeFord(), chosen, {kNewQuestion}},
-      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, false, false, SomeFord(), chosen,
+      {"Yes, save dialog cancelled", ui::MsgAnswer::Yes, std::nullopt, false, false, SomeFord(), "kept.plm",
        {kNewQuestion}},
-      {"Yes, save failed", ui::MsgAnswer::Yes, folder, false, false, SomeFord(), folder,  // as a failed Save
-       {kNewQuestion, kSaveError}},
+      {"Yes, save failed", ui::MsgAnswer::Yes, folder, false, false, SomeFord(), "kept.plm", {kNewQuestion, kSaveError}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,6 +342,9 @@ TEST_F(FileGuiTest, OpenAnswers) {
       // New's reset empties the name the dialog offers next; without it the name stays.
       EXPECT_EQ(w.CommonDialog1.fileName, c.reset ? "" : chosen);
     } else {
+      // The Open stopped: the file name is what it was, in the summary too.
+      w.UpdateSum();
+      EXPECT_EQ(w.c().sumFile.caption(), c.lfile);
       EXPECT_TRUE(w.c().frmParts.enabled());
     }
     EXPECT_FALSE(w.Disabled);

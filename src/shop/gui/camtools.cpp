@@ -10,6 +10,7 @@ CamToolsWindow& camtools() { return ui::formInstance<CamToolsWindow>(); }
 namespace {
 ui::Form::Style ToolStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 1590;
@@ -105,6 +106,7 @@ void CamToolsWindow::createControls() {
 void CamToolsWindow::onLoad() {
   Form1().show();
   hide();
+  setOwner(&Form1());  // from now on it stays above the main window
 }
 
 CamToolBoxes CamToolsWindow::boxes() const {

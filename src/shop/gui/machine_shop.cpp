@@ -13,6 +13,7 @@ namespace {
 // "Note" frame.
 ui::Form::Style ShopStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 0;
@@ -125,6 +126,7 @@ MachineShopWindow::~MachineShopWindow() { c_.reset(); }
 
 void MachineShopWindow::createControls() {
   c_ = std::make_unique<Controls>(*this);
+  setOwner(&Form1());  // stays above the main window
   for (ShopBox id : kShopBoxOrder) {
     ui::EntryBox& box = c_->box(id);
     // Every change of a marking box's text counts: typed, cleared by the
