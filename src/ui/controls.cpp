@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -27,6 +28,30 @@ QPixmap LoadPicture(const std::string& file) {
   QPixmap p;
   if (!file.empty()) p.load(QString::fromStdString(picturePath(file)));
   return p;  // null (blank) when missing or unreadable
+}
+
+// The pictures of the buttons, decoded once and kept with their sizes as
+// shown (a button switching between its lit and unlit looks scales neither
+// again).
+QPixmap CachedPicture(const std::string& file) {
+  const QString key = "plemvar:" + QString::fromStdString(picturePath(file));
+  QPixmap p;
+  if (!QPixmapCache::find(key, &p)) {
+    p = LoadPicture(file);
+    if (!p.isNull()) QPixmapCache::insert(key, p);
+  }
+  return p;
+}
+
+QPixmap CachedScaled(const std::string& file, const QPixmap& picture, QSize size) {
+  if (size == picture.size()) return picture;
+  const QString key = QString("plemvar:%1@%2x%3").arg(QString::fromStdString(picturePath(file))).arg(size.width()).arg(size.height());
+  QPixmap p;
+  if (!QPixmapCache::find(key, &p)) {
+    p = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, p);
+  }
+  return p;
 }
 }  // namespace
 
@@ -84,7 +109,7 @@ void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
 void Label::headColumnsOf(const ListBox& list) {
   columnsOf_ = &list;
   label()->setWordWrap(false);
-  placed();
+  if (!form().buildingControls()) placed();
 }
 
 void Label::placed() {
@@ -116,6 +141,21 @@ void Button::click() {
 
 // ---- PictureButton ---------------------------------------------------------
 
+// Shows a picture that waited while its button was hidden in its window.
+class PictureShowFilter : public QObject {
+ public:
+  PictureShowFilter(PictureButton* b, QObject* parent) : QObject(parent), b_(b) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) b_->showPicture();
+    return false;
+  }
+
+ private:
+  PictureButton* b_;
+};
+
 PictureButton::PictureButton(Container& parent, std::string name, Twips place)
     : Control(parent, std::move(name), place) {
   auto* b = new QToolButton;
@@ -124,17 +164,23 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
   QObject::connect(b, &QToolButton::clicked, [this] {
     if (onClick) onClick();
   });
+  b->installEventFilter(new PictureShowFilter(this, b));
   attach(b);
 }
 
 void PictureButton::setPicture(const std::string& fileName) {
+  if (fileName == picture_ && !pictureOutdated_) return;
   picture_ = fileName;
-  refresh();
+  pictureOutdated_ = true;
+  placed();
 }
 
 void PictureButton::setText(const std::string& text) {
+  auto* b = static_cast<QToolButton*>(widget());
+  if (!b || (text == text_ && b->text() == Q(text))) return;
   text_ = text;
-  refresh();
+  b->setText(Q(text_));
+  b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 
 void PictureButton::setDisplayOnly(bool on) {
@@ -143,30 +189,32 @@ void PictureButton::setDisplayOnly(bool on) {
   b->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-void PictureButton::refresh() {
-  auto* b = static_cast<QToolButton*>(widget());
-  if (!b) return;
-  pixmap_ = LoadPicture(picture_);
-  placed();
-  b->setText(Q(text_));
-  b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-}
-
 // The picture grows with the button (the window scales with its size), never
-// beyond the button's face.
+// beyond the button's face. It is decoded and scaled only once the button is
+// laid out and not hidden in its window; a hidden one waits until it shows.
 void PictureButton::placed() {
   auto* b = static_cast<QToolButton*>(widget());
+  if (!b || form().buildingControls() || !b->isVisibleTo(b->window())) return;
+  showPicture();
+}
+
+void PictureButton::showPicture() {
+  auto* b = static_cast<QToolButton*>(widget());
   if (!b) return;
-  if (pixmap_.isNull()) {
-    b->setIcon(QIcon());
+  const QPixmap picture = picture_.empty() ? QPixmap() : CachedPicture(picture_);
+  pictureOutdated_ = false;
+  if (picture.isNull()) {
+    if (!b->icon().isNull()) b->setIcon(QIcon());
     b->setIconSize(QSize(0, 0));
+    shownSize_ = QSize();
     return;
   }
   double scale = std::max(1.0, form().fontScale());
-  QSize want = pixmap_.size() * scale;
+  QSize want = picture.size() * scale;
   QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
   QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
-  QPixmap shown = size == pixmap_.size() ? pixmap_ : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (shownFile_ == picture_ && shownSize_ == size) return;
+  QPixmap shown = CachedScaled(picture_, picture, size);
   // A button in a disabled frame keeps its picture: its look (lit or unlit)
   // is the program's, never greyed out by the platform.
   QIcon icon;
@@ -174,6 +222,8 @@ void PictureButton::placed() {
   icon.addPixmap(shown, QIcon::Disabled);
   b->setIcon(icon);
   b->setIconSize(size);
+  shownFile_ = picture_;
+  shownSize_ = size;
 }
 
 void PictureButton::click() {

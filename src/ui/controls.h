@@ -94,14 +94,18 @@ class PictureButton : public Control {
   void setDisplayOnly(bool on);
   Handler onClick;
   void click();
+  // Decodes and scales the picture for the button as it stands now.
+  void showPicture();
 
  protected:
   void placed() override;
 
  private:
-  void refresh();
   std::string picture_, text_;
-  QPixmap pixmap_;
+  bool pictureOutdated_ = false;
+  // The picture on the button's face and its size.
+  std::string shownFile_;
+  QSize shownSize_;
 };
 
 // A static picture (stretched to its place).

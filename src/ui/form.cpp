@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void Control::attach(QWidget* w) {
   w->setParent(parent_->containerWidget());
   w->setObjectName(QString::fromStdString(name_));
   form_->registerControl(this);
-  relayout(form_->pxPerTwip());
+  relayoutIfPlaced();
   w->show();
 }
 
@@ -162,7 +163,11 @@ void Control::applyColors() {
 
 void Control::move(Twips place) {
   place_ = place;
-  relayout(form_->pxPerTwip());
+  relayoutIfPlaced();
+}
+
+void Control::relayoutIfPlaced() {
+  if (!form_->buildingControls()) relayout(form_->pxPerTwip());
 }
 
 void Control::relayout(double px) {
@@ -173,26 +178,50 @@ void Control::relayout(double px) {
   placed();
 }
 
+namespace {
+// One font object per face, size and weight, shared by every control that
+// shows that type.
+const QFont& SharedFont(bool mono, double points, bool bold) {
+  struct Key {
+    bool mono;
+    double points;
+    bool bold;
+    bool operator==(const Key&) const = default;
+  };
+  static std::vector<std::pair<Key, QFont>> fonts;
+  const Key key{mono, points, bold};
+  for (const auto& [k, f] : fonts)
+    if (k == key) return f;
+  QFont f = mono ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  fonts.emplace_back(key, f);
+  return fonts.back().second;
+}
+}  // namespace
+
 void Control::applyFont(double scale) {
   if (!widget_) return;
-  QFont f = mono_ ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
   // The design sizes are those of a narrow sans-serif face; the faces found
   // here run wider, so they are set a little smaller to fit their places.
   constexpr double kFaceFit = 0.88;
-  f.setPointSizeF(std::max(1.0, points_ * scale * kFaceFit));
-  f.setBold(bold_);
-  widget_->setFont(f);
+  const double points = std::max(1.0, points_ * scale * kFaceFit);
+  if (points == shownPoints_ && bold_ == shownBold_ && mono_ == shownMono_) return;
+  shownPoints_ = points;
+  shownBold_ = bold_;
+  shownMono_ = mono_;
+  widget_->setFont(SharedFont(mono_, points, bold_));
 }
 
 void Control::setFont(double points, bool bold) {
   points_ = points;
   bold_ = bold;
-  applyFont(form_->fontScale());
+  if (!form_->buildingControls()) applyFont(form_->fontScale());
 }
 
 void Control::setMonospace(bool on) {
   mono_ = on;
-  applyFont(form_->fontScale());
+  if (!form_->buildingControls()) applyFont(form_->fontScale());
 }
 
 void Control::bringToFront() {
@@ -275,9 +304,30 @@ void Form::windowGone() {
 void Form::load() {
   if (root_) return;
   createWindow();
+  // The controls are placed, given their type and pictures once, at the
+  // scale of the window as it will first be shown.
+  building_ = true;
   createControls();
-  relayout();
+  building_ = false;
+  layOut(scaleFor(firstClientSize()));
   onLoad();
+}
+
+QSize Form::firstClientSize() {
+  if (style_.scaling != Scaling::FitWindow) return client_->size();
+  QSize size(widthTwips_ / 15, heightTwips_ / 15);
+  if (style_.maximized && !appeared_) {
+    // A window that opens maximized fills the screen's free area, less its
+    // frame where the platform already knows it.
+    root_->winId();
+    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      QMargins frame = root_->windowHandle() ? root_->windowHandle()->frameMargins() : QMargins();
+      size = screen->availableGeometry().size().shrunkBy(frame);
+    }
+  }
+  if (menuBar_) size.rheight() -= menuBar_->sizeHint().height();
+  return size;
 }
 
 bool Form::loaded() const { return root_ != nullptr; }
@@ -415,18 +465,38 @@ void Form::unregisterControl(Control* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
-void Form::relayout() {
-  if (!client_) return;
+double Form::scaleFor(QSize size) const {
   double px = 1.0 / 15.0;
-  if (style_.scaling == Scaling::FitWindow && client_->width() > 0 && client_->height() > 0) {
-    px = std::min(client_->width() / static_cast<double>(widthTwips_),
-                  client_->height() / static_cast<double>(heightTwips_));
+  if (style_.scaling == Scaling::FitWindow && size.width() > 0 && size.height() > 0) {
+    px = std::min(size.width() / static_cast<double>(widthTwips_), size.height() / static_cast<double>(heightTwips_));
     px = std::max(px, 1.0 / 30.0);
   }
-  bool changed = px != pxPerTwip_;
+  return px;
+}
+
+void Form::addControls(const std::function<void()>& build) {
+  const std::size_t first = controls_.size();
+  const bool outer = building_;
+  building_ = true;
+  build();
+  building_ = outer;
+  if (outer) return;
+  for (std::size_t i = first; i < controls_.size(); ++i) controls_[i]->relayout(pxPerTwip_);
+}
+
+void Form::layOut(double px) {
   pxPerTwip_ = px;
-  if (changed || true)
-    for (Control* c : controls_) c->relayout(px);
+  for (Control* c : controls_) c->relayout(px);
+}
+
+void Form::relayout() {
+  if (!client_ || building_) return;
+  // A window opening maximized first gets its normal size from Qt, then the
+  // maximized one: it is laid out for the maximized size only.
+  if (style_.maximized && root_->isMaximized() && root_->size() == QSize(widthTwips_ / 15, heightTwips_ / 15))
+    return;
+  double px = scaleFor(client_->size());
+  if (px != pxPerTwip_) layOut(px);
 }
 
 std::string programFolder() {

@@ -76,6 +76,9 @@ class Control {
 
   QWidget* widget() const { return widget_; }
   void relayout(double pxPerTwip);
+  // Places the control at its window's scale unless the window is still
+  // building its controls (it lays them all out once when it is done).
+  void relayoutIfPlaced();
 
  protected:
   void attach(QWidget* w);  // called by each control's constructor
@@ -94,6 +97,9 @@ class Control {
   bool hasBack_ = false, hasFore_ = false;
   double points_ = 8.25;
   bool bold_ = false, mono_ = false;
+  // The type last given to the widget (none yet: size 0).
+  double shownPoints_ = 0;
+  bool shownBold_ = false, shownMono_ = false;
 };
 
 class Form : public Container {
@@ -166,7 +172,14 @@ class Form : public Container {
 
   void registerControl(Control* c);
   void unregisterControl(Control* c);
+  // Lays the controls out again when the window's scale changed.
   void relayout();
+  // True while the window builds its controls: they are laid out together
+  // when it is done, at the size the window will have when shown.
+  bool buildingControls() const { return building_; }
+  // Builds controls after the window was loaded (parts of it made when first
+  // needed), laying out each of them once.
+  void addControls(const std::function<void()>& build);
 
  protected:
   // Builds the controls as designed; called at every (re)creation.
@@ -184,6 +197,12 @@ class Form : public Container {
  private:
   void createWindow();
   void destroyWindow();
+  // The scale for a client area of `size`.
+  double scaleFor(QSize size) const;
+  // The client area the window will have when it is first shown.
+  QSize firstClientSize();
+  // Lays out every control at `px`.
+  void layOut(double px);
   // The Qt window went with the window it stands above.
   void windowGone();
 
@@ -200,6 +219,7 @@ class Form : public Container {
   bool shown_ = false, enabled_ = true, busy_ = false;
   bool inActivate_ = false, inPaint_ = false, paintQueued_ = false, refillsOnPaint_ = false;
   bool loading_ = false;
+  bool building_ = false;
   bool appeared_ = false;  // shown at least once since the window was created
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;
