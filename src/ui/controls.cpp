@@ -26,7 +26,12 @@ QString Q(const std::string& s) { return QString::fromStdString(plemvar::CrToLf(
 
 QPixmap LoadPicture(const std::string& file) {
   QPixmap p;
-  if (!file.empty()) p.load(QString::fromStdString(picturePath(file)));
+  if (file.empty()) return p;
+  // The program's pictures are bitmaps: named as such, the reader needs not
+  // guess their format.
+  const bool bmp = file.size() > 4 && QString::fromStdString(file.substr(file.size() - 4)).toLower() == ".bmp";
+  if (!bmp || !p.load(QString::fromStdString(picturePath(file)), "BMP"))
+    p.load(QString::fromStdString(picturePath(file)));
   return p;  // null (blank) when missing or unreadable
 }
 
@@ -109,7 +114,7 @@ void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
 void Label::headColumnsOf(const ListBox& list) {
   columnsOf_ = &list;
   label()->setWordWrap(false);
-  if (!form().buildingControls()) placed();
+  if (!form().holdsLayout()) placed();
 }
 
 void Label::placed() {
@@ -194,7 +199,7 @@ void PictureButton::setDisplayOnly(bool on) {
 // laid out and not hidden in its window; a hidden one waits until it shows.
 void PictureButton::placed() {
   auto* b = static_cast<QToolButton*>(widget());
-  if (!b || form().buildingControls() || !b->isVisibleTo(b->window())) return;
+  if (!b || form().holdsLayout() || !b->isVisibleTo(b->window())) return;
   showPicture();
 }
 

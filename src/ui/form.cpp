@@ -167,7 +167,7 @@ void Control::move(Twips place) {
 }
 
 void Control::relayoutIfPlaced() {
-  if (!form_->buildingControls()) relayout(form_->pxPerTwip());
+  if (!form_->holdsLayout()) relayout(form_->pxPerTwip());
 }
 
 void Control::relayout(double px) {
@@ -216,12 +216,12 @@ void Control::applyFont(double scale) {
 void Control::setFont(double points, bool bold) {
   points_ = points;
   bold_ = bold;
-  if (!form_->buildingControls()) applyFont(form_->fontScale());
+  if (!form_->holdsLayout()) applyFont(form_->fontScale());
 }
 
 void Control::setMonospace(bool on) {
   mono_ = on;
-  if (!form_->buildingControls()) applyFont(form_->fontScale());
+  if (!form_->holdsLayout()) applyFont(form_->fontScale());
 }
 
 void Control::bringToFront() {
@@ -250,6 +250,8 @@ void Form::createWindow() {
   auto* w = new FormWidget(this);
   root_ = w;
   appeared_ = false;
+  sizePending_ = false;
+  controlsBuilt_ = false;
   QObject::connect(w, &QObject::destroyed, [this] { windowGone(); });
   w->setWindowTitle(QString::fromStdString(caption_));
   Qt::WindowFlags flags = Qt::Window;
@@ -304,14 +306,39 @@ void Form::windowGone() {
 void Form::load() {
   if (root_) return;
   createWindow();
-  // The controls are placed, given their type and pictures once, at the
-  // scale of the window as it will first be shown.
+  if (!style_.controlsWhenShown) buildControls();
+  onLoad();
+}
+
+// The controls are placed, given their type and pictures once, at the scale
+// of the window as it will first be shown.
+void Form::buildControls() {
+  controlsBuilt_ = true;
   building_ = true;
   createControls();
   building_ = false;
-  layOut(scaleFor(firstClientSize()));
-  onLoad();
+  const QSize first = firstClientSize();
+  if (!sizePending_) layOut(scaleFor(first));
 }
+
+// Lays out a window still waiting for its size before it is first painted,
+// at the size it has then.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(Form* f, QObject* parent) : QObject(parent), form_(f) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Expose && form_->sizePending_ && form_->client_) {
+      form_->sizePending_ = false;
+      form_->layOut(form_->scaleFor(form_->client_->size()));
+    }
+    return false;
+  }
+
+ private:
+  Form* form_;
+};
 
 QSize Form::firstClientSize() {
   if (style_.scaling != Scaling::FitWindow) return client_->size();
@@ -322,8 +349,16 @@ QSize Form::firstClientSize() {
     root_->winId();
     QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-      QMargins frame = root_->windowHandle() ? root_->windowHandle()->frameMargins() : QMargins();
+      QWindow* window = root_->windowHandle();
+      QMargins frame = window ? window->frameMargins() : QMargins();
       size = screen->availableGeometry().size().shrunkBy(frame);
+      // A window manager tells the frame only once the window is on the
+      // screen: the controls then wait for the maximized size (or the first
+      // painting, whichever comes first) to be laid out once.
+      if (window && frame.isNull() && !style_.borderless) {
+        sizePending_ = true;
+        window->installEventFilter(new ExposeWatch(this, window));
+      }
     }
   }
   if (menuBar_) size.rheight() -= menuBar_->sizeHint().height();
@@ -334,6 +369,7 @@ bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
   load();
+  if (!controlsBuilt_) buildControls();
   if (style_.toolWindow && owner_ && owner_->window()) {
     root_->setParent(owner_->window(), root_->windowFlags());
   }
@@ -496,7 +532,10 @@ void Form::relayout() {
   if (style_.maximized && root_->isMaximized() && root_->size() == QSize(widthTwips_ / 15, heightTwips_ / 15))
     return;
   double px = scaleFor(client_->size());
-  if (px != pxPerTwip_) layOut(px);
+  if (px != pxPerTwip_ || sizePending_) {
+    sizePending_ = false;
+    layOut(px);
+  }
 }
 
 std::string programFolder() {

@@ -114,6 +114,9 @@ class Form : public Container {
     Scaling scaling = Scaling::Fixed;
     bool hasLeftTop = false;      // placed at `left`, `top` (twips on the screen)
     int left = 0, top = 0;
+    // The controls are built when the window is first shown, not when it is
+    // loaded (a window loaded hidden at start-up).
+    bool controlsWhenShown = false;
   };
 
   Form(std::string name, std::string caption, int widthTwips, int heightTwips, Style style);
@@ -174,9 +177,10 @@ class Form : public Container {
   void unregisterControl(Control* c);
   // Lays the controls out again when the window's scale changed.
   void relayout();
-  // True while the window builds its controls: they are laid out together
-  // when it is done, at the size the window will have when shown.
-  bool buildingControls() const { return building_; }
+  // True while the controls wait to be laid out together: while the window
+  // builds them, and while a window opening maximized waits for its size
+  // where the platform cannot tell it beforehand.
+  bool holdsLayout() const { return building_ || sizePending_; }
   // Builds controls after the window was loaded (parts of it made when first
   // needed), laying out each of them once.
   void addControls(const std::function<void()>& build);
@@ -197,6 +201,8 @@ class Form : public Container {
  private:
   void createWindow();
   void destroyWindow();
+  // Builds the controls and lays them out once.
+  void buildControls();
   // The scale for a client area of `size`.
   double scaleFor(QSize size) const;
   // The client area the window will have when it is first shown.
@@ -220,6 +226,9 @@ class Form : public Container {
   bool inActivate_ = false, inPaint_ = false, paintQueued_ = false, refillsOnPaint_ = false;
   bool loading_ = false;
   bool building_ = false;
+  bool sizePending_ = false;
+  bool controlsBuilt_ = false;
+  friend class ExposeWatch;
   bool appeared_ = false;  // shown at least once since the window was created
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;
