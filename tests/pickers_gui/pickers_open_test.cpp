@@ -193,6 +193,30 @@ TEST_F(PickersOpenTest, OpensOnTheDefaultListWhateverMakeWasChosenLast) {
   }
 }
 
+// The frames are built when first needed, hidden and in their start state;
+// opening one builds that one alone, and a frame built stays as it was left.
+TEST_F(PickersOpenTest, FramesAreBuiltWhenFirstNeededAndKeepWhatTheyHold) {
+  const char* frames[] = {"frmCams", "frmPistons", "frmRods", "frmHeads", "frmMan", "frmCarb"};
+  for (const char* f : frames) EXPECT_FALSE(p().built(f)) << f;
+  EXPECT_EQ(w().window()->findChild<QWidget*>("frmCams"), nullptr);
+  chooseEngine("Chevy", 1, 0);
+  k().btnCams.click();
+  EXPECT_TRUE(p().built("frmCams"));
+  for (const char* f : {"frmPistons", "frmRods", "frmHeads", "frmMan", "frmCarb"}) EXPECT_FALSE(p().built(f)) << f;
+  EXPECT_TRUE(p().cams().frame.visible());
+  p().cams().option("Crane")->click();
+  p().cams().list.setListIndex(2);
+  const std::string row = p().cams().list.text();
+  p().cams().cancel.click();
+  EXPECT_FALSE(p().cams().frame.visible());
+  EXPECT_EQ(p().cams().selectedCaption(), "Crane");
+  EXPECT_EQ(p().cams().list.text(), row);
+  // Built on first touch, a frame is hidden and as designed.
+  EXPECT_FALSE(p().carb().frame.visible());
+  EXPECT_EQ(p().carb().selectedCaption(), "Carter");
+  EXPECT_EQ(p().carb().list.listCount(), 0);
+}
+
 TEST_F(PickersOpenTest, TheRodPickerStartsOnOliverAndOpensOnOem) {
   EXPECT_TRUE(p().rods().option("Oliver")->value());
   EXPECT_FALSE(p().rods().option("Oliver")->enabled());
