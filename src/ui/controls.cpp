@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -35,28 +36,24 @@ QPixmap LoadPicture(const std::string& file) {
   return p;  // null (blank) when missing or unreadable
 }
 
-// The pictures of the buttons, decoded once and kept with their sizes as
-// shown (a button switching between its lit and unlit looks scales neither
-// again).
-QPixmap CachedPicture(const std::string& file) {
-  const QString key = "plemvar:" + QString::fromStdString(picturePath(file));
-  QPixmap p;
-  if (!QPixmapCache::find(key, &p)) {
-    p = LoadPicture(file);
-    if (!p.isNull()) QPixmapCache::insert(key, p);
-  }
-  return p;
-}
-
-QPixmap CachedScaled(const std::string& file, const QPixmap& picture, QSize size) {
-  if (size == picture.size()) return picture;
-  const QString key = QString("plemvar:%1@%2x%3").arg(QString::fromStdString(picturePath(file))).arg(size.width()).arg(size.height());
-  QPixmap p;
-  if (!QPixmapCache::find(key, &p)) {
-    p = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmapCache::insert(key, p);
-  }
-  return p;
+// The pictures of the buttons as shown, kept with their sizes: a button
+// switching between its lit and unlit looks decodes and scales neither
+// again. The decoded files themselves are not kept. Gives the picture and
+// the size it is shown at.
+std::pair<QPixmap, QSize> ShownPicture(const std::string& file, double scale, QSize room) {
+  const QString path = QString::fromStdString(picturePath(file));
+  const QString key = QString("plemvar:%1@%2:%3x%4").arg(path).arg(scale).arg(room.width()).arg(room.height());
+  static QHash<QString, QSize> shownSizes;
+  QPixmap shown;
+  if (QPixmapCache::find(key, &shown) && shownSizes.contains(key)) return {shown, shownSizes.value(key)};
+  const QPixmap picture = LoadPicture(file);
+  if (picture.isNull()) return {};
+  QSize want = picture.size() * scale;
+  QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
+  shown = size == picture.size() ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPixmapCache::insert(key, shown);
+  shownSizes.insert(key, size);
+  return {shown, size};
 }
 }  // namespace
 
@@ -206,20 +203,19 @@ void PictureButton::placed() {
 void PictureButton::showPicture() {
   auto* b = static_cast<QToolButton*>(widget());
   if (!b) return;
-  const QPixmap picture = picture_.empty() ? QPixmap() : CachedPicture(picture_);
   pictureOutdated_ = false;
-  if (picture.isNull()) {
+  const double scale = std::max(1.0, form().fontScale());
+  const QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
+  if (shownFile_ == picture_ && shownScale_ == scale && shownRoom_ == room) return;
+  shownFile_ = picture_;
+  shownScale_ = scale;
+  shownRoom_ = room;
+  const auto [shown, size] = picture_.empty() ? std::pair<QPixmap, QSize>() : ShownPicture(picture_, scale, room);
+  if (shown.isNull()) {
     if (!b->icon().isNull()) b->setIcon(QIcon());
     b->setIconSize(QSize(0, 0));
-    shownSize_ = QSize();
     return;
   }
-  double scale = std::max(1.0, form().fontScale());
-  QSize want = picture.size() * scale;
-  QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
-  QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
-  if (shownFile_ == picture_ && shownSize_ == size) return;
-  QPixmap shown = CachedScaled(picture_, picture, size);
   // A button in a disabled frame keeps its picture: its look (lit or unlit)
   // is the program's, never greyed out by the platform.
   QIcon icon;
@@ -227,8 +223,6 @@ void PictureButton::showPicture() {
   icon.addPixmap(shown, QIcon::Disabled);
   b->setIcon(icon);
   b->setIconSize(size);
-  shownFile_ = picture_;
-  shownSize_ = size;
 }
 
 void PictureButton::click() {

@@ -103,9 +103,10 @@ class PictureButton : public Control {
  private:
   std::string picture_, text_;
   bool pictureOutdated_ = false;
-  // The picture on the button's face and its size.
+  // The picture on the button's face, for the scale and room it was made.
   std::string shownFile_;
-  QSize shownSize_;
+  double shownScale_ = 0;
+  QSize shownRoom_;
 };
 
 // A static picture (stretched to its place).
