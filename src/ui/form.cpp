@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -29,6 +30,14 @@ std::vector<std::function<void()>>& formSlots() {
   return cleanups;
 }
 Form* g_active = nullptr;   // the program's window that was active last
+// A window shown from code is the active one. On the way there the window
+// manager may pass the focus through other windows (hiding one window hands
+// the focus to the next, often the main window): until the shown window gets
+// its own activation, or for a moment at most, activations of the others are
+// not the user's and raise nothing.
+Form* g_arriving = nullptr;
+QElapsedTimer g_arrivingSince;
+constexpr qint64 kArrivalMs = 1500;
 std::string g_programFolder;
 
 QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -243,6 +252,7 @@ Form::~Form() {
   auto& v = allForms();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   if (g_active == this) g_active = nullptr;
+  if (g_arriving == this) g_arriving = nullptr;
   destroyWindow();
 }
 
@@ -301,6 +311,7 @@ void Form::windowGone() {
   client_ = nullptr;
   shown_ = false;
   if (g_active == this) g_active = nullptr;
+  if (g_arriving == this) g_arriving = nullptr;
 }
 
 void Form::load() {
@@ -370,8 +381,12 @@ bool Form::loaded() const { return root_ != nullptr; }
 void Form::show() {
   load();
   if (!controlsBuilt_) buildControls();
-  if (style_.toolWindow && owner_ && owner_->window()) {
+  // A window with an owner stays above it (and goes with it); one without a
+  // place of its own opens over the middle of its owner.
+  if (owner_ && owner_->window() && root_->parentWidget() != owner_->window()) {
     root_->setParent(owner_->window(), root_->windowFlags());
+    root_->setEnabled(enabled_);
+    if (!style_.hasLeftTop) root_->move(owner_->window()->geometry().center() - root_->rect().center());
   }
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
@@ -381,6 +396,8 @@ void Form::show() {
   root_->raise();
   root_->activateWindow();
   shown_ = true;
+  g_arriving = this;
+  g_arrivingSince.start();
   if (g_active != this) {
     g_active = this;
     fireActivate();
@@ -395,13 +412,18 @@ void Form::hide() {
   // A hidden window is no longer the active one: showing it again from code
   // activates it again.
   if (g_active == this) g_active = nullptr;
+  if (g_arriving == this) g_arriving = nullptr;
 }
 
 void Form::close() { destroyWindow(); }
 
 void Form::setEnabled(bool e) {
   enabled_ = e;
-  if (root_) root_->setEnabled(e);
+  if (!root_) return;
+  root_->setEnabled(e);
+  // Qt disables the windows a window owns with it: they keep their own state.
+  for (Form* f : allForms())
+    if (f->root_ && f->root_->parentWidget() == root_.data()) f->root_->setEnabled(f->enabled_);
 }
 
 void Form::bringToFront() {
@@ -461,6 +483,10 @@ void Form::requestPaint() {
 }
 
 void Form::userActivated() {
+  if (g_arriving) {
+    if (g_arriving != this && g_arrivingSince.elapsed() < kArrivalMs) return;
+    g_arriving = nullptr;
+  }
   if (!shown_ || g_active == this) return;
   g_active = this;
   fireActivate();
@@ -469,6 +495,7 @@ void Form::userActivated() {
 void Form::userClose() {
   if (!onCloseRequest()) return;
   if (g_active == this) g_active = nullptr;
+  if (g_arriving == this) g_arriving = nullptr;
   destroyWindow();
 }
 
@@ -553,6 +580,7 @@ void destroyAllForms() {
   formSlots().clear();
   for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
   g_active = nullptr;
+  g_arriving = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -144,7 +144,8 @@ class Form : public Container {
   const std::string& caption() const { return caption_; }
   void setBackColor(Rgb c);
   Rgb backColor() const { return back_; }
-  // Whom a tool window stays above.
+  // The window this one stays above (and goes with); set before the first
+  // show. A window without a place of its own opens over its owner's middle.
   void setOwner(Form* owner) { owner_ = owner; }
 
   // Logical events, also fired directly by tests.
@@ -152,7 +153,9 @@ class Form : public Container {
   void firePaint();
   // Queues a Paint when the window refills on Paint and is shown.
   void requestPaint();
-  // The user came back to this window from another (Qt's activation).
+  // The user came back to this window from another (Qt's activation). The
+  // window manager's activations on the way to a window just shown from code
+  // are not the user's and raise nothing.
   void userActivated();
   // The user pressed the close box.
   void userClose();

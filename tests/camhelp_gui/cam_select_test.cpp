@@ -192,6 +192,54 @@ TEST_F(CamHelpSelector, CrossRefHandsTheSuggestionOver) {
   EXPECT_TRUE(crossref().c()->optLiftRoller.value());
 }
 
+// Hiding the selector hands the focus to the main window first and only then
+// to the cross reference: Qt activates both in turn. The suggestion still arrives, with its lifter type, whether or not a
+// cam is chosen, and the list shows the cam's make (or "OEM").
+TEST_F(CamHelpSelector, TheSuggestionSurvivesTheWindowManagersFocusTraffic) {
+  struct Case {
+    const char* cam;
+    const char* lifter;
+    const char* make;
+  };
+  for (const Case& c : {Case{kCam, "H", "Ultradyne"}, Case{"", "H", "OEM"}, Case{kCam, "R", "Ultradyne"},
+                        Case{"", "R", "OEM"}}) {
+    SCOPED_TRACE(std::string("cam \"") + c.cam + "\", lifter " + c.lifter);
+    Form1().CAM = c.cam;
+    Form1().CamMfg = *c.cam ? "Ultradyne" : "";
+    open();
+    QApplication::setActiveWindow(CamSelect().window());
+    processEvents();
+    (std::string(c.lifter) == "R" ? k().optR : k().optH).click();
+    range("2500", "6000");
+    const std::string suggestion = CamSelect().CamSl;
+    ASSERT_EQ(suggestion.substr(0, 28), " 229/229   " + std::string(*c.lifter == 'R' ? "553/553" : "477/477") +
+                                           "   111/111");
+    QWidget* button = k().btnCrossRef.widget();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    // Qt itself hands the focus to the main window when the selector hides;
+    // a window manager does so once more before the cross reference arrives.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(Form1().window(), &activate);
+    processEvents();
+    QApplication::setActiveWindow(crossref().window());
+    processEvents();
+    ASSERT_TRUE(crossref().shown());
+    CrossRefWindow::Controls& x = *crossref().c();
+    EXPECT_EQ(x.txtIntDur.text(), "229");
+    EXPECT_EQ(x.txtIntLift.text(), suggestion.substr(11, 3));
+    EXPECT_EQ(x.txtLobeSep.text(), " 111");
+    EXPECT_EQ(x.optLiftRoller.value(), *c.lifter == 'R');
+    EXPECT_EQ(x.optLiftHyd.value(), *c.lifter == 'H');
+    EXPECT_EQ(x.lstCam.listIndex(), -1);
+    ASSERT_GT(x.lstCam.listCount(), 0);
+    EXPECT_TRUE(x.make(c.make)->value());
+    EXPECT_EQ(Form1().CAM, c.cam);
+    EXPECT_TRUE(answers.messages.empty());
+    crossref().btnCancel_Click();
+    processEvents();
+  }
+}
+
 TEST_F(CamHelpSelector, TheCloseBoxDiscardsTheControlsOnly) {
   open();
   k().optFullRace.click();

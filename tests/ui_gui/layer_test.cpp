@@ -2,6 +2,7 @@
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QToolButton>
 
 #include "gui_test.h"
@@ -88,19 +89,42 @@ TEST_F(LayerTest, ActivateComesFromOurWindowsOnly) {
   Other& o = ui::formInstance<Other>();
   p.show();
   o.show();
+  processEvents();
   EXPECT_EQ(p.activations, 1);
   EXPECT_EQ(o.activations, 1);
-  p.userActivated();  // the user returns to p from o
+  // The user returns to p from o: Qt activates p.
+  QApplication::setActiveWindow(p.window());
+  processEvents();
   EXPECT_EQ(p.activations, 2);
-  p.userActivated();  // back from a message box or another program: nothing
+  EXPECT_EQ(o.activations, 1);
+  // Back from a message box or another program: Qt activates p again; nothing.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(p.window(), &activate);
+  processEvents();
   EXPECT_EQ(p.activations, 2);
+  // On the way to a window shown from code the window manager may pass the
+  // focus through another of our windows: that is not the user's doing.
+  p.hide();
+  p.show();
+  EXPECT_EQ(p.activations, 3);
+  QApplication::sendEvent(o.window(), &activate);
+  processEvents();
+  QApplication::setActiveWindow(p.window());
+  processEvents();
+  EXPECT_EQ(o.activations, 1);
+  EXPECT_EQ(p.activations, 3);
+  EXPECT_EQ(p.paints, 3);
+  // Once it has arrived, the user may go back to o.
+  QApplication::setActiveWindow(o.window());
+  processEvents();
+  EXPECT_EQ(o.activations, 2);
   // A message box raised inside the handler does not start a second run.
   p.duringActivate = [&p] {
     ui::MsgBox("inside", "t");
     p.fireActivate();
   };
   p.fireActivate();
-  EXPECT_EQ(p.activations, 3);
+  EXPECT_EQ(p.activations, 4);
 }
 
 TEST_F(LayerTest, PaintIsQueuedOnceAndDroppedWhileHidden) {
@@ -119,8 +143,12 @@ TEST_F(LayerTest, PaintIsQueuedOnceAndDroppedWhileHidden) {
   EXPECT_EQ(p.paints, 2);
 }
 
-TEST_F(LayerTest, OptionButtonsRaiseClickOnlyOnAChange) {
+// From code an option raises Click only when it was not selected; the user's
+// click raises it every time, also on the option already selected.
+TEST_F(LayerTest, OptionButtonsRaiseClickOnAChangeFromCodeAndOnEveryUserClick) {
   Probe& p = ui::formInstance<Probe>();
+  p.show();
+  processEvents();
   int c1 = 0, c2 = 0, co = 0;
   p.c->opt1.onClick = [&] { ++c1; };
   p.c->opt2.onClick = [&] { ++c2; };
@@ -128,17 +156,34 @@ TEST_F(LayerTest, OptionButtonsRaiseClickOnlyOnAChange) {
   p.c->opt1.setValue(true);
   p.c->opt1.setValue(true);
   EXPECT_EQ(c1, 1);
-  p.c->opt2.click();
+  // Real mouse clicks on the radio button, then the same through click().
+  QWidget* radio2 = p.c->opt2.widget();
+  const QPoint onIndicator(5, radio2->height() / 2);
+  QTest::mouseClick(radio2, Qt::LeftButton, Qt::NoModifier, onIndicator);
   EXPECT_TRUE(p.c->opt2.value());
   EXPECT_FALSE(p.c->opt1.value());
-  p.c->opt2.click();
   EXPECT_EQ(c2, 1);
+  QTest::mouseClick(radio2, Qt::LeftButton, Qt::NoModifier, onIndicator);
+  EXPECT_EQ(c2, 2);
+  p.c->opt2.click();
+  EXPECT_EQ(c2, 3);
+  p.c->opt2.setValue(true);  // from code, already selected: nothing
+  EXPECT_EQ(c2, 3);
+  EXPECT_EQ(c1, 1);
   p.c->other.setValue(true);  // another container: its own group
   EXPECT_TRUE(p.c->opt2.value());
   EXPECT_EQ(co, 1);
+  // The window's own group holds only its direct options: clicking the
+  // selected one keeps it selected, whatever the frame inside selects.
+  QTest::mouseClick(p.c->other.widget(), Qt::LeftButton, Qt::NoModifier, onIndicator);
+  EXPECT_TRUE(p.c->other.value());
+  EXPECT_TRUE(p.c->opt2.value());
+  EXPECT_EQ(co, 2);
   p.c->opt1.setEnabled(false);
   p.c->opt1.click();  // a disabled option ignores the user
+  QTest::mouseClick(p.c->opt1.widget(), Qt::LeftButton, Qt::NoModifier, onIndicator);
   EXPECT_FALSE(p.c->opt1.value());
+  EXPECT_EQ(c1, 1);
   p.c->opt1.setValue(true);  // but can be selected from code
   EXPECT_TRUE(p.c->opt1.value());
   EXPECT_EQ(c1, 2);
