@@ -63,6 +63,8 @@ class Label : public Control {
 
  protected:
   void placed() override;
+  // Column headings follow the list's type, which it may get after them.
+  void windowLaidOut() override { placed(); }
 
  private:
   QLabel* label() const;

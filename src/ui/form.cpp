@@ -545,11 +545,13 @@ void Form::addControls(const std::function<void()>& build) {
   building_ = outer;
   if (outer) return;
   for (std::size_t i = first; i < controls_.size(); ++i) controls_[i]->relayout(pxPerTwip_);
+  for (std::size_t i = first; i < controls_.size(); ++i) controls_[i]->windowLaidOut();
 }
 
 void Form::layOut(double px) {
   pxPerTwip_ = px;
   for (Control* c : controls_) c->relayout(px);
+  for (Control* c : controls_) c->windowLaidOut();
 }
 
 void Form::relayout() {

@@ -86,6 +86,10 @@ class Control {
   virtual void applyFont(double scale);
   // Runs after the control has been placed or scaled.
   virtual void placed() {}
+  // Runs when the window has laid out all its controls (a control that
+  // follows another one's place or type).
+  virtual void windowLaidOut() {}
+  friend class Form;
 
  private:
   std::string name_;
