@@ -61,7 +61,7 @@ void BM_FillLongestCamList(benchmark::State& state) {
   w.enginetype = longest.engineType;
   for (auto _ : state) {
     w.pickers().loadCams(longest.make);
-    benchmark::DoNotOptimize(w.pickers().cams.list.listCount());
+    benchmark::DoNotOptimize(w.pickers().cams().list.listCount());
   }
   state.counters["rows"] = static_cast<double>(longest.rows);
   state.SetLabel(longest.make + " / " + longest.engineType);
@@ -76,7 +76,7 @@ void BM_Fill649CamRows(benchmark::State& state) {
   std::vector<std::string> rows;
   for (CatalogEngineGroup group : kCatalogEngineGroups)
     for (std::string_view row : camRows("Competition Cams", group)) rows.emplace_back(row);
-  ui::ListBox& list = w.pickers().cams.list;
+  ui::ListBox& list = w.pickers().cams().list;
   for (auto _ : state) {
     list.clear();
     for (const std::string& row : rows) list.addItem(row);
@@ -96,7 +96,7 @@ void BM_PistonPickerOk(benchmark::State& state) {
   PartsPickers& p = w.pickers();
   for (auto _ : state) {
     w.btnPistons_Click();
-    p.pistons.list.setListIndex(1);
+    p.pistons().list.setListIndex(1);
     p.btnPistOK_Click();
   }
 }
@@ -111,7 +111,7 @@ void BM_PistonOkStepOnly(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     w.btnPistons_Click();
-    p.pistons.list.setListIndex(1);
+    p.pistons().list.setListIndex(1);
     state.ResumeTiming();
     p.btnPistOK_Click();
   }

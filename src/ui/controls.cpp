@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -26,8 +28,33 @@ QString Q(const std::string& s) { return QString::fromStdString(plemvar::CrToLf(
 
 QPixmap LoadPicture(const std::string& file) {
   QPixmap p;
-  if (!file.empty()) p.load(QString::fromStdString(picturePath(file)));
+  if (file.empty()) return p;
+  // The program's pictures are bitmaps: named as such, the reader needs not
+  // guess their format.
+  const bool bmp = file.size() > 4 && QString::fromStdString(file.substr(file.size() - 4)).toLower() == ".bmp";
+  if (!bmp || !p.load(QString::fromStdString(picturePath(file)), "BMP"))
+    p.load(QString::fromStdString(picturePath(file)));
   return p;  // null (blank) when missing or unreadable
+}
+
+// The pictures of the buttons as shown, kept with their sizes: a button
+// switching between its lit and unlit looks decodes and scales neither
+// again. The decoded files themselves are not kept. Gives the picture and
+// the size it is shown at.
+std::pair<QPixmap, QSize> ShownPicture(const std::string& file, double scale, QSize room) {
+  const QString path = QString::fromStdString(picturePath(file));
+  const QString key = QString("plemvar:%1@%2:%3x%4").arg(path).arg(scale).arg(room.width()).arg(room.height());
+  static QHash<QString, QSize> shownSizes;
+  QPixmap shown;
+  if (QPixmapCache::find(key, &shown) && shownSizes.contains(key)) return {shown, shownSizes.value(key)};
+  const QPixmap picture = LoadPicture(file);
+  if (picture.isNull()) return {};
+  QSize want = picture.size() * scale;
+  QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
+  shown = size == picture.size() ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPixmapCache::insert(key, shown);
+  shownSizes.insert(key, size);
+  return {shown, size};
 }
 }  // namespace
 
@@ -85,7 +112,7 @@ void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
 void Label::headColumnsOf(const ListBox& list) {
   columnsOf_ = &list;
   label()->setWordWrap(false);
-  placed();
+  if (!form().holdsLayout()) placed();
 }
 
 void Label::headColumnsOf(const Label& rows) {
@@ -129,6 +156,21 @@ void Button::click() {
 
 // ---- PictureButton ---------------------------------------------------------
 
+// Shows a picture that waited while its button was hidden in its window.
+class PictureShowFilter : public QObject {
+ public:
+  PictureShowFilter(PictureButton* b, QObject* parent) : QObject(parent), b_(b) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) b_->showPicture();
+    return false;
+  }
+
+ private:
+  PictureButton* b_;
+};
+
 PictureButton::PictureButton(Container& parent, std::string name, Twips place)
     : Control(parent, std::move(name), place) {
   auto* b = new QToolButton;
@@ -137,17 +179,24 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
   QObject::connect(b, &QToolButton::clicked, [this] {
     if (onClick) onClick();
   });
+  b->installEventFilter(new PictureShowFilter(this, b));
   attach(b);
 }
 
 void PictureButton::setPicture(const std::string& fileName) {
+  // The same name may stand for another file once the program's folder
+  // changes: showPicture compares the files themselves.
   picture_ = fileName;
-  refresh();
+  pictureOutdated_ = true;
+  placed();
 }
 
 void PictureButton::setText(const std::string& text) {
+  auto* b = static_cast<QToolButton*>(widget());
+  if (!b || (text == text_ && b->text() == Q(text))) return;
   text_ = text;
-  refresh();
+  b->setText(Q(text_));
+  b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 
 void PictureButton::setDisplayOnly(bool on) {
@@ -156,30 +205,32 @@ void PictureButton::setDisplayOnly(bool on) {
   b->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-void PictureButton::refresh() {
-  auto* b = static_cast<QToolButton*>(widget());
-  if (!b) return;
-  pixmap_ = LoadPicture(picture_);
-  placed();
-  b->setText(Q(text_));
-  b->setToolButtonStyle(text_.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-}
-
 // The picture grows with the button (the window scales with its size), never
-// beyond the button's face.
+// beyond the button's face. It is decoded and scaled only once the button is
+// laid out and not hidden in its window; a hidden one waits until it shows.
 void PictureButton::placed() {
   auto* b = static_cast<QToolButton*>(widget());
+  if (!b || form().holdsLayout() || !b->isVisibleTo(b->window())) return;
+  showPicture();
+}
+
+void PictureButton::showPicture() {
+  auto* b = static_cast<QToolButton*>(widget());
   if (!b) return;
-  if (pixmap_.isNull()) {
-    b->setIcon(QIcon());
+  pictureOutdated_ = false;
+  const double scale = std::max(1.0, form().fontScale());
+  const QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
+  const std::string file = picture_.empty() ? std::string() : picturePath(picture_);
+  if (shownFile_ == file && shownScale_ == scale && shownRoom_ == room) return;
+  shownFile_ = file;
+  shownScale_ = scale;
+  shownRoom_ = room;
+  const auto [shown, size] = picture_.empty() ? std::pair<QPixmap, QSize>() : ShownPicture(picture_, scale, room);
+  if (shown.isNull()) {
+    if (!b->icon().isNull()) b->setIcon(QIcon());
     b->setIconSize(QSize(0, 0));
     return;
   }
-  double scale = std::max(1.0, form().fontScale());
-  QSize want = pixmap_.size() * scale;
-  QSize room = (b->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
-  QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
-  QPixmap shown = size == pixmap_.size() ? pixmap_ : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   // A button in a disabled frame keeps its picture: its look (lit or unlit)
   // is the program's, never greyed out by the platform.
   QIcon icon;

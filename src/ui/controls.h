@@ -63,6 +63,8 @@ class Label : public Control {
 
  protected:
   void placed() override;
+  // Column headings follow the list's type, which it may get after them.
+  void windowLaidOut() override { placed(); }
 
  private:
   QLabel* label() const;
@@ -97,14 +99,19 @@ class PictureButton : public Control {
   void setDisplayOnly(bool on);
   Handler onClick;
   void click();
+  // Decodes and scales the picture for the button as it stands now.
+  void showPicture();
 
  protected:
   void placed() override;
 
  private:
-  void refresh();
   std::string picture_, text_;
-  QPixmap pixmap_;
+  bool pictureOutdated_ = false;
+  // The picture on the button's face, for the scale and room it was made.
+  std::string shownFile_;  // the file shown, by its path
+  double shownScale_ = 0;
+  QSize shownRoom_;
 };
 
 // A static picture (stretched to its place).

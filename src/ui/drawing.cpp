@@ -24,7 +24,11 @@ class SurfaceWidget : public QWidget {
     p.fillRect(e->rect(), ToQ(s_->back_));
     if (!s_->image_.isNull()) p.drawImage(QPoint(0, 0), s_->image_);
   }
-  void resizeEvent(QResizeEvent*) override { s_->ensureImage(); }
+  // A surface that holds a drawing grows with its place; one that holds none
+  // yet gets its back buffer with the first drawing.
+  void resizeEvent(QResizeEvent*) override {
+    if (!s_->image_.isNull()) s_->ensureImage();
+  }
 
  private:
   DrawSurface* s_;
@@ -33,7 +37,6 @@ class SurfaceWidget : public QWidget {
 DrawSurface::DrawSurface(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
   attach(new SurfaceWidget(this));
   widget()->lower();
-  ensureImage();
 }
 
 void DrawSurface::setScale(double twipsPerX, double twipsPerY) {
@@ -46,11 +49,18 @@ void DrawSurface::setBackColor(Rgb c) {
   clear();
 }
 
+// The back buffer covers the surface in the screen's own pixels (its device
+// pixel ratio), so a drawing is as sharp on a high-density screen as the
+// platform allows; the program still draws in its own units.
 void DrawSurface::ensureImage() {
+  const qreal dpr = widget() ? widget()->devicePixelRatioF() : 1.0;
   QSize need = widget() ? widget()->size() : QSize(1, 1);
-  need = need.expandedTo(QSize(1, 1));
-  if (!image_.isNull() && image_.width() >= need.width() && image_.height() >= need.height()) return;
-  QImage bigger(need.expandedTo(image_.size()), QImage::Format_RGB32);
+  need = (QSizeF(need.expandedTo(QSize(1, 1))) * dpr).toSize();
+  if (!image_.isNull() && image_.devicePixelRatio() == dpr && image_.width() >= need.width() &&
+      image_.height() >= need.height())
+    return;
+  QImage bigger(need.expandedTo(image_.devicePixelRatio() == dpr ? image_.size() : QSize()), QImage::Format_RGB32);
+  bigger.setDevicePixelRatio(dpr);
   bigger.fill(ToQ(back_));
   if (!image_.isNull()) {
     QPainter p(&bigger);
@@ -66,8 +76,8 @@ QPointF DrawSurface::toPx(float x, float y) const {
 
 void DrawSurface::clear() {
   ops_.clear();
-  ensureImage();
-  image_.fill(ToQ(back_));
+  // Nothing drawn yet: the widget shows the back colour without a buffer.
+  if (!image_.isNull()) image_.fill(ToQ(back_));
   if (widget()) widget()->update();
 }
 
@@ -122,7 +132,7 @@ void DrawSurface::paintOp(const DrawOp& op) {
 }
 
 Rgb DrawSurface::pixel(float x, float y) const {
-  QPointF pt = toPx(x, y);
+  QPointF pt = toPx(x, y) * image_.devicePixelRatio();
   QPoint ip(static_cast<int>(std::lround(pt.x())), static_cast<int>(std::lround(pt.y())));
   if (!image_.valid(ip)) return back_;
   QColor c = image_.pixelColor(ip);

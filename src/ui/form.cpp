@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -126,7 +127,7 @@ void Control::attach(QWidget* w) {
   w->setParent(parent_->containerWidget());
   w->setObjectName(QString::fromStdString(name_));
   form_->registerControl(this);
-  relayout(form_->pxPerTwip());
+  relayoutIfPlaced();
   w->show();
 }
 
@@ -171,7 +172,11 @@ void Control::applyColors() {
 
 void Control::move(Twips place) {
   place_ = place;
-  relayout(form_->pxPerTwip());
+  relayoutIfPlaced();
+}
+
+void Control::relayoutIfPlaced() {
+  if (!form_->holdsLayout()) relayout(form_->pxPerTwip());
 }
 
 void Control::relayout(double px) {
@@ -182,26 +187,50 @@ void Control::relayout(double px) {
   placed();
 }
 
+namespace {
+// One font object per face, size and weight, shared by every control that
+// shows that type.
+const QFont& SharedFont(bool mono, double points, bool bold) {
+  struct Key {
+    bool mono;
+    double points;
+    bool bold;
+    bool operator==(const Key&) const = default;
+  };
+  static std::vector<std::pair<Key, QFont>> fonts;
+  const Key key{mono, points, bold};
+  for (const auto& [k, f] : fonts)
+    if (k == key) return f;
+  QFont f = mono ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  fonts.emplace_back(key, f);
+  return fonts.back().second;
+}
+}  // namespace
+
 void Control::applyFont(double scale) {
   if (!widget_) return;
-  QFont f = mono_ ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
   // The design sizes are those of a narrow sans-serif face; the faces found
   // here run wider, so they are set a little smaller to fit their places.
   constexpr double kFaceFit = 0.88;
-  f.setPointSizeF(std::max(1.0, points_ * scale * kFaceFit));
-  f.setBold(bold_);
-  widget_->setFont(f);
+  const double points = std::max(1.0, points_ * scale * kFaceFit);
+  if (points == shownPoints_ && bold_ == shownBold_ && mono_ == shownMono_) return;
+  shownPoints_ = points;
+  shownBold_ = bold_;
+  shownMono_ = mono_;
+  widget_->setFont(SharedFont(mono_, points, bold_));
 }
 
 void Control::setFont(double points, bool bold) {
   points_ = points;
   bold_ = bold;
-  applyFont(form_->fontScale());
+  if (!form_->holdsLayout()) applyFont(form_->fontScale());
 }
 
 void Control::setMonospace(bool on) {
   mono_ = on;
-  applyFont(form_->fontScale());
+  if (!form_->holdsLayout()) applyFont(form_->fontScale());
 }
 
 void Control::bringToFront() {
@@ -231,6 +260,8 @@ void Form::createWindow() {
   auto* w = new FormWidget(this);
   root_ = w;
   appeared_ = false;
+  sizePending_ = false;
+  controlsBuilt_ = false;
   QObject::connect(w, &QObject::destroyed, [this] { windowGone(); });
   w->setWindowTitle(QString::fromStdString(caption_));
   Qt::WindowFlags flags = Qt::Window;
@@ -286,15 +317,70 @@ void Form::windowGone() {
 void Form::load() {
   if (root_) return;
   createWindow();
-  createControls();
-  relayout();
+  if (!style_.controlsWhenShown) buildControls();
   onLoad();
+}
+
+// The controls are placed, given their type and pictures once, at the scale
+// of the window as it will first be shown.
+void Form::buildControls() {
+  controlsBuilt_ = true;
+  building_ = true;
+  createControls();
+  building_ = false;
+  const QSize first = firstClientSize();
+  if (!sizePending_) layOut(scaleFor(first));
+}
+
+// Lays out a window still waiting for its size before it is first painted,
+// at the size it has then.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(Form* f, QObject* parent) : QObject(parent), form_(f) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Expose && form_->sizePending_ && form_->client_) {
+      form_->sizePending_ = false;
+      form_->layOut(form_->scaleFor(form_->client_->size()));
+    }
+    return false;
+  }
+
+ private:
+  Form* form_;
+};
+
+QSize Form::firstClientSize() {
+  if (style_.scaling != Scaling::FitWindow) return client_->size();
+  QSize size(widthTwips_ / 15, heightTwips_ / 15);
+  if (style_.maximized && !appeared_) {
+    // A window that opens maximized fills the screen's free area, less its
+    // frame where the platform already knows it.
+    root_->winId();
+    QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      QWindow* window = root_->windowHandle();
+      QMargins frame = window ? window->frameMargins() : QMargins();
+      size = screen->availableGeometry().size().shrunkBy(frame);
+      // A window manager tells the frame only once the window is on the
+      // screen: the controls then wait for the maximized size (or the first
+      // painting, whichever comes first) to be laid out once.
+      if (window && frame.isNull() && !style_.borderless) {
+        sizePending_ = true;
+        window->installEventFilter(new ExposeWatch(this, window));
+      }
+    }
+  }
+  if (menuBar_) size.rheight() -= menuBar_->sizeHint().height();
+  return size;
 }
 
 bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
   load();
+  if (!controlsBuilt_) buildControls();
   // A window with an owner stays above it (and goes with it); one without a
   // place of its own opens over the middle of its owner.
   if (owner_ && owner_->window() && root_->parentWidget() != owner_->window()) {
@@ -442,18 +528,43 @@ void Form::unregisterControl(Control* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
-void Form::relayout() {
-  if (!client_) return;
+double Form::scaleFor(QSize size) const {
   double px = 1.0 / 15.0;
-  if (style_.scaling == Scaling::FitWindow && client_->width() > 0 && client_->height() > 0) {
-    px = std::min(client_->width() / static_cast<double>(widthTwips_),
-                  client_->height() / static_cast<double>(heightTwips_));
+  if (style_.scaling == Scaling::FitWindow && size.width() > 0 && size.height() > 0) {
+    px = std::min(size.width() / static_cast<double>(widthTwips_), size.height() / static_cast<double>(heightTwips_));
     px = std::max(px, 1.0 / 30.0);
   }
-  bool changed = px != pxPerTwip_;
+  return px;
+}
+
+void Form::addControls(const std::function<void()>& build) {
+  const std::size_t first = controls_.size();
+  const bool outer = building_;
+  building_ = true;
+  build();
+  building_ = outer;
+  if (outer) return;
+  for (std::size_t i = first; i < controls_.size(); ++i) controls_[i]->relayout(pxPerTwip_);
+  for (std::size_t i = first; i < controls_.size(); ++i) controls_[i]->windowLaidOut();
+}
+
+void Form::layOut(double px) {
   pxPerTwip_ = px;
-  if (changed || true)
-    for (Control* c : controls_) c->relayout(px);
+  for (Control* c : controls_) c->relayout(px);
+  for (Control* c : controls_) c->windowLaidOut();
+}
+
+void Form::relayout() {
+  if (!client_ || building_) return;
+  // A window opening maximized first gets its normal size from Qt, then the
+  // maximized one: it is laid out for the maximized size only.
+  if (style_.maximized && root_->isMaximized() && root_->size() == QSize(widthTwips_ / 15, heightTwips_ / 15))
+    return;
+  double px = scaleFor(client_->size());
+  if (px != pxPerTwip_ || sizePending_) {
+    sizePending_ = false;
+    layOut(px);
+  }
 }
 
 std::string programFolder() {

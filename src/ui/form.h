@@ -76,6 +76,9 @@ class Control {
 
   QWidget* widget() const { return widget_; }
   void relayout(double pxPerTwip);
+  // Places the control at its window's scale unless the window is still
+  // building its controls (it lays them all out once when it is done).
+  void relayoutIfPlaced();
 
  protected:
   void attach(QWidget* w);  // called by each control's constructor
@@ -83,6 +86,10 @@ class Control {
   virtual void applyFont(double scale);
   // Runs after the control has been placed or scaled.
   virtual void placed() {}
+  // Runs when the window has laid out all its controls (a control that
+  // follows another one's place or type).
+  virtual void windowLaidOut() {}
+  friend class Form;
 
  private:
   std::string name_;
@@ -94,6 +101,9 @@ class Control {
   bool hasBack_ = false, hasFore_ = false;
   double points_ = 8.25;
   bool bold_ = false, mono_ = false;
+  // The type last given to the widget (none yet: size 0).
+  double shownPoints_ = 0;
+  bool shownBold_ = false, shownMono_ = false;
 };
 
 class Form : public Container {
@@ -108,6 +118,9 @@ class Form : public Container {
     Scaling scaling = Scaling::Fixed;
     bool hasLeftTop = false;      // placed at `left`, `top` (twips on the screen)
     int left = 0, top = 0;
+    // The controls are built when the window is first shown, not when it is
+    // loaded (a window loaded hidden at start-up).
+    bool controlsWhenShown = false;
   };
 
   Form(std::string name, std::string caption, int widthTwips, int heightTwips, Style style);
@@ -169,7 +182,15 @@ class Form : public Container {
 
   void registerControl(Control* c);
   void unregisterControl(Control* c);
+  // Lays the controls out again when the window's scale changed.
   void relayout();
+  // True while the controls wait to be laid out together: while the window
+  // builds them, and while a window opening maximized waits for its size
+  // where the platform cannot tell it beforehand.
+  bool holdsLayout() const { return building_ || sizePending_; }
+  // Builds controls after the window was loaded (parts of it made when first
+  // needed), laying out each of them once.
+  void addControls(const std::function<void()>& build);
 
  protected:
   // Builds the controls as designed; called at every (re)creation.
@@ -187,6 +208,14 @@ class Form : public Container {
  private:
   void createWindow();
   void destroyWindow();
+  // Builds the controls and lays them out once.
+  void buildControls();
+  // The scale for a client area of `size`.
+  double scaleFor(QSize size) const;
+  // The client area the window will have when it is first shown.
+  QSize firstClientSize();
+  // Lays out every control at `px`.
+  void layOut(double px);
   // The Qt window went with the window it stands above.
   void windowGone();
 
@@ -203,6 +232,10 @@ class Form : public Container {
   bool shown_ = false, enabled_ = true, busy_ = false;
   bool inActivate_ = false, inPaint_ = false, paintQueued_ = false, refillsOnPaint_ = false;
   bool loading_ = false;
+  bool building_ = false;
+  bool sizePending_ = false;
+  bool controlsBuilt_ = false;
+  friend class ExposeWatch;
   bool appeared_ = false;  // shown at least once since the window was created
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;

@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, StartsInTheNoEngineState) {
   }
   EXPECT_TRUE(answers.messages.empty());
   auto& p = w().pickers();
-  for (auto* picker : {&p.cams, &p.pistons, &p.rods, &p.heads, &p.man, &p.carb})
+  for (auto* picker : {&p.cams(), &p.pistons(), &p.rods(), &p.heads(), &p.man(), &p.carb()})
     EXPECT_FALSE(picker->frame.visible()) << picker->frame.name();
   EXPECT_FALSE(k().frmCustInt.visible());
   EXPECT_FALSE(camtools().shown());

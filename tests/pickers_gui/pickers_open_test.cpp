@@ -57,31 +57,31 @@ TEST_F(PickersOpenTest, OpenersEnableTheMakesServingTheEngine) {
       setEngine(c.key, bore);
 
       k().btnCams.click();
-      EXPECT_EQ(p().cams.enabledCaptions(), c.cams);
-      EXPECT_EQ(p().cams.list.items(), Rows(camRows("OEM", c.key)));
-      p().cams.cancel.click();
+      EXPECT_EQ(p().cams().enabledCaptions(), c.cams);
+      EXPECT_EQ(p().cams().list.items(), Rows(camRows("OEM", c.key)));
+      p().cams().cancel.click();
 
       k().btnRods.click();
-      EXPECT_EQ(p().rods.enabledCaptions(), c.rods);
-      EXPECT_EQ(p().rods.list.items(), Rows(RodRows("OEM", c.key)));
-      p().rods.cancel.click();
+      EXPECT_EQ(p().rods().enabledCaptions(), c.rods);
+      EXPECT_EQ(p().rods().list.items(), Rows(RodRows("OEM", c.key)));
+      p().rods().cancel.click();
 
       k().btnHeads.click();
-      EXPECT_EQ(p().heads.enabledCaptions(), c.heads);
-      EXPECT_EQ(p().heads.list.items(), Rows(HeadRows("OEM", c.key, bore)));
-      p().heads.cancel.click();
+      EXPECT_EQ(p().heads().enabledCaptions(), c.heads);
+      EXPECT_EQ(p().heads().list.items(), Rows(HeadRows("OEM", c.key, bore)));
+      p().heads().cancel.click();
 
       // The OEM manifolds list "Stock 4-barrel" whatever the engine.
       k().btnMan.click();
-      EXPECT_EQ(p().man.enabledCaptions(), c.manifolds);
-      EXPECT_EQ(p().man.list.items(), Rows(ManifoldRows("OEM", c.key, 0)));
-      p().man.cancel.click();
+      EXPECT_EQ(p().man().enabledCaptions(), c.manifolds);
+      EXPECT_EQ(p().man().list.items(), Rows(ManifoldRows("OEM", c.key, 0)));
+      p().man().cancel.click();
 
       // Every carburetor make, whatever the engine.
       k().btnCarbs.click();
-      EXPECT_EQ(p().carb.enabledCaptions(), (Names{"Carter", "Edelbrock", "Holley", "Rochester"}));
-      EXPECT_EQ(p().carb.list.items(), Rows(CarbRows("Carter")));
-      p().carb.cancel.click();
+      EXPECT_EQ(p().carb().enabledCaptions(), (Names{"Carter", "Edelbrock", "Holley", "Rochester"}));
+      EXPECT_EQ(p().carb().list.items(), Rows(CarbRows("Carter")));
+      p().carb().cancel.click();
     }
   }
   EXPECT_TRUE(answers.messages.empty());
@@ -91,17 +91,17 @@ TEST_F(PickersOpenTest, TextsThatNameNoEngineTypeOfferOemAlone) {
   for (const std::string& key : kNoEngineTypes) {
     SCOPED_TRACE("engine type \"" + key + "\"");
     setEngine(key, 4.5f);
-    for (auto [button, picker] : {std::pair{&k().btnCams, &p().cams}, std::pair{&k().btnPistons, &p().pistons},
-                                  std::pair{&k().btnRods, &p().rods}, std::pair{&k().btnHeads, &p().heads}}) {
+    for (auto [button, picker] : {std::pair{&k().btnCams, &p().cams()}, std::pair{&k().btnPistons, &p().pistons()},
+                                  std::pair{&k().btnRods, &p().rods()}, std::pair{&k().btnHeads, &p().heads()}}) {
       button->click();
       EXPECT_EQ(picker->enabledCaptions(), std::vector<std::string>{"OEM"}) << picker->frame.name();
       EXPECT_EQ(picker->list.listCount(), 0) << picker->frame.name();
       picker->cancel.click();
     }
     k().btnMan.click();
-    EXPECT_EQ(p().man.enabledCaptions(), std::vector<std::string>{"OEM"});
-    EXPECT_EQ(p().man.list.items(), Rows(ManifoldRows("OEM", "", 0)));
-    p().man.cancel.click();
+    EXPECT_EQ(p().man().enabledCaptions(), std::vector<std::string>{"OEM"});
+    EXPECT_EQ(p().man().list.items(), Rows(ManifoldRows("OEM", "", 0)));
+    p().man().cancel.click();
   }
 }
 
@@ -163,11 +163,11 @@ TEST_F(PickersOpenTest, PistonMakesFollowThePickersTableByEngineAndBore) {
     const float bore = static_cast<float>(LeadingValue(c.boreText));
     setEngine(c.key, bore);
     k().btnPistons.click();
-    EXPECT_EQ(Sorted(p().pistons.enabledCaptions()), Sorted(c.enabled));
-    EXPECT_EQ(p().pistons.selectedCaption(), c.defaultMake);
-    EXPECT_EQ(p().pistons.list.items(), Rows(pistonRows(c.defaultMake, c.key, bore)));
-    EXPECT_EQ(p().pistons.list.listIndex(), -1);
-    p().pistons.cancel.click();
+    EXPECT_EQ(Sorted(p().pistons().enabledCaptions()), Sorted(c.enabled));
+    EXPECT_EQ(p().pistons().selectedCaption(), c.defaultMake);
+    EXPECT_EQ(p().pistons().list.items(), Rows(pistonRows(c.defaultMake, c.key, bore)));
+    EXPECT_EQ(p().pistons().list.listIndex(), -1);
+    p().pistons().cancel.click();
   }
 }
 
@@ -181,12 +181,12 @@ TEST_F(PickersOpenTest, OpensOnTheDefaultListWhateverMakeWasChosenLast) {
     std::vector<std::string> defaultRows;
   };
   const Case cases[] = {
-      {&k().btnRods, &p().rods, "Callies", "OEM", Rows(RodRows("OEM", w().enginetype))},
-      {&k().btnHeads, &p().heads, "World", "OEM", Rows(HeadRows("OEM", w().enginetype, w().BORE))},
-      {&k().btnMan, &p().man, "Weiand", "OEM", Rows(ManifoldRows("OEM", w().enginetype, 0))},
-      {&k().btnCarbs, &p().carb, "Rochester", "Carter", Rows(CarbRows("Carter"))},
-      {&k().btnPistons, &p().pistons, "Wiseco", "OEM", Rows(pistonRows("OEM", w().enginetype, w().BORE))},
-      {&k().btnCams, &p().cams, "", "OEM", Rows(camRows("OEM", w().enginetype))},
+      {&k().btnRods, &p().rods(), "Callies", "OEM", Rows(RodRows("OEM", w().enginetype))},
+      {&k().btnHeads, &p().heads(), "World", "OEM", Rows(HeadRows("OEM", w().enginetype, w().BORE))},
+      {&k().btnMan, &p().man(), "Weiand", "OEM", Rows(ManifoldRows("OEM", w().enginetype, 0))},
+      {&k().btnCarbs, &p().carb(), "Rochester", "Carter", Rows(CarbRows("Carter"))},
+      {&k().btnPistons, &p().pistons(), "Wiseco", "OEM", Rows(pistonRows("OEM", w().enginetype, w().BORE))},
+      {&k().btnCams, &p().cams(), "", "OEM", Rows(camRows("OEM", w().enginetype))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picker->frame.name());
@@ -205,16 +205,40 @@ TEST_F(PickersOpenTest, OpensOnTheDefaultListWhateverMakeWasChosenLast) {
   }
 }
 
+// The frames are built when first needed, hidden and in their start state;
+// opening one builds that one alone, and a frame built stays as it was left.
+TEST_F(PickersOpenTest, FramesAreBuiltWhenFirstNeededAndKeepWhatTheyHold) {
+  const char* frames[] = {"frmCams", "frmPistons", "frmRods", "frmHeads", "frmMan", "frmCarb"};
+  for (const char* f : frames) EXPECT_FALSE(p().built(f)) << f;
+  EXPECT_EQ(w().window()->findChild<QWidget*>("frmCams"), nullptr);
+  chooseEngine("Chevy", 1, 0);
+  k().btnCams.click();
+  EXPECT_TRUE(p().built("frmCams"));
+  for (const char* f : {"frmPistons", "frmRods", "frmHeads", "frmMan", "frmCarb"}) EXPECT_FALSE(p().built(f)) << f;
+  EXPECT_TRUE(p().cams().frame.visible());
+  p().cams().option("Crane")->click();
+  p().cams().list.setListIndex(2);
+  const std::string row = p().cams().list.text();
+  p().cams().cancel.click();
+  EXPECT_FALSE(p().cams().frame.visible());
+  EXPECT_EQ(p().cams().selectedCaption(), "Crane");
+  EXPECT_EQ(p().cams().list.text(), row);
+  // Built on first touch, a frame is hidden and as designed.
+  EXPECT_FALSE(p().carb().frame.visible());
+  EXPECT_EQ(p().carb().selectedCaption(), "Carter");
+  EXPECT_EQ(p().carb().list.listCount(), 0);
+}
+
 TEST_F(PickersOpenTest, TheRodPickerStartsOnOliverAndOpensOnOem) {
-  EXPECT_TRUE(p().rods.option("Oliver")->value());
-  EXPECT_FALSE(p().rods.option("Oliver")->enabled());
-  EXPECT_FALSE(p().rods.option("OEM")->value());
-  EXPECT_TRUE(p().rods.option("OEM")->enabled());
+  EXPECT_TRUE(p().rods().option("Oliver")->value());
+  EXPECT_FALSE(p().rods().option("Oliver")->enabled());
+  EXPECT_FALSE(p().rods().option("OEM")->value());
+  EXPECT_TRUE(p().rods().option("OEM")->enabled());
   chooseEngine("Ford", 4, 0);  // Ford FE block
   k().btnRods.click();
-  EXPECT_TRUE(p().rods.option("OEM")->value());
-  EXPECT_EQ(p().rods.enabledCaptions(), std::vector<std::string>{"OEM"});
-  EXPECT_EQ(p().rods.list.items(), (std::vector<std::string>{"  6.486                  ", "  6.490                  ",
+  EXPECT_TRUE(p().rods().option("OEM")->value());
+  EXPECT_EQ(p().rods().enabledCaptions(), std::vector<std::string>{"OEM"});
+  EXPECT_EQ(p().rods().list.items(), (std::vector<std::string>{"  6.486                  ", "  6.490                  ",
                                                               "  6.538                  ", "  6.542                  "}));
 }
 
@@ -224,18 +248,18 @@ TEST_F(PickersOpenTest, OpeningPutsTheMainWindowInItsDisabledState) {
   EXPECT_TRUE(w().Disabled);
   EXPECT_FALSE(k().frmParts.enabled());
   EXPECT_FALSE(k().frmEngine.enabled());
-  EXPECT_TRUE(p().heads.frame.visible());
+  EXPECT_TRUE(p().heads().frame.visible());
   EXPECT_EQ(k().lblInst.caption(), kInsParts);
   // No second picker from the disabled "Parts Catalogs" frame.
   k().btnCams.click();
-  EXPECT_FALSE(p().cams.frame.visible());
+  EXPECT_FALSE(p().cams().frame.visible());
   // The frame's own controls respond.
-  p().heads.option("World")->click();
-  EXPECT_EQ(p().heads.list.items(), Rows(HeadRows("World", w().enginetype, w().BORE)));
-  p().heads.cancel.click();
+  p().heads().option("World")->click();
+  EXPECT_EQ(p().heads().list.items(), Rows(HeadRows("World", w().enginetype, w().BORE)));
+  p().heads().cancel.click();
   EXPECT_FALSE(w().Disabled);
   EXPECT_TRUE(k().frmParts.enabled());
-  EXPECT_FALSE(p().heads.frame.visible());
+  EXPECT_FALSE(p().heads().frame.visible());
 }
 
 TEST_F(PickersOpenTest, NoEngineChosenRefusesEveryPickerButTheCarburetors) {
@@ -251,7 +275,7 @@ TEST_F(PickersOpenTest, NoEngineChosenRefusesEveryPickerButTheCarburetors) {
     EXPECT_FALSE(w().Disabled);
     EXPECT_TRUE(k().frmEngine.enabled());
   }
-  for (auto* picker : {&p().cams, &p().pistons, &p().rods, &p().heads, &p().man}) {
+  for (auto* picker : {&p().cams(), &p().pistons(), &p().rods(), &p().heads(), &p().man()}) {
     EXPECT_FALSE(picker->frame.visible()) << picker->frame.name();
     EXPECT_EQ(picker->list.listCount(), 0) << picker->frame.name();
   }
@@ -264,50 +288,50 @@ TEST_F(PickersOpenTest, NoEngineChosenRefusesEveryPickerButTheCarburetors) {
   answers.clear();
   w().btnRods_Click();
   EXPECT_TRUE(answers.messages.empty());
-  EXPECT_TRUE(p().rods.frame.visible());
-  p().rods.cancel.click();
+  EXPECT_TRUE(p().rods().frame.visible());
+  p().rods().cancel.click();
   // The carburetors need no engine.
   setEngine("", 0.0f, 0.0f);
   answers.clear();
   w().btnCarbs_Click();
   EXPECT_TRUE(answers.messages.empty());
-  EXPECT_TRUE(p().carb.frame.visible());
+  EXPECT_TRUE(p().carb().frame.visible());
   EXPECT_TRUE(w().Disabled);
-  EXPECT_EQ(p().carb.list.items(), Rows(CarbRows("Carter")));
+  EXPECT_EQ(p().carb().list.items(), Rows(CarbRows("Carter")));
 }
 
 TEST_F(PickersOpenTest, AMakesClickListsItsRowsInStoredOrderAndDropsTheHighlight) {
   chooseEngine("Mopar", 3, 1);  // Mopar RB Block
   k().btnRods.click();
-  p().rods.list.setListIndex(0);
-  p().rods.option("Merchart")->click();
+  p().rods().list.setListIndex(0);
+  p().rods().option("Merchart")->click();
   // The catalog's order, which is not ascending.
-  EXPECT_EQ(p().rods.list.items(), (std::vector<std::string>{"  6.800                  ", "  6.768                  "}));
-  EXPECT_EQ(p().rods.list.listIndex(), -1);
-  p().rods.cancel.click();
+  EXPECT_EQ(p().rods().list.items(), (std::vector<std::string>{"  6.800                  ", "  6.768                  "}));
+  EXPECT_EQ(p().rods().list.listIndex(), -1);
+  p().rods().cancel.click();
 
   // A repeated row is listed each time it is filed.
   setEngine("Ford FE block", 4.13f);
   k().btnHeads.click();
-  const std::vector<std::string> large = p().heads.list.items();
+  const std::vector<std::string> large = p().heads().list.items();
   EXPECT_EQ(large.size(), 15u);
   EXPECT_EQ(std::count(large.begin(), large.end(), "  71.2 cc        2.04         1.57             .470"), 3);
-  p().heads.cancel.click();
+  p().heads().cancel.click();
   setEngine("Ford FE block", 4.12f);
   k().btnHeads.click();
-  EXPECT_EQ(p().heads.list.listCount(), 3);
-  p().heads.cancel.click();
+  EXPECT_EQ(p().heads().list.listCount(), 3);
+  p().heads().cancel.click();
 
   // The OEM manifolds follow the carburetor's barrels.
   setEngine("SB Chevy - small journal", 4.0f);
   k().btnMan.click();
-  EXPECT_EQ(p().man.list.listCount(), 3);
-  p().man.cancel.click();
+  EXPECT_EQ(p().man().list.listCount(), 3);
+  p().man().cancel.click();
   w().Barrels = 4;
   k().btnMan.click();
-  ASSERT_EQ(p().man.list.listCount(), 2);
-  EXPECT_EQ(p().man.list.list(0).substr(0, 16), "  Stock 4-barrel");
-  p().man.cancel.click();
+  ASSERT_EQ(p().man().list.listCount(), 2);
+  EXPECT_EQ(p().man().list.list(0).substr(0, 16), "  Stock 4-barrel");
+  p().man().cancel.click();
 }
 
 // Each heading word stands over its column of the rows: heading and rows
@@ -320,9 +344,9 @@ TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
     int occurrence;  // 0-based, for a word the line holds more than once
     int from, to;    // the field's columns in a row, counted from 1
   };
-  ui::Label* cam = p().cams.header.get();
-  ui::Label* piston = p().pistons.header.get();
-  ui::Label* head = p().heads.header.get();
+  ui::Label* cam = p().cams().header.get();
+  ui::Label* piston = p().pistons().header.get();
+  ui::Label* head = p().heads().header.get();
   const Word words[] = {
       {cam, 0, ".050 Dur", 0, 2, 8},  {cam, 0, "Lift", 0, 12, 18},   {cam, 0, "Centers", 0, 22, 28},
       {cam, 0, "Lobe", 0, 32, 34},    {cam, 0, "Lifter", 0, 39, 40}, {cam, 1, "Int/Exh", 0, 2, 8},
@@ -359,7 +383,7 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
   for (int size = 0; size < 2; ++size) {
     if (size == 1) w().window()->resize(1600, 1000);
     processEvents();
-    for (CatalogPicker* picker : {&p().cams, &p().pistons, &p().heads}) {
+    for (CatalogPicker* picker : {&p().cams(), &p().pistons(), &p().heads()}) {
       SCOPED_TRACE(picker->frame.name() + (size ? " large" : " small"));
       picker->frame.setVisible(true);
       ui::Label& header = *picker->header;
@@ -388,19 +412,19 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
 }
 
 TEST_F(PickersOpenTest, ListsShowTheirRowsInAFixedPitchFaceUnderTheirHeaders) {
-  EXPECT_EQ(p().rods.header, nullptr);
-  EXPECT_EQ(p().man.header, nullptr);
-  EXPECT_EQ(p().carb.header, nullptr);
+  EXPECT_EQ(p().rods().header, nullptr);
+  EXPECT_EQ(p().man().header, nullptr);
+  EXPECT_EQ(p().carb().header, nullptr);
   struct Named {
     CatalogPicker* picker;
     const char *frame, *caption, *list, *ok, *cancel;
   };
-  for (const Named& n : {Named{&p().cams, "frmCams", "Camshafts", "lstCam", "btnCamOK", "btnCamCancel"},
-                         Named{&p().pistons, "frmPistons", "Pistons", "lstPistons", "btnPistOK", "btnPistCancel"},
-                         Named{&p().rods, "frmRods", "Rods", "lstRod", "btnRodOK", "btnRodCancel"},
-                         Named{&p().heads, "frmHeads", "Heads", "lstHead", "btnHeadsOK", "btnHeadCancel"},
-                         Named{&p().man, "frmMan", "Manifolds", "lstMan", "btnManOK", "btnManCancel"},
-                         Named{&p().carb, "frmCarb", "Carburetors", "lstCrb", "btnCrbOK", "btnCarbCancel"}}) {
+  for (const Named& n : {Named{&p().cams(), "frmCams", "Camshafts", "lstCam", "btnCamOK", "btnCamCancel"},
+                         Named{&p().pistons(), "frmPistons", "Pistons", "lstPistons", "btnPistOK", "btnPistCancel"},
+                         Named{&p().rods(), "frmRods", "Rods", "lstRod", "btnRodOK", "btnRodCancel"},
+                         Named{&p().heads(), "frmHeads", "Heads", "lstHead", "btnHeadsOK", "btnHeadCancel"},
+                         Named{&p().man(), "frmMan", "Manifolds", "lstMan", "btnManOK", "btnManCancel"},
+                         Named{&p().carb(), "frmCarb", "Carburetors", "lstCrb", "btnCrbOK", "btnCarbCancel"}}) {
     EXPECT_EQ(n.picker->frame.name(), n.frame);
     EXPECT_EQ(n.picker->frame.caption(), n.caption);
     EXPECT_FALSE(n.picker->frame.visible());
@@ -414,12 +438,12 @@ TEST_F(PickersOpenTest, ListsShowTheirRowsInAFixedPitchFaceUnderTheirHeaders) {
     EXPECT_LE(f.left + f.width, k().Frame1.place().left) << n.frame;
     EXPECT_LE(f.top + f.height, 6555) << n.frame;
   }
-  EXPECT_EQ(p().cams.options.size(), 14u);
-  EXPECT_EQ(p().pistons.options.size(), 15u);
-  EXPECT_EQ(p().rods.options.size(), 11u);
-  EXPECT_EQ(p().heads.options.size(), 6u);
-  EXPECT_EQ(p().man.options.size(), 5u);
-  EXPECT_EQ(p().carb.options.size(), 4u);
+  EXPECT_EQ(p().cams().options.size(), 14u);
+  EXPECT_EQ(p().pistons().options.size(), 15u);
+  EXPECT_EQ(p().rods().options.size(), 11u);
+  EXPECT_EQ(p().heads().options.size(), 6u);
+  EXPECT_EQ(p().man().options.size(), 5u);
+  EXPECT_EQ(p().carb().options.size(), 4u);
 }
 
 }  // namespace

@@ -31,18 +31,18 @@ class PickersOrderTest : public PickersTest {
 
 TEST_F(PickersOrderTest, FordFeCamWarningComesAfterTheSummaryAndTheEnabledState) {
   chooseEngine("Ford", 4, 0);  // Ford FE block
-  choose(k().btnCams, p().cams, "", 0);
-  const std::string row = p().cams.list.text();
+  choose(k().btnCams, p().cams(), "", 0);
+  const std::string row = p().cams().list.text();
   ASSERT_FALSE(row.empty());
   bool seen = false;
   watch.onMessage = [&](const ui::MessageCall&) {
     seen = true;
     EXPECT_EQ(w().CAM, row);
-    EXPECT_FALSE(p().cams.frame.visible());
+    EXPECT_FALSE(p().cams().frame.visible());
     EXPECT_FALSE(w().Disabled);
     EXPECT_EQ(k().sumCamData.caption(), Left(row, 34));
   };
-  p().cams.ok.click();
+  p().cams().ok.click();
   EXPECT_TRUE(seen);
 }
 
@@ -52,13 +52,13 @@ TEST_F(PickersOrderTest, ClosedChamberWarningOfThePistonsComesBeforeTheChecks) {
   w().ROD = 7.0f;                                          // the short block stands above the deck
   w().CAM = " 242/242   496/492   106/106   106    S ";  // a cam, and a domed piston below
   w().CH = 0;
-  choose(k().btnPistons, p().pistons, "", 0);
-  ASSERT_EQ(p().pistons.list.text(), " 4.094     1.747     12.0cc      7.8:1");
+  choose(k().btnPistons, p().pistons(), "", 0);
+  ASSERT_EQ(p().pistons().list.text(), " 4.094     1.747     12.0cc      7.8:1");
   bool seen = false;
   watch.onMessage = [&](const ui::MessageCall& m) {
     seen = true;
     EXPECT_EQ(m.title, "Warning");
-    EXPECT_FALSE(p().pistons.frame.visible());
+    EXPECT_FALSE(p().pistons().frame.visible());
     EXPECT_EQ(w().CH, 1.747f);
     EXPECT_EQ(w().VOLP, 12.0f);
     // Neither the deck check nor frmEnable has run yet.
@@ -66,7 +66,7 @@ TEST_F(PickersOrderTest, ClosedChamberWarningOfThePistonsComesBeforeTheChecks) {
     EXPECT_TRUE(w().Disabled);
     EXPECT_FALSE(k().frmWarnCollide.visible());
   };
-  p().pistons.ok.click();
+  p().pistons().ok.click();
   ASSERT_TRUE(seen);
 
   // Both geometry warnings stand: the whole window waits for the deck
@@ -90,15 +90,15 @@ TEST_F(PickersOrderTest, HeadWarningsComeAfterTheHeadIsStoredAndBeforeFrmEnable)
   w().VOLP = 5;
   w().ManMfg = "Edelbrock";
   k().optPortProf.click();
-  choose(k().btnHeads, p().heads, "World", 0);  // 109.0 cc
-  const std::string row = p().heads.list.text();
+  choose(k().btnHeads, p().heads(), "World", 0);  // 109.0 cc
+  const std::string row = p().heads().list.text();
   ASSERT_EQ(row.substr(0, 6), " 109.0");
   const std::string summaryBefore = k().sumHeadMFG.caption();
   int seen = 0;
   watch.onMessage = [&](const ui::MessageCall& m) {
     ++seen;
     EXPECT_EQ(m.title, "Warning");
-    EXPECT_FALSE(p().heads.frame.visible());
+    EXPECT_FALSE(p().heads().frame.visible());
     EXPECT_EQ(w().HEAD, row);
     EXPECT_EQ(w().VCD, 0.577f);
     EXPECT_EQ(w().HeadMfg, "World");
@@ -106,7 +106,7 @@ TEST_F(PickersOrderTest, HeadWarningsComeAfterTheHeadIsStoredAndBeforeFrmEnable)
     EXPECT_TRUE(w().Disabled);                              // frmEnable comes last
     EXPECT_EQ(k().sumHeadMFG.caption(), summaryBefore);     // and UpdateSum after it
   };
-  p().heads.ok.click();
+  p().heads().ok.click();
   EXPECT_EQ(seen, 2);
   EXPECT_FALSE(w().Disabled);
   EXPECT_EQ(k().sumHeadMFG.caption(), "World");
@@ -116,15 +116,15 @@ TEST_F(PickersOrderTest, ManifoldWarningComesBeforeAnythingIsStored) {
   chooseEngine("Ford", 2, 0);  // Ford 351W
   w().ManMfg = "Weiand";
   w().Manifold = "Weiand Stealth";
-  choose(k().btnMan, p().man, "Edelbrock", 0);
+  choose(k().btnMan, p().man(), "Edelbrock", 0);
   bool seen = false;
   watch.onMessage = [&](const ui::MessageCall&) {
     seen = true;
-    EXPECT_TRUE(p().man.frame.visible());
+    EXPECT_TRUE(p().man().frame.visible());
     EXPECT_EQ(w().ManMfg, "Weiand");
     EXPECT_EQ(w().Manifold, "Weiand Stealth");
   };
-  p().man.ok.click();
+  p().man().ok.click();
   EXPECT_TRUE(seen);
   EXPECT_EQ(w().ManMfg, "Edelbrock");
   EXPECT_EQ(w().Manifold, "Edelbrock Performer");
@@ -141,12 +141,12 @@ TEST_F(PickersOrderTest, NothingHighlightedGivesEachPickersNoticeBeforeTheFrameC
     CatalogPicker* picker;
     const char* notice;
   };
-  for (const Case& c : {Case{&k().btnCarbs, &p().carb, "A carburetor was not selected"},
-                        Case{&k().btnCams, &p().cams, "A cam was not selected"},
-                        Case{&k().btnPistons, &p().pistons, "No pistons were selected"},
-                        Case{&k().btnMan, &p().man, "A manifold was not selected"},
-                        Case{&k().btnRods, &p().rods, "No rods were selected"},
-                        Case{&k().btnHeads, &p().heads, "No heads were selected"}}) {
+  for (const Case& c : {Case{&k().btnCarbs, &p().carb(), "A carburetor was not selected"},
+                        Case{&k().btnCams, &p().cams(), "A cam was not selected"},
+                        Case{&k().btnPistons, &p().pistons(), "No pistons were selected"},
+                        Case{&k().btnMan, &p().man(), "A manifold was not selected"},
+                        Case{&k().btnRods, &p().rods(), "No rods were selected"},
+                        Case{&k().btnHeads, &p().heads(), "No heads were selected"}}) {
     SCOPED_TRACE(c.picker->frame.name());
     watch.clear();
     bool seen = false;

@@ -307,7 +307,7 @@ class SnapshotResponder : public ui::ScriptedResponder {
   std::vector<Snapshot> snapshots;
   ui::MsgAnswer message(const ui::MessageCall& call) override {
     MainWindow& m = Form1();
-    snapshots.push_back({call.title, ms().shown(), m.enabled(), m.pickers().man.frame.visible(),
+    snapshots.push_back({call.title, ms().shown(), m.enabled(), m.pickers().man().frame.visible(),
                          m.c().frmWarnCollide.visible(),
                          ui::formExists<DeckWarningWindow>() && warning().shown(), m.STROKE});
     return ScriptedResponder::message(call);
@@ -363,7 +363,7 @@ TEST_F(ShopMachineShop, FollowUpsRunInOrderAfterTheCombinationIsStored) {
   EXPECT_FALSE(m.enabled());
   EXPECT_FALSE(m.Disabled);
   EXPECT_TRUE(m.c().frmWarnCollide.visible());
-  EXPECT_TRUE(m.pickers().man.frame.visible());
+  EXPECT_TRUE(m.pickers().man().frame.visible());
   EXPECT_GT(m.CID, 0.0f);
   EXPECT_EQ(m.PistonMfg, "Custom");
   EXPECT_EQ(ms().c(), nullptr);

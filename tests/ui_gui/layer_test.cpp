@@ -322,6 +322,44 @@ TEST_F(LayerTest, DrawingIsRecordedAndPersistent) {
   EXPECT_EQ(s.pixel(50, 10), ui::kWhite);
 }
 
+// A surface holds no back buffer until something is drawn on it: its back
+// colour alone shows, and reads back, without one.
+TEST_F(LayerTest, SurfaceGetsItsBackBufferWithTheFirstDrawing) {
+  Probe& p = ui::formInstance<Probe>();
+  ui::DrawSurface s(p, "surface", {0, 0, 4800, 3600});
+  s.setBackColor(ui::kGrey);
+  s.clear();
+  EXPECT_TRUE(s.image().isNull());
+  EXPECT_EQ(s.pixel(50, 10), ui::kGrey);
+  s.setScale(15, 15);
+  s.line(10, 10, 100, 10, ui::kRed);
+  ASSERT_FALSE(s.image().isNull());
+  EXPECT_GE(s.image().size().width(), s.widget()->width());
+  EXPECT_EQ(s.pixel(50, 10), ui::kRed);
+  EXPECT_EQ(s.pixel(50, 100), ui::kGrey);
+}
+
+// A picture button hidden in its window decodes its picture only when it
+// shows; one in view shows its picture at once.
+TEST_F(LayerTest, PictureOfAHiddenButtonWaitsUntilItShows) {
+  Probe& p = ui::formInstance<Probe>();
+  p.show();
+  ui::Frame frame(p, "frame2", "Note", {120, 2400, 1800, 1200});
+  ui::PictureButton b(frame, "imgX", {120, 240, 1335, 855});
+  frame.setVisible(false);
+  b.setPicture("carb.bmp");
+  auto* tb = qobject_cast<QToolButton*>(b.widget());
+  ASSERT_NE(tb, nullptr);
+  EXPECT_TRUE(tb->icon().isNull());
+  frame.setVisible(true);
+  EXPECT_FALSE(tb->icon().isNull());
+  EXPECT_FALSE(tb->iconSize().isEmpty());
+  b.setPicture("cam.bmp");
+  const QImage cam = tb->icon().pixmap(tb->iconSize()).toImage();
+  b.setPicture("carb.bmp");
+  EXPECT_NE(tb->icon().pixmap(tb->iconSize()).toImage(), cam);
+}
+
 TEST_F(LayerTest, PrinterRecordsAndDiscards) {
   auto& pr = ui::printer();
   pr.setScale(640, 1024);

@@ -177,74 +177,121 @@ void CatalogPicker::disableAllBut(std::string_view keep) {
 
 // ---- The frames as designed -------------------------------------------------------
 
-PartsPickers::PartsPickers(MainWindow& w)
-    : cams(w, "frmCams", "Camshafts", {0, 0, 6135, 4935}, "lstCam", {120, 2460, 4455, 2295}, "btnCamOK",
-           {4800, 2460, 1215, 375}, "btnCamCancel", {4800, 2955, 1215, 375}),
-      pistons(w, "frmPistons", "Pistons", {0, 0, 6015, 4935}, "lstPistons", {120, 2640, 4335, 2115}, "btnPistOK",
-              {4680, 2640, 1215, 375}, "btnPistCancel", {4680, 3135, 1215, 375}),
-      rods(w, "frmRods", "Rods", {0, 0, 5295, 3735}, "lstRod", {2280, 300, 2895, 2745}, "btnRodOK",
-           {2280, 3180, 1215, 375}, "btnRodCancel", {3960, 3180, 1215, 375}),
-      heads(w, "frmHeads", "Heads", {0, 0, 5730, 4755}, "lstHead", {120, 1320, 5490, 2775}, "btnHeadsOK",
-            {2880, 4215, 1215, 375}, "btnHeadCancel", {4395, 4215, 1215, 375}),
-      man(w, "frmMan", "Manifolds", {0, 0, 5175, 3990}, "lstMan", {120, 840, 4935, 2535}, "btnManOK",
-          {2280, 3480, 1215, 375}, "btnManCancel", {3840, 3480, 1215, 375}),
-      carb(w, "frmCarb", "Carburetors", {0, 0, 6270, 3735}, "lstCrb", {120, 600, 4695, 3015}, "btnCrbOK",
-           {4935, 600, 1215, 375}, "btnCarbCancel", {4935, 1095, 1215, 375}),
-      w_(w) {
-  AddOptions(cams, kCamOptions, 2, 3000);
-  cams.header = std::make_unique<ui::Label>(cams.frame, "lblCam1", kCamHeader, Twips{120, 2025, 4455, 420});
-  cams.header->headColumnsOf(cams.list);
+PartsPickers::PartsPickers(MainWindow& w) : w_(w) {}
 
-  AddOptions(pistons, kPistonOptions, 2, 3000);
-  pistons.header =
-      std::make_unique<ui::Label>(pistons.frame, "lblPistons", kPistonHeader, Twips{120, 2400, 4335, 225});
-  pistons.header->headColumnsOf(pistons.list);
+CatalogPicker& PartsPickers::picker(std::unique_ptr<CatalogPicker>& p, void (PartsPickers::*build)()) {
+  if (!p) w_.addControls([this, build] { (this->*build)(); });
+  return *p;
+}
 
-  AddOptions(rods, kRodOptions, 1, 2160, 300);
+CatalogPicker& PartsPickers::cams() { return picker(cams_, &PartsPickers::buildCams); }
+CatalogPicker& PartsPickers::pistons() { return picker(pistons_, &PartsPickers::buildPistons); }
+CatalogPicker& PartsPickers::rods() { return picker(rods_, &PartsPickers::buildRods); }
+CatalogPicker& PartsPickers::heads() { return picker(heads_, &PartsPickers::buildHeads); }
+CatalogPicker& PartsPickers::man() { return picker(man_, &PartsPickers::buildMan); }
+CatalogPicker& PartsPickers::carb() { return picker(carb_, &PartsPickers::buildCarb); }
 
-  AddOptions(heads, kHeadOptions, 3, 1920);
-  heads.header = std::make_unique<ui::Label>(heads.frame, "lblHead1", std::string(kHeadColumnHeader),
-                                             Twips{120, 885, 5490, 420});
-  heads.header->headColumnsOf(heads.list);
+bool PartsPickers::built(const char* frameName) const {
+  for (const auto* p : {&cams_, &pistons_, &rods_, &heads_, &man_, &carb_})
+    if (*p && (*p)->frame.name() == frameName) return true;
+  return false;
+}
 
-  AddOptions(man, kManOptions, 3, 1740);
+// As designed: "OEM" selected, "Carter" for the carburetors; the rods start
+// on "Oliver", disabled, with "OEM" enabled but not selected. The opener
+// sets every make's enabled state. Every frame starts hidden.
+
+void PartsPickers::buildCams() {
+  cams_ = std::make_unique<CatalogPicker>(w_, "frmCams", "Camshafts", Twips{0, 0, 6135, 4935}, "lstCam",
+                                          Twips{120, 2460, 4455, 2295}, "btnCamOK", Twips{4800, 2460, 1215, 375},
+                                          "btnCamCancel", Twips{4800, 2955, 1215, 375});
+  CatalogPicker& p = *cams_;
+  AddOptions(p, kCamOptions, 2, 3000);
+  p.header = std::make_unique<ui::Label>(p.frame, "lblCam1", kCamHeader, Twips{120, 2025, 4455, 420});
+  p.header->headColumnsOf(p.list);
+  p.options.front()->setValue(true);
+  p.disableAllBut("OEM");
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadCams(c); };
+  p.ok.onClick = [this] { btnCamOK_Click(); };
+  p.cancel.onClick = [this] { btnCamCancel_Click(); };
+  p.frame.setVisible(false);
+}
+
+void PartsPickers::buildPistons() {
+  pistons_ = std::make_unique<CatalogPicker>(w_, "frmPistons", "Pistons", Twips{0, 0, 6015, 4935}, "lstPistons",
+                                             Twips{120, 2640, 4335, 2115}, "btnPistOK", Twips{4680, 2640, 1215, 375},
+                                             "btnPistCancel", Twips{4680, 3135, 1215, 375});
+  CatalogPicker& p = *pistons_;
+  AddOptions(p, kPistonOptions, 2, 3000);
+  p.header = std::make_unique<ui::Label>(p.frame, "lblPistons", kPistonHeader, Twips{120, 2400, 4335, 225});
+  p.header->headColumnsOf(p.list);
+  p.options.front()->setValue(true);
+  p.disableAllBut("OEM");
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadPistons(c); };
+  p.ok.onClick = [this] { btnPistOK_Click(); };
+  p.cancel.onClick = [this] { btnPistCancel_Click(); };
+  p.frame.setVisible(false);
+}
+
+void PartsPickers::buildRods() {
+  rods_ = std::make_unique<CatalogPicker>(w_, "frmRods", "Rods", Twips{0, 0, 5295, 3735}, "lstRod",
+                                          Twips{2280, 300, 2895, 2745}, "btnRodOK", Twips{2280, 3180, 1215, 375},
+                                          "btnRodCancel", Twips{3960, 3180, 1215, 375});
+  CatalogPicker& p = *rods_;
+  AddOptions(p, kRodOptions, 1, 2160, 300);
+  p.option("Oliver")->setValue(true);
+  p.disableAllBut("OEM");
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadRods(c); };
+  p.ok.onClick = [this] { btnRodOK_Click(); };
+  p.cancel.onClick = [this] { btnRodCancel_Click(); };
+  p.frame.setVisible(false);
+}
+
+void PartsPickers::buildHeads() {
+  heads_ = std::make_unique<CatalogPicker>(w_, "frmHeads", "Heads", Twips{0, 0, 5730, 4755}, "lstHead",
+                                           Twips{120, 1320, 5490, 2775}, "btnHeadsOK", Twips{2880, 4215, 1215, 375},
+                                           "btnHeadCancel", Twips{4395, 4215, 1215, 375});
+  CatalogPicker& p = *heads_;
+  AddOptions(p, kHeadOptions, 3, 1920);
+  p.header = std::make_unique<ui::Label>(p.frame, "lblHead1", std::string(kHeadColumnHeader),
+                                         Twips{120, 885, 5490, 420});
+  p.header->headColumnsOf(p.list);
+  p.options.front()->setValue(true);
+  p.disableAllBut("OEM");
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadHeads(c); };
+  p.ok.onClick = [this] { btnHeadsOK_Click(); };
+  p.cancel.onClick = [this] { btnHeadCancel_Click(); };
+  p.frame.setVisible(false);
+}
+
+void PartsPickers::buildMan() {
+  man_ = std::make_unique<CatalogPicker>(w_, "frmMan", "Manifolds", Twips{0, 0, 5175, 3990}, "lstMan",
+                                         Twips{120, 840, 4935, 2535}, "btnManOK", Twips{2280, 3480, 1215, 375},
+                                         "btnManCancel", Twips{3840, 3480, 1215, 375});
+  CatalogPicker& p = *man_;
+  AddOptions(p, kManOptions, 3, 1740);
   // The list shows a manifold's name and runner type; the data part of the
   // row lies beyond its right edge.
-  man.list.setHorizontalScroll(false);
-  AddOptions(carb, kCarbOptions, 4, 1380);
+  p.list.setHorizontalScroll(false);
+  p.options.front()->setValue(true);
+  p.disableAllBut("OEM");
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadMan(c); };
+  p.ok.onClick = [this] { btnManOK_Click(); };
+  p.cancel.onClick = [this] { btnManCancel_Click(); };
+  p.frame.setVisible(false);
+}
 
-  // As designed: "OEM" selected, "Carter" for the carburetors; the rods start
-  // on "Oliver", disabled, with "OEM" enabled but not selected. The opener
-  // sets every make's enabled state.
-  for (CatalogPicker* p : {&cams, &pistons, &heads, &man}) {
-    p->options.front()->setValue(true);
-    p->disableAllBut("OEM");
-  }
-  rods.option("Oliver")->setValue(true);
-  rods.disableAllBut("OEM");
-  carb.options.front()->setValue(true);
-
-  // Click steps
-  for (const auto& o : cams.options) o->onClick = [this, c = o->caption()] { loadCams(c); };
-  for (const auto& o : pistons.options) o->onClick = [this, c = o->caption()] { loadPistons(c); };
-  for (const auto& o : rods.options) o->onClick = [this, c = o->caption()] { loadRods(c); };
-  for (const auto& o : heads.options) o->onClick = [this, c = o->caption()] { loadHeads(c); };
-  for (const auto& o : man.options) o->onClick = [this, c = o->caption()] { loadMan(c); };
-  for (const auto& o : carb.options) o->onClick = [this, c = o->caption()] { loadCarbs(c); };
-  cams.ok.onClick = [this] { btnCamOK_Click(); };
-  cams.cancel.onClick = [this] { btnCamCancel_Click(); };
-  pistons.ok.onClick = [this] { btnPistOK_Click(); };
-  pistons.cancel.onClick = [this] { btnPistCancel_Click(); };
-  rods.ok.onClick = [this] { btnRodOK_Click(); };
-  rods.cancel.onClick = [this] { btnRodCancel_Click(); };
-  heads.ok.onClick = [this] { btnHeadsOK_Click(); };
-  heads.cancel.onClick = [this] { btnHeadCancel_Click(); };
-  man.ok.onClick = [this] { btnManOK_Click(); };
-  man.cancel.onClick = [this] { btnManCancel_Click(); };
-  carb.ok.onClick = [this] { btnCrbOK_Click(); };
-  carb.cancel.onClick = [this] { btnCarbCancel_Click(); };
-
-  for (CatalogPicker* p : {&cams, &pistons, &rods, &heads, &man, &carb}) p->frame.setVisible(false);
+void PartsPickers::buildCarb() {
+  carb_ = std::make_unique<CatalogPicker>(w_, "frmCarb", "Carburetors", Twips{0, 0, 6270, 3735}, "lstCrb",
+                                          Twips{120, 600, 4695, 3015}, "btnCrbOK", Twips{4935, 600, 1215, 375},
+                                          "btnCarbCancel", Twips{4935, 1095, 1215, 375});
+  CatalogPicker& p = *carb_;
+  AddOptions(p, kCarbOptions, 4, 1380);
+  p.options.front()->setValue(true);
+  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadCarbs(c); };
+  p.ok.onClick = [this] { btnCrbOK_Click(); };
+  p.cancel.onClick = [this] { btnCarbCancel_Click(); };
+  p.frame.setVisible(false);
 }
 
 PartsPickers::~PartsPickers() = default;
@@ -285,10 +332,10 @@ void PartsPickers::openCams() {
   w_.frmDisable();
   if (!engineChosen()) return;
   // Exactly the makes with cams filed for the engine's group.
-  cams.disableAllBut("OEM");
-  for (const auto& o : cams.options)
+  cams().disableAllBut("OEM");
+  for (const auto& o : cams().options)
     if (!camRows(o->caption(), w_.enginetype).empty()) o->setEnabled(true);
-  finishOpening(cams, "OEM", &PartsPickers::loadCams);
+  finishOpening(cams(), "OEM", &PartsPickers::loadCams);
 }
 
 void PartsPickers::openPistons() {
@@ -296,84 +343,84 @@ void PartsPickers::openPistons() {
   if (!engineChosen()) return;
   // The picker's own table by engine type and bore; it may disable "OEM".
   std::vector<std::string_view> on = PistonMakesEnabled(w_.enginetype, w_.BORE);
-  for (const auto& o : pistons.options) o->setEnabled(HasCaption(on, o->caption()));
-  finishOpening(pistons, defaultPistonMake(w_.enginetype, w_.BORE), &PartsPickers::loadPistons);
+  for (const auto& o : pistons().options) o->setEnabled(HasCaption(on, o->caption()));
+  finishOpening(pistons(), defaultPistonMake(w_.enginetype, w_.BORE), &PartsPickers::loadPistons);
 }
 
 void PartsPickers::openRods() {
   w_.frmDisable();
   if (!engineChosen()) return;
-  rods.disableAllBut("OEM");
+  rods().disableAllBut("OEM");
   std::vector<std::string_view> on = RodMakesServing(w_.enginetype);
-  for (const auto& o : rods.options)
+  for (const auto& o : rods().options)
     if (HasCaption(on, o->caption())) o->setEnabled(true);
-  finishOpening(rods, "OEM", &PartsPickers::loadRods);
+  finishOpening(rods(), "OEM", &PartsPickers::loadRods);
 }
 
 void PartsPickers::openHeads() {
   w_.frmDisable();
   if (!engineChosen()) return;
-  heads.disableAllBut("OEM");
+  heads().disableAllBut("OEM");
   std::vector<std::string_view> on = HeadMakesServing(w_.enginetype);
-  for (const auto& o : heads.options)
+  for (const auto& o : heads().options)
     if (HasCaption(on, o->caption())) o->setEnabled(true);
-  finishOpening(heads, "OEM", &PartsPickers::loadHeads);
+  finishOpening(heads(), "OEM", &PartsPickers::loadHeads);
 }
 
 void PartsPickers::openMan() {
   w_.frmDisable();
   if (!engineChosen()) return;
-  man.disableAllBut("OEM");
+  man().disableAllBut("OEM");
   std::vector<std::string_view> on = ManifoldMakesServing(w_.enginetype);
-  for (const auto& o : man.options)
+  for (const auto& o : man().options)
     if (HasCaption(on, o->caption())) o->setEnabled(true);
-  finishOpening(man, "OEM", &PartsPickers::loadMan);
+  finishOpening(man(), "OEM", &PartsPickers::loadMan);
 }
 
 void PartsPickers::openCarbs() {
   // No engine test: the carburetors serve every engine, and every make is
   // always enabled.
   w_.frmDisable();
-  finishOpening(carb, "Carter", &PartsPickers::loadCarbs);
+  finishOpening(carb(), "Carter", &PartsPickers::loadCarbs);
 }
 
 // ---- Catalog loaders ------------------------------------------------------------------
 
-void PartsPickers::loadCams(std::string_view make) { Fill(cams.list, camRows(make, w_.enginetype)); }
+void PartsPickers::loadCams(std::string_view make) { Fill(cams().list, camRows(make, w_.enginetype)); }
 void PartsPickers::loadPistons(std::string_view make) {
-  Fill(pistons.list, pistonRows(make, w_.enginetype, w_.BORE));
+  Fill(pistons().list, pistonRows(make, w_.enginetype, w_.BORE));
 }
-void PartsPickers::loadRods(std::string_view make) { Fill(rods.list, RodRows(make, w_.enginetype)); }
-void PartsPickers::loadHeads(std::string_view make) { Fill(heads.list, HeadRows(make, w_.enginetype, w_.BORE)); }
+void PartsPickers::loadRods(std::string_view make) { Fill(rods().list, RodRows(make, w_.enginetype)); }
+void PartsPickers::loadHeads(std::string_view make) { Fill(heads().list, HeadRows(make, w_.enginetype, w_.BORE)); }
 void PartsPickers::loadMan(std::string_view make) {
-  Fill(man.list, ManifoldRows(make, w_.enginetype, w_.Barrels));
+  Fill(man().list, ManifoldRows(make, w_.enginetype, w_.Barrels));
 }
-void PartsPickers::loadCarbs(std::string_view make) { Fill(carb.list, CarbRows(make)); }
+void PartsPickers::loadCarbs(std::string_view make) { Fill(carb().list, CarbRows(make)); }
 
 // ---- Camshafts --------------------------------------------------------------------------
 
 void PartsPickers::btnCamOK_Click() {
-  std::string row = cams.list.text();
+  std::string row = cams().list.text();
   if (row.empty()) ui::MsgBox(kNoCamMessage, "");
-  if (const CamMake* make = findCamMake(cams.selectedCaption())) w_.CamMfg = std::string(make->makerName);
+  if (const CamMake* make = findCamMake(cams().selectedCaption())) w_.CamMfg = std::string(make->makerName);
   w_.CAM = row;
   w_.frmEnable();
-  cams.frame.setVisible(false);
+  cams().frame.setVisible(false);
   w_.Check_Clearance();
   w_.UpdateSum();
   if (!w_.CAM.empty() && w_.enginetype == "Ford FE block") ui::MsgBox(kFordFeCamMessage, "Warning");
 }
 
-void PartsPickers::btnCamCancel_Click() { close(cams); }
+void PartsPickers::btnCamCancel_Click() { close(cams()); }
 
 // ---- Pistons ------------------------------------------------------------------------------
 
 void PartsPickers::btnPistOK_Click() {
-  std::string row = pistons.list.text();
+  std::string row = pistons().list.text();
   if (row.empty()) ui::MsgBox(kNoPistonsMessage, "");
-  if (const PistonMake* make = findPistonMake(pistons.selectedCaption()))
+  if (const PistonMake* make = findPistonMake(pistons().selectedCaption()))
     w_.PistonMfg = std::string(make->makerName);
-  pistons.frame.setVisible(false);
+  pistons().frame.setVisible(false);
   if (row.empty()) {
     w_.frmEnable();
     return;
@@ -391,42 +438,42 @@ void PartsPickers::btnPistOK_Click() {
   w_.UpdateSum();
 }
 
-void PartsPickers::btnPistCancel_Click() { close(pistons); }
+void PartsPickers::btnPistCancel_Click() { close(pistons()); }
 
 // ---- Rods -----------------------------------------------------------------------------------
 
 void PartsPickers::btnRodOK_Click() {
-  std::string row = rods.list.text();
+  std::string row = rods().list.text();
   if (row.empty()) ui::MsgBox(std::string(kNoRodsMessage), "");
-  std::string_view name = RodMakerName(rods.selectedCaption());
+  std::string_view name = RodMakerName(rods().selectedCaption());
   if (!name.empty()) w_.RodMfg = std::string(name);
-  rods.frame.setVisible(false);
+  rods().frame.setVisible(false);
   w_.ROD = ReadRodLength(row);
   w_.CheckDeck();
   w_.frmEnable();
   w_.UpdateSum();
 }
 
-void PartsPickers::btnRodCancel_Click() { close(rods); }
+void PartsPickers::btnRodCancel_Click() { close(rods()); }
 
 // ---- Heads ----------------------------------------------------------------------------------
 
 void PartsPickers::btnHeadsOK_Click() {
-  std::string row = heads.list.text();
+  std::string row = heads().list.text();
   if (row.empty()) {
     ui::MsgBox(std::string(kNoHeadsMessage), "");
-    heads.frame.setVisible(false);
+    heads().frame.setVisible(false);
     w_.frmEnable();
     return;
   }
   if (HeadRefused(row, w_.enginetype)) {
     ui::MsgBox(std::string(kHeadRefusedMessage), "");
-    heads.frame.setVisible(false);
+    heads().frame.setVisible(false);
     w_.frmEnable();
     return;
   }
-  heads.frame.setVisible(false);
-  std::string caption = heads.selectedCaption();
+  heads().frame.setVisible(false);
+  std::string caption = heads().selectedCaption();
   std::string_view name = HeadMakerName(caption);
   if (!name.empty()) {
     w_.HeadMfg = std::string(name);
@@ -450,21 +497,21 @@ void PartsPickers::btnHeadsOK_Click() {
   w_.UpdateSum();
 }
 
-void PartsPickers::btnHeadCancel_Click() { close(heads); }
+void PartsPickers::btnHeadCancel_Click() { close(heads()); }
 
 // ---- Manifolds ------------------------------------------------------------------------------
 
 void PartsPickers::btnManOK_Click() {
-  std::string row = man.list.text();
+  std::string row = man().list.text();
   if (row.empty()) {
     ui::MsgBox(std::string(kNoManifoldMessage), "");
     btnManCancel_Click();
     return;
   }
   if (ManifoldEngineWarning(w_.helpON, w_.enginetype)) ui::MsgBox(std::string(kManifoldEngineMessage), "Warning");
-  std::string_view name = ManifoldMakerName(man.selectedCaption());
+  std::string_view name = ManifoldMakerName(man().selectedCaption());
   if (!name.empty()) w_.ManMfg = std::string(name);
-  man.frame.setVisible(false);
+  man().frame.setVisible(false);
   ManifoldReading r = ReadManifoldRow(row, w_.ManMfg);
   w_.ManBarrels = r.ManBarrels;
   w_.PLNMCOEFF = r.PLNMCOEFF;
@@ -475,12 +522,12 @@ void PartsPickers::btnManOK_Click() {
   w_.frmEnable();
 }
 
-void PartsPickers::btnManCancel_Click() { close(man); }
+void PartsPickers::btnManCancel_Click() { close(man()); }
 
 // ---- Carburetors ----------------------------------------------------------------------------
 
 void PartsPickers::btnCrbOK_Click() {
-  std::string row = carb.list.text();
+  std::string row = carb().list.text();
   if (row.empty()) ui::MsgBox(std::string(kNoCarbMessage), "");
   CarbReading r = ReadCarbRow(row);
   const std::int16_t kept = w_.Barrels;
@@ -491,17 +538,17 @@ void PartsPickers::btnCrbOK_Click() {
     w_.Barrels = kept;
     return;
   }
-  std::string_view name = CarbMakerName(carb.selectedCaption());
+  std::string_view name = CarbMakerName(carb().selectedCaption());
   if (!name.empty()) w_.CarbMfg = std::string(name);
   w_.CARBCFM = r.CARBCFM;
   w_.CCD = r.CCD;
   w_.VENTAREA = r.VENTAREA;
-  carb.frame.setVisible(false);
+  carb().frame.setVisible(false);
   w_.UpdateSum();
   w_.frmEnable();
 }
 
-void PartsPickers::btnCarbCancel_Click() { close(carb); }
+void PartsPickers::btnCarbCancel_Click() { close(carb()); }
 
 // ---- The main window's "Parts Catalogs" buttons -------------------------------------------
 

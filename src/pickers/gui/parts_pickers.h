@@ -49,18 +49,21 @@ struct CatalogPicker {
 
 class PartsPickers {
  public:
-  // Builds the six hidden frames on the main window.
+  // The six frames of the main window, each built hidden and in its start
+  // state when first needed; a frame keeps its state from then on.
   explicit PartsPickers(MainWindow& w);
   ~PartsPickers();
   PartsPickers(const PartsPickers&) = delete;
   PartsPickers& operator=(const PartsPickers&) = delete;
 
-  CatalogPicker cams;     // frmCams, lstCam, lblCam1, btnCamOK, btnCamCancel
-  CatalogPicker pistons;  // frmPistons, lstPistons, lblPistons, btnPistOK, btnPistCancel
-  CatalogPicker rods;     // frmRods, lstRod, btnRodOK, btnRodCancel
-  CatalogPicker heads;    // frmHeads, lstHead, lblHead1, btnHeadsOK, btnHeadCancel
-  CatalogPicker man;      // frmMan, lstMan, btnManOK, btnManCancel
-  CatalogPicker carb;     // frmCarb, lstCrb, btnCrbOK, btnCarbCancel
+  CatalogPicker& cams();     // frmCams, lstCam, lblCam1, btnCamOK, btnCamCancel
+  CatalogPicker& pistons();  // frmPistons, lstPistons, lblPistons, btnPistOK, btnPistCancel
+  CatalogPicker& rods();     // frmRods, lstRod, btnRodOK, btnRodCancel
+  CatalogPicker& heads();    // frmHeads, lstHead, lblHead1, btnHeadsOK, btnHeadCancel
+  CatalogPicker& man();      // frmMan, lstMan, btnManOK, btnManCancel
+  CatalogPicker& carb();     // frmCarb, lstCrb, btnCrbOK, btnCarbCancel
+  // True when the frame has been built.
+  bool built(const char* frameName) const;
 
   // ---- Openers (the "Parts Catalogs" buttons)
   void openCams();
@@ -101,7 +104,17 @@ class PartsPickers {
   void finishOpening(CatalogPicker& p, std::string_view defaultMake, void (PartsPickers::*load)(std::string_view));
   void close(CatalogPicker& p);
 
+  // The frames as designed, each hidden in its start state.
+  void buildCams();
+  void buildPistons();
+  void buildRods();
+  void buildHeads();
+  void buildMan();
+  void buildCarb();
+  CatalogPicker& picker(std::unique_ptr<CatalogPicker>& p, void (PartsPickers::*build)());
+
   MainWindow& w_;
+  std::unique_ptr<CatalogPicker> cams_, pistons_, rods_, heads_, man_, carb_;
 };
 
 }  // namespace plemvar

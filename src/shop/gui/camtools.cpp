@@ -15,6 +15,8 @@ ui::Form::Style ToolStyle() {
   s.hasLeftTop = true;
   s.left = 1590;
   s.top = 1275;
+  // Loaded hidden at start-up: its controls wait until it is first shown.
+  s.controlsWhenShown = true;
   return s;
 }
 

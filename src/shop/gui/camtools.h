@@ -46,7 +46,8 @@ class CamToolsWindow : public ui::Form {
 
     ui::EntryBox& box(CamToolBox b);
   };
-  // The controls; null while the window is closed.
+  // The controls; null until the window is first shown, and while it is
+  // closed.
   Controls* c() { return c_.get(); }
 
   // The texts of the ten boxes (all empty while the window is closed).

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Start-up of Plemvar beside a bare Qt program (a maximized main window with a
+# label and a text box), both from the same build:
+#   - instructions up to the first painted frame of the main window (counted
+#     by callgrind when valgrind is installed, otherwise wall time in ms),
+#   - resident memory once settled after start-up ("idle"), and after an
+#     engine was chosen and every parts picker, the cam selector and the
+#     cross reference were opened and closed once ("opened").
+# Each figure is given for both programs and as Plemvar's ratio to the bare
+# one, offscreen and, when Xvfb is installed, on an X server (with openbox
+# when installed) of 1600x1000.
+#
+#   bench/startup/compare.sh [build-dir] [runs]
+# Memory figures are the median of `runs` runs (default 3).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../../build}
+runs=${2:-3}
+bare=$build/bench/startup/startup_bare
+plem=$build/bench/startup/startup_plemvar
+for p in "$bare" "$plem"; do
+  [[ -x $p ]] || { echo "missing $p: build the targets startup_bare and startup_plemvar" >&2; exit 1; }
+done
+
+# Instructions to the first frame (or milliseconds without valgrind).
+count() {
+  if command -v valgrind >/dev/null; then
+    # Only the program's own process counts (a platform plugin may start a
+    # helper, which callgrind reports on too).
+    local log pid
+    log=$(mktemp)
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" frame >/dev/null 2>"$log" &
+    pid=$!
+    wait "$pid" || true
+    sed -n "s/^==$pid== Collected : \([0-9]*\).*/\1/p" "$log"
+    rm -f "$log"
+  else
+    local t0 t1
+    t0=$(date +%s%N); "$1" frame >/dev/null 2>&1; t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000000))
+  fi
+}
+
+# Median resident memory (KiB) of `runs` runs in a mode.
+rss() {
+  for ((i = 0; i < runs; i++)); do "$1" "$2" 2>/dev/null | sed -n 's/^rss_kb //p'; done | sort -n |
+    awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", (b > 0 ? a / b : 0)}'; }
+
+measure() {
+  local where=$1 unit=Ir
+  command -v valgrind >/dev/null || unit=ms
+  local cb cp ib ip ob op
+  cb=$(count "$bare"); cp=$(count "$plem")
+  ib=$(rss "$bare" idle); ip=$(rss "$plem" idle)
+  ob=$(rss "$bare" opened); op=$(rss "$plem" opened)
+  printf '%-10s %-22s %14s %14s %8s\n' "$where" "figure" "bare" "Plemvar" "ratio"
+  printf '%-10s %-22s %14s %14s %8s\n' "" "first frame ($unit)" "$cb" "$cp" "$(ratio "$cp" "$cb")"
+  printf '%-10s %-22s %14s %14s %8s\n' "" "RSS idle (KiB)" "$ib" "$ip" "$(ratio "$ip" "$ib")"
+  printf '%-10s %-22s %14s %14s %8s\n' "" "RSS opened (KiB)" "$ob" "$op" "$(ratio "$op" "$ob")"
+}
+
+QT_QPA_PLATFORM=offscreen measure offscreen
+
+if command -v Xvfb >/dev/null; then
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb=$!
+  read -r display <"$fifo"
+  rm -f "$fifo"
+  wm=
+  if command -v openbox >/dev/null; then
+    DISPLAY=:$display openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+  fi
+  trap '[[ -n $wm ]] && kill $wm; kill $xvfb' EXIT
+  DISPLAY=:$display QT_QPA_PLATFORM=xcb measure "xvfb${wm:++wm}"
+fi

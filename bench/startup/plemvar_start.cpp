@@ -1,0 +1,82 @@
+// Plemvar as the program starts it (the toolkit window first, whose load step
+// opens the maximized main window), for the start-up comparison. "opened"
+// also chooses an engine and opens every parts picker, the cam selector and
+// the cross reference once, closing each again, before memory is read.
+#include <QPushButton>
+
+#include "app/gui/main_window.h"
+#include "camhelp/gui/cam_select.h"
+#include "camhelp/gui/crossref.h"
+#include "first_frame.h"
+#include "shop/gui/camtools.h"
+#include "ui/controls.h"
+#include "ui/responder.h"
+
+namespace {
+
+using plemvar::Form1;
+
+// Runs the steps one after another, with the event loop running between
+// them so every window opened is also painted.
+void RunSteps(std::vector<std::function<void()>> steps, std::size_t i, std::function<void()> done) {
+  if (i == steps.size()) {
+    done();
+    return;
+  }
+  steps[i]();
+  startbench::Settle(50, [steps = std::move(steps), i, done = std::move(done)]() mutable {
+    RunSteps(std::move(steps), i + 1, std::move(done));
+  });
+}
+
+void Press(const char* button) {
+  if (auto* b = Form1().window()->findChild<QPushButton*>(button)) b->click();
+}
+
+std::vector<std::function<void()>> OpenEverything() {
+  plemvar::MainWindow& w = Form1();
+  std::vector<std::function<void()>> steps;
+  steps.push_back([&w] {
+    w.c().btnChevy.click();
+    w.c().optBS[0]->click();
+    w.c().lstBS.setListIndex(0);
+    w.c().btnBSok.click();
+  });
+  const std::pair<void (plemvar::MainWindow::*)(), const char*> pickers[] = {
+      {&plemvar::MainWindow::btnCams_Click, "btnCamCancel"},   {&plemvar::MainWindow::btnPistons_Click, "btnPistCancel"},
+      {&plemvar::MainWindow::btnRods_Click, "btnRodCancel"},   {&plemvar::MainWindow::btnHeads_Click, "btnHeadCancel"},
+      {&plemvar::MainWindow::btnMan_Click, "btnManCancel"},    {&plemvar::MainWindow::btnCarbs_Click, "btnCarbCancel"},
+  };
+  for (const auto& [open, cancel] : pickers) {
+    steps.push_back([&w, open] { (w.*open)(); });
+    steps.push_back([cancel] { Press(cancel); });
+  }
+  steps.push_back([&w] { w.mnuCamSel_Click(); });
+  steps.push_back([] { plemvar::CamSelect().btnCancel_Click(); });
+  steps.push_back([&w] { w.mnuCrossRef_Click(); });
+  steps.push_back([] { plemvar::crossref().btnCancel_Click(); });
+  return steps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Plemvar");
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::setProgramFolder(PLEMVAR_SOURCE_DIR);  // the pictures of the source tree
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(ui::picturePath("plemvar.png"))));
+  // Questions are answered at once: nothing may wait for a user.
+  ui::ScriptedResponder answers;
+  answers.defaultQuestionAnswer = ui::MsgAnswer::Yes;
+  ui::setResponder(&answers);
+  const startbench::Mode mode = startbench::ModeOf(argc, argv);
+  startbench::FirstFrame frame([mode] {
+    if (mode == startbench::Mode::Frame) startbench::Report();
+    auto report = [] { startbench::Settle(startbench::kSettleMs, [] { startbench::Report(); }); };
+    if (mode == startbench::Mode::Idle) report();
+    else RunSteps(OpenEverything(), 0, report);
+  });
+  plemvar::camtools();
+  return QApplication::exec();
+}
