@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -198,11 +199,24 @@ void PictureBox::setPicture(const std::string& fileName) {
 OptionButton::OptionButton(Container& parent, std::string name, std::string caption, Twips place)
     : Control(parent, std::move(name), place), caption_(std::move(caption)) {
   auto* r = new QRadioButton(Q(caption_));
-  r->setAutoExclusive(true);
+  // Selected from code: Click only on a change. Clicked by the user (mouse,
+  // space bar, arrow keys): Click every time, also on the selected option.
   QObject::connect(r, &QRadioButton::toggled, [this](bool on) {
-    if (on && onClick) onClick();
+    if (on && fromCode_ && onClick) onClick();
+  });
+  QObject::connect(r, &QRadioButton::pressed, [this] { selectedAtPress_ = value(); });
+  QObject::connect(r, &QRadioButton::clicked, [this] {
+    if (selectedAtPress_ && !clickWhenSelected_) return;
+    if (onClick) onClick();
   });
   attach(r);
+  // One exclusive group per container, its direct options alone: Qt's own
+  // grouping takes in the options of frames inside the container as well,
+  // and a click on the selected option would then clear it.
+  QWidget* container = r->parentWidget();
+  auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!group) group = new QButtonGroup(container);
+  group->addButton(r);
 }
 
 QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
@@ -216,16 +230,20 @@ bool OptionButton::value() const { return radio() && radio()->isChecked(); }
 
 void OptionButton::setValue(bool selected) {
   if (selected) {
+    const bool outer = fromCode_;
+    fromCode_ = true;
     radio()->setChecked(true);  // toggled(true) raises Click only on a change
+    fromCode_ = outer;
   } else if (radio()->isChecked()) {
-    radio()->setAutoExclusive(false);
+    QButtonGroup* group = radio()->group();
+    group->setExclusive(false);
     radio()->setChecked(false);
-    radio()->setAutoExclusive(true);
+    group->setExclusive(true);
   }
 }
 
 void OptionButton::click() {
-  if (responds()) setValue(true);
+  if (responds()) radio()->click();
 }
 
 // ---- ListBox ---------------------------------------------------------------

@@ -117,8 +117,8 @@ class PictureBox : public Control {
 
 // Option buttons form one group per container: selecting one clears the
 // others. Selecting one from code raises its Click only when it was not
-// selected; a user's click on the selected one raises nothing. A disabled
-// option may be the selected one.
+// selected; a user's click raises it every time, also on the selected one.
+// A disabled option may be the selected one.
 class OptionButton : public Control {
  public:
   OptionButton(Container& parent, std::string name, std::string caption, Twips place);
@@ -127,12 +127,17 @@ class OptionButton : public Control {
   bool value() const;
   void setValue(bool selected);
   Handler onClick;
-  // A user's click: selects the option when it responds.
+  // A user's click: selects the option and raises Click when it responds.
   void click();
+  // Off: a user's click on the selected option raises nothing either.
+  void setClickWhenSelected(bool on) { clickWhenSelected_ = on; }
 
  private:
   QRadioButton* radio() const;
   std::string caption_;
+  bool fromCode_ = false;  // setValue is selecting the option
+  bool clickWhenSelected_ = true;
+  bool selectedAtPress_ = false;
 };
 
 // An unsorted single-selection list of text items.

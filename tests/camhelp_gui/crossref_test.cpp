@@ -406,6 +406,45 @@ TEST_F(CamHelpCrossRef, SearchMessages) {
 
 // The repaint selects the cam's lifter type before it replaces the list: the
 // list it is about to replace is not searched, and nothing is said about it.
+// The user's click on the option already selected raises its click all the
+// same: "OEM" loads its list on the first visit, "Duration" and the lifter
+// type search.
+TEST_F(CamHelpCrossRef, ClickingTheSelectedOptionRunsItsStep) {
+  open("", "");
+  QApplication::setActiveWindow(crossref().window());
+  processEvents();
+  auto mouseClick = [](ui::OptionButton& o) {
+    QTest::mouseClick(o.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, o.widget()->height() / 2));
+    processEvents();
+  };
+  ASSERT_TRUE(k().makes[0]->value());
+  ASSERT_EQ(k().lstCam.listCount(), 0);
+  mouseClick(*k().makes[0]);
+  EXPECT_EQ(k().lstCam.items(), Rows("OEM", kSBChevy));
+  EXPECT_TRUE(texts().empty());
+  mouseClick(*k().makes[12]);  // "Ultradyne"
+  ASSERT_EQ(k().lstCam.items(), Rows("Ultradyne", kSBChevy));
+  const std::vector<const char*> row10 = {"227", "227", "470", "470", "107", "107", "107"};
+  for (std::size_t i = 0; i < row10.size(); ++i) k().boxes()[i]->setText(row10[i]);
+  ASSERT_TRUE(k().optDuration.value());
+  ASSERT_TRUE(k().optLiftHyd.value());
+  mouseClick(k().optDuration);
+  EXPECT_EQ(k().lstCam.listIndex(), 10);
+  k().lstCam.setListIndex(-1);
+  mouseClick(k().optLiftHyd);
+  EXPECT_EQ(k().lstCam.listIndex(), 10);
+  k().optLift.click();
+  k().lstCam.setListIndex(-1);
+  mouseClick(k().optLift);
+  EXPECT_EQ(k().lstCam.listIndex(), 10);
+  EXPECT_TRUE(texts().empty());
+  // From code, the selected option raises nothing.
+  k().lstCam.setListIndex(-1);
+  k().optLift.setValue(true);
+  k().optLiftHyd.setValue(true);
+  EXPECT_EQ(k().lstCam.listIndex(), -1);
+}
+
 TEST_F(CamHelpCrossRef, ARepaintDoesNotSearchTheListItReplaces) {
   open(kUltraRow10, "Ultradyne");
   k().makes[6]->click();  // "Edelbrock": no solids

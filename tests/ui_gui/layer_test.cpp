@@ -2,6 +2,7 @@
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QToolButton>
 
 #include "gui_test.h"
@@ -142,8 +143,12 @@ TEST_F(LayerTest, PaintIsQueuedOnceAndDroppedWhileHidden) {
   EXPECT_EQ(p.paints, 2);
 }
 
-TEST_F(LayerTest, OptionButtonsRaiseClickOnlyOnAChange) {
+// From code an option raises Click only when it was not selected; the user's
+// click raises it every time, also on the option already selected.
+TEST_F(LayerTest, OptionButtonsRaiseClickOnAChangeFromCodeAndOnEveryUserClick) {
   Probe& p = ui::formInstance<Probe>();
+  p.show();
+  processEvents();
   int c1 = 0, c2 = 0, co = 0;
   p.c->opt1.onClick = [&] { ++c1; };
   p.c->opt2.onClick = [&] { ++c2; };
@@ -151,17 +156,34 @@ TEST_F(LayerTest, OptionButtonsRaiseClickOnlyOnAChange) {
   p.c->opt1.setValue(true);
   p.c->opt1.setValue(true);
   EXPECT_EQ(c1, 1);
-  p.c->opt2.click();
+  // Real mouse clicks on the radio button, then the same through click().
+  QWidget* radio2 = p.c->opt2.widget();
+  const QPoint onIndicator(5, radio2->height() / 2);
+  QTest::mouseClick(radio2, Qt::LeftButton, Qt::NoModifier, onIndicator);
   EXPECT_TRUE(p.c->opt2.value());
   EXPECT_FALSE(p.c->opt1.value());
-  p.c->opt2.click();
   EXPECT_EQ(c2, 1);
+  QTest::mouseClick(radio2, Qt::LeftButton, Qt::NoModifier, onIndicator);
+  EXPECT_EQ(c2, 2);
+  p.c->opt2.click();
+  EXPECT_EQ(c2, 3);
+  p.c->opt2.setValue(true);  // from code, already selected: nothing
+  EXPECT_EQ(c2, 3);
+  EXPECT_EQ(c1, 1);
   p.c->other.setValue(true);  // another container: its own group
   EXPECT_TRUE(p.c->opt2.value());
   EXPECT_EQ(co, 1);
+  // The window's own group holds only its direct options: clicking the
+  // selected one keeps it selected, whatever the frame inside selects.
+  QTest::mouseClick(p.c->other.widget(), Qt::LeftButton, Qt::NoModifier, onIndicator);
+  EXPECT_TRUE(p.c->other.value());
+  EXPECT_TRUE(p.c->opt2.value());
+  EXPECT_EQ(co, 2);
   p.c->opt1.setEnabled(false);
   p.c->opt1.click();  // a disabled option ignores the user
+  QTest::mouseClick(p.c->opt1.widget(), Qt::LeftButton, Qt::NoModifier, onIndicator);
   EXPECT_FALSE(p.c->opt1.value());
+  EXPECT_EQ(c1, 1);
   p.c->opt1.setValue(true);  // but can be selected from code
   EXPECT_TRUE(p.c->opt1.value());
   EXPECT_EQ(c1, 2);

@@ -221,6 +221,9 @@ MainWindow::Controls::Controls(MainWindow& w)
   for (ui::Frame* f : {&frmCustInt, &frmHelp, &frmInfo}) f->setBackColor(ui::kGrey);
   lstHelp.setBackColor(ui::kWhite);
   optPortStock.setValue(true);
+  // Clicking the marked port-work option writes nothing: after a reset the
+  // marked option and the port work may differ until another one is clicked.
+  for (ui::OptionButton* o : {&optPortStock, &optPortClean, &optPortProf}) o->setClickWhenSelected(false);
   for (ui::Frame* f : {&frmEngineType, &frmCustInt, &frmHelp, &frmWarnCollide, &frmInfo}) f->setVisible(false);
 
   // Menus
