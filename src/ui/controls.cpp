@@ -282,7 +282,12 @@ void ListBox::addItem(const std::string& item) {
   listWidget()->addItem(QString::fromStdString(item));
 }
 
-void ListBox::clear() { listWidget()->clear(); }
+// The view keeps its scroll position when its rows are replaced: a list
+// emptied for a reload starts again at its first row.
+void ListBox::clear() {
+  listWidget()->clear();
+  listWidget()->scrollToTop();
+}
 int ListBox::listCount() const { return listWidget()->count(); }
 
 std::string ListBox::list(int index) const {

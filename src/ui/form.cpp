@@ -295,8 +295,12 @@ bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
   load();
-  if (style_.toolWindow && owner_ && owner_->window()) {
+  // A window with an owner stays above it (and goes with it); one without a
+  // place of its own opens over the middle of its owner.
+  if (owner_ && owner_->window() && root_->parentWidget() != owner_->window()) {
     root_->setParent(owner_->window(), root_->windowFlags());
+    root_->setEnabled(enabled_);
+    if (!style_.hasLeftTop) root_->move(owner_->window()->geometry().center() - root_->rect().center());
   }
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
@@ -329,7 +333,11 @@ void Form::close() { destroyWindow(); }
 
 void Form::setEnabled(bool e) {
   enabled_ = e;
-  if (root_) root_->setEnabled(e);
+  if (!root_) return;
+  root_->setEnabled(e);
+  // Qt disables the windows a window owns with it: they keep their own state.
+  for (Form* f : allForms())
+    if (f->root_ && f->root_->parentWidget() == root_.data()) f->root_->setEnabled(f->enabled_);
 }
 
 void Form::bringToFront() {

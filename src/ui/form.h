@@ -135,7 +135,8 @@ class Form : public Container {
   const std::string& caption() const { return caption_; }
   void setBackColor(Rgb c);
   Rgb backColor() const { return back_; }
-  // Whom a tool window stays above.
+  // The window this one stays above (and goes with); set before the first
+  // show. A window without a place of its own opens over its owner's middle.
   void setOwner(Form* owner) { owner_ = owner; }
 
   // Logical events, also fired directly by tests.

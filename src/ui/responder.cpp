@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,11 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
+  if (ext.empty() || path.empty() || !QFileInfo(Q(path)).suffix().isEmpty()) return path;
+  return path + "." + ext;
+}
 
 std::string QtNameFilter(const std::string& filter) {
   QStringList parts = Q(filter).split('|');
@@ -63,7 +69,9 @@ class QtResponder : public Responder {
     if (!call.defaultExt.empty()) dlg.setDefaultSuffix(Q(call.defaultExt));
     if (!call.fileName.empty()) dlg.selectFile(Q(call.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first().toStdString();
+    const std::string chosen = dlg.selectedFiles().first().toStdString();
+    // The platform's own dialog may leave the default extension to us.
+    return call.kind == FileDialogKind::Save ? WithDefaultExtension(chosen, call.defaultExt) : chosen;
   }
 
   bool printerDialog() override {
@@ -103,6 +111,8 @@ std::optional<std::string> ScriptedResponder::fileDialog(const FileDialogCall& c
   if (files.empty()) return std::nullopt;
   auto f = files.front();
   files.pop_front();
+  // The name as typed; a save dialog adds its default extension.
+  if (f && call.kind == FileDialogKind::Save) f = WithDefaultExtension(*f, call.defaultExt);
   return f;
 }
 

@@ -36,6 +36,10 @@ struct FileDialogCall {
 // "engines(*.plm)", is shown as it stands.
 std::string QtNameFilter(const std::string& filter);
 
+// A path as a save dialog returns it: a file name without an extension gets
+// `ext` (when not empty); one with its own extension is kept as typed.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
 class Responder {
  public:
   virtual ~Responder() = default;
@@ -68,7 +72,9 @@ class ScriptedResponder : public Responder {
   int printerDialogs = 0;
 
   std::deque<MsgAnswer> answers;                         // for questions
-  std::deque<std::optional<std::string>> files;          // nullopt = cancel
+  // Names as the user types them (nullopt = cancel); a save dialog adds its
+  // default extension to a name without one.
+  std::deque<std::optional<std::string>> files;
   std::deque<bool> printerAnswers;                       // false = cancel
   MsgAnswer defaultQuestionAnswer = MsgAnswer::Cancel;   // when `answers` is empty
 

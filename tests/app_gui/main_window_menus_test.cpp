@@ -5,6 +5,8 @@
 #include "dyno/gui/analysis.h"
 #include "gui_test.h"
 #include "shop/gui/camtools.h"
+#include "shop/gui/machine_shop.h"
+#include <QWidget>
 
 using namespace plemvar;
 
@@ -59,6 +61,39 @@ TEST_F(MainMenusTest, DeckWarningDisablesTheMainWindowUntilOk) {
   w().CH = 1.56f;
   w().CheckDeck();
   EXPECT_FALSE(warning().shown());
+}
+
+// The tool windows belong to the main window, so they stay above it; the
+// deck-height warning opens over the middle of the main window. The main
+// window disabled by the warning leaves the tool windows usable.
+TEST_F(MainMenusTest, ToolWindowsStayAboveTheMainWindow) {
+  chooseSbChevy350();
+  k().btnCamTime.click();
+  k().btnCustom.click();
+  k().mnuCamSel->click();
+  k().mnuCrossRef->click();
+  processEvents();
+  QWidget* main = w().window();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&camtools(), &ms(), &CamSelect(), &crossref()}) {
+    SCOPED_TRACE(f->name());
+    ASSERT_TRUE(f->shown());
+    EXPECT_EQ(f->window()->parentWidget(), main);
+    EXPECT_TRUE(f->window()->isWindow());
+    EXPECT_TRUE(f->window()->isVisible());
+  }
+  w().CH = 1.6f;
+  w().ROD = 5.7f;
+  w().CheckDeck();
+  processEvents();
+  EXPECT_EQ(warning().window()->parentWidget(), main);
+  EXPECT_LE((warning().window()->geometry().center() - main->geometry().center()).manhattanLength(), 2);
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_TRUE(warning().window()->isEnabled());
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&camtools(), &ms(), &CamSelect(), &crossref()})
+    EXPECT_TRUE(f->window()->isEnabled()) << f->name();
+  EXPECT_TRUE(crossref().c()->btnCancel.widget()->isEnabled());
+  warning().c()->btnWarnOK.click();
+  EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(MainMenusTest, ExhaustFuelAndBaselineMarks) {

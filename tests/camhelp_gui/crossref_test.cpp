@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -443,6 +445,28 @@ TEST_F(CamHelpCrossRef, ClickingTheSelectedOptionRunsItsStep) {
   k().optLift.setValue(true);
   k().optLiftHyd.setValue(true);
   EXPECT_EQ(k().lstCam.listIndex(), -1);
+}
+
+// A list filled afresh shows its first rows, wherever the last one stood.
+TEST_F(CamHelpCrossRef, AReloadedListShowsItsFirstRows) {
+  engine("SB Chevy - big journal");
+  open(" 246/256   525/525   106/106   106    H ", "Competition Cams");
+  auto* view = static_cast<QListWidget*>(k().lstCam.widget());
+  auto firstRowShown = [view] {
+    processEvents();
+    return view->indexAt(QPoint(4, 4)).row();
+  };
+  ASSERT_EQ(firstRowShown(), 0);
+  TypeEnter(k().txtIntDur, "280");  // far down the list
+  ASSERT_GT(firstRowShown(), 30);
+  k().lstCam.setListIndex(-1);
+  crossref().firePaint();  // the repaint reloads the make's list
+  EXPECT_EQ(firstRowShown(), 0);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  view->scrollToBottom();
+  ASSERT_GT(firstRowShown(), 30);
+  k().makes[4]->click();  // "Crane"
+  EXPECT_EQ(firstRowShown(), 0);
 }
 
 TEST_F(CamHelpCrossRef, ARepaintDoesNotSearchTheListItReplaces) {

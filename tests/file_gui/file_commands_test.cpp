@@ -94,8 +94,33 @@ TEST_F(FileGuiTest, SaveAfterStartUpWritesTheSevenLines) {
   EXPECT_EQ(d.title, "");
   EXPECT_EQ(d.filter, kFilter);
   EXPECT_EQ(d.initDir, EngineFiles());
-  EXPECT_EQ(d.defaultExt, "");
+  EXPECT_EQ(d.defaultExt, "plm");
   EXPECT_EQ(d.fileName, "");
+}
+
+// A name typed without an extension is saved with ".plm", so the Open
+// dialog's filter lists it again; a name with its own extension is kept.
+TEST_F(FileGuiTest, SavedNamesGetThePlmExtensionUnlessTheyHaveOne) {
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("sbc350"), path("sbc350.txt"), path("ford.v8")};
+  for (int i = 0; i < 3; ++i) w.c().mnuSave->click();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_TRUE(exists(path("sbc350.plm")));
+  EXPECT_FALSE(exists(path("sbc350")));
+  EXPECT_TRUE(exists(path("sbc350.txt")));
+  EXPECT_TRUE(exists(path("ford.v8")));
+  EXPECT_EQ(QDir(tmp.path()).entryList({"*.plm"}, QDir::Files), QStringList{"sbc350.plm"});
+  EXPECT_EQ(ui::WithDefaultExtension("/x/engine files/sbc350", "plm"), "/x/engine files/sbc350.plm");
+  EXPECT_EQ(ui::WithDefaultExtension("/x/v8.dir/sbc350", "plm"), "/x/v8.dir/sbc350.plm");
+  EXPECT_EQ(ui::WithDefaultExtension("/x/sbc350", ""), "/x/sbc350");
+  // Saved under the plain name, it opens again.
+  answers.files = {path("sbc350.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuNew->click();
+  answers.files = {path("sbc350.plm")};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(StoredFieldsOf(w), SomeFord());
+  EXPECT_EQ(w.Lfile, path("sbc350.plm"));
 }
 
 TEST_F(FileGuiTest, SaveReplacesAnExistingFileWhole) {
@@ -317,7 +342,7 @@ TEST_F(FileGuiTest, OpenStopsWhenItsSaveFails) {
 
   EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion, kSaveError}));
   EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
-  EXPECT_EQ(w.Lfile, folder);                // as a failed Save leaves it
+  EXPECT_EQ(w.Lfile, "");                    // the Open stopped: as it was
   EXPECT_FALSE(w.Disabled);
 }
 
@@ -331,6 +356,9 @@ TEST_F(FileGuiTest, OpenStopsWhenItsSaveDialogIsCancelled) {
 
   EXPECT_EQ(answers.texts(), (std::vector<std::string>{kNewQuestion}));
   EXPECT_EQ(StoredFieldsOf(w), SomeFord());  // the unsaved work is kept
+  EXPECT_EQ(w.Lfile, "kept.plm");            // the Open stopped: as it was
+  w.UpdateSum();
+  EXPECT_EQ(w.c().sumFile.caption(), "kept.plm");
   EXPECT_FALSE(w.Disabled);
   EXPECT_TRUE(w.c().frmParts.enabled());
 

@@ -90,7 +90,8 @@ SaveOutcome SaveCommand(MainWindow& w) {
   dlg.dialogTitle.clear();
   dlg.filter = kFileFilter;
   dlg.initDir = EngineFilesFolder();
-  dlg.defaultExt.clear();
+  // A name typed without an extension gets ".plm", so Open lists it again.
+  dlg.defaultExt = "plm";
   dlg.fileName.clear();
   if (!dlg.showSave()) {
     w.frmEnable();
@@ -173,8 +174,13 @@ void MainWindow::mnuOpen_Click() {
     refuse();
     return;
   }
+  // A command that stops leaves Lfile as it was.
+  const std::string before = Lfile;
   Lfile = chosen;
-  if (!NewCommand(*this)) return;
+  if (!NewCommand(*this)) {
+    Lfile = before;
+    return;
+  }
   // A save asked for by New points Lfile at the saved file.
   Lfile = chosen;
   const std::optional<StoredFields> fields = LoadCombinationFile(chosen);

@@ -4,6 +4,7 @@
 
 #include "camhelp/crossref_fill.h"
 #include "camhelp/gui/crossref.h"
+#include "app/gui/main_window.h"
 #include "ui/responder.h"
 
 namespace plemvar {
@@ -74,6 +75,7 @@ CamSelectWindow::~CamSelectWindow() { c_.reset(); }
 
 void CamSelectWindow::createControls() {
   c_ = std::make_unique<Controls>(*this);
+  setOwner(&Form1());  // stays above the main window
   Controls& k = *c_;
   for (ui::OptionButton* o :
        {&k.optSportPer, &k.optHighPer, &k.optFullRace, &k.optH, &k.optHR, &k.optR, &k.optS})

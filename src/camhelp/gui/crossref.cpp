@@ -124,6 +124,7 @@ CrossRefWindow::~CrossRefWindow() { c_.reset(); }
 
 void CrossRefWindow::createControls() {
   c_ = std::make_unique<Controls>(*this);
+  setOwner(&Form1());  // stays above the main window
   Controls& k = *c_;
   for (ui::EntryBox* box : k.boxes()) {
     box->onEnter = [this] {

@@ -105,6 +105,7 @@ void CamToolsWindow::createControls() {
 void CamToolsWindow::onLoad() {
   Form1().show();
   hide();
+  setOwner(&Form1());  // from now on it stays above the main window
 }
 
 CamToolBoxes CamToolsWindow::boxes() const {

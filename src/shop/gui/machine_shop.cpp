@@ -125,6 +125,7 @@ MachineShopWindow::~MachineShopWindow() { c_.reset(); }
 
 void MachineShopWindow::createControls() {
   c_ = std::make_unique<Controls>(*this);
+  setOwner(&Form1());  // stays above the main window
   for (ShopBox id : kShopBoxOrder) {
     ui::EntryBox& box = c_->box(id);
     // Every change of a marking box's text counts: typed, cleared by the
