@@ -28,6 +28,12 @@ LifterType LifterTypeOfRow(std::string_view camRow);
 // maker exactly, "OEM" for any other maker ("Custom", none).
 std::string_view CrossRefMakeFor(std::string_view camMfg);
 
+// Column headings over a cam row, in the row's fixed-pitch type: durations
+// at columns 2-8, lifts 12-18, centerlines 22-28, lobe separation 32-34 and
+// lifter code 39-40.
+inline constexpr const char* kCamHeadingWhat = ".050 Dur     Lift    Centers   Lobe Lifter";
+inline constexpr const char* kCamHeadingWhich = " Int/Exh   Int/Exh   Int/Exh   Sep   Type";
+
 inline constexpr std::string_view kNoEngineText = "You must first select an engine";
 inline constexpr std::string_view kNoEngineTitle = "Error";
 inline constexpr std::string_view kNoCamHighlightedText = "You have to highlight a camshaft first";

@@ -88,10 +88,22 @@ void Label::headColumnsOf(const ListBox& list) {
   placed();
 }
 
+void Label::headColumnsOf(const Label& rows) {
+  columnsOf_ = &rows;
+  label()->setWordWrap(false);
+  placed();
+}
+
+int Label::rowsTextLeft() const {
+  if (auto* list = dynamic_cast<const ListBox*>(columnsOf_)) return list->textLeft();
+  auto* rows = static_cast<const QLabel*>(columnsOf_->widget());
+  return rows->contentsRect().left() + std::max(0, rows->indent());
+}
+
 void Label::placed() {
   if (!columnsOf_ || !label() || !columnsOf_->widget()) return;
   label()->setFont(columnsOf_->widget()->font());
-  label()->setIndent(columnsOf_->textLeft() + columnsOf_->widget()->x() - label()->x());
+  label()->setIndent(rowsTextLeft() + columnsOf_->widget()->x() - label()->x());
 }
 
 // ---- Button ----------------------------------------------------------------

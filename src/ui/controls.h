@@ -58,6 +58,8 @@ class Label : public Control {
   // starts where the list's rows start, so fixed-pitch headings stand over
   // their columns at every window size. The label stands at the list's left.
   void headColumnsOf(const ListBox& list);
+  // The same over fixed-pitch rows shown in another label.
+  void headColumnsOf(const Label& rows);
 
  protected:
   void placed() override;
@@ -65,7 +67,8 @@ class Label : public Control {
  private:
   QLabel* label() const;
   std::string caption_;
-  const ListBox* columnsOf_ = nullptr;
+  const Control* columnsOf_ = nullptr;
+  int rowsTextLeft() const;  // pixels from the rows' widget to their text
 };
 
 class Button : public Control {

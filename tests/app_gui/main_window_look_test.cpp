@@ -88,7 +88,7 @@ TEST_F(MainWindowLook, CloseBoxEndsWithoutAQuestionAndDropsThePrintJob) {
   ASSERT_TRUE(ui::printer().jobOpen());
   w().CAM = " 260/ 260";  // unsaved work
   w().BORE = 4.0f;
-  w().userClose();
+  w().window()->close();  // the close box, through Qt
   EXPECT_TRUE(answers.messages.empty());
   EXPECT_FALSE(ui::printer().jobOpen());
   EXPECT_TRUE(printed.documents.empty());

@@ -79,6 +79,9 @@ TEST_F(MainMenusTest, ToolWindowsStayAboveTheMainWindow) {
     ASSERT_TRUE(f->shown());
     EXPECT_EQ(f->window()->parentWidget(), main);
     EXPECT_TRUE(f->window()->isWindow());
+    // A tool window: the window manager keeps it above the window it belongs
+    // to (a plain window with a parent is not marked so).
+    EXPECT_EQ(f->window()->windowType(), Qt::Tool);
     EXPECT_TRUE(f->window()->isVisible());
   }
   w().CH = 1.6f;

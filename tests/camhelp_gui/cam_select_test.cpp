@@ -271,7 +271,7 @@ TEST_F(CamHelpSelector, RealKeysAndClicks) {
   QWidget* high = k().txtHRPM.widget();
   low->setFocus(Qt::MouseFocusReason);
   processEvents();
-  if (QApplication::focusWidget() != low) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), low) << "offscreen focus works";
   QTest::keyClicks(low, "3000");
   QTest::keyClick(low, Qt::Key_Tab);
   processEvents();
@@ -296,7 +296,7 @@ TEST_F(CamHelpSelector, EnterInARealBoxComputes) {
   QWidget* high = k().txtHRPM.widget();
   high->setFocus(Qt::MouseFocusReason);
   processEvents();
-  if (QApplication::focusWidget() != high) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), high) << "offscreen focus works";
   QTest::keyClicks(high, "5000");
   QTest::keyClick(high, Qt::Key_Return);
   processEvents();

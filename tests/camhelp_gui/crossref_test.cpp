@@ -203,15 +203,15 @@ TEST_F(CamHelpCrossRef, MakesAreOnlyEverEnabled) {
   k().makes[12]->click();  // "Ultradyne"
   EXPECT_EQ(k().lstCam.listCount(), 0);
   // Built afresh: only the makes with lists for the engine.
-  crossref().userClose();
+  crossref().window()->close();  // the close box, through Qt
   open(kUltraRow10, "Lunati");
   EXPECT_EQ(enabledMakes(), AllMakesBut({"Super Stock Industries", "Ultradyne"}));
   engine("Ford FE block");
-  crossref().userClose();
+  crossref().window()->close();  // the close box, through Qt
   open(kUltraRow10, "Lunati");
   EXPECT_EQ(enabledMakes(), AllMakesBut({"Super Stock Industries", "Cam Motion"}));
   engine("Mopar RB Block");
-  crossref().userClose();
+  crossref().window()->close();  // the close box, through Qt
   open(kUltraRow10, "Lunati");
   EXPECT_EQ(enabledMakes(), AllMakesBut({"Super Stock Industries"}));
   EXPECT_EQ(k().lstCam.items(), Rows("Lunati", "Mopar B block"));
@@ -512,7 +512,7 @@ TEST_F(CamHelpCrossRef, RealKeysAndClicks) {
   QWidget* intDur = k().txtIntDur.widget();
   intDur->setFocus(Qt::MouseFocusReason);
   processEvents();
-  if (QApplication::focusWidget() != intDur) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), intDur) << "offscreen focus works";
   EXPECT_TRUE(k().txtIntDur.ready());
   QTest::keyClicks(intDur, "221");
   processEvents();

@@ -1,6 +1,7 @@
 // Both windows as a person sees them: every caption shows whole, every
 // control lies inside its window and its frame, no two boxes or buttons
-// overlap, and a whole cam row fits across the cross reference's list.
+// overlap, a whole cam row fits across the cross reference's list, and the
+// column headings stand over their columns.
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
 #include "gui_test.h"
+#include "window_layout.h"
 #include "shop/gui/camtools.h"
 
 using namespace plemvar;
+using windowlayout::ExpectTidy;
 
 namespace {
 
@@ -33,37 +36,6 @@ class CamHelpLayout : public GuiTest {
     Form1().STROKE = 3.48f;
     Form1().CAM = kCam;
     Form1().CamMfg = "Ultradyne";
-  }
-
-  static QRect InClient(QWidget* w, QWidget* client) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); }
-
-  static void ExpectTidy(ui::Form& form) {
-    QWidget* client = form.containerWidget();
-    const QRect area(QPoint(0, 0), client->size());
-    for (QLabel* l : client->findChildren<QLabel*>()) {
-      QFontMetrics fm(l->font());
-      for (const QString& line : l->text().split('\n'))
-        EXPECT_LE(fm.horizontalAdvance(line) + l->indent() * 0, l->contentsRect().width())
-            << l->objectName().toStdString() << ": " << line.toStdString();
-    }
-    for (QRadioButton* r : client->findChildren<QRadioButton*>())
-      EXPECT_LE(r->sizeHint().width(), r->width()) << r->objectName().toStdString();
-    for (QPushButton* b : client->findChildren<QPushButton*>())
-      EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width()) << b->objectName().toStdString();
-    std::vector<QWidget*> active;
-    for (QWidget* w : client->findChildren<QWidget*>()) {
-      if (!(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) ||
-            qobject_cast<QRadioButton*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QGroupBox*>(w)))
-        continue;
-      EXPECT_TRUE(area.contains(InClient(w, client))) << w->objectName().toStdString();
-      if (QWidget* p = w->parentWidget(); p != client && qobject_cast<QGroupBox*>(p))
-        EXPECT_TRUE(QRect(QPoint(0, 0), p->size()).contains(w->geometry())) << w->objectName().toStdString();
-      if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w)) active.push_back(w);
-    }
-    for (size_t i = 0; i < active.size(); ++i)
-      for (size_t j = i + 1; j < active.size(); ++j)
-        EXPECT_FALSE(InClient(active[i], client).intersects(InClient(active[j], client)))
-            << active[i]->objectName().toStdString() << " and " << active[j]->objectName().toStdString();
   }
 };
 
@@ -89,6 +61,62 @@ TEST_F(CamHelpLayout, SelectorShowsEverythingWhole) {
   CamSelect().c()->optHR.click();
   EXPECT_EQ(CamSelect().c()->lblCamSpecs.caption(), " 256/256   619/619   108/108   108    HR");
   ExpectTidy(CamSelect());
+}
+
+// Each heading word stands over its field's columns of a cam row: heading and
+// row share one fixed-pitch type, so a word's columns are the row's columns.
+TEST_F(CamHelpLayout, HeadingWordsStandOverTheirColumns) {
+  crossref().show();
+  CamSelect().show();
+  processEvents();
+  struct Word {
+    int line;  // 0 for lblCam1, 1 for lblCam2
+    std::string_view word;
+    int occurrence;  // 0-based, for a word the line holds more than once
+    int from, to;    // the field's columns in a cam row, counted from 1
+  };
+  const Word words[] = {
+      {0, ".050 Dur", 0, 2, 8}, {0, "Lift", 0, 12, 18},    {0, "Centers", 0, 22, 28}, {0, "Lobe", 0, 32, 34},
+      {0, "Lifter", 0, 39, 40}, {1, "Int/Exh", 0, 2, 8},   {1, "Int/Exh", 1, 12, 18}, {1, "Int/Exh", 2, 22, 28},
+      {1, "Sep", 0, 32, 34},    {1, "Type", 0, 39, 40},
+  };
+  for (ui::Label* heading : {&crossref().c()->lblCam1, &crossref().c()->lblCam2, &CamSelect().c()->lblCam1,
+                             &CamSelect().c()->lblCam2}) {
+    const int line = heading->name() == "lblCam1" ? 0 : 1;
+    for (const Word& w : words) {
+      if (w.line != line) continue;
+      SCOPED_TRACE(heading->form().name() + " " + heading->name() + " \"" + std::string(w.word) + "\"");
+      const std::string& text = heading->caption();
+      std::size_t at = text.find(w.word);
+      for (int i = 0; i < w.occurrence && at != std::string::npos; ++i) at = text.find(w.word, at + 1);
+      ASSERT_NE(at, std::string::npos);
+      const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
+      EXPECT_LE(first, w.to);  // the word overlaps its field's columns
+      EXPECT_GE(last, w.from);
+      EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);  // and is centred on it within a column
+    }
+  }
+}
+
+// What is drawn: each heading's text starts where the rows' text starts, in
+// the rows' own fixed-pitch type.
+TEST_F(CamHelpLayout, HeadingsLineUpWithTheRows) {
+  crossref().show();
+  CamSelect().show();
+  processEvents();
+  CrossRefWindow::Controls& x = *crossref().c();
+  for (ui::Label* heading : {&x.lblCam1, &x.lblCam2}) {
+    windowlayout::ExpectHeadingOverRows(crossref(), static_cast<QLabel*>(heading->widget()), x.lstCam.widget(),
+                                        [&x](const char* row) {
+                                          x.lstCam.clear();
+                                          x.lstCam.addItem(row);
+                                        });
+  }
+  CamSelectWindow::Controls& s = *CamSelect().c();
+  for (ui::Label* heading : {&s.lblCam1, &s.lblCam2}) {
+    windowlayout::ExpectHeadingOverRows(CamSelect(), static_cast<QLabel*>(heading->widget()),
+                                        s.lblCamSpecs.widget(), [&s](const char* row) { s.lblCamSpecs.setCaption(row); });
+  }
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_F(DynoWindow, ReturnAndCloseBoxDiscardThePrintJobAndKeepTheRuns) {
   EXPECT_TRUE(comparisonShown());
 
   ui::printer().print("a job begun");
-  dyno().userClose();
+  dyno().window()->close();  // the close box, through Qt
   EXPECT_FALSE(dyno().loaded());
   EXPECT_FALSE(ui::printer().jobOpen());
   openDyno();  // rebuilt as designed; the window's runs are kept

@@ -229,7 +229,7 @@ TEST_F(ShopCamTools, CancelHidesAndTheCloseBoxDiscardsTheControls) {
   k().btnCancel.click();
   EXPECT_FALSE(camtools().shown());
   EXPECT_EQ(Form1().CAM, kCam);
-  camtools().userClose();
+  camtools().window()->close();  // the close box, through Qt
   EXPECT_EQ(camtools().c(), nullptr);
   open(kCam);
   ASSERT_NE(camtools().c(), nullptr);

@@ -126,7 +126,7 @@ TEST_F(ShopEntryBox, LeavingRestoresTheColoursBeforeTheLeaveAction) {
 TEST_F(ShopEntryBox, AWindowShownWithItsFocusOnTheBoxGivesItTheFocusLook) {
   host().show();
   processEvents();
-  if (QApplication::focusWidget() != box().widget()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), box().widget()) << "offscreen focus works";
   EXPECT_TRUE(box().ready());
   EXPECT_TRUE(box().focused());
   EXPECT_EQ(host().events, (std::vector<std::string>{"focus:blue"}));
@@ -191,7 +191,7 @@ class ShopEntryBoxEvents : public GuiTest {
 }  // namespace
 
 TEST_F(ShopEntryBoxEvents, TabIntoABoxThenShiftKeepsTheTextForTheCapital) {
-  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), first()) << "offscreen focus works";
   QTest::keyClick(first(), Qt::Key_Tab);
   processEvents();
   ASSERT_EQ(QApplication::focusWidget(), second());
@@ -210,7 +210,7 @@ TEST_F(ShopEntryBoxEvents, TabIntoABoxThenShiftKeepsTheTextForTheCapital) {
 }
 
 TEST_F(ShopEntryBoxEvents, ClickIntoABoxThenLeftEditsInPlace) {
-  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), first()) << "offscreen focus works";
   QTest::mouseClick(second(), Qt::LeftButton, Qt::NoModifier, QPoint(second()->width() - 4, second()->height() / 2));
   processEvents();
   ASSERT_EQ(QApplication::focusWidget(), second());
@@ -229,7 +229,7 @@ TEST_F(ShopEntryBoxEvents, AWindowOpeningOnItsFirstBoxKeepsTheTextAfterShift) {
   host().show();
   QApplication::setActiveWindow(host().window());
   processEvents();
-  if (QApplication::focusWidget() != first()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), first()) << "offscreen focus works";
   EXPECT_TRUE(host().first->ready());
   ShiftedKey(first(), 'B');
   EXPECT_EQ(host().first->text(), "268B");

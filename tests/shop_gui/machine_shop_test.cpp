@@ -122,7 +122,7 @@ TEST_F(ShopMachineShop, OpeningGivesTheChamberBoxTheFocusOnce) {
   open();
   processEvents();
   ui::EntryBox& box = k().txtCustHvol;
-  if (QApplication::focusWidget() != box.widget()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), box.widget()) << "offscreen focus works";
   EXPECT_TRUE(box.ready());
   entrytyping::Keys(box, "70");
   EXPECT_EQ(box.text(), "70");
@@ -436,7 +436,7 @@ TEST_F(ShopMachineShop, CancelAndCloseBoxWriteNothing) {
 
   open();
   TypeLeave(k().txtCustStroke, "3.5");
-  ms().userClose();
+  ms().window()->close();  // the close box, through Qt
   EXPECT_EQ(ms().c(), nullptr);
   EXPECT_EQ(combination(), before);
 }
@@ -543,9 +543,9 @@ TEST_F(ShopMachineShop, CloseBoxWithTheFocusInANoteBoxRunsNoStep) {
   processEvents();
   k().txtCustCH.setFocus();
   processEvents();
-  if (QApplication::focusWidget() != k().txtCustCH.widget()) GTEST_SKIP() << "no keyboard focus on this platform";
+  ASSERT_EQ(QApplication::focusWidget(), k().txtCustCH.widget()) << "offscreen focus works";
   EXPECT_TRUE(main().c().frmInfo.visible());
-  ms().userClose();
+  ms().window()->close();  // the close box, through Qt
   EXPECT_EQ(ms().c(), nullptr);
   EXPECT_TRUE(main().c().frmInfo.visible());
 }

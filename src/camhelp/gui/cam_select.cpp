@@ -14,6 +14,7 @@ CamSelectWindow& CamSelect() { return ui::formInstance<CamSelectWindow>(); }
 namespace {
 ui::Form::Style SelectorStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 180;
@@ -40,8 +41,8 @@ CamSelectWindow::Controls::Controls(ui::Form& w)
       txtLRPM(frmRPM, "txtLRPM", "", {1080, 360, 615, 285}),
       lblHRPM(frmRPM, "lblHRPM", "High RPM", {120, 720, 915, 255}),
       txtHRPM(frmRPM, "txtHRPM", "", {1080, 720, 615, 285}),
-      lblCam1(w, "lblCam1", "  .050 Dur        Lift       Centers  Lobe  Lifter", {840, 1440, 3855, 255}),
-      lblCam2(w, "lblCam2", "   Int/Exh     Int/Exh    Int/Exh   Sep  Type", {840, 1800, 3855, 255}),
+      lblCam1(w, "lblCam1", kCamHeadingWhat, {840, 1440, 3855, 255}),
+      lblCam2(w, "lblCam2", kCamHeadingWhich, {840, 1800, 3855, 255}),
       Line1(w, "Line1", 720, 2040, 4800, 2040, ui::kBlack),
       lblCamSpecs(w, "lblCamSpecs", "", {840, 2160, 3855, 255}),
       lblInst(w, "lblInst", "This is a starting point only. Click on Cross Ref button to find an actual cam.",
@@ -49,6 +50,9 @@ CamSelectWindow::Controls::Controls(ui::Form& w)
       btnCrossRef(w, "btnCrossRef", "Cross Ref", {1440, 3000, 975, 375}),
       btnCancel(w, "btnCancel", "Cancel", {3240, 3000, 975, 375}) {
   lblCamSpecs.setMonospace(true);
+  // Each heading word over its column of the suggestion.
+  lblCam1.headColumnsOf(lblCamSpecs);
+  lblCam2.headColumnsOf(lblCamSpecs);
   lblInst.setForeColor(ui::kNavy);
   lblInst.setFont(7.5);
   // As designed: "Sport Performance" and "Hydraulic".

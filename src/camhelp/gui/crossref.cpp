@@ -16,6 +16,7 @@ namespace {
 
 ui::Form::Style CrossRefStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 1140;
@@ -62,8 +63,8 @@ CrossRefWindow::Controls::Controls(ui::Form& w)
       optDuration(picPriority, "optDuration", "Duration", {0, 0, 1140, 255}),
       optLift(picPriority, "optLift", "Lift", {1200, 0, 1140, 255}),
       frmCams(w, "frmCams", "Camshaft Cross Reference", {0, 2520, 5175, 4215}),
-      lblCam1(frmCams, "lblCam1", ".050 Dur          Lift          Centers   Lobe  Lifter", {120, 2040, 4935, 255}),
-      lblCam2(frmCams, "lblCam2", "  Int/Exh       Int/Exh      Int/Exh    Sep   Type", {120, 2280, 4935, 255}),
+      lblCam1(frmCams, "lblCam1", kCamHeadingWhat, {120, 2040, 4935, 255}),
+      lblCam2(frmCams, "lblCam2", kCamHeadingWhich, {120, 2280, 4935, 255}),
       lstCam(frmCams, "lstCam", {120, 2520, 4935, 840}),
       btnSelect(frmCams, "btnSelect", "Select Highlighted Cam", {600, 3600, 2535, 375}),
       btnCancel(frmCams, "btnCancel", "Cancel", {3960, 3600, 1095, 375}) {
@@ -81,6 +82,9 @@ CrossRefWindow::Controls::Controls(ui::Form& w)
   }
   lstCam.setBackColor(ui::kWhite);
   lstCam.setMonospace(true);
+  // Each heading word over its column of the rows.
+  lblCam1.headColumnsOf(lstCam);
+  lblCam2.headColumnsOf(lstCam);
   // As designed: "Hydraulic", "Duration" and "OEM" selected; only "OEM"
   // enabled among the makes.
   optLiftHyd.setValue(true);

@@ -10,6 +10,7 @@ CamToolsWindow& camtools() { return ui::formInstance<CamToolsWindow>(); }
 namespace {
 ui::Form::Style ToolStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 1590;

@@ -13,6 +13,7 @@ namespace {
 // "Note" frame.
 ui::Form::Style ShopStyle() {
   ui::Form::Style s;
+  s.toolWindow = true;  // kept above the main window by the window manager
   s.minMaxBoxes = false;
   s.hasLeftTop = true;
   s.left = 0;

@@ -1,0 +1,84 @@
+// A window as a person sees it: every caption shows whole (a heading's
+// indent included), every control lies inside its window and its frame, no
+// two boxes, buttons, options or lists overlap; and column headings start
+// where the rows under them start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace windowlayout {
+
+inline QRect InClient(QWidget* w, QWidget* client) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); }
+
+inline void ExpectTidy(ui::Form& form) {
+  QWidget* client = form.containerWidget();
+  const QRect area(QPoint(0, 0), client->size());
+  for (QLabel* l : client->findChildren<QLabel*>()) {
+    QFontMetrics fm(l->font());
+    for (const QString& line : l->text().split('\n'))
+      EXPECT_LE(fm.horizontalAdvance(line) + std::max(0, l->indent()), l->contentsRect().width())
+          << l->objectName().toStdString() << ": " << line.toStdString();
+  }
+  for (QRadioButton* r : client->findChildren<QRadioButton*>())
+    EXPECT_LE(r->sizeHint().width(), r->width()) << r->objectName().toStdString();
+  for (QPushButton* b : client->findChildren<QPushButton*>())
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8, b->width()) << b->objectName().toStdString();
+  std::vector<QWidget*> active;
+  for (QWidget* w : client->findChildren<QWidget*>()) {
+    if (!(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) ||
+          qobject_cast<QRadioButton*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QGroupBox*>(w)))
+      continue;
+    EXPECT_TRUE(area.contains(InClient(w, client))) << w->objectName().toStdString();
+    if (QWidget* p = w->parentWidget(); p != client && qobject_cast<QGroupBox*>(p))
+      EXPECT_TRUE(QRect(QPoint(0, 0), p->size()).contains(w->geometry())) << w->objectName().toStdString();
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w)) active.push_back(w);
+  }
+  for (size_t i = 0; i < active.size(); ++i)
+    for (size_t j = i + 1; j < active.size(); ++j)
+      EXPECT_FALSE(InClient(active[i], client).intersects(InClient(active[j], client)))
+          << active[i]->objectName().toStdString() << " and " << active[j]->objectName().toStdString();
+}
+
+// The first column of dark ink in a widget, in its window's client
+// coordinates; -1 when it draws none.
+inline int InkLeft(QWidget* widget, QWidget* client) {
+  const QImage img = widget->grab().toImage();
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = 0; y < std::min(img.height(), 20); ++y)
+      if (qGray(img.pixel(x, y)) < 100) return widget->mapTo(client, QPoint(x, 0)).x();
+  return -1;
+}
+
+// A heading over rows: drawn in the rows' type, its first letter where the
+// rows' first letter is. `showRow` shows one row of the given text.
+template <typename ShowRow>
+void ExpectHeadingOverRows(ui::Form& form, QLabel* heading, QWidget* rows, ShowRow showRow) {
+  QWidget* client = form.containerWidget();
+  EXPECT_EQ(heading->font(), rows->font());
+  EXPECT_TRUE(QFontInfo(heading->font()).fixedPitch());
+  const QString caption = heading->text();
+  heading->setText("W");
+  showRow("W");
+  const int headingInk = InkLeft(heading, client);
+  const int rowInk = InkLeft(rows, client);
+  heading->setText(caption);
+  ASSERT_GE(headingInk, 0);
+  ASSERT_GE(rowInk, 0);
+  EXPECT_NEAR(headingInk, rowInk, 1) << heading->objectName().toStdString();
+}
+
+}  // namespace windowlayout
