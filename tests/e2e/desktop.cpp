@@ -9,7 +9,10 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <csignal>
 #include <memory>
+
+#include <sys/prctl.h>
 
 namespace e2e {
 namespace {
@@ -47,6 +50,7 @@ bool StartXvfb(QString& reason) {
   }
   for (const QString& display : DisplayCandidates()) {
     auto p = std::make_unique<QProcess>();
+    EndWithTheTest(*p);
     p->setStandardErrorFile(QProcess::nullDevice());
     QStringList args;
     if (!display.isEmpty()) args << display;
@@ -84,6 +88,7 @@ bool StartOpenbox(QString& reason) {
     return false;
   }
   g_wm = std::make_unique<QProcess>();
+  EndWithTheTest(*g_wm);
   g_wm->setStandardOutputFile(QProcess::nullDevice());
   g_wm->setStandardErrorFile(QProcess::nullDevice());
   g_wm->start("openbox", {"--sm-disable"});
@@ -103,6 +108,10 @@ bool StartOpenbox(QString& reason) {
 }
 
 }  // namespace
+
+void EndWithTheTest(QProcess& p) {
+  p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 bool StartDesktop(QString& reason) {
   if (!StartXvfb(reason)) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QProcess;
 class QWidget;
 
 namespace e2e {
@@ -23,6 +24,10 @@ void StopDesktop();
 const QString& DesktopFailure();
 // The display the tests run on, ":N".
 QString DisplayName();
+
+// The process started by `p` ends when the test program ends, however it
+// ends (a crash, a time-out): no X server or program is left behind.
+void EndWithTheTest(QProcess& p);
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed.
 bool WaitUntil(const std::function<bool()>& done, int ms = 5000);

@@ -12,6 +12,7 @@ TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
   if (!QApplication::instance()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
   QProcess program;
   program.setProcessChannelMode(QProcess::ForwardedChannels);
+  EndWithTheTest(program);
   program.start(PLEMVAR_PROGRAM, {});
   ASSERT_TRUE(program.waitForStarted(10000));
   const QString pid = QString::number(program.processId());
