@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Installs what Plemvar needs to build and test (Debian), then configures and
-# builds it with all cores (only the named targets, if any):
-#   scripts/setup.sh [target...]             in ./build, GCC
-#   scripts/setup.sh --sanitize [target...]  in ./build-san, Clang with AddressSanitizer,
-#                                            UndefinedBehaviorSanitizer and the fuzz target
-# Run by run.sh, test.sh and test-sanitized.sh.
+# Installs what Plemvar needs (Debian), then configures and builds it with all
+# cores:
+#   scripts/setup.sh --program            what building and running the program
+#                                         needs; builds the program alone in ./build
+#   scripts/setup.sh [target...]          and the test tools; builds everything (or
+#                                         the named targets) in ./build, GCC
+#   scripts/setup.sh --sanitize [target...]
+#                                         the same in ./build-san, Clang with
+#                                         AddressSanitizer, UndefinedBehaviorSanitizer
+#                                         and the fuzz target
+# Run by run.sh (--program), test.sh and test-sanitized.sh.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-sanitize=false
-if [ "${1:-}" = "--sanitize" ]; then
-  sanitize=true
-  shift
-fi
+mode=tests
+case "${1:-}" in
+  --program) mode=program; shift ;;
+  --sanitize) mode=sanitize; shift ;;
+esac
 
-# clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
-# symbolizer that puts file names and lines into sanitizer reports) serve the
-# sanitizer build and the fuzz target.
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core poppler-utils clang libclang-rt-dev llvm)
+# Building and running the program: the compiler, CMake, Ninja, Qt (with its
+# X platform plugin) and a font.
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core)
+if [ "$mode" != program ]; then
+  # The tests: GoogleTest, Google Benchmark, pdftotext for the printed sheets;
+  # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
+  # symbolizer that puts file names and lines into sanitizer reports) for the
+  # sanitizer build and the fuzz target; an X server, a window manager, xdotool
+  # and xprop for the end-to-end tests; locales for a comma-decimal locale.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
+             xvfb openbox xdotool x11-utils locales)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,33 +42,34 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests (all targets) check the number texts under a comma-decimal desktop
-# locale: de_DE.UTF-8, generated from the package locales when missing.
-if (($# == 0)); then
+# The tests check the number texts under a comma-decimal desktop locale:
+# de_DE.UTF-8, generated when missing.
+if [ "$mode" != program ] && ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed"; then
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends locales
-  fi
-  installed_locales=$(locale -a 2>/dev/null || true)
-  if ! grep -qix 'de_DE\.utf-\?8' <<<"$installed_locales"; then
-    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
-  fi
+  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
-if $sanitize; then
+if [ "$mode" = sanitize ]; then
   # No benchmarks: they time nothing useful under the sanitizers.
   dir=build-san
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPLEMVAR_SANITIZE=ON -DPLEMVAR_FUZZ=ON -DPLEMVAR_BENCH=OFF >/dev/null
   # Test discovery runs the test programs while building.
   source scripts/sanitizer-env.sh
+elif [ "$mode" = program ]; then
+  dir=build
+  # Without the test tools the tests cannot be configured; a build the test
+  # commands configured keeps its settings.
+  options=()
+  [ -f "$dir/CMakeCache.txt" ] || options=(-DPLEMVAR_TESTS=OFF -DPLEMVAR_BENCH=OFF)
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  set -- plemvar
 else
   dir=build
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEMVAR_TESTS=ON -DPLEMVAR_BENCH=ON >/dev/null
 fi
-# Targets to build may be named (run.sh builds just the program); all by default.
+# Targets to build may be named; all by default.
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

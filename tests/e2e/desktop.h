@@ -1,0 +1,56 @@
+// The desktop the end-to-end tests run on: an X server of their own (Xvfb,
+// 1600x1000) with the openbox window manager, and real input sent through
+// xdotool (XTest events, as a user's mouse and keyboard give them).
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QProcess;
+class QWidget;
+
+namespace e2e {
+
+// Starts Xvfb and openbox and points DISPLAY at them. Runs before the
+// application object exists. False with the reason when either cannot be
+// started. The displays tried come from PLEMVAR_E2E_DISPLAYS ("70-89") when
+// set; otherwise the X server picks a free one itself.
+bool StartDesktop(QString& reason);
+// Stops openbox and the X server (after the application object is gone).
+void StopDesktop();
+// Why the desktop could not be started (empty when it runs).
+const QString& DesktopFailure();
+// The display the tests run on, ":N".
+QString DisplayName();
+
+// The process started by `p` ends when the test program ends, however it
+// ends (a crash, a time-out): no X server or program is left behind.
+void EndWithTheTest(QProcess& p);
+
+// Runs the event loop until `done` holds or `ms` milliseconds have passed.
+bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
+// Runs the event loop until `done` has held without a break for `quietMs`
+// (window manager traffic has settled) or `ms` milliseconds have passed.
+bool WaitSettled(const std::function<bool()>& done, int quietMs = 400, int ms = 8000);
+
+// Runs an X tool (xdotool, xprop) with the event loop running meanwhile;
+// its output, or an empty string when it failed.
+QString RunTool(const QString& program, const QStringList& args, int ms = 5000, bool* ok = nullptr);
+
+// Real input: a left click at a point of a widget (its centre by default),
+// typed text and named keys ("Return", "ctrl+a") to the window with the focus.
+void Click(QWidget* w);
+void Click(QWidget* w, QPoint local);
+void Type(const QString& text);
+void Key(const QString& keys);
+
+// The window is mapped by the window manager and drawn on the screen.
+bool OnScreen(QWidget* window);
+
+// The program's top-level windows in the window manager's stacking order,
+// bottom to top (X window ids).
+QList<unsigned long> Stacking();
+
+}  // namespace e2e

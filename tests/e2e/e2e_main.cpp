@@ -1,0 +1,29 @@
+// Entry point of the end-to-end tests: starts an X server with openbox, then
+// the application on the xcb platform against it. When either cannot be
+// started, every test is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "desktop.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (CTest's discovery while building) needs no desktop.
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  QString reason;
+  if (!e2e::StartDesktop(reason)) return RUN_ALL_TESTS();
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  // No desktop environment: Qt's own file dialogs and message boxes.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+  qunsetenv("XDG_CURRENT_DESKTOP");
+  int rc = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    rc = RUN_ALL_TESTS();
+  }
+  e2e::StopDesktop();
+  return rc;
+}

@@ -1,0 +1,56 @@
+// Tool windows stay above the main window under the window manager: one
+// click on the maximized main window must not hide them behind it.
+#include <QGroupBox>
+
+#include "camhelp/gui/cam_select.h"
+#include "camhelp/gui/crossref.h"
+#include "e2e_test.h"
+
+using namespace plemvar;
+
+namespace e2e {
+namespace {
+
+// A point of the main window with nothing to click on (its background or a
+// frame's), outside `tool`; in the main window's coordinates.
+QPoint QuietSpot(QWidget* tool) {
+  QWidget* w = DesktopTest::mainWindow();
+  for (int y = w->height() - 20; y > 40; y -= 40)
+    for (int x = w->width() - 20; x > 20; x -= 40) {
+      const QPoint g = w->mapToGlobal(QPoint(x, y));
+      QWidget* at = QApplication::widgetAt(g);
+      if (!at || at->window() != w || tool->frameGeometry().contains(g)) continue;
+      if (at == Form1().containerWidget() || qobject_cast<QGroupBox*>(at)) return {x, y};
+    }
+  return {-1, -1};
+}
+
+// One click on the maximized main window leaves the tool window above it.
+TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
+  ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");
+  ASSERT_TRUE(main()->isMaximized());
+  struct Tool {
+    ui::MenuItem* item;
+    ui::Form& form;
+  };
+  for (const Tool& t : {Tool{Form1().c().mnuCamSel, CamSelect()}, Tool{Form1().c().mnuCrossRef, crossref()}}) {
+    SCOPED_TRACE(t.form.caption());
+    Choose(t.item);
+    QWidget* tool = t.form.window();
+    ASSERT_TRUE(WaitSettled([&] { return OnScreen(tool) && active() == tool; }, 200)) << "it did not come up";
+    const QPoint spot = QuietSpot(tool);
+    ASSERT_GE(spot.x(), 0) << "no quiet spot on the main window";
+    Click(main(), spot);
+    ASSERT_TRUE(WaitSettled([&] { return active() == main(); }, 300)) << "the click did not activate the main window";
+    const QList<unsigned long> order = Stacking();
+    const qsizetype below = order.indexOf(main()->winId()), above = order.indexOf(tool->winId());
+    ASSERT_GE(below, 0);
+    EXPECT_TRUE(OnScreen(tool));
+    EXPECT_GT(above, below) << "the tool window went behind the main window";
+    t.form.hide();
+    ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 200));
+  }
+}
+
+}  // namespace
+}  // namespace e2e
