@@ -69,32 +69,18 @@ TEST_F(CamHelpLayout, HeadingWordsStandOverTheirColumns) {
   crossref().show();
   CamSelect().show();
   processEvents();
-  struct Word {
-    int line;  // 0 for lblCam1, 1 for lblCam2
-    std::string_view word;
-    int occurrence;  // 0-based, for a word the line holds more than once
-    int from, to;    // the field's columns in a cam row, counted from 1
-  };
-  const Word words[] = {
+  // Line 0 is lblCam1, line 1 lblCam2.
+  const windowlayout::HeadingWord words[] = {
       {0, ".050 Dur", 0, 2, 8}, {0, "Lift", 0, 12, 18},    {0, "Centers", 0, 22, 28}, {0, "Lobe", 0, 32, 34},
       {0, "Lifter", 0, 39, 40}, {1, "Int/Exh", 0, 2, 8},   {1, "Int/Exh", 1, 12, 18}, {1, "Int/Exh", 2, 22, 28},
       {1, "Sep", 0, 32, 34},    {1, "Type", 0, 39, 40},
   };
-  for (ui::Label* heading : {&crossref().c()->lblCam1, &crossref().c()->lblCam2, &CamSelect().c()->lblCam1,
-                             &CamSelect().c()->lblCam2}) {
-    const int line = heading->name() == "lblCam1" ? 0 : 1;
-    for (const Word& w : words) {
-      if (w.line != line) continue;
-      SCOPED_TRACE(heading->form().name() + " " + heading->name() + " \"" + std::string(w.word) + "\"");
-      const std::string& text = heading->caption();
-      std::size_t at = text.find(w.word);
-      for (int i = 0; i < w.occurrence && at != std::string::npos; ++i) at = text.find(w.word, at + 1);
-      ASSERT_NE(at, std::string::npos);
-      const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
-      EXPECT_LE(first, w.to);  // the word overlaps its field's columns
-      EXPECT_GE(last, w.from);
-      EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);  // and is centred on it within a column
-    }
+  for (ui::Form* form : {static_cast<ui::Form*>(&crossref()), static_cast<ui::Form*>(&CamSelect())}) {
+    SCOPED_TRACE(form->name());
+    const std::vector<std::string> lines =
+        form == &crossref() ? std::vector<std::string>{crossref().c()->lblCam1.caption(), crossref().c()->lblCam2.caption()}
+                            : std::vector<std::string>{CamSelect().c()->lblCam1.caption(), CamSelect().c()->lblCam2.caption()};
+    windowlayout::ExpectWordsOverTheirColumns(lines, words);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "pickers/manifold_catalog.h"
 #include "pickers/rod_catalog.h"
 #include "pickers_fixture.h"
+#include "window_layout.h"
 
 namespace plemvar::test {
 namespace {
@@ -337,41 +338,20 @@ TEST_F(PickersOpenTest, AMakesClickListsItsRowsInStoredOrderAndDropsTheHighlight
 // Each heading word stands over its column of the rows: heading and rows
 // share one fixed-pitch type, so a word's columns are the rows' columns.
 TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
-  struct Word {
-    ui::Label* header;
-    int line;  // 0-based line of the heading
-    std::string_view word;
-    int occurrence;  // 0-based, for a word the line holds more than once
-    int from, to;    // the field's columns in a row, counted from 1
+  using W = windowlayout::HeadingWord;
+  const W cam[] = {
+      {0, ".050 Dur", 0, 2, 8},  {0, "Lift", 0, 12, 18},   {0, "Centers", 0, 22, 28}, {0, "Lobe", 0, 32, 34},
+      {0, "Lifter", 0, 39, 40},  {1, "Int/Exh", 0, 2, 8},  {1, "Int/Exh", 1, 12, 18}, {1, "Int/Exh", 2, 22, 28},
+      {1, "Sep", 0, 32, 34},     {1, "Type", 0, 39, 40},
   };
-  ui::Label* cam = p().cams().header.get();
-  ui::Label* piston = p().pistons().header.get();
-  ui::Label* head = p().heads().header.get();
-  const Word words[] = {
-      {cam, 0, ".050 Dur", 0, 2, 8},  {cam, 0, "Lift", 0, 12, 18},   {cam, 0, "Centers", 0, 22, 28},
-      {cam, 0, "Lobe", 0, 32, 34},    {cam, 0, "Lifter", 0, 39, 40}, {cam, 1, "Int/Exh", 0, 2, 8},
-      {cam, 1, "Int/Exh", 1, 12, 18}, {cam, 1, "Int/Exh", 2, 22, 28}, {cam, 1, "Sep", 0, 32, 34},
-      {cam, 1, "Type", 0, 39, 40},    {piston, 0, "Bore", 0, 2, 6},   {piston, 0, "C.H.", 0, 12, 16},
-      {piston, 0, "Dome", 0, 21, 27}, {piston, 0, "Typ. C.R.", 0, 28, 38},
-      {head, 0, "Chamber", 0, 2, 9},  {head, 0, "Intake", 0, 18, 21}, {head, 0, "Exhaust", 0, 31, 34},
-      {head, 1, "Volume", 0, 2, 9},   {head, 1, "Valve", 0, 18, 21},  {head, 1, "Valve", 1, 31, 34},
-  };
-  for (const Word& w : words) {
-    SCOPED_TRACE(std::string(w.header->name()) + " \"" + std::string(w.word) + "\"");
-    std::vector<std::string> lines = {""};
-    for (char c : w.header->caption()) {
-      if (c == '\r') lines.emplace_back();
-      else lines.back() += c;
-    }
-    ASSERT_LT(static_cast<std::size_t>(w.line), lines.size());
-    std::size_t at = lines[static_cast<std::size_t>(w.line)].find(w.word);
-    for (int i = 0; i < w.occurrence && at != std::string::npos; ++i)
-      at = lines[static_cast<std::size_t>(w.line)].find(w.word, at + 1);
-    ASSERT_NE(at, std::string::npos);
-    const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
-    EXPECT_LE(first, w.to);   // the word overlaps its field's columns
-    EXPECT_GE(last, w.from);
-    EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);  // and is centred on it within a column
+  const W piston[] = {{0, "Bore", 0, 2, 6}, {0, "C.H.", 0, 12, 16}, {0, "Dome", 0, 21, 27}, {0, "Typ. C.R.", 0, 28, 38}};
+  const W head[] = {{0, "Chamber", 0, 2, 9}, {0, "Intake", 0, 18, 21}, {0, "Exhaust", 0, 31, 34},
+                    {1, "Volume", 0, 2, 9},  {1, "Valve", 0, 18, 21},  {1, "Valve", 1, 31, 34}};
+  for (auto [picker, words] : {std::pair{&p().cams(), std::span<const W>(cam)},
+                               std::pair{&p().pistons(), std::span<const W>(piston)},
+                               std::pair{&p().heads(), std::span<const W>(head)}}) {
+    SCOPED_TRACE(picker->header->name());
+    windowlayout::ExpectWordsOverTheirColumns(windowlayout::CaptionLines(picker->header->caption()), words);
   }
 }
 

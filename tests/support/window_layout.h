@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -79,6 +83,43 @@ void ExpectHeadingOverRows(ui::Form& form, QLabel* heading, QWidget* rows, ShowR
   ASSERT_GE(headingInk, 0);
   ASSERT_GE(rowInk, 0);
   EXPECT_NEAR(headingInk, rowInk, 1) << heading->objectName().toStdString();
+}
+
+// A word of a column heading and its field's columns in a row of the list
+// under it, counted from 1.
+struct HeadingWord {
+  int line;  // 0-based line of the heading
+  std::string_view word;
+  int occurrence;  // 0-based, for a word the line holds more than once
+  int from, to;
+};
+
+// The lines of a caption (a carriage return breaks them).
+inline std::vector<std::string> CaptionLines(const std::string& caption) {
+  std::vector<std::string> lines = {""};
+  for (char c : caption) {
+    if (c == '\r') lines.emplace_back();
+    else lines.back() += c;
+  }
+  return lines;
+}
+
+// Heading and rows share one fixed-pitch type, so a word's columns are the
+// rows' columns: each word overlaps its field's columns and is centred on
+// them within a column.
+inline void ExpectWordsOverTheirColumns(const std::vector<std::string>& lines, std::span<const HeadingWord> words) {
+  for (const HeadingWord& w : words) {
+    SCOPED_TRACE("\"" + std::string(w.word) + "\"");
+    ASSERT_LT(static_cast<std::size_t>(w.line), lines.size());
+    const std::string& text = lines[static_cast<std::size_t>(w.line)];
+    std::size_t at = text.find(w.word);
+    for (int i = 0; i < w.occurrence && at != std::string::npos; ++i) at = text.find(w.word, at + 1);
+    ASSERT_NE(at, std::string::npos);
+    const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
+    EXPECT_LE(first, w.to);
+    EXPECT_GE(last, w.from);
+    EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);
+  }
 }
 
 }  // namespace windowlayout
