@@ -1,9 +1,14 @@
-// Every make whose printed rows stand in a cam_rows_printed_*.h header.
+// Every cam make with the rows its maker prints (cam_rows_printed_*.h).
 #pragma once
 
 #include "cam_rows_printed.h"
 #include "cam_rows_printed_cam_motion.h"
 #include "cam_rows_printed_cam_techniques.h"
+#include "cam_rows_printed_competition_cams.h"
+#include "cam_rows_printed_crane.h"
+#include "cam_rows_printed_crower.h"
+#include "cam_rows_printed_edelbrock.h"
+#include "cam_rows_printed_isky.h"
 #include "cam_rows_printed_lunati.h"
 #include "cam_rows_printed_oem.h"
 #include "cam_rows_printed_schneider.h"
@@ -15,7 +20,8 @@
 namespace plemvar::cam_rows_printed {
 
 inline constexpr const PrintedCamMake* kPrintedCamMakes[] = {
-    &kOem, &kLunati, &kSchneider, &kSuperStock, &kTrw, &kUltradyne, &kWolverine, &kCamMotion, &kCamTechniques,
+    &kOem,        &kLunati,          &kSchneider, &kSuperStock, &kTrw,       &kUltradyne, &kWolverine,
+    &kCamMotion,  &kCamTechniques,   &kCompetitionCams, &kCrane, &kCrower, &kEdelbrock, &kIsky,
 };
 
 }  // namespace plemvar::cam_rows_printed

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +40,7 @@ TEST(CatalogsCamRowsPrinted, ListsPrintedWholeStandRowForRow) {
       EXPECT_EQ(std::vector<std::string_view>(rows.begin(), rows.end()), printed) << Where(*m, g);
     }
   }
-  EXPECT_EQ(wholeMakes, 4);  // OEM, Super Stock Industries, TRW, Cam Techniques
+  EXPECT_EQ(wholeMakes, 5);  // OEM, Super Stock Industries, TRW, Cam Techniques, Edelbrock
 }
 
 TEST(CatalogsCamRowsPrinted, RowsPrintedInPartStandAtTheirPlaces) {
@@ -50,5 +52,16 @@ TEST(CatalogsCamRowsPrinted, RowsPrintedInPartStandAtTheirPlaces) {
       ASSERT_LT(r.index, rows.size()) << Where(*m, r.group);
       EXPECT_EQ(rows[r.index], r.row) << Where(*m, r.group) << " #" << r.index;
     }
+  }
+}
+
+// Every cam make has its printed rows, each place named once, so that a row
+// cannot stand in the data twice with two texts.
+TEST(CatalogsCamRowsPrinted, EveryMakeEachPlaceOnce) {
+  EXPECT_EQ(std::size(kMakes), camMakes().size());
+  for (const PrintedCamMake* m : kMakes) {
+    EXPECT_NE(findCamMake(m->make), nullptr) << m->make;
+    std::map<std::tuple<CatalogEngineGroup, std::size_t>, int> seen;
+    for (const PrintedCamRow& r : m->rows) EXPECT_EQ((++seen[{r.group, r.index}]), 1) << m->make << r.row;
   }
 }

@@ -6,7 +6,7 @@
 //   up at one figure while durations grow; lifts are rounded as makers round them.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
-// in cam_given_rows.h, cam_rows_printed_*.h and cam_rows_kept.h.
+// in cam_rows_printed_*.h and cam_rows_kept.h.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cam_given_rows.h"
 #include "cam_rows_kept.h"
 #include "cam_rows_printed_makes.h"
 #include "catalog_facts.h"
@@ -47,8 +46,6 @@ bool Names(std::span<const CamRowPlace> places, std::string_view make, G g, std:
 }
 
 bool Printed(std::string_view make, G g, std::size_t i) {
-  for (const GivenCamRow& r : kGivenCamRows)
-    if (r.make == make && r.group == g && r.index == i) return true;
   for (const cam_rows_printed::PrintedCamMake* m : cam_rows_printed::kPrintedCamMakes)
     if (m->make == make)
       for (const cam_rows_printed::PrintedCamRow& r : m->rows)
