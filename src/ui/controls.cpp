@@ -180,7 +180,9 @@ class PictureShowFilter : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show) b_->showPicture();
+    // A window still waiting for its size shows its buttons before it lays
+    // them out; the layout gives them their pictures at their places.
+    if (e->type() == QEvent::Show && !b_->form().holdsLayout()) b_->showPicture();
     return false;
   }
 
