@@ -1,6 +1,5 @@
 // Plemvar: build an American V8 and run it on the dyno.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "shop/gui/camtools.h"
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Plemvar");
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(ui::picturePath("plemvar.png"))));
+  ui::setProgramIcon();
   // The toolkit window is created first; its load step opens the main window.
   plemvar::camtools();
   int rc = QApplication::exec();

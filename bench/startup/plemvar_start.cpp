@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Plemvar");
   QApplication::setQuitOnLastWindowClosed(false);
   ui::setProgramFolder(PLEMVAR_SOURCE_DIR);  // the pictures of the source tree
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(ui::picturePath("plemvar.png"))));
+  ui::setProgramIcon();
   // Questions are answered at once: nothing may wait for a user.
   ui::ScriptedResponder answers;
   answers.defaultQuestionAnswer = ui::MsgAnswer::Yes;

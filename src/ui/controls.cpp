@@ -16,6 +16,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QHash>
+#include <QIcon>
+#include <QImageReader>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -26,15 +29,24 @@ namespace ui {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(plemvar::CrToLf(s)); }
 
+// Reads a picture with Qt's own reader of `format` ("BMP", "PNG"): told
+// the format, the reader neither guesses it from the file's content nor
+// loads the image plugins to ask them. A file of another format (a name
+// that lies) is then read the usual way. Null when missing or unreadable.
+QPixmap ReadPicture(const QString& path, const char* format) {
+  QImageReader named(path, format);
+  named.setAutoDetectImageFormat(false);
+  QImage image = named.read();
+  if (image.isNull()) image = QImageReader(path).read();
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
 QPixmap LoadPicture(const std::string& file) {
-  QPixmap p;
-  if (file.empty()) return p;
-  // The program's pictures are bitmaps: named as such, the reader needs not
-  // guess their format.
-  const bool bmp = file.size() > 4 && QString::fromStdString(file.substr(file.size() - 4)).toLower() == ".bmp";
-  if (!bmp || !p.load(QString::fromStdString(picturePath(file)), "BMP"))
-    p.load(QString::fromStdString(picturePath(file)));
-  return p;  // null (blank) when missing or unreadable
+  if (file.empty()) return QPixmap();
+  // The program's pictures are bitmaps, and its icon a PNG.
+  const QString path = QString::fromStdString(picturePath(file));
+  const QString ext = QString::fromStdString(file.size() > 4 ? file.substr(file.size() - 4) : "").toLower();
+  return ReadPicture(path, ext == ".png" ? "PNG" : "BMP");
 }
 
 // The pictures of the buttons as shown, kept with their sizes: a button
@@ -59,6 +71,11 @@ std::pair<QPixmap, QSize> ShownPicture(const std::string& file, double scale, QS
 }  // namespace
 
 std::string picturePath(const std::string& fileName) { return programFolder() + "/plpics/" + fileName; }
+
+void setProgramIcon() {
+  const QPixmap icon = LoadPicture("plemvar.png");
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+}
 
 // ---- Frame -----------------------------------------------------------------
 
@@ -163,7 +180,9 @@ class PictureShowFilter : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show) b_->showPicture();
+    // A window still waiting for its size shows its buttons before it lays
+    // them out; the layout gives them their pictures at their places.
+    if (e->type() == QEvent::Show && !b_->form().holdsLayout()) b_->showPicture();
     return false;
   }
 

@@ -279,4 +279,7 @@ class MenuBar {
 // unreadable file gives a blank picture.
 std::string picturePath(const std::string& fileName);
 
+// Gives every window of the program its icon, "plemvar.png".
+void setProgramIcon();
+
 }  // namespace ui

@@ -128,6 +128,10 @@ void Control::attach(QWidget* w) {
   w->setObjectName(QString::fromStdString(name_));
   form_->registerControl(this);
   relayoutIfPlaced();
+  // While the form holds its layout, the control gets its place when the
+  // form lays out; marked as sized, show() skips measuring it for a size
+  // that place would replace.
+  if (form_->holdsLayout()) w->setAttribute(Qt::WA_Resized);
   w->show();
 }
 

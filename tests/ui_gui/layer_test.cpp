@@ -1,6 +1,11 @@
 // The window layer's own promises: logical events, option groups, menus'
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
@@ -262,6 +267,32 @@ TEST_F(LayerTest, PictureButtonShowsItsLookAndDropsAMissingPicture) {
   p.c->pic.setPicture("no such picture.bmp");
   EXPECT_TRUE(tb->icon().isNull());
   EXPECT_TRUE(tb->iconSize().isEmpty());
+}
+
+// Pictures are read as the format their names give; a file whose content is
+// of another format still shows, and the program's icon is its PNG.
+TEST_F(LayerTest, PicturesShowWhateverFormatTheirFilesHold) {
+  Probe& p = ui::formInstance<Probe>();
+  auto* tb = qobject_cast<QToolButton*>(p.c->pic.widget());
+  ASSERT_NE(tb, nullptr);
+  const QString png = QString::fromStdString(ui::picturePath("plemvar.png"));
+  const QSize pngSize = QImage(png).size();
+  ASSERT_FALSE(pngSize.isEmpty());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("plpics"));
+  ASSERT_TRUE(QFile::copy(png, dir.path() + "/plpics/png inside.bmp"));
+  ui::setProgramFolder(dir.path().toStdString());
+  p.c->pic.setPicture("png inside.bmp");
+  ui::setProgramFolder(PLEMVAR_SOURCE_DIR);
+  EXPECT_FALSE(tb->icon().isNull());
+  EXPECT_FALSE(tb->iconSize().isEmpty());
+
+  QApplication::setWindowIcon(QIcon());
+  ui::setProgramIcon();
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{pngSize});
+  EXPECT_EQ(QApplication::windowIcon().pixmap(pngSize).toImage().convertToFormat(QImage::Format_ARGB32),
+            QImage(png).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(LayerTest, PictureButtonInADisabledFrameKeepsItsPicture) {
