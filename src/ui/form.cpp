@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -15,12 +17,80 @@
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 
 #include "base/numtext.h"
 
 namespace ui {
 
 namespace {
+// The platform's own style, drawing every control with one palette object per
+// set of colours. Each coloured control holds a palette of its own, and the
+// style keeps the panels it draws (button faces, frames) by the palette
+// object's identity: controls of the same colours would each get their panels
+// drawn and kept anew. Handing the style the first palette seen with the same
+// colours (and the same state: enabled, disabled, active) lets them share
+// those panels; what is drawn is the same.
+class SharedPaletteStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    Shared s(this, opt);
+    QProxyStyle::drawPrimitive(pe, opt, p, w);
+  }
+  void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    Shared s(this, opt);
+    QProxyStyle::drawControl(ce, opt, p, w);
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    Shared s(this, opt);
+    QProxyStyle::drawComplexControl(cc, opt, p, w);
+  }
+
+ private:
+  // Puts the shared palette of the option's colours in the option while the
+  // style draws it, and gives the option its own palette back afterwards.
+  class Shared {
+   public:
+    Shared(const SharedPaletteStyle* style, const QStyleOption* opt) {
+      if (!opt) return;
+      const QPalette& shared = style->sharedPalette(opt->palette);
+      if (shared.isCopyOf(opt->palette)) return;
+      opt_ = const_cast<QStyleOption*>(opt);
+      own_ = opt_->palette;
+      opt_->palette = shared;
+    }
+    ~Shared() {
+      if (opt_) opt_->palette = own_;
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+   private:
+    QStyleOption* opt_ = nullptr;
+    QPalette own_;
+  };
+
+  const QPalette& sharedPalette(const QPalette& pal) const {
+    for (const QPalette& s : palettes_)
+      if (s.currentColorGroup() == pal.currentColorGroup() && s == pal) return s;
+    // The program uses a handful of colour sets; past that, palettes are not kept.
+    if (palettes_.size() >= kMaxPalettes) return pal;
+    return palettes_.emplace_back(pal);
+  }
+
+  static constexpr std::size_t kMaxPalettes = 64;
+  mutable std::deque<QPalette> palettes_;
+};
+
+// Puts the shared-palette style in place once, before the first window is built.
+void UseSharedPaletteStyle() {
+  static bool done = false;
+  if (done || !qApp) return;
+  done = true;
+  QApplication::setStyle(new SharedPaletteStyle);
+}
+
 std::vector<Form*>& allForms() {
   static std::vector<Form*> forms;
   return forms;
@@ -261,6 +331,7 @@ Form::~Form() {
 }
 
 void Form::createWindow() {
+  UseSharedPaletteStyle();
   auto* w = new FormWidget(this);
   root_ = w;
   appeared_ = false;

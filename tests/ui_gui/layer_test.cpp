@@ -443,3 +443,25 @@ TEST_F(LayerTest, ShowingAgainKeepsTheSizeTheUserGave) {
   processEvents();
   EXPECT_TRUE(big.window()->isMaximized());
 }
+
+// Controls of the same colours share what the style draws for them, but each
+// is drawn in its own state: a disabled frame drawn after an enabled one of the
+// same colours and size still looks disabled, and the enabled one drawn after
+// it still looks enabled.
+TEST_F(LayerTest, SameColouredControlsKeepTheirOwnState) {
+  Probe& p = ui::formInstance<Probe>();
+  p.show();
+  processEvents();
+  ui::Frame on(p, "frameOn", "Parts Catalogs", {120, 2400, 2000, 900});
+  ui::Frame off(p, "frameOff", "Parts Catalogs", {2640, 2400, 2000, 900});
+  for (ui::Frame* f : {&on, &off}) f->setBackColor(ui::kGrey);
+  off.setEnabled(false);
+  processEvents();
+  const QImage enabled = on.widget()->grab().toImage();
+  const QImage disabled = off.widget()->grab().toImage();
+  ASSERT_EQ(enabled.size(), disabled.size());
+  EXPECT_NE(enabled, disabled);
+  EXPECT_EQ(on.widget()->grab().toImage(), enabled);
+  off.setEnabled(true);
+  EXPECT_EQ(off.widget()->grab().toImage(), enabled);
+}
