@@ -211,10 +211,7 @@ void PartsPickers::buildCams() {
   p.header->headColumnsOf(p.list);
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadCams(c); };
-  p.ok.onClick = [this] { btnCamOK_Click(); };
-  p.cancel.onClick = [this] { btnCamCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadCams, &PartsPickers::btnCamOK_Click, &PartsPickers::btnCamCancel_Click);
 }
 
 void PartsPickers::buildPistons() {
@@ -227,10 +224,7 @@ void PartsPickers::buildPistons() {
   p.header->headColumnsOf(p.list);
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadPistons(c); };
-  p.ok.onClick = [this] { btnPistOK_Click(); };
-  p.cancel.onClick = [this] { btnPistCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadPistons, &PartsPickers::btnPistOK_Click, &PartsPickers::btnPistCancel_Click);
 }
 
 void PartsPickers::buildRods() {
@@ -241,10 +235,7 @@ void PartsPickers::buildRods() {
   AddOptions(p, kRodOptions, 1, 2160, 300);
   p.option("Oliver")->setValue(true);
   p.disableAllBut("OEM");
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadRods(c); };
-  p.ok.onClick = [this] { btnRodOK_Click(); };
-  p.cancel.onClick = [this] { btnRodCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadRods, &PartsPickers::btnRodOK_Click, &PartsPickers::btnRodCancel_Click);
 }
 
 void PartsPickers::buildHeads() {
@@ -258,10 +249,7 @@ void PartsPickers::buildHeads() {
   p.header->headColumnsOf(p.list);
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadHeads(c); };
-  p.ok.onClick = [this] { btnHeadsOK_Click(); };
-  p.cancel.onClick = [this] { btnHeadCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadHeads, &PartsPickers::btnHeadsOK_Click, &PartsPickers::btnHeadCancel_Click);
 }
 
 void PartsPickers::buildMan() {
@@ -275,10 +263,7 @@ void PartsPickers::buildMan() {
   p.list.setHorizontalScroll(false);
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadMan(c); };
-  p.ok.onClick = [this] { btnManOK_Click(); };
-  p.cancel.onClick = [this] { btnManCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadMan, &PartsPickers::btnManOK_Click, &PartsPickers::btnManCancel_Click);
 }
 
 void PartsPickers::buildCarb() {
@@ -288,13 +273,20 @@ void PartsPickers::buildCarb() {
   CatalogPicker& p = *carb_;
   AddOptions(p, kCarbOptions, 4, 1380);
   p.options.front()->setValue(true);
-  for (const auto& o : p.options) o->onClick = [this, c = o->caption()] { loadCarbs(c); };
-  p.ok.onClick = [this] { btnCrbOK_Click(); };
-  p.cancel.onClick = [this] { btnCarbCancel_Click(); };
-  p.frame.setVisible(false);
+  wire(p, &PartsPickers::loadCarbs, &PartsPickers::btnCrbOK_Click, &PartsPickers::btnCarbCancel_Click);
 }
 
 PartsPickers::~PartsPickers() = default;
+
+// The make options load their lists, OK and Cancel run their steps; the
+// frame starts hidden. Wired after the start selection, which loads nothing.
+void PartsPickers::wire(CatalogPicker& p, void (PartsPickers::*load)(std::string_view), void (PartsPickers::*ok)(),
+                        void (PartsPickers::*cancel)()) {
+  for (const auto& o : p.options) o->onClick = [this, load, c = o->caption()] { (this->*load)(c); };
+  p.ok.onClick = [this, ok] { (this->*ok)(); };
+  p.cancel.onClick = [this, cancel] { (this->*cancel)(); };
+  p.frame.setVisible(false);
+}
 
 // ---- Common steps -------------------------------------------------------------------
 

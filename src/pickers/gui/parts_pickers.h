@@ -74,6 +74,8 @@ class PartsPickers {
   void openCarbs();
 
   // ---- Catalog loaders: a make option's click; also run by the openers.
+  void wire(CatalogPicker& p, void (PartsPickers::*load)(std::string_view), void (PartsPickers::*ok)(),
+            void (PartsPickers::*cancel)());
   void loadCams(std::string_view make);
   void loadPistons(std::string_view make);
   void loadRods(std::string_view make);
