@@ -14,14 +14,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
-#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <unordered_map>
 
 #include "base/numtext.h"
 
@@ -49,24 +49,33 @@ QPixmap LoadPicture(const std::string& file) {
   return ReadPicture(path, ext == ".png" ? "PNG" : "BMP");
 }
 
-// The pictures of the buttons as shown, kept with their sizes: a button
-// switching between its lit and unlit looks decodes and scales neither
-// again. The decoded files themselves are not kept. Gives the picture and
-// the size it is shown at.
+// The pictures of the buttons as shown, each file at the size it was last
+// shown at: a button switching between its lit and unlit looks decodes and
+// scales neither again. They are the program's own, kept apart from the
+// style's drawings, which go when a window leaves the screen. The decoded
+// files themselves are not kept. Gives the picture and the size it is shown at.
 std::pair<QPixmap, QSize> ShownPicture(const std::string& file, double scale, QSize room) {
-  const QString path = QString::fromStdString(picturePath(file));
-  const QString key = QString("plemvar:%1@%2:%3x%4").arg(path).arg(scale).arg(room.width()).arg(room.height());
-  static QHash<QString, QSize> shownSizes;
-  QPixmap shown;
-  if (QPixmapCache::find(key, &shown) && shownSizes.contains(key)) return {shown, shownSizes.value(key)};
+  struct Shown {
+    double scale = 0;
+    QSize room, size;
+    QPixmap picture;
+  };
+  static std::unordered_map<std::string, Shown> shown;
+  const std::string path = picturePath(file);
+  Shown& kept = shown[path];
+  if (!kept.picture.isNull() && kept.scale == scale && kept.room == room) return {kept.picture, kept.size};
   const QPixmap picture = LoadPicture(file);
-  if (picture.isNull()) return {};
+  if (picture.isNull()) {
+    shown.erase(path);
+    return {};
+  }
   QSize want = picture.size() * scale;
   QSize size = want.scaled(room, Qt::KeepAspectRatio).boundedTo(want);
-  shown = size == picture.size() ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  QPixmapCache::insert(key, shown);
-  shownSizes.insert(key, size);
-  return {shown, size};
+  kept.picture = size == picture.size() ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  kept.scale = scale;
+  kept.room = room;
+  kept.size = size;
+  return {kept.picture, size};
 }
 }  // namespace
 

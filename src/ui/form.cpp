@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QResizeEvent>
@@ -18,6 +20,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/numtext.h"
 
@@ -89,6 +94,20 @@ void UseSharedPaletteStyle() {
   if (done || !qApp) return;
   done = true;
   QApplication::setStyle(new SharedPaletteStyle);
+}
+
+// A window that leaves the screen keeps nothing drawn. Its own picture goes
+// (it is drawn anew, whole, when the window shows again), and so do the
+// button faces and frames the style has kept, in every look and size it drew
+// them, for all windows: those still on screen draw theirs again when they
+// next change. The memory so freed goes back to the system instead of staying
+// with the allocator.
+void LetDrawingsGo(QWidget& window) {
+  if (QBackingStore* drawn = window.backingStore()) drawn->resize(QSize(1, 1));
+  QPixmapCache::clear();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 std::vector<Form*>& allForms() {
@@ -373,7 +392,9 @@ void Form::destroyWindow() {
   QWidget* w = root_.data();
   root_ = nullptr;
   w->disconnect(w, &QObject::destroyed, nullptr, nullptr);
+  const bool wasOnScreen = w->isVisible();
   w->hide();
+  if (wasOnScreen) LetDrawingsGo(*w);
   w->deleteLater();
 }
 
@@ -482,7 +503,9 @@ void Form::show() {
 
 void Form::hide() {
   if (!root_) return;
+  const bool wasOnScreen = root_->isVisible();
   root_->hide();
+  if (wasOnScreen) LetDrawingsGo(*root_);
   shown_ = false;
   // A hidden window is no longer the active one: showing it again from code
   // activates it again.

@@ -1,6 +1,10 @@
 // Tool windows stay above the main window under the window manager: one
 // click on the maximized main window must not hide them behind it.
+#include <QBackingStore>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
@@ -50,6 +54,40 @@ TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
     t.form.hide();
     ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 200));
   }
+}
+
+// A tool window keeps nothing drawn while it is away: its Cancel hides it,
+// and opened again from the menu the screen shows it whole, as it draws it.
+TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
+  ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");
+  // A steady text cursor: the pictures compared do not depend on its blink.
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  struct Tool {
+    ui::MenuItem* item;
+    ui::Form& form;
+    std::function<ui::Button&()> cancel;
+  };
+  const Tool tools[] = {
+      {Form1().c().mnuCamSel, CamSelect(), [] { return std::ref(CamSelect().c()->btnCancel); }},
+      {Form1().c().mnuCrossRef, crossref(), [] { return std::ref(crossref().c()->btnCancel); }},
+  };
+  for (const Tool& t : tools) {
+    SCOPED_TRACE(t.form.caption());
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE("opening " + std::to_string(opening));
+      Choose(t.item);
+      QWidget* tool = t.form.window();
+      ASSERT_TRUE(WaitSettled([&] { return OnScreen(tool) && active() == tool; }, 400)) << "it did not come up";
+      const QImage seen = tool->screen()->grabWindow(tool->winId()).toImage();
+      ASSERT_FALSE(seen.isNull());
+      EXPECT_EQ(seen, tool->grab().toImage().convertToFormat(seen.format())) << "the screen does not show it whole";
+      Click(t.cancel().widget());
+      ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 300)) << "Cancel did not hide it";
+      EXPECT_LE(tool->backingStore()->size().width(), 1) << "it keeps its picture while away";
+    }
+  }
+  QApplication::setCursorFlashTime(flash);
 }
 
 }  // namespace

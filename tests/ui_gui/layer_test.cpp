@@ -1,6 +1,10 @@
 // The window layer's own promises: logical events, option groups, menus'
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPixmapCache>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -389,6 +393,46 @@ TEST_F(LayerTest, PictureOfAHiddenButtonWaitsUntilItShows) {
   const QImage cam = tb->icon().pixmap(tb->iconSize()).toImage();
   b.setPicture("carb.bmp");
   EXPECT_NE(tb->icon().pixmap(tb->iconSize()).toImage(), cam);
+}
+
+// A window that leaves the screen keeps nothing drawn: its own picture and
+// the style's kept button faces go, and shown again it is drawn whole. The
+// pictures of the buttons are the program's and stay: a button going back to
+// a look it had shows the very picture it had, not one decoded again.
+TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
+  Probe& p = ui::formInstance<Probe>();
+  p.show();
+  p.c->pic.setPicture("cam.bmp");
+  processEvents();
+  auto* tb = qobject_cast<QToolButton*>(p.c->pic.widget());
+  ASSERT_NE(tb, nullptr);
+  const qint64 cam = tb->icon().pixmap(tb->iconSize()).cacheKey();
+  p.c->pic.setPicture("carb.bmp");
+  processEvents();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QImage before = screen->grabWindow(p.window()->winId()).toImage();
+  // What the screen shows is the window as drawn.
+  ASSERT_EQ(before, p.window()->grab().toImage().convertToFormat(before.format()));
+
+  // A window loaded but never shown lets nothing go when hidden.
+  QPixmapCache::insert("kept-face", QPixmap(8, 8));
+  ui::formInstance<Other>().hide();
+  QPixmap kept;
+  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+
+  p.hide();
+  EXPECT_LE(p.window()->backingStore()->size().width(), 1);
+  EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
+  p.show();
+  processEvents();
+  EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
+  p.c->pic.setPicture("cam.bmp");
+  EXPECT_EQ(tb->icon().pixmap(tb->iconSize()).cacheKey(), cam);
+
+  // Closed from the screen, it lets go too.
+  QPixmapCache::insert("kept-face", QPixmap(8, 8));
+  p.close();
+  EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
 }
 
 TEST_F(LayerTest, PrinterRecordsAndDiscards) {
