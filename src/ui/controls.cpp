@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,8 +22,11 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <cstring>
+#include <span>
 #include <unordered_map>
 
+#include "base/bitmap.h"
 #include "base/numtext.h"
 
 namespace ui {
@@ -41,12 +45,32 @@ QPixmap ReadPicture(const QString& path, const char* format) {
   return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
+// A 24-bit bitmap file read straight into a picture; null for any other file.
+QPixmap ReadBitmapFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QPixmap();
+  const QByteArray bytes = f.readAll();
+  const auto bitmap = plemvar::ReadBitmap24(
+      std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  if (!bitmap) return QPixmap();
+  QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+  if (image.isNull()) return QPixmap();
+  const auto rowBytes = static_cast<std::size_t>(bitmap->width) * sizeof(std::uint32_t);
+  for (int y = 0; y < bitmap->height; ++y)
+    std::memcpy(image.scanLine(y), bitmap->pixels.data() + static_cast<std::size_t>(y) * bitmap->width, rowBytes);
+  if (bitmap->dotsPerMeterX > 0) image.setDotsPerMeterX(bitmap->dotsPerMeterX);
+  if (bitmap->dotsPerMeterY > 0) image.setDotsPerMeterY(bitmap->dotsPerMeterY);
+  return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap LoadPicture(const std::string& file) {
   if (file.empty()) return QPixmap();
-  // The program's pictures are bitmaps, and its icon a PNG.
+  // The program's pictures are bitmaps of 24 bits a pixel, and its icon a PNG.
   const QString path = QString::fromStdString(picturePath(file));
   const QString ext = QString::fromStdString(file.size() > 4 ? file.substr(file.size() - 4) : "").toLower();
-  return ReadPicture(path, ext == ".png" ? "PNG" : "BMP");
+  if (ext == ".png") return ReadPicture(path, "PNG");
+  const QPixmap bitmap = ReadBitmapFile(path);
+  return bitmap.isNull() ? ReadPicture(path, "BMP") : bitmap;
 }
 
 // The pictures of the buttons as shown, each file at the size it was last

@@ -7,8 +7,14 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPointer>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -18,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QWidget>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <deque>
 #ifdef __GLIBC__
@@ -29,6 +36,41 @@
 namespace ui {
 
 namespace {
+// A picture read the first time it is drawn or measured.
+class ReadWhenDrawn : public QIconEngine {
+ public:
+  explicit ReadWhenDrawn(std::function<QIcon()> read) : read_(std::move(read)) {}
+  void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(p, r, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  // Asked whether there is a picture at all, it says yes without reading it.
+  bool isNull() override { return false; }
+  QIconEngine* clone() const override { return new ReadWhenDrawn(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (read_) {
+      icon_ = read_();
+      read_ = nullptr;
+    }
+    return icon_;
+  }
+  std::function<QIcon()> read_;
+  QIcon icon_;
+};
+
 // The platform's own style, drawing every control with one palette object per
 // set of colours. Each coloured control holds a palette of its own, and the
 // style keeps the panels it draws (button faces, frames) by the palette
@@ -39,6 +81,7 @@ namespace {
 class SharedPaletteStyle : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    if (pe == PE_FrameGroupBox && opt && drawFrameBorder(*opt, p, w)) return;
     Shared s(this, opt);
     QProxyStyle::drawPrimitive(pe, opt, p, w);
   }
@@ -50,6 +93,19 @@ class SharedPaletteStyle : public QProxyStyle {
                           const QWidget* w) const override {
     Shared s(this, opt);
     QProxyStyle::drawComplexControl(cc, opt, p, w);
+  }
+  // Every menu bar asks for the picture of its overflow button, which shows
+  // only when the window is too narrow for the menus' titles. Reading that
+  // picture has the image reader load every image plugin to ask about it: the
+  // button gets a picture that is read when it is first drawn.
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override {
+    if (sp != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(sp, opt, w);
+    const Qt::LayoutDirection direction = opt ? opt->direction : (w ? w->layoutDirection() : qApp->layoutDirection());
+    return QIcon(new ReadWhenDrawn([style = QPointer<QStyle>(baseStyle()), sp, direction] {
+      QStyleOption o;
+      o.direction = direction;
+      return style ? style->standardIcon(sp, &o) : QIcon();
+    }));
   }
 
  private:
@@ -76,6 +132,28 @@ class SharedPaletteStyle : public QProxyStyle {
     QPalette own_;
   };
 
+  // The platform style draws a frame's border from a picture of its own,
+  // read as a picture file of unknown kind: the image reader then loads every
+  // image plugin to ask about it. The same picture is read here as the PNG
+  // it is, once, and the border drawn as the platform style draws it (below
+  // the caption's line; near the top for a frame without a caption).
+  bool drawFrameBorder(const QStyleOption& opt, QPainter* p, const QWidget* w) const {
+    if (frameBorder_.isNull()) {
+      QImageReader png(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "PNG");
+      png.setAutoDetectImageFormat(false);
+      frameBorder_ = QPixmap::fromImage(png.read());
+      if (frameBorder_.isNull()) return false;
+    }
+    constexpr int kBelowCaption = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(w);
+    const bool captionless = box && !box->isCheckable() && box->title().isEmpty();
+    const int top =
+        kBelowCaption + (captionless ? 0 : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                                    opt.fontMetrics.height()));
+    qDrawBorderPixmap(p, opt.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frameBorder_);
+    return true;
+  }
+
   const QPalette& sharedPalette(const QPalette& pal) const {
     for (const QPalette& s : palettes_)
       if (s.currentColorGroup() == pal.currentColorGroup() && s == pal) return s;
@@ -86,6 +164,7 @@ class SharedPaletteStyle : public QProxyStyle {
 
   static constexpr std::size_t kMaxPalettes = 64;
   mutable std::deque<QPalette> palettes_;
+  mutable QPixmap frameBorder_;
 };
 
 // Puts the shared-palette style in place once, before the first window is built.

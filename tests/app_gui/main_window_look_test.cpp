@@ -1,7 +1,11 @@
 // The main window as a person sees it: captions shown whole, pop-up frames
 // that cover what lies beneath them, help lines never shortened, menu entries
 // without empty check boxes, and the close box.
+#include <QFile>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -81,6 +85,36 @@ TEST_F(MainWindowLook, MenuEntriesCarryOnlyTheirMarks) {
   EXPECT_TRUE(k().mnuExhCast->action()->isChecked());
   EXPECT_FALSE(k().mnuExhStreet->action()->isCheckable());
   EXPECT_EQ(w().Exhaust, "cast");
+}
+
+// Image plugins the program loaded into its memory (their files are mapped).
+bool ImagePluginsLoaded() {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// Starting the program reads its own pictures and the style's as the kinds of
+// file they are: no image plugin is loaded to ask about any of them, the menu
+// bar's overflow button included, whose picture is read when it is drawn.
+TEST(MainWindowStart, LoadsNoImagePlugin) {
+  if (!QFile::exists("/proc/self/maps")) GTEST_SKIP() << "no /proc here to see the loaded libraries";
+  if (ImagePluginsLoaded()) GTEST_SKIP() << "an earlier test of this process loaded them";
+  ui::ScriptedResponder answers;
+  ui::setResponder(&answers);
+  ui::setProgramFolder(PLEMVAR_SOURCE_DIR);
+  camtools();
+  QWidget* main = Form1().window();
+  ASSERT_NE(main, nullptr);
+  QCoreApplication::processEvents();
+  main->grab();  // every control drawn, the frames among them
+  EXPECT_FALSE(ImagePluginsLoaded());
+  auto* overflow = Form1().menuBar()->findChild<QToolButton*>();
+  ASSERT_NE(overflow, nullptr);
+  const QImage drawn = overflow->icon().pixmap(16, 16).toImage();
+  std::unique_ptr<QStyle> platform(QStyleFactory::create("Fusion"));
+  EXPECT_EQ(drawn, platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage());
+  ui::destroyAllForms();
+  ui::setResponder(nullptr);
 }
 
 }  // namespace

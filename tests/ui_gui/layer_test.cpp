@@ -1,6 +1,11 @@
 // The window layer's own promises: logical events, option groups, menus'
 // check marks, lists, picture looks, drawing and the printer's record.
 #include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QStyle>
+#include <QStyleFactory>
+#include <span>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPixmapCache>
@@ -14,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "base/bitmap.h"
 #include "gui_test.h"
 #include "ui/controls.h"
 #include "ui/drawing.h"
@@ -433,6 +439,61 @@ TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
   QPixmapCache::insert("kept-face", QPixmap(8, 8));
   p.close();
   EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
+}
+
+// The program's pictures, read straight from their bitmap files, are the
+// pictures the general image reader makes of them.
+TEST_F(LayerTest, PicturesReadAsTheImageReaderReadsThem) {
+  const QDir pictures(PLEMVAR_SOURCE_DIR "/plpics");
+  const QStringList files = pictures.entryList({"*.bmp"});
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    QFile f(pictures.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto bitmap = plemvar::ReadBitmap24(
+        std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    ASSERT_TRUE(bitmap) << "not a 24-bit bitmap";
+    const QImage qt = QImageReader(pictures.filePath(name)).read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(QSize(bitmap->width, bitmap->height), qt.size());
+    for (int y = 0; y < qt.height(); ++y)
+      for (int x = 0; x < qt.width(); ++x)
+        ASSERT_EQ(bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width + x], qt.pixel(x, y)) << x << "," << y;
+  }
+}
+
+// Frames are drawn as the platform's own style draws them, with a caption or
+// without, enabled or not, in any type.
+TEST_F(LayerTest, FramesLookAsThePlatformStyleDrawsThem) {
+  Probe& p = ui::formInstance<Probe>();
+  p.show();
+  std::unique_ptr<QStyle> platform(QStyleFactory::create("Fusion"));
+  ASSERT_NE(platform, nullptr);
+  struct Case {
+    const char* caption;
+    double points;
+    bool bold, enabled;
+  };
+  for (const Case& c : {Case{"Parts Catalogs", 8.25, false, true}, Case{"", 8.25, false, true},
+                        Case{"Note", 12, true, false}, Case{"", 14, false, false}}) {
+    SCOPED_TRACE(std::string("caption '") + c.caption + "'");
+    ui::Frame frame(p, "frameX", c.caption, {120, 120, 2400, 1500});
+    frame.setBackColor(ui::kGrey);
+    frame.setFont(c.points, c.bold);
+    frame.setEnabled(c.enabled);
+    processEvents();
+    QGroupBox plain(QString::fromLatin1(c.caption));
+    plain.setStyle(platform.get());
+    plain.setAttribute(Qt::WA_DontShowOnScreen);
+    plain.setPalette(frame.widget()->palette());
+    plain.setFont(frame.widget()->font());
+    plain.setAutoFillBackground(true);
+    plain.setEnabled(c.enabled);
+    plain.resize(frame.widget()->size());
+    plain.show();
+    EXPECT_EQ(frame.widget()->grab().toImage(), plain.grab().toImage());
+  }
 }
 
 TEST_F(LayerTest, PrinterRecordsAndDiscards) {

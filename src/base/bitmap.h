@@ -1,0 +1,25 @@
+// The program's pictures are uncompressed 24-bit bitmap files: this reads
+// them straight into pixels, without the general image reader's set-up.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace plemvar {
+
+struct Bitmap {
+  int width = 0, height = 0;
+  // Rows from the top, each pixel 0xffRRGGBB.
+  std::vector<std::uint32_t> pixels;
+  // The resolution the file states, in dots per metre (0: none stated).
+  int dotsPerMeterX = 0, dotsPerMeterY = 0;
+};
+
+// The picture of a bitmap file of 24 bits a pixel without compression (rows
+// stored bottom-up or top-down). Any other kind of file, or one cut short or
+// out of shape, gives nothing: the caller reads such files the general way.
+std::optional<Bitmap> ReadBitmap24(std::span<const unsigned char> file);
+
+}  // namespace plemvar

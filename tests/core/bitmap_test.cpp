@@ -1,0 +1,92 @@
+// The bitmap files of the program's pictures, read straight into pixels.
+#include "base/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using plemvar::ReadBitmap24;
+
+void Put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// A 24-bit file of `w` x `h` pixels (h < 0: rows stored top-down), pixel
+// (x, y) of the stored rows given by `colour`.
+std::vector<unsigned char> File(int w, int h, std::uint32_t (*colour)(int x, int row)) {
+  const int rows = h < 0 ? -h : h;
+  const int stride = (w * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> b(54 + static_cast<std::size_t>(stride) * rows, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+  Put32(b, 10, 54);
+  Put32(b, 14, 40);
+  Put32(b, 18, static_cast<std::uint32_t>(w));
+  Put32(b, 22, static_cast<std::uint32_t>(h));
+  b[26] = 1;
+  b[28] = 24;
+  Put32(b, 38, 3780);
+  Put32(b, 42, 3780);
+  for (int r = 0; r < rows; ++r)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t c = colour(x, r);
+      unsigned char* p = &b[54 + static_cast<std::size_t>(r) * stride + 3 * x];
+      p[0] = c & 0xff;  // blue, green, red
+      p[1] = (c >> 8) & 0xff;
+      p[2] = (c >> 16) & 0xff;
+    }
+  return b;
+}
+
+std::uint32_t Stripes(int x, int row) { return (row == 0 ? 0x102030u : 0xa0b0c0u) + static_cast<std::uint32_t>(x); }
+
+// Rows padded to four bytes, stored bottom-up or top-down, come out from the
+// top, opaque, with the file's resolution.
+TEST(Bitmap, RowsComeOutFromTheTop) {
+  const auto up = ReadBitmap24(File(3, 2, Stripes));  // 9 bytes a row, padded to 12
+  ASSERT_TRUE(up);
+  EXPECT_EQ(up->width, 3);
+  EXPECT_EQ(up->height, 2);
+  EXPECT_EQ(up->dotsPerMeterX, 3780);
+  // Stored bottom-up: the first stored row is the lowest one.
+  EXPECT_EQ(up->pixels, (std::vector<std::uint32_t>{0xffa0b0c0, 0xffa0b0c1, 0xffa0b0c2,  //
+                                                    0xff102030, 0xff102031, 0xff102032}));
+  const auto down = ReadBitmap24(File(3, -2, Stripes));
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->height, 2);
+  EXPECT_EQ(down->pixels.front(), 0xff102030u);
+}
+
+// Anything but an uncompressed 24-bit file in shape gives nothing, and the
+// program reads it the general way.
+TEST(Bitmap, OtherOrDamagedFilesGiveNothing) {
+  const std::vector<unsigned char> good = File(3, 2, Stripes);
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint32_t value;  // written as 32 bits at `at`
+  };
+  const Case cases[] = {
+      {"not a bitmap", 0, 0x4d41},         {"8 bits a pixel", 28, 8},
+      {"compressed", 30, 1},               {"no width", 18, 0},
+      {"negative width", 18, 0xfffffffe},  {"no height", 22, 0},
+      {"huge height", 22, 0x7fffffff},     {"pixels past the end", 10, 200},
+      {"header inside the pixels", 10, 20}, {"short information header", 14, 12},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bad = good;
+    Put32(bad, c.at, c.value);
+    EXPECT_FALSE(ReadBitmap24(bad)) << c.what;
+  }
+  std::vector<unsigned char> cut = good;
+  cut.pop_back();
+  EXPECT_FALSE(ReadBitmap24(cut)) << "cut short";
+  EXPECT_FALSE(ReadBitmap24(std::span<const unsigned char>(good.data(), 53))) << "header cut short";
+  EXPECT_FALSE(ReadBitmap24({})) << "empty";
+}
+
+}  // namespace
