@@ -14,8 +14,10 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QResizeEvent>
@@ -27,6 +29,7 @@
 #include <qdrawutil.h>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -141,8 +144,10 @@ class SharedPaletteStyle : public QProxyStyle {
     if (frameBorder_.isNull()) {
       QImageReader png(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "PNG");
       png.setAutoDetectImageFormat(false);
-      frameBorder_ = QPixmap::fromImage(png.read());
-      if (frameBorder_.isNull()) return false;
+      const QImage border = png.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      if (border.isNull()) return false;
+      frameBorder_ = QPixmap::fromImage(border);
+      insideShade_ = EvenShade(border, border.rect().marginsRemoved(kFrameEdge));
     }
     constexpr int kBelowCaption = 3;
     const auto* box = qobject_cast<const QGroupBox*>(w);
@@ -150,8 +155,33 @@ class SharedPaletteStyle : public QProxyStyle {
     const int top =
         kBelowCaption + (captionless ? 0 : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
                                                     opt.fontMetrics.height()));
-    qDrawBorderPixmap(p, opt.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frameBorder_);
+    const QRect frame = opt.rect.adjusted(0, top, 0, 0);
+    const QRect inside = frame.marginsRemoved(kFrameEdge);
+    // The picture's inside is one even shade, stretched over the frame's
+    // inside: that is filled in one go, the edges drawn from the picture.
+    if (insideShade_ && inside.isValid() && p->deviceTransform().type() <= QTransform::TxTranslate) {
+      p->save();
+      p->setClipRegion(QRegion(frame).subtracted(inside), Qt::IntersectClip);
+      qDrawBorderPixmap(p, frame, kFrameEdge, frameBorder_);
+      p->restore();
+      p->fillRect(inside, *insideShade_);
+    } else {
+      qDrawBorderPixmap(p, frame, kFrameEdge, frameBorder_);
+    }
     return true;
+  }
+
+  // The one colour of a part of a picture (premultiplied pixels), when it has
+  // one that a fill gives back exactly.
+  static std::optional<QColor> EvenShade(const QImage& picture, QRect part) {
+    if (part.isEmpty()) return std::nullopt;
+    const QRgb first = picture.pixel(part.topLeft());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+      for (int x = part.left(); x <= part.right(); ++x)
+        if (picture.pixel(x, y) != first) return std::nullopt;
+    const QRgb plain = qUnpremultiply(first);
+    if (qPremultiply(plain) != first) return std::nullopt;
+    return QColor::fromRgba(plain);
   }
 
   const QPalette& sharedPalette(const QPalette& pal) const {
@@ -164,7 +194,9 @@ class SharedPaletteStyle : public QProxyStyle {
 
   static constexpr std::size_t kMaxPalettes = 64;
   mutable std::deque<QPalette> palettes_;
+  static constexpr QMargins kFrameEdge{6, 6, 6, 6};
   mutable QPixmap frameBorder_;
+  mutable std::optional<QColor> insideShade_;
 };
 
 // Puts the shared-palette style in place once, before the first window is built.

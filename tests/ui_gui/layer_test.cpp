@@ -464,7 +464,7 @@ TEST_F(LayerTest, PicturesReadAsTheImageReaderReadsThem) {
 }
 
 // Frames are drawn as the platform's own style draws them, with a caption or
-// without, enabled or not, in any type.
+// without, enabled or not, in any type, large or small.
 TEST_F(LayerTest, FramesLookAsThePlatformStyleDrawsThem) {
   Probe& p = ui::formInstance<Probe>();
   p.show();
@@ -474,11 +474,13 @@ TEST_F(LayerTest, FramesLookAsThePlatformStyleDrawsThem) {
     const char* caption;
     double points;
     bool bold, enabled;
+    int width, height;  // twips
   };
-  for (const Case& c : {Case{"Parts Catalogs", 8.25, false, true}, Case{"", 8.25, false, true},
-                        Case{"Note", 12, true, false}, Case{"", 14, false, false}}) {
-    SCOPED_TRACE(std::string("caption '") + c.caption + "'");
-    ui::Frame frame(p, "frameX", c.caption, {120, 120, 2400, 1500});
+  for (const Case& c : {Case{"Parts Catalogs", 8.25, false, true, 2400, 1500}, Case{"", 8.25, false, true, 2400, 1500},
+                        Case{"Note", 12, true, false, 2400, 1500}, Case{"", 14, false, false, 2400, 1500},
+                        Case{"", 8.25, false, true, 150, 150}, Case{"Tiny", 8.25, false, true, 900, 330}}) {
+    SCOPED_TRACE(std::string("caption '") + c.caption + "', " + std::to_string(c.width) + " wide");
+    ui::Frame frame(p, "frameX", c.caption, {120, 120, c.width, c.height});
     frame.setBackColor(ui::kGrey);
     frame.setFont(c.points, c.bold);
     frame.setEnabled(c.enabled);
@@ -492,7 +494,17 @@ TEST_F(LayerTest, FramesLookAsThePlatformStyleDrawsThem) {
     plain.setEnabled(c.enabled);
     plain.resize(frame.widget()->size());
     plain.show();
+    // Drawn on a window of its own kind, and on screens with and without an
+    // alpha channel.
     EXPECT_EQ(frame.widget()->grab().toImage(), plain.grab().toImage());
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage ours(plain.size(), format), theirs(plain.size(), format);
+      ours.fill(Qt::darkCyan);
+      theirs.fill(Qt::darkCyan);
+      frame.widget()->render(&ours);
+      plain.render(&theirs);
+      EXPECT_EQ(ours, theirs) << "format " << format;
+    }
   }
 }
 
