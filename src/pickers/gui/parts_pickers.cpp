@@ -175,6 +175,11 @@ void CatalogPicker::disableAllBut(std::string_view keep) {
     if (o->caption() != keep) o->setEnabled(false);
 }
 
+void CatalogPicker::addHeader(const char* name, std::string text, ui::Twips place) {
+  header = std::make_unique<ui::Label>(frame, name, std::move(text), place);
+  header->headColumnsOf(list);
+}
+
 // ---- The frames as designed -------------------------------------------------------
 
 PartsPickers::PartsPickers(MainWindow& w) : w_(w) {}
@@ -207,8 +212,7 @@ void PartsPickers::buildCams() {
                                           "btnCamCancel", Twips{4800, 2955, 1215, 375});
   CatalogPicker& p = *cams_;
   AddOptions(p, kCamOptions, 2, 3000);
-  p.header = std::make_unique<ui::Label>(p.frame, "lblCam1", kCamHeader, Twips{120, 2025, 4455, 420});
-  p.header->headColumnsOf(p.list);
+  p.addHeader("lblCam1", kCamHeader, Twips{120, 2025, 4455, 420});
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
   wire(p, &PartsPickers::loadCams, &PartsPickers::btnCamOK_Click, &PartsPickers::btnCamCancel_Click);
@@ -220,8 +224,7 @@ void PartsPickers::buildPistons() {
                                              "btnPistCancel", Twips{4680, 3135, 1215, 375});
   CatalogPicker& p = *pistons_;
   AddOptions(p, kPistonOptions, 2, 3000);
-  p.header = std::make_unique<ui::Label>(p.frame, "lblPistons", kPistonHeader, Twips{120, 2400, 4335, 225});
-  p.header->headColumnsOf(p.list);
+  p.addHeader("lblPistons", kPistonHeader, Twips{120, 2400, 4335, 225});
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
   wire(p, &PartsPickers::loadPistons, &PartsPickers::btnPistOK_Click, &PartsPickers::btnPistCancel_Click);
@@ -244,9 +247,7 @@ void PartsPickers::buildHeads() {
                                            "btnHeadCancel", Twips{4395, 4215, 1215, 375});
   CatalogPicker& p = *heads_;
   AddOptions(p, kHeadOptions, 3, 1920);
-  p.header = std::make_unique<ui::Label>(p.frame, "lblHead1", std::string(kHeadColumnHeader),
-                                         Twips{120, 885, 5490, 420});
-  p.header->headColumnsOf(p.list);
+  p.addHeader("lblHead1", std::string(kHeadColumnHeader), Twips{120, 885, 5490, 420});
   p.options.front()->setValue(true);
   p.disableAllBut("OEM");
   wire(p, &PartsPickers::loadHeads, &PartsPickers::btnHeadsOK_Click, &PartsPickers::btnHeadCancel_Click);

@@ -40,6 +40,8 @@ struct CatalogPicker {
   std::vector<std::string> enabledCaptions() const;
   // Every option disabled except the one captioned `keep`.
   void disableAllBut(std::string_view keep);
+  // The heading lines over the list, their words over the list's columns.
+  void addHeader(const char* name, std::string text, ui::Twips place);
 
   // Built by PartsPickers, which also places the options and the header.
   CatalogPicker(ui::Container& parent, const char* frameName, const char* caption, ui::Twips place,
