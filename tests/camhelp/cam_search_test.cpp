@@ -241,6 +241,19 @@ TEST(CamDurationSearch, IskyFord429StartsWithTwo202s) {
   });
 }
 
+// Lunati's big-block Chevy list holds two hydraulics 230/230, rows 9 and 10:
+// equally near to any typed exhaust duration, the earlier one is chosen.
+TEST(CamDurationSearch, LunatiBigBlockTwin230s) {
+  const CamList l = camRows("Lunati", "BB Chevy - cast iron");
+  ASSERT_EQ(l[9].substr(0, 8), " 230/230");
+  ASSERT_EQ(l[10].substr(0, 8), " 230/230");
+  ExpectDuration(l, {
+      {"E 230: the first", Hydraulic, "230", "230", Row(9)},
+      {"E 231: the first of the greatest below", Hydraulic, "230", "231", Row(9)},
+      {"E 229: the first of the smallest", Hydraulic, "230", "229", Row(9)},
+  });
+}
+
 TEST(CamDurationSearch, CatalogListsWithoutALifterType) {
   const struct {
     const char* make;

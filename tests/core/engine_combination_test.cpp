@@ -30,6 +30,14 @@ TEST(EngineCombination, WorkedCompressionRatio) {
   EXPECT_NEAR(cr.ratio, 8.902, 0.001);
   EXPECT_EQ(s.sumCR, " 8.90 : 1");
   EXPECT_EQ(s.sumHeadData, " 76cc 1.94/1.50");
+  // Every other figure of the example in its own label: rod, compression
+  // height and dome differ, so none can stand in for another.
+  EXPECT_EQ(s.sumCID, " 349.8");
+  EXPECT_EQ(s.sumBore, " 4");
+  EXPECT_EQ(s.sumStroke, " 3.48");
+  EXPECT_EQ(s.sumRodL, " 5.7 in");
+  EXPECT_EQ(s.sumPistCH, " 1.56in");
+  EXPECT_EQ(s.sumPistVol, "-5cc");
 }
 
 TEST(EngineCombination, RatioNeedsEveryPartAndStaysFinite) {

@@ -130,6 +130,8 @@ TEST(Columns, ClampedReadsAndInPlaceWrites) {
   std::string rec = "abcdef";
   EXPECT_TRUE(OverwriteColumns(rec, 5, "XYZ"));
   EXPECT_EQ(rec, "abcdXY");
+  EXPECT_TRUE(OverwriteColumns(rec, 6, "Z!"));  // a field starting in the last column
+  EXPECT_EQ(rec, "abcdXZ");
   std::string empty;
   EXPECT_FALSE(OverwriteColumns(empty, 1, "1"));
   EXPECT_EQ(empty, "");

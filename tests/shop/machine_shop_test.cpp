@@ -27,6 +27,8 @@ namespace {
 
 const std::string kCatalogHead = "  68.0 cc        2.02         1.60 #190        .547";
 const std::string kCam = " 224/234   465/488   108/116   112    HR";
+// A catalog roller whose intake centerline is 100.
+const std::string kCenterline100Cam = " 272/272   680/680   100/108   104    R ";
 
 EngineCombination BigBlock() {
   EngineCombination e;
@@ -101,6 +103,12 @@ TEST(MachineShopFill, BoxesFromTheCombination) {
   EXPECT_EQ(low.boxes.txtCustIDur, " 98");
   EXPECT_EQ(low.boxes.txtCustICL, "98");
   EXPECT_EQ(low.boxes.txtCustECL, "112");
+
+  // A centerline of exactly 100 is three characters and shows whole.
+  e.CAM = kCenterline100Cam;
+  Shop hundred(e);
+  EXPECT_EQ(hundred.boxes.txtCustICL, "100");
+  EXPECT_EQ(hundred.boxes.txtCustECL, "108");
 }
 
 TEST(MachineShopFill, HeadAndCamBoxesWithoutParts) {
@@ -141,12 +149,15 @@ TEST(MachineShopMarks, BoxesMarkTheirMaker) {
 }
 
 TEST(MachineShopWriteBack, UntouchedShopStoresTheSameCombination) {
-  const EngineCombination e = BigBlock();
-  Shop shop(e);
-  ShopWriteBackResult r = MachineShopWriteBack(e, shop.boxes, shop.fields);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.combination, e);
-  EXPECT_EQ(Steps(r), kPlainSteps);
+  for (const std::string& cam : {kCam, kCenterline100Cam}) {
+    EngineCombination e = BigBlock();
+    e.CAM = cam;
+    Shop shop(e);
+    ShopWriteBackResult r = MachineShopWriteBack(e, shop.boxes, shop.fields);
+    ASSERT_TRUE(r.ok) << cam;
+    EXPECT_EQ(r.combination, e) << cam;
+    EXPECT_EQ(Steps(r), kPlainSteps) << cam;
+  }
 }
 
 TEST(MachineShopWriteBack, ChangedPartsBecomeCustom) {
@@ -221,6 +232,9 @@ TEST(MachineShopWriteBack, CamRowsFromTheSixBoxes) {
       // An intake centerline below 100 stays in its own columns.
       {" 224/234   465/488   108/116   112    HR", "98", "116", "465",
        " 224/234   465/488    98/116   107    HR"},
+      // A lift of exactly 1 is in thousandths already, not an inch.
+      {" 224/234   465/488   108/116   112    HR", "108", "116", "1",
+       " 224/234     1/488   108/116   112    HR"},
       // No cam chosen: a full row with a blank lifter code.
       {"", "108", "116", "465", " 224/234   465/488   108/116   112      "},
   };
@@ -232,7 +246,7 @@ TEST(MachineShopWriteBack, CamRowsFromTheSixBoxes) {
     shop.Type(ShopBox::ECL, c.ecl);
     shop.Type(ShopBox::ILift, c.ilift);
     ShopWriteBackResult r = MachineShopWriteBack(e, shop.boxes, shop.fields);
-    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.ok) << c.icl << "/" << c.ecl << ", lift " << c.ilift;
     EXPECT_EQ(r.combination.CAM, c.want) << c.icl << "/" << c.ecl;
   }
 
@@ -281,6 +295,7 @@ TEST(MachineShopWriteBack, FollowUpsInOrder) {
   const Case cases[] = {
       {"BB Chevy - cast iron", "118", "5", false}, {"BB Chevy - Aluminum", "111.9", "5", true},
       {"BB Chevy - cast iron", "100", "0", false}, {"Ford 429-460", "100", "5", false},
+      {"BB Chevy - cast iron", "112", "5", false},  // 112 cc is already open
   };
   for (const auto& c : cases) {
     EngineCombination x = BigBlock();
@@ -350,13 +365,22 @@ TEST(MachineShopWriteBack, FailureChangesNothing) {
 }
 
 TEST(MachineShopWriteBack, HeadFieldRunningPastTheRowIsCut) {
-  EngineCombination e = BigBlock();
-  e.HEAD = "  68.0 cc        2.0";  // 20 characters
-  Shop shop(e);
-  shop.Type(ShopBox::HInt, "2.19");
-  ShopWriteBackResult r = MachineShopWriteBack(e, shop.boxes, shop.fields);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.combination.HEAD, "  68.0 cc        2.1");
+  struct Case { std::string head; ShopBox box; const char* text; std::string want; };
+  const Case cases[] = {
+      // 20 characters: the intake valve's columns 18-21 hold three of them.
+      {"  68.0 cc        2.0", ShopBox::HInt, "2.19", "  68.0 cc        2.1"},
+      // 31 characters: the exhaust valve's field starts in the row's last column.
+      {kCatalogHead.substr(0, 31), ShopBox::HExh, "2.5", kCatalogHead.substr(0, 30) + "2"},
+  };
+  for (const auto& c : cases) {
+    EngineCombination e = BigBlock();
+    e.HEAD = c.head;
+    Shop shop(e);
+    shop.Type(c.box, c.text);
+    ShopWriteBackResult r = MachineShopWriteBack(e, shop.boxes, shop.fields);
+    ASSERT_TRUE(r.ok) << c.head;
+    EXPECT_EQ(r.combination.HEAD, c.want);
+  }
 }
 
 TEST(MachineShopOpener, NeedsBoreAndStroke) {

@@ -79,6 +79,24 @@ class Big : public ui::Form {
   }
 };
 
+// A window that scales with its size, opened at its design size, with one
+// picture button a little larger than its 64-pixel picture.
+class Scaled : public ui::Form {
+ public:
+  Scaled() : ui::Form("scaled", "Scaled", 4800, 3600, ScaledStyle()) {}
+  static Style ScaledStyle() {
+    Style s;
+    s.fixedBorder = false;
+    s.scaling = Scaling::FitWindow;
+    return s;
+  }
+  std::unique_ptr<ui::PictureButton> pic;
+
+ protected:
+  void createControls() override { pic = std::make_unique<ui::PictureButton>(*this, "pic", ui::Twips{240, 360, 1335, 1215}); }
+  void discardControls() override { pic.reset(); }
+};
+
 class LayerTest : public GuiTest {};
 
 TEST_F(LayerTest, WindowsLoadOnFirstTouchAndKeepValuesWhenClosed) {
@@ -277,6 +295,47 @@ TEST_F(LayerTest, PictureButtonShowsItsLookAndDropsAMissingPicture) {
   p.c->pic.setPicture("no such picture.bmp");
   EXPECT_TRUE(tb->icon().isNull());
   EXPECT_TRUE(tb->iconSize().isEmpty());
+}
+
+// The picture follows its button's size: in a window made smaller than its
+// design size the picture is drawn smaller, inside the button's face and
+// clear of its edges; grown again, the window shows it whole again.
+TEST_F(LayerTest, PictureStaysInsideItsButtonAtEveryWindowSize) {
+  Scaled& s = ui::formInstance<Scaled>();
+  s.show();
+  processEvents();
+  ui::PictureButton& b = *s.pic;
+  QWidget* w = b.widget();
+  const QSize design = s.window()->size();
+  const QSize designButton = w->size();
+  struct Step { const char* what; QSize window; int pictureMin, pictureMax; };
+  const Step steps[] = {
+      {"design size", design, 64, 64},
+      {"half the design size", design / 2, 24, designButton.height() / 2 - 4},
+      {"design size again", design, 64, 64},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    s.window()->resize(step.window);
+    processEvents();
+    ASSERT_EQ(s.window()->size(), step.window);
+    // The picture's ink: where the button differs from its face without one.
+    b.setPicture("");
+    const QImage face = w->grab().toImage();
+    b.setPicture("carb.bmp");
+    const QImage shown = w->grab().toImage();
+    ASSERT_EQ(face.size(), shown.size());
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) != face.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(shown.rect().adjusted(3, 3, -3, -3).contains(ink)) << "ink " << ink.x() << "," << ink.y() << " "
+                                                                   << ink.width() << "x" << ink.height() << " in "
+                                                                   << shown.width() << "x" << shown.height();
+    EXPECT_GE(std::max(ink.width(), ink.height()), step.pictureMin);
+    EXPECT_LE(std::max(ink.width(), ink.height()), step.pictureMax);
+  }
 }
 
 // Pictures are read as the format their names give; a file whose content is
