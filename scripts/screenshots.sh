@@ -85,7 +85,7 @@ printf '%s\r\n' \
 # connections.
 Xvfb -screen 0 1600x1000x24 -nolisten tcp -displayfd 3 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-display_known() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
+display_known() { [ -s "$work/display" ] && [ "$(wc -l <"$work/display")" -ge 1 ]; }
 wait_for 30 "Xvfb did not start" display_known
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
@@ -109,8 +109,7 @@ window() { xdotool search --all --onlyvisible --pid "$program" --name "$1" 2>/de
 shown() { alive && [ -n "$(window "$1")" ]; }
 gone() { alive && [ -z "$(window "$1")" ]; }
 active() { alive && [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; }
-# Absolute position on the screen of a window's top left corner.
-left_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}'; }
+# Where a window's top edge stands on the screen.
 top_of() { xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}'; }
 # The pointer out of the way (no hover look, no balloon tip), in the screen's
 # bottom right corner, outside the windows' contents.
@@ -139,6 +138,9 @@ dialog=$(window '^Open$')
 wait_for 30 "the Open dialog did not become the active window" active "$dialog"
 xdotool type --delay 20 "$folder/engine files/350.plm"
 xdotool key Return
+# A completion list that was still open takes the first Enter.
+open_closed() { gone '^Open$'; }
+if ! (wait_for 10 "" open_closed) 2>/dev/null; then xdotool key Return; fi
 wait_for 30 "the Open dialog did not close" gone '^Open$'
 wait_for 30 "the main window did not become the active one again" active "$main"
 park
@@ -148,14 +150,16 @@ mkdir -p docs
 # The main window's controls are laid out in twips (1/1440 inch, 15 to a
 # pixel at design size) and scaled to fit the window below its menu bar.
 read -r width height < <(xwininfo -id "$main" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
-# Clicks the main window at a point given in its design twips.
+# Clicks the main window at a point given in its design twips (below: the
+# centres of the buttons, options and list rows it clicks).
 click_main() {
   read -r x y < <(awk -v w="$width" -v h="$height" -v m="$menubar" -v tx="$1" -v ty="$2" 'BEGIN {
     px = w / 9600; if ((h - m) / 6555 < px) px = (h - m) / 6555; if (px < 1 / 30) px = 1 / 30
     printf "%d %d\n", tx * px, m + ty * px }')
   xdotool mousemove --window "$main" "$x" "$y" click 1
 }
-# "Dyno Run" is laid out at 15 twips to a pixel whatever its size.
+# "Dyno Run" is laid out at 15 twips to a pixel whatever its size; it has no
+# menu bar.
 click_dyno() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; }
 
 # The "Dyno Room" button: the first run.
@@ -164,8 +168,7 @@ park
 wait_for 60 "\"Dyno Run\" did not come up" shown '^Dyno Run$'
 dyno=$(window '^Dyno Run$')
 wait_for 30 "\"Dyno Run\" did not become the active window" active "$dyno"
-# "Return".
-click_dyno "$dyno" 5467 6547
+click_dyno "$dyno" 5467 6547    # "Return"
 wait_for 30 "\"Dyno Run\" did not go away on Return" gone '^Dyno Run$'
 wait_for 30 "the main window did not become the active one again" active "$main"
 
