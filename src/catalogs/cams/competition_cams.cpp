@@ -11,8 +11,8 @@
 // rows its catalog singles out (the extremes, the widest separations, the
 // shorter exhausts, the grinds shared by several engines that it names); every
 // other row is a typical grind of ours, within the maker's counts, bounds and
-// order, to be swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// order, to be swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_competition_cams.h names the maker's rows by place.
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -6,8 +6,10 @@
 // three lists share and the rows its catalog singles out (extremes, shorter
 // exhausts, the rows the cross reference's searches are shown on); every other
 // row is a typical grind of ours, within the maker's counts, bounds and order,
-// to be swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// to be swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_crane.h names the maker's rows by place.
+// tests/catalogs/cam_rows_kept.h (kCamLiftsStated) names the four small-block
+// Chevy rows whose lifts the maker states without printing the row.
 
 #include "catalogs/cams/cam_tables.h"
 

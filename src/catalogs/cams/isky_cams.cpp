@@ -6,8 +6,8 @@
 // The maker's own list rows are the first and last row of each list, the grinds
 // four lists share and the rows its catalog singles out; every other row is a
 // typical grind of ours, within the maker's counts, bounds and order, to be
-// swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_isky.h names the maker's rows by place.
 
 #include "catalogs/cams/cam_tables.h"
 
