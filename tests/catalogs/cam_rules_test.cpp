@@ -2,8 +2,9 @@
 // what they are; the typical rows we supply between them follow six rules of
 // real grinds, over every list of every cam make:
 //   lift follows duration; rollers lift no less than flat tappets; the longer
-//   lobe lifts more; short cams sit on wide lobe separations; lifts do not pile
-//   up at one figure while durations grow; lifts are rounded as makers round them.
+//   lobe lifts more; short cams sit on wide lobe separations, within each lifter
+//   group and over the whole make; lifts do not pile up at one figure while
+//   durations grow; lifts are rounded as makers round them.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
 // in cam_rows_printed_*.h and cam_rows_kept.h.
@@ -207,6 +208,26 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
   return breaks;
 }
 
+// R4 over a whole make: all our rows of its lists taken together lean as R4
+// asks (-0.3 or below), and no more than 0.2 less than the maker's own printed
+// rows lean, when it prints five or more.
+std::vector<std::string> MakeLeansLikeItsPrintedRows(std::string_view make) {
+  std::vector<int> dur, sep, printedDur, printedSep;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g)) {
+      (r.printed ? printedDur : dur).push_back(r.intDur);
+      (r.printed ? printedSep : sep).push_back(r.lobeSep);
+    }
+  if (dur.size() < 5) return {};
+  double limit = -0.3;
+  if (printedDur.size() >= 5)
+    if (const std::optional<double> printedRho = RankCorrelation(printedDur, printedSep))
+      limit = std::min(limit, *printedRho + 0.2);
+  const std::optional<double> rho = RankCorrelation(dur, sep);
+  if (rho && *rho <= limit) return {};
+  return {std::string(make) + ": " + (rho ? std::to_string(*rho) : "one value") + " above " + std::to_string(limit)};
+}
+
 // R5: no five neighbouring rows of a lifter group whose durations grow by 12
 // degrees or more while their intake (or exhaust) lifts stay within 12.
 std::vector<std::string> NoLiftsPiledUp(std::string_view make) {
@@ -254,6 +275,8 @@ TEST(CatalogsCamRules, RollersLiftNoLessThanFlatTappets) { ExpectEveryCheckedMak
 TEST(CatalogsCamRules, TheLongerLobeLiftsMore) { ExpectEveryCheckedMake(ExhaustLiftFollowsExhaustDuration); }
 
 TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparations) { ExpectEveryCheckedMake(ShortCamsOnWideSeparations); }
+
+TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparationsOverEachMake) { ExpectEveryCheckedMake(MakeLeansLikeItsPrintedRows); }
 
 TEST(CatalogsCamRules, NoLiftsPiledUpWhileDurationsGrow) { ExpectEveryCheckedMake(NoLiftsPiledUp); }
 
