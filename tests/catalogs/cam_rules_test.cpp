@@ -1,10 +1,11 @@
 // Cam rows an engine builder would believe. The rows the makers print are
 // what they are; the typical rows we supply between them follow six rules of
 // real grinds, over every list of every cam make:
-//   lift follows duration; rollers lift no less than flat tappets; the longer
-//   lobe lifts more; short cams sit on wide lobe separations, within each lifter
-//   group and over the whole make; lifts do not pile up at one figure while
-//   durations grow; lifts are rounded as makers round them.
+//   lift follows duration, also from one row of ours to the next; rollers lift
+//   no less than flat tappets; the longer lobe lifts more; short cams sit on
+//   wide lobe separations, within each lifter group and over the whole make;
+//   lifts do not pile up at one figure while durations grow; lifts are rounded
+//   as makers round them.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
 // in cam_rows_printed_*.h and cam_rows_kept.h.
@@ -100,6 +101,24 @@ std::vector<std::string> LiftFollowsDuration(std::string_view make) {
           if (b.exhDur >= a.exhDur + 8 && b.exhLift < a.exhLift - 10)
             breaks.push_back(Where(make, g, b.index) + " exhaust below #" + std::to_string(a.index));
         }
+  return breaks;
+}
+
+// R1 between neighbours: of two neighbouring rows of ours in one lifter group,
+// the one with the longer lobe lifts at most 40 thousandths less on it.
+std::vector<std::string> NeighboursLiftFollowDuration(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const auto& [code, rows] : LifterGroups(ListRows(make, g)))
+      for (std::size_t k = 1; k < rows.size(); ++k) {
+        const Row& a = rows[k - 1];
+        const Row& b = rows[k];
+        if (a.printed || b.printed) continue;
+        if (b.intDur > a.intDur && b.intLift < a.intLift - 40)
+          breaks.push_back(Where(make, g, b.index) + " intake below #" + std::to_string(a.index));
+        if (b.exhDur > a.exhDur && b.exhLift < a.exhLift - 40)
+          breaks.push_back(Where(make, g, b.index) + " exhaust below #" + std::to_string(a.index));
+      }
   return breaks;
 }
 
@@ -269,6 +288,8 @@ void ExpectEveryCheckedMake(std::vector<std::string> (*rule)(std::string_view)) 
 }  // namespace
 
 TEST(CatalogsCamRules, LiftFollowsDuration) { ExpectEveryCheckedMake(LiftFollowsDuration); }
+
+TEST(CatalogsCamRules, NeighboursLiftFollowDuration) { ExpectEveryCheckedMake(NeighboursLiftFollowDuration); }
 
 TEST(CatalogsCamRules, RollersLiftNoLessThanFlatTappets) { ExpectEveryCheckedMake(RollersNotBelowFlatTappets); }
 
