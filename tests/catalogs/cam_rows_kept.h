@@ -59,17 +59,12 @@ inline constexpr CamRowPlace kCamOddPrintedForRollerLift[] = {
 // rows beside them; each lifts less than a row 8 degrees shorter (or more than
 // one 8 degrees longer) in its lifter group.
 inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 45},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 54},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 55},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 58},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 60},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 76},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 77},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 81},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 82},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 85},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 87},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 33},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 34},
@@ -80,8 +75,6 @@ inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Crane", CatalogEngineGroup::BBChevy, 55},
     {"Crane", CatalogEngineGroup::BBChevy, 56},
     {"Crane", CatalogEngineGroup::BBChevy, 57},
-    {"Crane", CatalogEngineGroup::BBChevy, 59},
-    {"Crane", CatalogEngineGroup::BBChevy, 60},
     {"Crane", CatalogEngineGroup::FordFE, 28},
     {"Crane", CatalogEngineGroup::SBChevy, 64},
     {"Crane", CatalogEngineGroup::SBChevy, 68},
@@ -103,7 +96,6 @@ inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 69},
     {"Isky", CatalogEngineGroup::SBChevy, 74},
     {"Isky", CatalogEngineGroup::SBChevy, 75},
-    {"Isky", CatalogEngineGroup::SBChevy, 77},
     {"Isky", CatalogEngineGroup::SBChevy, 79},
     {"Isky", CatalogEngineGroup::SBChevy, 81},
     {"Isky", CatalogEngineGroup::SBChevy, 87},
@@ -136,7 +128,6 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Crower", CatalogEngineGroup::BBChevy, 26},
     {"Crower", CatalogEngineGroup::Ford289_302, 18},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::SBChevy, 36},
     {"Isky", CatalogEngineGroup::SBChevy, 104},
     {"Isky", CatalogEngineGroup::SBChevy, 105},
     // Stated roller minimums (Lunati .518 at 246, Schneider .510) below printed flat tappets; Ultradyne SB #5 as the selector finds it; Ultradyne 289-302 #5.

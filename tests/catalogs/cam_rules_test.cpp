@@ -1,9 +1,11 @@
 // Cam rows an engine builder would believe. The rows the makers print are
 // what they are; the typical rows we supply between them follow six rules of
 // real grinds, over every list of every cam make:
-//   lift follows duration; rollers lift no less than flat tappets; the longer
-//   lobe lifts more; short cams sit on wide lobe separations; lifts do not pile
-//   up at one figure while durations grow; lifts are rounded as makers round them.
+//   lift follows duration, also from one row of ours to the next; rollers lift
+//   no less than flat tappets; the longer lobe lifts more; short cams sit on
+//   wide lobe separations, within each lifter group and over the whole make;
+//   lifts do not pile up at one figure while durations grow; lifts are rounded
+//   as makers round them.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
 // in cam_rows_printed_*.h and cam_rows_kept.h.
@@ -99,6 +101,24 @@ std::vector<std::string> LiftFollowsDuration(std::string_view make) {
           if (b.exhDur >= a.exhDur + 8 && b.exhLift < a.exhLift - 10)
             breaks.push_back(Where(make, g, b.index) + " exhaust below #" + std::to_string(a.index));
         }
+  return breaks;
+}
+
+// R1 between neighbours: of two neighbouring rows of ours in one lifter group,
+// the one with the longer lobe lifts at most 40 thousandths less on it.
+std::vector<std::string> NeighboursLiftFollowDuration(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const auto& [code, rows] : LifterGroups(ListRows(make, g)))
+      for (std::size_t k = 1; k < rows.size(); ++k) {
+        const Row& a = rows[k - 1];
+        const Row& b = rows[k];
+        if (a.printed || b.printed) continue;
+        if (b.intDur > a.intDur && b.intLift < a.intLift - 40)
+          breaks.push_back(Where(make, g, b.index) + " intake below #" + std::to_string(a.index));
+        if (b.exhDur > a.exhDur && b.exhLift < a.exhLift - 40)
+          breaks.push_back(Where(make, g, b.index) + " exhaust below #" + std::to_string(a.index));
+      }
   return breaks;
 }
 
@@ -207,6 +227,26 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
   return breaks;
 }
 
+// R4 over a whole make: all our rows of its lists taken together lean as R4
+// asks (-0.3 or below), and no more than 0.2 less than the maker's own printed
+// rows lean, when it prints five or more.
+std::vector<std::string> MakeLeansLikeItsPrintedRows(std::string_view make) {
+  std::vector<int> dur, sep, printedDur, printedSep;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g)) {
+      (r.printed ? printedDur : dur).push_back(r.intDur);
+      (r.printed ? printedSep : sep).push_back(r.lobeSep);
+    }
+  if (dur.size() < 5) return {};
+  double limit = -0.3;
+  if (printedDur.size() >= 5)
+    if (const std::optional<double> printedRho = RankCorrelation(printedDur, printedSep))
+      limit = std::min(limit, *printedRho + 0.2);
+  const std::optional<double> rho = RankCorrelation(dur, sep);
+  if (rho && *rho <= limit) return {};
+  return {std::string(make) + ": " + (rho ? std::to_string(*rho) : "one value") + " above " + std::to_string(limit)};
+}
+
 // R5: no five neighbouring rows of a lifter group whose durations grow by 12
 // degrees or more while their intake (or exhaust) lifts stay within 12.
 std::vector<std::string> NoLiftsPiledUp(std::string_view make) {
@@ -249,11 +289,15 @@ void ExpectEveryCheckedMake(std::vector<std::string> (*rule)(std::string_view)) 
 
 TEST(CatalogsCamRules, LiftFollowsDuration) { ExpectEveryCheckedMake(LiftFollowsDuration); }
 
+TEST(CatalogsCamRules, NeighboursLiftFollowDuration) { ExpectEveryCheckedMake(NeighboursLiftFollowDuration); }
+
 TEST(CatalogsCamRules, RollersLiftNoLessThanFlatTappets) { ExpectEveryCheckedMake(RollersNotBelowFlatTappets); }
 
 TEST(CatalogsCamRules, TheLongerLobeLiftsMore) { ExpectEveryCheckedMake(ExhaustLiftFollowsExhaustDuration); }
 
 TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparations) { ExpectEveryCheckedMake(ShortCamsOnWideSeparations); }
+
+TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparationsOverEachMake) { ExpectEveryCheckedMake(MakeLeansLikeItsPrintedRows); }
 
 TEST(CatalogsCamRules, NoLiftsPiledUpWhileDurationsGrow) { ExpectEveryCheckedMake(NoLiftsPiledUp); }
 

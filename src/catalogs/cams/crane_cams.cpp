@@ -6,8 +6,10 @@
 // three lists share and the rows its catalog singles out (extremes, shorter
 // exhausts, the rows the cross reference's searches are shown on); every other
 // row is a typical grind of ours, within the maker's counts, bounds and order,
-// to be swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// to be swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_crane.h names the maker's rows by place.
+// tests/catalogs/cam_rows_kept.h (kCamLiftsStated) names the four small-block
+// Chevy rows whose lifts the maker states without printing the row.
 
 #include "catalogs/cams/cam_tables.h"
 
@@ -112,13 +114,13 @@ constexpr std::string_view kSBChevy[] = {
     " 284/290   740/737   106/106   106    R ",
     " 284/290   740/737   110/110   110    R ",
     " 285/297   750/753   109/119   114    R ",
-    " 285/305   742/772   106/106   106    R ",
+    " 285/305   737/772   106/106   106    R ",
     " 286/286   697/697   114/114   114    R ",
     " 288/292   738/744   106/106   106    R ",
     " 288/292   756/745   106/106   106    R ",
     " 288/292   762/747   106/106   106    R ",
     " 288/292   762/747   115/115   115    R ",
-    " 288/294   742/732   105/105   105    R ",
+    " 288/294   737/732   105/105   105    R ",
     " 288/298   746/745   105/105   105    R ",
     " 238/246   510/531   116/116   116    S ",
     " 242/248   493/504   110/110   110    S ",
@@ -203,9 +205,9 @@ constexpr std::string_view kBBChevy[] = {
     " 274/274   790/790   108/108   108    R ",
     " 281/291   791/796   106/106   106    R ",
     " 281/291   791/796   115/115   115    R ",
-    " 281/293   792/790   108/108   108    R ",
-    " 281/293   826/804   110/110   110    R ",
-    " 281/293   826/804   115/115   115    R ",
+    " 281/293   786/790   108/108   108    R ",
+    " 281/293   790/800   110/110   110    R ",
+    " 281/293   790/800   115/115   115    R ",
     " 284/292   789/790   108/108   108    R ",
     " 285/293   789/793   108/108   108    R ",
     " 286/318   810/800   116/116   116    R ",
@@ -350,7 +352,7 @@ constexpr std::string_view kFord351_400[] = {
     " 246/252   642/660   112/112   112    R ",
     " 254/264   641/710   111/111   111    R ",
     " 258/268   710/730   111/111   111    R ",
-    " 260/264   720/660   110/110   110    R ",
+    " 260/264   690/680   110/110   110    R ",
     " 264/272   650/700   110/110   110    R ",
     " 264/272   640/700   105/115   110    R ",
     " 272/278   760/752   110/110   110    R ",

@@ -5,8 +5,8 @@
 // The maker's own list rows are the first and last row of each list, the "HM"
 // rows, the grinds several lists share and the rows its catalog singles out;
 // every other row is a typical grind of ours, within the maker's counts, bounds
-// and order, to be swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// and order, to be swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_crower.h names the maker's rows by place.
 
 #include "catalogs/cams/cam_tables.h"
 
@@ -66,7 +66,7 @@ constexpr std::string_view kSBChevy[] = {
     " 246/254   509/548   105/105   105    H ",
     " 248/256   560/588   105/105   105    H ",
     " 248/256   572/583   104/104   104    H ",
-    " 249/257   511/540   104/104   104    H ",
+    " 249/257   550/565   104/104   104    H ",
     " 250/256   550/560   104/104   104    H ",
     " 252/252   504/504   110/110   110    H ",
     " 200/200   425/425   114/114   114    HM",

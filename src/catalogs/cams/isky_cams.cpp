@@ -6,8 +6,8 @@
 // The maker's own list rows are the first and last row of each list, the grinds
 // four lists share and the rows its catalog singles out; every other row is a
 // typical grind of ours, within the maker's counts, bounds and order, to be
-// swapped for the maker's own rows when they are known. The catalog tests'
-// cam_given_rows.h names the maker's rows by place.
+// swapped for the maker's own rows when they are known.
+// tests/catalogs/cam_rows_printed_isky.h names the maker's rows by place.
 
 #include "catalogs/cams/cam_tables.h"
 
@@ -22,7 +22,7 @@ constexpr std::string_view kSBChevy[] = {
     " 204/204   425/425   110/110   110    H ",
     " 206/206   427/427   108/108   108    H ",
     " 206/208   422/440   112/112   112    H ",
-    " 208/194   453/430   114/114   114    H ",
+    " 208/194   390/380   114/114   114    H ",
     " 210/218   434/450   108/108   108    H ",
     " 212/212   449/449   112/112   112    H ",
     " 212/218   434/440   112/112   112    H ",
@@ -53,7 +53,7 @@ constexpr std::string_view kSBChevy[] = {
     " 260/264   587/600   106/106   106    H ",
     " 262/262   590/595   106/106   106    H ",
     " 262/262   596/596   106/106   106    H ",
-    " 204/204   390/390   114/114   114    HR",
+    " 204/204   453/453   114/114   114    HR",
     " 210/214   460/476   110/110   110    HR",
     " 210/218   453/480   108/108   108    HR",
     " 234/242   520/531   114/114   114    HR",
@@ -94,12 +94,12 @@ constexpr std::string_view kSBChevy[] = {
     " 266/270   668/680   108/108   108    R ",
     " 266/270   670/690   108/108   108    R ",
     " 270/270   653/653   104/104   104    R ",
-    " 270/274   735/742   106/106   106    R ",
+    " 270/274   663/664   106/106   106    R ",
     " 272/272   655/655   104/104   104    R ",
     " 276/276   668/668   106/106   106    R ",
     " 276/276   660/660   106/106   106    R ",
     " 278/278   684/684   108/108   108    R ",
-    " 282/286   725/732   112/112   112    R ",
+    " 282/286   735/742   112/112   112    R ",
     " 286/292   685/685   108/108   108    R ",
     " 286/292   685/654   108/108   108    R ",
     " 228/236   486/500   112/112   112    S ",
@@ -372,7 +372,7 @@ constexpr std::string_view kMoparBRB[] = {
     " 262/262   627/627   108/108   108    R ",
     " 266/266   649/649   110/110   110    R ",
     " 278/278   684/684   108/108   108    R ",
-    " 282/286   725/732   112/112   112    R ",
+    " 282/286   735/742   112/112   112    R ",
     " 288/294   720/732   108/108   108    R ",
     " 288/294   736/752   108/108   108    R ",
     " 228/234   461/474   108/108   108    S ",
