@@ -31,6 +31,11 @@ if [ "$mode" != program ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
              xvfb openbox xdotool x11-utils locales)
 fi
+# The moment this set-up began: once every package is found and the program is
+# built, run.sh starts the program straight away until a file of the project
+# changes after this moment.
+ready_new=$(mktemp "${TMPDIR:-/tmp}/plemvar-ready.XXXXXX")
+trap 'rm -f "$ready_new"' EXIT
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -73,3 +78,7 @@ fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+# The program in ./build is now up to date (built alone, or with everything).
+if [ "$dir" = build ] && { (($# == 0)) || [ "$mode" = program ]; }; then
+  touch -r "$ready_new" "$dir/.ready"
+fi

@@ -1,33 +1,16 @@
 // Plemvar: build an American V8 and run it on the dyno.
 #include <QApplication>
-#include <cstdio>
 
 #include "shop/gui/camtools.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/printer.h"
-
-namespace {
-
-// Qt ends the program with a plugin error and an abort when no display can be
-// reached. Without any display named (and no platform chosen by hand) say so
-// plainly and stop.
-bool NoDisplayNamed() {
-  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-}  // namespace
+#include "ui/process.h"
 
 int main(int argc, char** argv) {
-  if (NoDisplayNamed()) {
-    std::fputs(
-        "Plemvar needs a display: start it from an X or Wayland desktop session "
-        "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-        stderr);
-    return 1;
-  }
-  QApplication app(argc, argv);
+  ui::prepareProcess();
+  // Ends the program with a plain message when there is no display to use.
+  const std::unique_ptr<QApplication> app = ui::openApplication(argc, argv);
   QApplication::setApplicationName("Plemvar");
   QApplication::setQuitOnLastWindowClosed(false);
   ui::setProgramIcon();

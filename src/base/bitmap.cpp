@@ -1,5 +1,10 @@
 #include "base/bitmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 
@@ -47,6 +52,36 @@ std::optional<Bitmap> ReadBitmap24(std::span<const unsigned char> file) {
       px[x] = 0xff000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0];
   }
   return out;
+}
+
+std::optional<std::vector<unsigned char>> ReadPictureFile(const std::string& path) {
+  // Opened without waiting (a pipe with no writer would block the open), then
+  // judged by what was opened, so a name swapped meanwhile cannot slip by.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<unsigned long long>(info.st_size) > kPictureFileLimit)
+    return std::nullopt;
+  // One byte more than the size stated, to tell a file that grew meanwhile:
+  // such a file is not a picture to show.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::vector<unsigned char> bytes(size + 1);
+  std::size_t total = 0;
+  while (total < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  if (total > size) return std::nullopt;
+  bytes.resize(total);
+  return bytes;
 }
 
 }  // namespace plemvar

@@ -2,9 +2,11 @@
 // them straight into pixels, without the general image reader's set-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace plemvar {
@@ -21,5 +23,13 @@ struct Bitmap {
 // stored bottom-up or top-down). Any other kind of file, or one cut short or
 // out of shape, gives nothing: the caller reads such files the general way.
 std::optional<Bitmap> ReadBitmap24(std::span<const unsigned char> file);
+
+// The largest picture file read: far above the program's own (140 KB at most).
+inline constexpr std::size_t kPictureFileLimit = std::size_t{16} << 20;
+
+// The bytes of the picture file at `path`: a regular file of at most
+// kPictureFileLimit bytes. Nothing for a missing file, a folder, a device, a
+// pipe or a larger file; a pipe or a device is never waited on or read.
+std::optional<std::vector<unsigned char>> ReadPictureFile(const std::string& path);
 
 }  // namespace plemvar

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFile>
+#include <QBuffer>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -36,22 +36,24 @@ QString Q(const std::string& s) { return QString::fromStdString(plemvar::CrToLf(
 // Reads a picture with Qt's own reader of `format` ("BMP", "PNG"): told
 // the format, the reader neither guesses it from the file's content nor
 // loads the image plugins to ask them. A file of another format (a name
-// that lies) is then read the usual way. Null when missing or unreadable.
-QPixmap ReadPicture(const QString& path, const char* format) {
-  QImageReader named(path, format);
-  named.setAutoDetectImageFormat(false);
-  QImage image = named.read();
-  if (image.isNull()) image = QImageReader(path).read();
+// that lies) is then read the usual way. Null when unreadable.
+QPixmap ReadPicture(const QByteArray& bytes, const char* format) {
+  QBuffer named;
+  named.setData(bytes);
+  QImageReader reader(&named, format);
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    QBuffer any;
+    any.setData(bytes);
+    image = QImageReader(&any).read();
+  }
   return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
 // A 24-bit bitmap file read straight into a picture; null for any other file.
-QPixmap ReadBitmapFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QPixmap();
-  const QByteArray bytes = f.readAll();
-  const auto bitmap = plemvar::ReadBitmap24(
-      std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+QPixmap ReadBitmapFile(std::span<const unsigned char> bytes) {
+  const auto bitmap = plemvar::ReadBitmap24(bytes);
   if (!bitmap) return QPixmap();
   QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
   if (image.isNull()) return QPixmap();
@@ -63,14 +65,20 @@ QPixmap ReadBitmapFile(const QString& path) {
   return QPixmap::fromImage(std::move(image));
 }
 
+// The picture of a file in the pictures folder. The file is read once, and
+// only as a regular file of a bounded size: a name that points at a device,
+// a pipe or a huge file gives no picture, as a missing file does.
 QPixmap LoadPicture(const std::string& file) {
   if (file.empty()) return QPixmap();
+  const auto bytes = plemvar::ReadPictureFile(picturePath(file));
+  if (!bytes) return QPixmap();
+  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                                  static_cast<qsizetype>(bytes->size()));
   // The program's pictures are bitmaps of 24 bits a pixel, and its icon a PNG.
-  const QString path = QString::fromStdString(picturePath(file));
   const QString ext = QString::fromStdString(file.size() > 4 ? file.substr(file.size() - 4) : "").toLower();
-  if (ext == ".png") return ReadPicture(path, "PNG");
-  const QPixmap bitmap = ReadBitmapFile(path);
-  return bitmap.isNull() ? ReadPicture(path, "BMP") : bitmap;
+  if (ext == ".png") return ReadPicture(data, "PNG");
+  const QPixmap bitmap = ReadBitmapFile(*bytes);
+  return bitmap.isNull() ? ReadPicture(data, "BMP") : bitmap;
 }
 
 // The pictures of the buttons as shown, each file at the size it was last

@@ -3,12 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
+using plemvar::kPictureFileLimit;
 using plemvar::ReadBitmap24;
+using plemvar::ReadPictureFile;
 
 void Put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
@@ -29,8 +38,8 @@ std::vector<unsigned char> File(int w, int h, std::uint32_t (*colour)(int x, int
   Put32(b, 22, static_cast<std::uint32_t>(h));
   b[26] = 1;
   b[28] = 24;
-  Put32(b, 38, 3780);
-  Put32(b, 42, 3780);
+  Put32(b, 38, 3780);  // dots per metre across
+  Put32(b, 42, 2835);  // and down: another figure, so the two cannot be mixed up
   for (int r = 0; r < rows; ++r)
     for (int x = 0; x < w; ++x) {
       const std::uint32_t c = colour(x, r);
@@ -52,6 +61,7 @@ TEST(Bitmap, RowsComeOutFromTheTop) {
   EXPECT_EQ(up->width, 3);
   EXPECT_EQ(up->height, 2);
   EXPECT_EQ(up->dotsPerMeterX, 3780);
+  EXPECT_EQ(up->dotsPerMeterY, 2835);
   // Stored bottom-up: the first stored row is the lowest one.
   EXPECT_EQ(up->pixels, (std::vector<std::uint32_t>{0xffa0b0c0, 0xffa0b0c1, 0xffa0b0c2,  //
                                                     0xff102030, 0xff102031, 0xff102032}));
@@ -76,6 +86,8 @@ TEST(Bitmap, OtherOrDamagedFilesGiveNothing) {
       {"negative width", 18, 0xfffffffe},  {"no height", 22, 0},
       {"huge height", 22, 0x7fffffff},     {"pixels past the end", 10, 200},
       {"header inside the pixels", 10, 20}, {"short information header", 14, 12},
+      // The planes field (16 bits at 26) with the bit count beside it kept at 24.
+      {"no planes", 26, 0x00180000},       {"two planes", 26, 0x00180002},
   };
   for (const Case& c : cases) {
     std::vector<unsigned char> bad = good;
@@ -87,6 +99,72 @@ TEST(Bitmap, OtherOrDamagedFilesGiveNothing) {
   EXPECT_FALSE(ReadBitmap24(cut)) << "cut short";
   EXPECT_FALSE(ReadBitmap24(std::span<const unsigned char>(good.data(), 53))) << "header cut short";
   EXPECT_FALSE(ReadBitmap24({})) << "empty";
+}
+
+// A folder of its own for the files below, removed with everything in it.
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("plemvar-pictures-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  // A file of `size` bytes that holds `head` and then a hole: no disk is used.
+  std::string Sparse(const char* name, const std::vector<unsigned char>& head, std::size_t size) const {
+    const std::string path = Path(name);
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    }
+    std::filesystem::resize_file(path, size);
+    return path;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// A picture file is read whole when it is a regular file of a bounded size.
+// Anything else gives nothing, at once, as a missing file does: a name that
+// points at a device that never ends, a pipe nobody writes to, a folder, or a
+// file too large to be one of the program's pictures.
+TEST_F(PictureFiles, OnlyRegularFilesOfABoundedSizeAreRead) {
+  const std::vector<unsigned char> picture = File(3, 2, Stripes);
+  const std::string small = Sparse("small.bmp", picture, picture.size());
+  const std::string atLimit = Sparse("at limit.bmp", picture, kPictureFileLimit);
+  const std::string tooLarge = Sparse("too large.bmp", picture, kPictureFileLimit + 1);
+  const std::string pipe = Path("pipe.bmp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string endless = Path("endless.bmp");
+  std::filesystem::create_symlink("/dev/zero", endless);
+  const std::string linkToSmall = Path("link.bmp");
+  std::filesystem::create_symlink(small, linkToSmall);
+
+  const auto read = ReadPictureFile(small);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, picture);
+  const auto linked = ReadPictureFile(linkToSmall);
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(*linked, picture);
+  const auto full = ReadPictureFile(atLimit);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->size(), kPictureFileLimit);
+  EXPECT_TRUE(ReadBitmap24(*full)) << "a picture with bytes after its pixels still reads";
+  // Far above the program's own pictures (140 KB at most).
+  EXPECT_GE(kPictureFileLimit, std::size_t{16} << 20);
+
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  for (const Case& c : {Case{"a file past the limit", tooLarge}, Case{"a pipe with no writer", pipe},
+                        Case{"a device that never ends", endless}, Case{"a folder", Path("")},
+                        Case{"a missing file", Path("missing.bmp")}, Case{"no name", ""}})
+    EXPECT_FALSE(ReadPictureFile(c.path)) << c.what;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dyno/gui/analysis.h"
 #include "file_gui_test.h"
 #include "ui/form.h"
+#include "ui/process.h"
 
 using namespace plemvar;
 using filegui::FileGuiTest;
@@ -178,9 +179,12 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
-// A save that cannot be written whole, as on a full disk (here the process may
-// write no file beyond 64 bytes, whoever runs it), is reported and leaves the
-// old file as it was, with nothing half-written beside it.
+// A save that cannot be written whole, as on a full disk or under a quota
+// (here the process may write no file beyond 64 bytes, whoever runs it), is
+// reported and leaves the old file as it was, with nothing half-written beside
+// it. The process is set up as the program sets itself up at start: without
+// that, the write past the limit would end the process (and lose the work on
+// screen) instead of failing.
 TEST_F(FileGuiTest, SaveThatCannotBeWrittenWholeKeepsTheOldFile) {
   const std::string file = path("a.plm");
   writeFile(file, "old contents");
@@ -191,11 +195,13 @@ TEST_F(FileGuiTest, SaveThatCannotBeWrittenWholeKeepsTheOldFile) {
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
   rlimit small = before;
   small.rlim_cur = 64;
-  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+  struct sigaction oldSignal {};
+  ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &oldSignal), 0);
+  ui::prepareProcess();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   w.c().mnuSave->click();
   setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldSignal);
+  sigaction(SIGXFSZ, &oldSignal, nullptr);
 
   ASSERT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
   EXPECT_EQ(readFile(file), "old contents");

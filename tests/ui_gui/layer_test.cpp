@@ -1,5 +1,7 @@
 // The window layer's own promises: logical events, option groups, menus'
 // check marks, lists, picture looks, drawing and the printer's record.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
@@ -336,6 +338,37 @@ TEST_F(LayerTest, PictureStaysInsideItsButtonAtEveryWindowSize) {
     EXPECT_GE(std::max(ink.width(), ink.height()), step.pictureMin);
     EXPECT_LE(std::max(ink.width(), ink.height()), step.pictureMax);
   }
+}
+
+// A picture name that points at something other than a picture file of a
+// sane size leaves the face blank, as a missing file does, and at once: a
+// device that never ends, a pipe nobody writes to, or a picture file grown
+// far past any picture of the program's (here, a real picture with a hole
+// after it, which would show if it were read).
+TEST_F(LayerTest, PictureThatIsNoSanePictureFileLeavesTheFaceBlank) {
+  Probe& p = ui::formInstance<Probe>();
+  auto* tb = qobject_cast<QToolButton*>(p.c->pic.widget());
+  ASSERT_NE(tb, nullptr);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pics = dir.path() + "/plpics/";
+  ASSERT_TRUE(QDir(dir.path()).mkdir("plpics"));
+  const QString carb = QString::fromStdString(ui::picturePath("carb.bmp"));
+  ASSERT_TRUE(QFile::copy(carb, pics + "carb.bmp"));
+  ASSERT_TRUE(QFile::copy(carb, pics + "huge.bmp"));
+  ASSERT_TRUE(QFile::resize(pics + "huge.bmp", qint64{64} << 20));
+  ASSERT_TRUE(QFile::link("/dev/zero", pics + "endless.bmp"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pics + "pipe.bmp").constData(), 0600), 0);
+  ui::setProgramFolder(dir.path().toStdString());
+  for (const char* name : {"huge.bmp", "endless.bmp", "pipe.bmp"}) {
+    SCOPED_TRACE(name);
+    p.c->pic.setPicture("carb.bmp");
+    ASSERT_FALSE(tb->icon().isNull());
+    p.c->pic.setPicture(name);
+    EXPECT_TRUE(tb->icon().isNull());
+    EXPECT_TRUE(tb->iconSize().isEmpty());
+  }
+  ui::setProgramFolder(PLEMVAR_SOURCE_DIR);
 }
 
 // Pictures are read as the format their names give; a file whose content is
