@@ -165,68 +165,6 @@ bool FitsSomeShortBlock(const PistonBlock& block, const PistonRowFields& f) {
   return false;
 }
 
-// A typical chamber of each engine type's stock heads, cc.
-double TypicalChamber(std::string_view key) {
-  namespace k = engine_keys;
-  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
-  if (key == k::Ford289_302) return 58;
-  if (key == k::Ford351W) return 60;
-  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
-  if (key == k::FordFE) return 72;
-  if (key == k::MoparA) return 65;
-  if (key == k::MoparB) return 80;
-  if (key == k::MoparRB) return 84;
-  return 64;  // small-block Chevy
-}
-
-// One typical combination for a block: its first engine type with the stock
-// stroke of the listed bore nearest the block's middle bore (the middle one of
-// them), the longest stock rod that lets the block's tallest piston fit (else
-// the shortest), the stock deck and gasket and a typical chamber.
-EngineCombination TypicalCombination(const PistonBlock& block) {
-  const std::string_view key = block.selectors[0].key;
-  std::vector<float> bores;
-  float tallest = 0;
-  for (std::string_view row : block.rows) {
-    bores.push_back(readPistonRow(row).PistonBore);
-    tallest = std::max(tallest, readPistonRow(row).CompHeight);
-  }
-  std::sort(bores.begin(), bores.end());
-  const float mid = bores[bores.size() / 2];
-  const auto listed = BoresAndStrokes(key);
-  double nearest = std::numeric_limits<double>::max();
-  for (const auto& [b, s] : listed) nearest = std::min(nearest, std::abs(static_cast<double>(b) - mid));
-  std::vector<float> strokes;
-  for (const auto& [b, s] : listed)
-    if (std::abs(static_cast<double>(b) - mid) == nearest) strokes.push_back(s);
-  std::sort(strokes.begin(), strokes.end());
-  EngineCombination e = StockBlock(key, mid, strokes[(strokes.size() - 1) / 2]);
-  std::vector<float> rods = RodLengths(key, "OEM");
-  std::sort(rods.begin(), rods.end());
-  e.ROD = rods.front();
-  e.CH = tallest;
-  for (float rod : rods) {
-    EngineCombination t = e;
-    t.ROD = rod;
-    if (!ShortBlockTooTall(t)) e.ROD = rod;
-  }
-  e.HEAD = SignedText(TypicalChamber(key));
-  return e;
-}
-
-// The program's compression ratio of the typical combination with this piston;
-// a piston that leaves no clearance counts as the highest.
-double TypicalCompression(const EngineCombination& typical, const PistonRowFields& f) {
-  EngineCombination e = typical;
-  e.BORE = f.PistonBore;
-  e.CID = ComputeCID(f.PistonBore, e.STROKE);
-  e.CH = f.CompHeight;
-  e.VOLP = f.DomeVolume;
-  const CompressionRatio cr = ComputeCompressionRatio(e);
-  if (!(cr.clearanceVolume > 0)) return std::numeric_limits<double>::infinity();
-  return cr.ratio;
-}
-
 }  // namespace
 
 // In one block, at equal bore and compression height more dome never means a
@@ -270,39 +208,89 @@ TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
   EXPECT_EQ(trw[14].rows[10], " 4.100     1.839     10.7cc     12.5:1");
 }
 
-// The typical ratios follow where the crown sits: in one block, a lone typical
-// row whose piston gives the typical combination a higher compression never
-// prints a ratio more than one step (0.1) lower than another's. A row held at
-// a maker's row's ratio by the rule above is exempt, and so is JE's first
-// small-block Chevy block, whose own first row " 4.005     1.187      5.0cc
-// 11.8:1" quotes a short piston at a ratio that every bigger bore of its
-// height and dome must then reach.
-TEST(PistonMakers, TypicalRatiosFollowTheCrown) {
-  std::map<CatalogPlace, int> breaksPerBlock;
+namespace {
+
+// The places of the rows a maker's list gives, over all makes.
+const std::set<CatalogPlace>& MakersPlaces() {
+  static const std::set<CatalogPlace> places = [] {
+    std::set<CatalogPlace> p;
+    for (const MakersPistonList& list : kMakersPistonLists)
+      for (const MakersPistonRow& r : list.rows) p.insert({list.make, r.block, r.index});
+    return p;
+  }();
+  return places;
+}
+
+// Two rows of one block with their printed ratios, where at least one is a row
+// of ours (not at a place the maker's list gives).
+struct RowPair {
+  CatalogPlace a, b;
+  PistonRowFields fa, fb;
+  double ra, rb;
+  bool bothOurs;
+};
+std::vector<RowPair> PairsWithARowOfOurs() {
+  std::vector<RowPair> pairs;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const EngineCombination typical = TypicalCombination(blocks[b]);
       const auto rows = RuleRowsOf(blocks[b]);
-      std::vector<double> figure;
-      for (const RuleRow& r : rows) figure.push_back(TypicalCompression(typical, r.f));
-      auto heldBy = [&](const RuleRow& r, bool fromAbove) {
-        for (const RuleRow& m : rows)
-          if (m.maker && m.ratio && *m.ratio == *r.ratio && (fromAbove ? MorePiston(m.f, r.f) : MorePiston(r.f, m.f)))
-            return true;
-        return false;
-      };
-      for (const RuleRow& hi : rows)
-        for (const RuleRow& lo : rows)
-          if (hi.lone && lo.lone && hi.ratio && lo.ratio && figure[hi.index] > figure[lo.index] + 1e-9 &&
-              *hi.ratio < *lo.ratio - 0.1 - 1e-9 && !heldBy(hi, true) && !heldBy(lo, false))
-            ++breaksPerBlock[{make.caption, b, 0}];
+      for (const RuleRow& x : rows)
+        for (const RuleRow& y : rows) {
+          const CatalogPlace px{make.caption, b, x.index}, py{make.caption, b, y.index};
+          const bool oursX = MakersPlaces().count(px) == 0, oursY = MakersPlaces().count(py) == 0;
+          if (x.index != y.index && x.ratio && y.ratio && (oursX || oursY))
+            pairs.push_back({px, py, x.f, y.f, *x.ratio, *y.ratio, oursX && oursY});
+        }
     }
   }
-  EXPECT_EQ(breaksPerBlock.size(), 1u);
-  EXPECT_TRUE(breaksPerBlock.count({"JE Pistons", 0, 0}) == 1);
-  for (const auto& [place, n] : breaksPerBlock)
-    if (place.make != "JE Pistons" || place.block != 0) ADD_FAILURE() << place << ": " << n << " pairs";
+  return pairs;
+}
+
+}  // namespace
+
+// A piston is quoted at the ratio of the build it is made for, where a cc of
+// dome is about a tenth of a point: in one block, at equal bore and compression
+// height, a row whose dome is 10 cc or more above another's quotes a ratio at
+// least 0.03 points per cc higher. Manley's second block is the one exception:
+// its own row " 4.155     1.260     15.6cc      9.0:1" stands with the block's
+// stated lowest ratio 8.6, which the two dished rows of that bore and height
+// (-4.0 and -9.0 cc) then cannot get far enough below.
+TEST(PistonMakers, MoreDomeQuotesAClearlyHigherRatio) {
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> flat;
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    const double cc = p.fa.DomeVolume - p.fb.DomeVolume;
+    if (p.fa.PistonBore == p.fb.PistonBore && p.fa.CompHeight == p.fb.CompHeight && cc >= 10 - 1e-4 &&
+        p.ra - p.rb < 0.03 * cc - 1e-9)
+      flat.push_back({p.a, p.b});
+  }
+  using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;
+  EXPECT_EQ(flat, (Pairs{{{"Manley", 1, 16}, {"Manley", 1, 17}}, {{"Manley", 1, 16}, {"Manley", 1, 18}}}));
+  const auto manley = piston_tables::Manley();
+  EXPECT_EQ(manley[1].rows[16], " 4.155     1.260     15.6cc      9.0:1");
+}
+
+// A shorter piston is made for a longer stroke, so the maker quotes about the
+// same ratio at every compression height: in one block, at equal bore and dome,
+// two rows of ours never differ by more than 2.5 points, and over each make the
+// median change per inch of height (pairs with a row of ours) stays within 1.5
+// points either way.
+TEST(PistonMakers, HeightMovesTheRatioLittle) {
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> far;
+  std::map<std::string_view, std::vector<double>> perInch;
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    if (p.fa.PistonBore != p.fb.PistonBore || p.fa.DomeVolume != p.fb.DomeVolume || !(p.fa.CompHeight > p.fb.CompHeight))
+      continue;
+    perInch[p.a.make].push_back((p.ra - p.rb) / (static_cast<double>(p.fa.CompHeight) - p.fb.CompHeight));
+    if (p.bothOurs && std::abs(p.ra - p.rb) > 2.5 + 1e-9) far.push_back({p.a, p.b});
+  }
+  EXPECT_EQ(far.size(), 0u);
+  for (const auto& [a, b] : far) ADD_FAILURE() << a << " and " << b;
+  for (auto& [make, v] : perInch) {
+    std::sort(v.begin(), v.end());
+    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    EXPECT_LE(std::abs(median), 1.5) << make;
+  }
 }
 
 // ---- The order, forms and relisting every make keeps --------------------------
