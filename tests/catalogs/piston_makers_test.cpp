@@ -49,35 +49,27 @@ TEST(PistonMakers, TheMakersRowsStandAtTheirPlaces) {
 
 namespace {
 
-// The texts of every row a maker's list gives, over all makes.
-const std::set<std::string_view>& MakersTexts() {
-  static const std::set<std::string_view> texts = [] {
-    std::set<std::string_view> t;
+// A place in the catalog: make, 0-based block and row.
+struct CatalogPlace {
+  std::string_view make;
+  std::size_t block, row;
+  auto operator<=>(const CatalogPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
+  return os << p.make << " block " << p.block << " #" << p.row;
+}
+
+// The places of the rows a maker's list gives, over all makes. Every other
+// row is a row of ours, whether its text is our own or one we reuse from
+// another list, and must fit the list it stands in.
+const std::set<CatalogPlace>& MakersPlaces() {
+  static const std::set<CatalogPlace> places = [] {
+    std::set<CatalogPlace> p;
     for (const MakersPistonList& list : kMakersPistonLists)
-      for (const MakersPistonRow& r : list.rows) t.insert(r.row);
-    return t;
+      for (const MakersPistonRow& r : list.rows) p.insert({list.make, r.block, r.index});
+    return p;
   }();
-  return texts;
-}
-
-// How often each text stands in the catalog, over all makes and blocks.
-const std::map<std::string_view, int>& TextCounts() {
-  static const std::map<std::string_view, int> counts = [] {
-    std::map<std::string_view, int> n;
-    for (const PistonMake& make : pistonMakes())
-      for (const PistonBlock& block : make.blocks())
-        for (std::string_view row : block.rows) ++n[row];
-    return n;
-  }();
-  return counts;
-}
-
-// A typical row of ours (no maker's list gives its text) that stands in this
-// one list only. A typical text standing in several lists carries one ratio
-// for all of them (the catalog's count of different texts holds it), so the
-// ratio rules below are not asked of it.
-bool LoneTypicalRow(std::string_view row) {
-  return MakersTexts().count(row) == 0 && TextCounts().at(row) == 1;
+  return places;
 }
 
 // One row of a block with what the rules read from it; `ratio` is the printed
@@ -87,17 +79,16 @@ struct RuleRow {
   std::string_view text;
   PistonRowFields f;
   std::optional<double> ratio;
-  bool lone;   // a lone typical row
-  bool maker;  // a maker's text
+  bool ours;  // not at a place the maker's list gives
 };
-std::vector<RuleRow> RuleRowsOf(const PistonBlock& block) {
+std::vector<RuleRow> RuleRowsOf(std::string_view make, std::size_t b, const PistonBlock& block) {
   std::vector<RuleRow> rows;
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     const std::string_view text = block.rows[i];
     std::optional<double> ratio;
     if (Columns(text, 17, static_cast<int>(text.size())).find_first_not_of(' ') != std::string::npos)
       ratio = ColumnValue(text, 28, static_cast<int>(text.size()));
-    rows.push_back({i, text, readPistonRow(text), ratio, LoneTypicalRow(text), MakersTexts().count(text) > 0});
+    rows.push_back({i, text, readPistonRow(text), ratio, MakersPlaces().count({make, b, i}) == 0});
   }
   return rows;
 }
@@ -109,15 +100,6 @@ bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
          (a.CompHeight == b.CompHeight && a.DomeVolume == b.DomeVolume && a.PistonBore > b.PistonBore);
 }
 
-// A place in the catalog: make, 0-based block and row.
-struct CatalogPlace {
-  std::string_view make;
-  std::size_t block, row;
-  auto operator<=>(const CatalogPlace&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
-  return os << p.make << " block " << p.block << " #" << p.row;
-}
 
 // The bores and strokes the program lists for an engine type.
 std::vector<std::pair<float, float>> BoresAndStrokes(std::string_view key) {
@@ -168,19 +150,18 @@ bool FitsSomeShortBlock(const PistonBlock& block, const PistonRowFields& f) {
 }  // namespace
 
 // In one block, at equal bore and compression height more dome never means a
-// lower typical ratio, and at equal height and dome a bigger bore never does,
-// for every pair with a lone typical row (the other a lone typical row or a
-// maker's row).
+// lower ratio, and at equal height and dome a bigger bore never does, for
+// every pair with a row of ours: a text we reuse from another list included.
 TEST(PistonMakers, MoreDomeOrBoreNeverLowersTheRatio) {
   std::vector<std::pair<CatalogPlace, CatalogPlace>> breaks;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const auto rows = RuleRowsOf(blocks[b]);
+      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       for (const RuleRow& more : rows)
         for (const RuleRow& less : rows)
-          if ((more.lone || less.lone) && (more.lone || more.maker) && (less.lone || less.maker) && more.ratio &&
-              less.ratio && MorePiston(more.f, less.f) && *more.ratio < *less.ratio)
+          if ((more.ours || less.ours) && more.ratio && less.ratio && MorePiston(more.f, less.f) &&
+              *more.ratio < *less.ratio)
             breaks.push_back({{make.caption, b, more.index}, {make.caption, b, less.index}});
     }
   }
@@ -198,7 +179,7 @@ TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b)
-      for (const RuleRow& r : RuleRowsOf(blocks[b]))
+      for (const RuleRow& r : RuleRowsOf(make.caption, b, blocks[b]))
         if (!FitsSomeShortBlock(blocks[b], r.f)) proud.push_back({make.caption, b, r.index});
   }
   EXPECT_EQ(proud, (std::vector<CatalogPlace>{{"TRW", 12, 3}, {"TRW", 14, 5}, {"TRW", 14, 10}}));
@@ -209,17 +190,6 @@ TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
 }
 
 namespace {
-
-// The places of the rows a maker's list gives, over all makes.
-const std::set<CatalogPlace>& MakersPlaces() {
-  static const std::set<CatalogPlace> places = [] {
-    std::set<CatalogPlace> p;
-    for (const MakersPistonList& list : kMakersPistonLists)
-      for (const MakersPistonRow& r : list.rows) p.insert({list.make, r.block, r.index});
-    return p;
-  }();
-  return places;
-}
 
 // Two rows of one block with their printed ratios, where at least one is a row
 // of ours (not at a place the maker's list gives).
@@ -234,13 +204,12 @@ std::vector<RowPair> PairsWithARowOfOurs() {
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const auto rows = RuleRowsOf(blocks[b]);
+      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       for (const RuleRow& x : rows)
         for (const RuleRow& y : rows) {
-          const CatalogPlace px{make.caption, b, x.index}, py{make.caption, b, y.index};
-          const bool oursX = MakersPlaces().count(px) == 0, oursY = MakersPlaces().count(py) == 0;
-          if (x.index != y.index && x.ratio && y.ratio && (oursX || oursY))
-            pairs.push_back({px, py, x.f, y.f, *x.ratio, *y.ratio, oursX && oursY});
+          if (x.index != y.index && x.ratio && y.ratio && (x.ours || y.ours))
+            pairs.push_back({{make.caption, b, x.index}, {make.caption, b, y.index}, x.f, y.f, *x.ratio, *y.ratio,
+                             x.ours && y.ours});
         }
     }
   }
