@@ -262,6 +262,104 @@ TEST(PistonMakers, HeightMovesTheRatioLittle) {
   }
 }
 
+namespace {
+
+// A typical chamber of each engine type's stock heads, cc.
+double TypicalChamber(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
+  if (key == k::Ford289_302) return 58;
+  if (key == k::Ford351W) return 60;
+  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
+  if (key == k::FordFE) return 72;
+  if (key == k::MoparA) return 65;
+  if (key == k::MoparB) return 80;
+  if (key == k::MoparRB) return 84;
+  return 64;  // small-block Chevy
+}
+
+// The engine type's head gasket; the small-block Chevy's is its stock gasket
+// of the nearest stock bore.
+float TypicalGasket(std::string_view key, float bore, float stroke) {
+  EngineCombination e = StockBlock(key, bore, stroke);
+  if (key == engine_keys::SBChevySmallJournal || key == engine_keys::SBChevyBigJournal) {
+    float nearest = 3.875f;
+    for (float stock : {4.0f, 4.125f})
+      if (std::abs(bore - stock) < std::abs(bore - nearest)) nearest = stock;
+    e = StockBlock(key, nearest, stroke);
+  }
+  return e.GASKET;
+}
+
+// The program's compression ratio of the build a piston is made for: the
+// block's engine type with its typical chamber and gasket, the piston at the
+// deck, and the stroke its compression height suits: of the rods listed for
+// the type, the one that puts the piston at the deck with a stroke nearest the
+// type's middle stock stroke (a stroke no listed rod reaches is taken at most
+// a quarter inch below the shortest stock stroke and half an inch above the
+// longest).
+double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
+  std::vector<std::string_view> keys;
+  std::vector<float> listed;
+  for (const PistonSelector& s : block.selectors) {
+    if (s.key.empty()) continue;
+    keys.push_back(s.key);
+    for (const auto& [bore, stroke] : BoresAndStrokes(s.key)) listed.push_back(stroke);
+  }
+  std::sort(listed.begin(), listed.end());
+  const double ref = listed[listed.size() / 2];
+  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
+  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
+  for (std::string_view key : keys) {
+    std::vector<float> rods = RodLengths(key);
+    std::sort(rods.begin(), rods.end());
+    for (float r : rods) {
+      const double s = 2 * (deck - f.CompHeight - r);
+      if (std::abs(s - ref) < miss - 1e-9) {
+        miss = std::abs(s - ref);
+        stroke = s;
+        rod = r;
+      }
+    }
+  }
+  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
+  EngineCombination e;
+  e.enginetype = std::string(keys[0]);
+  e.BORE = f.PistonBore;
+  e.STROKE = static_cast<float>(stroke);
+  e.CID = ComputeCID(e.BORE, e.STROKE);
+  e.ROD = static_cast<float>(rod);
+  e.CH = f.CompHeight;
+  e.DECK = static_cast<float>(f.CompHeight + rod + stroke / 2);
+  e.GASKET = TypicalGasket(keys[0], f.PistonBore, e.STROKE);
+  e.HEAD = SignedText(TypicalChamber(keys[0]));
+  e.VOLP = f.DomeVolume;
+  return ComputeCompressionRatio(e).ratio;
+}
+
+}  // namespace
+
+// Each row of ours quotes the ratio of the build it is made for, placed in its
+// block's stated span: in one block, of two rows of ours, the one whose build
+// gives 1.5 points more never quotes more than 0.3 points less.
+TEST(PistonMakers, TypicalRatiosFollowTheBuildTheyAreMadeFor) {
+  std::map<std::pair<std::string_view, std::size_t>, int> breaksPerBlock;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      std::vector<std::pair<double, double>> ours;  // build figure, printed ratio
+      for (const RuleRow& r : RuleRowsOf(make.caption, b, blocks[b]))
+        if (r.ours && r.ratio) ours.push_back({MadeForCompression(blocks[b], r.f), *r.ratio});
+      for (const auto& [figA, ratioA] : ours)
+        for (const auto& [figB, ratioB] : ours)
+          if (figA > figB + 1.5 && ratioA < ratioB - 0.3 - 1e-9) ++breaksPerBlock[{make.caption, b}];
+    }
+  }
+  EXPECT_TRUE(breaksPerBlock.empty());
+  for (const auto& [block, n] : breaksPerBlock)
+    ADD_FAILURE() << block.first << " block " << block.second << ": " << n << " pairs";
+}
+
 // ---- The order, forms and relisting every make keeps --------------------------
 
 namespace {
