@@ -49,35 +49,27 @@ TEST(PistonMakers, TheMakersRowsStandAtTheirPlaces) {
 
 namespace {
 
-// The texts of every row a maker's list gives, over all makes.
-const std::set<std::string_view>& MakersTexts() {
-  static const std::set<std::string_view> texts = [] {
-    std::set<std::string_view> t;
+// A place in the catalog: make, 0-based block and row.
+struct CatalogPlace {
+  std::string_view make;
+  std::size_t block, row;
+  auto operator<=>(const CatalogPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
+  return os << p.make << " block " << p.block << " #" << p.row;
+}
+
+// The places of the rows a maker's list gives, over all makes. Every other
+// row is a row of ours, whether its text is our own or one we reuse from
+// another list, and must fit the list it stands in.
+const std::set<CatalogPlace>& MakersPlaces() {
+  static const std::set<CatalogPlace> places = [] {
+    std::set<CatalogPlace> p;
     for (const MakersPistonList& list : kMakersPistonLists)
-      for (const MakersPistonRow& r : list.rows) t.insert(r.row);
-    return t;
+      for (const MakersPistonRow& r : list.rows) p.insert({list.make, r.block, r.index});
+    return p;
   }();
-  return texts;
-}
-
-// How often each text stands in the catalog, over all makes and blocks.
-const std::map<std::string_view, int>& TextCounts() {
-  static const std::map<std::string_view, int> counts = [] {
-    std::map<std::string_view, int> n;
-    for (const PistonMake& make : pistonMakes())
-      for (const PistonBlock& block : make.blocks())
-        for (std::string_view row : block.rows) ++n[row];
-    return n;
-  }();
-  return counts;
-}
-
-// A typical row of ours (no maker's list gives its text) that stands in this
-// one list only. A typical text standing in several lists carries one ratio
-// for all of them (the catalog's count of different texts holds it), so the
-// ratio rules below are not asked of it.
-bool LoneTypicalRow(std::string_view row) {
-  return MakersTexts().count(row) == 0 && TextCounts().at(row) == 1;
+  return places;
 }
 
 // One row of a block with what the rules read from it; `ratio` is the printed
@@ -87,17 +79,16 @@ struct RuleRow {
   std::string_view text;
   PistonRowFields f;
   std::optional<double> ratio;
-  bool lone;   // a lone typical row
-  bool maker;  // a maker's text
+  bool ours;  // not at a place the maker's list gives
 };
-std::vector<RuleRow> RuleRowsOf(const PistonBlock& block) {
+std::vector<RuleRow> RuleRowsOf(std::string_view make, std::size_t b, const PistonBlock& block) {
   std::vector<RuleRow> rows;
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     const std::string_view text = block.rows[i];
     std::optional<double> ratio;
     if (Columns(text, 17, static_cast<int>(text.size())).find_first_not_of(' ') != std::string::npos)
       ratio = ColumnValue(text, 28, static_cast<int>(text.size()));
-    rows.push_back({i, text, readPistonRow(text), ratio, LoneTypicalRow(text), MakersTexts().count(text) > 0});
+    rows.push_back({i, text, readPistonRow(text), ratio, MakersPlaces().count({make, b, i}) == 0});
   }
   return rows;
 }
@@ -109,15 +100,6 @@ bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
          (a.CompHeight == b.CompHeight && a.DomeVolume == b.DomeVolume && a.PistonBore > b.PistonBore);
 }
 
-// A place in the catalog: make, 0-based block and row.
-struct CatalogPlace {
-  std::string_view make;
-  std::size_t block, row;
-  auto operator<=>(const CatalogPlace&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
-  return os << p.make << " block " << p.block << " #" << p.row;
-}
 
 // The bores and strokes the program lists for an engine type.
 std::vector<std::pair<float, float>> BoresAndStrokes(std::string_view key) {
@@ -165,84 +147,21 @@ bool FitsSomeShortBlock(const PistonBlock& block, const PistonRowFields& f) {
   return false;
 }
 
-// A typical chamber of each engine type's stock heads, cc.
-double TypicalChamber(std::string_view key) {
-  namespace k = engine_keys;
-  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
-  if (key == k::Ford289_302) return 58;
-  if (key == k::Ford351W) return 60;
-  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
-  if (key == k::FordFE) return 72;
-  if (key == k::MoparA) return 65;
-  if (key == k::MoparB) return 80;
-  if (key == k::MoparRB) return 84;
-  return 64;  // small-block Chevy
-}
-
-// One typical combination for a block: its first engine type with the stock
-// stroke of the listed bore nearest the block's middle bore (the middle one of
-// them), the longest stock rod that lets the block's tallest piston fit (else
-// the shortest), the stock deck and gasket and a typical chamber.
-EngineCombination TypicalCombination(const PistonBlock& block) {
-  const std::string_view key = block.selectors[0].key;
-  std::vector<float> bores;
-  float tallest = 0;
-  for (std::string_view row : block.rows) {
-    bores.push_back(readPistonRow(row).PistonBore);
-    tallest = std::max(tallest, readPistonRow(row).CompHeight);
-  }
-  std::sort(bores.begin(), bores.end());
-  const float mid = bores[bores.size() / 2];
-  const auto listed = BoresAndStrokes(key);
-  double nearest = std::numeric_limits<double>::max();
-  for (const auto& [b, s] : listed) nearest = std::min(nearest, std::abs(static_cast<double>(b) - mid));
-  std::vector<float> strokes;
-  for (const auto& [b, s] : listed)
-    if (std::abs(static_cast<double>(b) - mid) == nearest) strokes.push_back(s);
-  std::sort(strokes.begin(), strokes.end());
-  EngineCombination e = StockBlock(key, mid, strokes[(strokes.size() - 1) / 2]);
-  std::vector<float> rods = RodLengths(key, "OEM");
-  std::sort(rods.begin(), rods.end());
-  e.ROD = rods.front();
-  e.CH = tallest;
-  for (float rod : rods) {
-    EngineCombination t = e;
-    t.ROD = rod;
-    if (!ShortBlockTooTall(t)) e.ROD = rod;
-  }
-  e.HEAD = SignedText(TypicalChamber(key));
-  return e;
-}
-
-// The program's compression ratio of the typical combination with this piston;
-// a piston that leaves no clearance counts as the highest.
-double TypicalCompression(const EngineCombination& typical, const PistonRowFields& f) {
-  EngineCombination e = typical;
-  e.BORE = f.PistonBore;
-  e.CID = ComputeCID(f.PistonBore, e.STROKE);
-  e.CH = f.CompHeight;
-  e.VOLP = f.DomeVolume;
-  const CompressionRatio cr = ComputeCompressionRatio(e);
-  if (!(cr.clearanceVolume > 0)) return std::numeric_limits<double>::infinity();
-  return cr.ratio;
-}
-
 }  // namespace
 
 // In one block, at equal bore and compression height more dome never means a
-// lower typical ratio, and at equal height and dome a bigger bore never does,
-// for every pair with a lone typical row (the other a lone typical row or a
-// maker's row).
+// lower ratio, and at equal height and dome a bigger bore never does, for
+// every pair with a row of ours: a text we reuse from another list included.
 TEST(PistonMakers, MoreDomeOrBoreNeverLowersTheRatio) {
   std::vector<std::pair<CatalogPlace, CatalogPlace>> breaks;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const auto rows = RuleRowsOf(blocks[b]);
+      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       for (const RuleRow& more : rows)
         for (const RuleRow& less : rows)
-          if ((more.lone || less.lone) && (more.lone || more.maker) && (less.lone || less.maker) && more.ratio &&
-              less.ratio && MorePiston(more.f, less.f) && *more.ratio < *less.ratio)
+          if ((more.ours || less.ours) && more.ratio && less.ratio && MorePiston(more.f, less.f) &&
+              *more.ratio < *less.ratio)
             breaks.push_back({{make.caption, b, more.index}, {make.caption, b, less.index}});
     }
   }
@@ -260,7 +179,7 @@ TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b)
-      for (const RuleRow& r : RuleRowsOf(blocks[b]))
+      for (const RuleRow& r : RuleRowsOf(make.caption, b, blocks[b]))
         if (!FitsSomeShortBlock(blocks[b], r.f)) proud.push_back({make.caption, b, r.index});
   }
   EXPECT_EQ(proud, (std::vector<CatalogPlace>{{"TRW", 12, 3}, {"TRW", 14, 5}, {"TRW", 14, 10}}));
@@ -270,39 +189,175 @@ TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
   EXPECT_EQ(trw[14].rows[10], " 4.100     1.839     10.7cc     12.5:1");
 }
 
-// The typical ratios follow where the crown sits: in one block, a lone typical
-// row whose piston gives the typical combination a higher compression never
-// prints a ratio more than one step (0.1) lower than another's. A row held at
-// a maker's row's ratio by the rule above is exempt, and so is JE's first
-// small-block Chevy block, whose own first row " 4.005     1.187      5.0cc
-// 11.8:1" quotes a short piston at a ratio that every bigger bore of its
-// height and dome must then reach.
-TEST(PistonMakers, TypicalRatiosFollowTheCrown) {
-  std::map<CatalogPlace, int> breaksPerBlock;
+namespace {
+
+// Two rows of one block with their printed ratios, where at least one is a row
+// of ours (not at a place the maker's list gives).
+struct RowPair {
+  CatalogPlace a, b;
+  PistonRowFields fa, fb;
+  double ra, rb;
+  bool bothOurs;
+};
+std::vector<RowPair> PairsWithARowOfOurs() {
+  std::vector<RowPair> pairs;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const EngineCombination typical = TypicalCombination(blocks[b]);
-      const auto rows = RuleRowsOf(blocks[b]);
-      std::vector<double> figure;
-      for (const RuleRow& r : rows) figure.push_back(TypicalCompression(typical, r.f));
-      auto heldBy = [&](const RuleRow& r, bool fromAbove) {
-        for (const RuleRow& m : rows)
-          if (m.maker && m.ratio && *m.ratio == *r.ratio && (fromAbove ? MorePiston(m.f, r.f) : MorePiston(r.f, m.f)))
-            return true;
-        return false;
-      };
-      for (const RuleRow& hi : rows)
-        for (const RuleRow& lo : rows)
-          if (hi.lone && lo.lone && hi.ratio && lo.ratio && figure[hi.index] > figure[lo.index] + 1e-9 &&
-              *hi.ratio < *lo.ratio - 0.1 - 1e-9 && !heldBy(hi, true) && !heldBy(lo, false))
-            ++breaksPerBlock[{make.caption, b, 0}];
+      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
+      for (const RuleRow& x : rows)
+        for (const RuleRow& y : rows) {
+          if (x.index != y.index && x.ratio && y.ratio && (x.ours || y.ours))
+            pairs.push_back({{make.caption, b, x.index}, {make.caption, b, y.index}, x.f, y.f, *x.ratio, *y.ratio,
+                             x.ours && y.ours});
+        }
     }
   }
-  EXPECT_EQ(breaksPerBlock.size(), 1u);
-  EXPECT_TRUE(breaksPerBlock.count({"JE Pistons", 0, 0}) == 1);
-  for (const auto& [place, n] : breaksPerBlock)
-    if (place.make != "JE Pistons" || place.block != 0) ADD_FAILURE() << place << ": " << n << " pairs";
+  return pairs;
+}
+
+}  // namespace
+
+// A piston is quoted at the ratio of the build it is made for, where a cc of
+// dome is about a tenth of a point: in one block, at equal bore and compression
+// height, a row whose dome is 10 cc or more above another's quotes a ratio at
+// least 0.03 points per cc higher. Manley's second block is the one exception:
+// its own row " 4.155     1.260     15.6cc      9.0:1" stands with the block's
+// stated lowest ratio 8.6, which the two dished rows of that bore and height
+// (-4.0 and -9.0 cc) then cannot get far enough below.
+TEST(PistonMakers, MoreDomeQuotesAClearlyHigherRatio) {
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> flat;
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    const double cc = p.fa.DomeVolume - p.fb.DomeVolume;
+    if (p.fa.PistonBore == p.fb.PistonBore && p.fa.CompHeight == p.fb.CompHeight && cc >= 10 - 1e-4 &&
+        p.ra - p.rb < 0.03 * cc - 1e-9)
+      flat.push_back({p.a, p.b});
+  }
+  using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;
+  EXPECT_EQ(flat, (Pairs{{{"Manley", 1, 16}, {"Manley", 1, 17}}, {{"Manley", 1, 16}, {"Manley", 1, 18}}}));
+  const auto manley = piston_tables::Manley();
+  EXPECT_EQ(manley[1].rows[16], " 4.155     1.260     15.6cc      9.0:1");
+}
+
+// A shorter piston is made for a longer stroke, so the maker quotes about the
+// same ratio at every compression height: in one block, at equal bore and dome,
+// two rows of ours never differ by more than 2.5 points, and over each make the
+// median change per inch of height (pairs with a row of ours) stays within 1.5
+// points either way.
+TEST(PistonMakers, HeightMovesTheRatioLittle) {
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> far;
+  std::map<std::string_view, std::vector<double>> perInch;
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    if (p.fa.PistonBore != p.fb.PistonBore || p.fa.DomeVolume != p.fb.DomeVolume || !(p.fa.CompHeight > p.fb.CompHeight))
+      continue;
+    perInch[p.a.make].push_back((p.ra - p.rb) / (static_cast<double>(p.fa.CompHeight) - p.fb.CompHeight));
+    if (p.bothOurs && std::abs(p.ra - p.rb) > 2.5 + 1e-9) far.push_back({p.a, p.b});
+  }
+  EXPECT_EQ(far.size(), 0u);
+  for (const auto& [a, b] : far) ADD_FAILURE() << a << " and " << b;
+  for (auto& [make, v] : perInch) {
+    std::sort(v.begin(), v.end());
+    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    EXPECT_LE(std::abs(median), 1.5) << make;
+  }
+}
+
+namespace {
+
+// A typical chamber of each engine type's stock heads, cc.
+double TypicalChamber(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
+  if (key == k::Ford289_302) return 58;
+  if (key == k::Ford351W) return 60;
+  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
+  if (key == k::FordFE) return 72;
+  if (key == k::MoparA) return 65;
+  if (key == k::MoparB) return 80;
+  if (key == k::MoparRB) return 84;
+  return 64;  // small-block Chevy
+}
+
+// The engine type's head gasket; the small-block Chevy's is its stock gasket
+// of the nearest stock bore.
+float TypicalGasket(std::string_view key, float bore, float stroke) {
+  EngineCombination e = StockBlock(key, bore, stroke);
+  if (key == engine_keys::SBChevySmallJournal || key == engine_keys::SBChevyBigJournal) {
+    float nearest = 3.875f;
+    for (float stock : {4.0f, 4.125f})
+      if (std::abs(bore - stock) < std::abs(bore - nearest)) nearest = stock;
+    e = StockBlock(key, nearest, stroke);
+  }
+  return e.GASKET;
+}
+
+// The program's compression ratio of the build a piston is made for: the
+// block's engine type with its typical chamber and gasket, the piston at the
+// deck, and the stroke its compression height suits: of the rods listed for
+// the type, the one that puts the piston at the deck with a stroke nearest the
+// type's middle stock stroke (a stroke no listed rod reaches is taken at most
+// a quarter inch below the shortest stock stroke and half an inch above the
+// longest).
+double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
+  std::vector<std::string_view> keys;
+  std::vector<float> listed;
+  for (const PistonSelector& s : block.selectors) {
+    if (s.key.empty()) continue;
+    keys.push_back(s.key);
+    for (const auto& [bore, stroke] : BoresAndStrokes(s.key)) listed.push_back(stroke);
+  }
+  std::sort(listed.begin(), listed.end());
+  const double ref = listed[listed.size() / 2];
+  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
+  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
+  for (std::string_view key : keys) {
+    std::vector<float> rods = RodLengths(key);
+    std::sort(rods.begin(), rods.end());
+    for (float r : rods) {
+      const double s = 2 * (deck - f.CompHeight - r);
+      if (std::abs(s - ref) < miss - 1e-9) {
+        miss = std::abs(s - ref);
+        stroke = s;
+        rod = r;
+      }
+    }
+  }
+  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
+  EngineCombination e;
+  e.enginetype = std::string(keys[0]);
+  e.BORE = f.PistonBore;
+  e.STROKE = static_cast<float>(stroke);
+  e.CID = ComputeCID(e.BORE, e.STROKE);
+  e.ROD = static_cast<float>(rod);
+  e.CH = f.CompHeight;
+  e.DECK = static_cast<float>(f.CompHeight + rod + stroke / 2);
+  e.GASKET = TypicalGasket(keys[0], f.PistonBore, e.STROKE);
+  e.HEAD = SignedText(TypicalChamber(keys[0]));
+  e.VOLP = f.DomeVolume;
+  return ComputeCompressionRatio(e).ratio;
+}
+
+}  // namespace
+
+// Each row of ours quotes the ratio of the build it is made for, placed in its
+// block's stated span: in one block, of two rows of ours, the one whose build
+// gives 1.5 points more never quotes more than 0.3 points less.
+TEST(PistonMakers, TypicalRatiosFollowTheBuildTheyAreMadeFor) {
+  std::map<std::pair<std::string_view, std::size_t>, int> breaksPerBlock;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      std::vector<std::pair<double, double>> ours;  // build figure, printed ratio
+      for (const RuleRow& r : RuleRowsOf(make.caption, b, blocks[b]))
+        if (r.ours && r.ratio) ours.push_back({MadeForCompression(blocks[b], r.f), *r.ratio});
+      for (const auto& [figA, ratioA] : ours)
+        for (const auto& [figB, ratioB] : ours)
+          if (figA > figB + 1.5 && ratioA < ratioB - 0.3 - 1e-9) ++breaksPerBlock[{make.caption, b}];
+    }
+  }
+  EXPECT_TRUE(breaksPerBlock.empty());
+  for (const auto& [block, n] : breaksPerBlock)
+    ADD_FAILURE() << block.first << " block " << block.second << ": " << n << " pairs";
 }
 
 // ---- The order, forms and relisting every make keeps --------------------------
