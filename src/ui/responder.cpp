@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 #include "base/numtext.h"
 #include "ui/form.h"
@@ -38,6 +42,104 @@ std::string QtNameFilter(const std::string& filter) {
 
 namespace {
 
+// Keeps a file dialog's detail view wide enough for what its columns show.
+// The folder's files arrive from the disk after the dialog is built, so the
+// columns are fitted when it shows and again whenever its rows change.
+class ColumnFitter : public QObject {
+ public:
+  ColumnFitter(QFileDialog* dialog, QTreeView* view) : QObject(dialog), dialog_(dialog), view_(view) {
+    dialog->installEventFilter(this);
+    QAbstractItemModel* model = view->model();
+    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      connect(model, rowsChanged, this, &ColumnFitter::fitSoon);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fitSoon);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fitSoon);
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitSoon);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // Before the window reaches the screen, and before the dialog places
+    // itself over its parent: it opens at its fitted size, centred.
+    if (watched == dialog_ && e->type() == QEvent::Show) fit(false);
+    return false;
+  }
+
+ private:
+  // Rows arrive in bursts: one fitting after each burst.
+  void fitSoon() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          pending_ = false;
+          fit(true);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // `placed`: the dialog stands where it shows, and grows about its middle.
+  void fit(bool placed) {
+    if (!dialog_->isVisible()) return;
+    QHeaderView* header = view_->header();
+    // Every column as wide as its heading and its widest text; the last one
+    // fills the view's width and so needs room for its text.
+    int need = 0;
+    for (int i = 0; i < header->count(); ++i) {
+      if (header->isSectionHidden(i)) continue;
+      const QAbstractItemView* view = view_;  // its widest text, as the view draws it
+      const int want = std::max(header->sectionSizeHint(i), view->sizeHintForColumn(i));
+      const bool fills = header->stretchLastSection() && header->visualIndex(i) == header->count() - 1;
+      if (!fills && header->sectionSize(i) < want) header->resizeSection(i, want);
+      need += fills ? want : header->sectionSize(i);
+    }
+    // Room for the view's frame and a scroll bar that more files may bring.
+    need += 2 * view_->frameWidth() + view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    const int shortfall = need - view_->width();
+    if (shortfall <= 0) return;
+    QRect g = dialog_->geometry();
+    int width = g.width() + shortfall;
+    const QScreen* screen = dialog_->screen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    const int frame = dialog_->frameGeometry().width() - g.width();
+    if (screen) width = std::min(width, avail.width() - frame);
+    if (width <= g.width()) return;
+    if (!placed) {
+      dialog_->resize(width, g.height());
+      return;
+    }
+    // Grown about its middle, and kept on the screen.
+    int left = g.left() - (width - g.width()) / 2;
+    if (screen)
+      left = std::clamp(left, avail.left() + frame, std::max(avail.left() + frame, avail.right() + 1 - width));
+    dialog_->setGeometry(left, g.top(), width, g.height());
+  }
+
+  QFileDialog* dialog_;
+  QTreeView* view_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogCall& call, QWidget* parent) {
+  auto dlg = std::make_unique<QFileDialog>(parent);
+  dlg->setAcceptMode(call.kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg->setFileMode(call.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!call.title.empty()) dlg->setWindowTitle(Q(call.title));
+  if (!call.filter.empty()) dlg->setNameFilter(Q(QtNameFilter(call.filter)));
+  if (!call.initDir.empty()) dlg->setDirectory(Q(call.initDir));
+  if (!call.defaultExt.empty()) dlg->setDefaultSuffix(Q(call.defaultExt));
+  if (!call.fileName.empty()) dlg->selectFile(Q(call.fileName));
+  // The platform's own dialog draws its columns itself.
+  if (auto* view = dlg->findChild<QTreeView*>("treeView"); view && view->model())
+    new ColumnFitter(dlg.get(), view);
+  return dlg;
+}
+
+namespace {
+
 class QtResponder : public Responder {
  public:
   MsgAnswer message(const MessageCall& call) override {
@@ -60,16 +162,9 @@ class QtResponder : public Responder {
   }
 
   std::optional<std::string> fileDialog(const FileDialogCall& call) override {
-    QFileDialog dlg(QApplication::activeWindow());
-    dlg.setAcceptMode(call.kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(call.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!call.title.empty()) dlg.setWindowTitle(Q(call.title));
-    if (!call.filter.empty()) dlg.setNameFilter(Q(QtNameFilter(call.filter)));
-    if (!call.initDir.empty()) dlg.setDirectory(Q(call.initDir));
-    if (!call.defaultExt.empty()) dlg.setDefaultSuffix(Q(call.defaultExt));
-    if (!call.fileName.empty()) dlg.selectFile(Q(call.fileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    const std::string chosen = dlg.selectedFiles().first().toStdString();
+    const std::unique_ptr<QFileDialog> dlg = MakeFileDialog(call, QApplication::activeWindow());
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    const std::string chosen = dlg->selectedFiles().first().toStdString();
     // The platform's own dialog may leave the default extension to us.
     return call.kind == FileDialogKind::Save ? WithDefaultExtension(chosen, call.defaultExt) : chosen;
   }

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QFileDialog;
+class QWidget;
 
 namespace ui {
 
@@ -39,6 +43,12 @@ std::string QtNameFilter(const std::string& filter);
 // A path as a save dialog returns it: a file name without an extension gets
 // `ext` (when not empty); one with its own extension is kept as typed.
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// The file dialog the real responder shows, set up from `call` and not yet
+// shown. Its detail view widens its columns to show every name, size, type
+// and date whole as the folder's files arrive, and the dialog widens with
+// them, never past the screen.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogCall& call, QWidget* parent);
 
 class Responder {
  public:

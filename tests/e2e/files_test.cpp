@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialog_columns.h"
 #include "e2e_test.h"
 #include "full_chevy.h"
 
@@ -53,19 +54,26 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
   EXPECT_EQ(QFileInfo(QString::fromStdString(m.Lfile)).fileName().toStdString(), "sbc350.plm");
 
   // Another cam in the combination, then File > Open: the dialog offers the
-  // saved file; its name typed, Enter; "No" to saving the current data.
+  // saved file, its name, size, type and date shown whole in their columns;
+  // its name typed, Enter; "No" to saving the current data.
   m.CAM = " 227/227   470/470   107/107   107    H ";
   QStringList offered;
+  std::vector<std::string> cut = {"the dialog did not show"};
   {
-    QElapsedTimer shown;
+    QElapsedTimer shown, listed;
     ModalSteps steps;
     steps.add(
         [&](QWidget* w) {
           if (!IsFileDialog(w)) return false;
           if (!shown.isValid()) shown.start();
           offered = Offered(qobject_cast<QFileDialog*>(w));
-          // The dialog fills its list from the disk a little later.
-          return offered.contains("sbc350.plm") || shown.elapsed() > 3000;
+          // The dialog fills its list from the disk a little later, and
+          // then widens its columns to what they show.
+          if (!offered.contains("sbc350.plm")) return shown.elapsed() > 3000;
+          if (!listed.isValid()) listed.start();
+          QTreeView* details = dialogcolumns::DetailView(qobject_cast<QFileDialog*>(w));
+          cut = details ? dialogcolumns::Cut(details) : std::vector<std::string>{"no detail view"};
+          return cut.empty() || listed.elapsed() > 10000;
         },
         [&](QWidget* w) {
           if (offered.contains("sbc350.plm")) SendTextAndEnter("sbc350.plm");
@@ -82,6 +90,7 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
     if (steps.done() == 1) WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 20000);
   }
   EXPECT_EQ(Names(offered), "sbc350.plm");
+  EXPECT_EQ(cut, std::vector<std::string>{});
   EXPECT_EQ(QFileInfo(QString::fromStdString(m.Lfile)).fileName().toStdString(), "sbc350.plm");
   EXPECT_EQ(m.CAM, fullchevy::kCamRow);
   EXPECT_EQ(m.enginetype, fullchevy::FullChevy().enginetype);

@@ -353,25 +353,53 @@ TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
     SCOPED_TRACE(picker->header->name());
     windowlayout::ExpectWordsOverTheirColumns(windowlayout::CaptionLines(picker->header->caption()), words);
   }
+  // The engine types' bore/stroke rows, " 283    3.875      3.000": its
+  // heading puts "Bore" and "Stroke" two and a half columns right of their
+  // figures' middles, each still standing over its figures.
+  const W boreStroke[] = {{0, "CID", 0, 2, 4}, {0, "Bore", 0, 9, 13}, {0, "Stroke", 0, 20, 24}};
+  SCOPED_TRACE(k().lblBSHead.name());
+  windowlayout::ExpectWordsOverTheirColumns(windowlayout::CaptionLines(k().lblBSHead.caption()), boreStroke, 2.5);
 }
 
+// A heading of columns, the frame it stands in and the rows under it.
+struct ColumnHeading {
+  ui::Frame* frame;
+  ui::Label* heading;
+  ui::ListBox* rows;
+};
+
 // What is drawn: the heading's text starts where the rows' text starts and is
-// drawn in the rows' type, on a normal and a maximized window.
+// drawn in the rows' fixed-pitch type (every character of heading and rows
+// advances alike), whole, on a normal and a maximized window.
 TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
   setEngine("SB Chevy - big journal", 4.0f);
+  std::vector<ColumnHeading> headings = {{&k().frmEngineType, &k().lblBSHead, &k().lstBS}};
+  for (CatalogPicker* picker : {&p().cams(), &p().pistons(), &p().heads()})
+    headings.push_back({&picker->frame, picker->header.get(), &picker->list});
   w().window()->resize(800, 500);
   for (int size = 0; size < 2; ++size) {
     if (size == 1) w().window()->resize(1600, 1000);
     processEvents();
-    for (CatalogPicker* picker : {&p().cams(), &p().pistons(), &p().heads()}) {
-      SCOPED_TRACE(picker->frame.name() + (size ? " large" : " small"));
-      picker->frame.setVisible(true);
-      ui::Label& header = *picker->header;
+    for (const ColumnHeading& h : headings) {
+      SCOPED_TRACE(h.frame->name() + (size ? " large" : " small"));
+      h.frame->setVisible(true);
+      ui::Label& header = *h.heading;
       const std::string caption = header.caption();
+      const std::vector<std::string> rows = h.rows->items();
+      EXPECT_EQ(header.widget()->font(), h.rows->widget()->font());
+      const QFontMetrics fm(header.widget()->font());
+      std::string drawn = caption, unlike;
+      for (const std::string& row : rows) drawn += row;
+      for (char c : drawn)
+        if (fm.horizontalAdvance(QChar(c)) != fm.horizontalAdvance(QChar('0')) && unlike.find(c) == std::string::npos)
+          unlike += c;
+      EXPECT_EQ(unlike, "") << "characters advancing unlike '0'";
+      auto* label = static_cast<QLabel*>(header.widget());
+      for (const QString& line : label->text().split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(line) + label->indent(), label->contentsRect().width()) << line.toStdString();
       header.setCaption("W");
-      picker->list.clear();
-      picker->list.addItem("W");
-      EXPECT_EQ(header.widget()->font(), picker->list.widget()->font());
+      h.rows->clear();
+      h.rows->addItem("W");
       // The first column of ink of the "W" in each.
       auto inkLeft = [](QWidget* widget, QPoint origin) {
         const QImage img = widget->grab().toImage();
@@ -381,12 +409,14 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
         return -1;
       };
       const int headerInk = inkLeft(header.widget(), header.widget()->pos());
-      const int rowInk = inkLeft(picker->list.widget(), picker->list.widget()->pos());
+      const int rowInk = inkLeft(h.rows->widget(), h.rows->widget()->pos());
       ASSERT_GE(headerInk, 0);
       ASSERT_GE(rowInk, 0);
       EXPECT_NEAR(headerInk, rowInk, 1);
       header.setCaption(caption);
-      picker->frame.setVisible(false);
+      h.rows->clear();
+      for (const std::string& row : rows) h.rows->addItem(row);
+      h.frame->setVisible(false);
     }
   }
 }

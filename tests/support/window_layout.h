@@ -105,9 +105,10 @@ inline std::vector<std::string> CaptionLines(const std::string& caption) {
 }
 
 // Heading and rows share one fixed-pitch type, so a word's columns are the
-// rows' columns: each word overlaps its field's columns and is centred on
-// them within a column.
-inline void ExpectWordsOverTheirColumns(const std::vector<std::string>& lines, std::span<const HeadingWord> words) {
+// rows' columns: each word overlaps its field's columns and its middle stands
+// at most `offCentre` columns from theirs.
+inline void ExpectWordsOverTheirColumns(const std::vector<std::string>& lines, std::span<const HeadingWord> words,
+                                        double offCentre = 2) {
   for (const HeadingWord& w : words) {
     SCOPED_TRACE("\"" + std::string(w.word) + "\"");
     ASSERT_LT(static_cast<std::size_t>(w.line), lines.size());
@@ -118,7 +119,7 @@ inline void ExpectWordsOverTheirColumns(const std::vector<std::string>& lines, s
     const int first = static_cast<int>(at) + 1, last = first + static_cast<int>(w.word.size()) - 1;
     EXPECT_LE(first, w.to);
     EXPECT_GE(last, w.from);
-    EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 4);
+    EXPECT_LE(std::abs((first + last) - (w.from + w.to)), 2 * offCentre);
   }
 }
 

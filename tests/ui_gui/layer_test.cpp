@@ -20,8 +20,14 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeView>
 
 #include "base/bitmap.h"
+#include "dialog_columns.h"
 #include "gui_test.h"
 #include "ui/controls.h"
 #include "ui/drawing.h"
@@ -627,6 +633,57 @@ TEST_F(LayerTest, FileDialogFiltersShowEachDescriptionOnce) {
   EXPECT_EQ(ui::QtNameFilter("Plemvar Data Files|*.plm"), "Plemvar Data Files (*.plm)");
   EXPECT_EQ(ui::QtNameFilter("engines(*.plm)|*.plm|All|*"), "engines(*.plm);;All (*)");
   EXPECT_EQ(ui::QtNameFilter(""), "");
+}
+
+// The Open, Save and Delete dialogs as the program shows them: every column
+// of the detail view shows its heading and each file's name, size, type and
+// date whole, and no column runs past the view.
+TEST_F(LayerTest, FileDialogsShowEveryColumnWhole) {
+  QTemporaryDir dir, settings;
+  ASSERT_TRUE(dir.isValid() && settings.isValid());
+  // The dialog as a new user first sees it: no column widths kept from an
+  // earlier dialog (Qt keeps them in the user's settings).
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  struct UsersSettings {
+    ~UsersSettings() {
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+  } restore;
+  QFile file(dir.filePath("sbc350.plm"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (int line = 0; line < 7; ++line) file.write("\"SB Chevy - big journal\",1.5,9.025,0.022,4.000,3.480\r\n");
+  file.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("older engines"));
+  struct Case {
+    ui::FileDialogKind kind;
+    const char* title;
+  };
+  for (const Case& c : {Case{ui::FileDialogKind::Open, ""}, Case{ui::FileDialogKind::Save, ""},
+                        Case{ui::FileDialogKind::Open, "Delete"}}) {
+    SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title);
+    const ui::FileDialogCall call{c.kind, c.title, "engines(*.plm)|*.plm", dir.path().toStdString(), "", ""};
+    const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(call, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);  // whatever the user chose last time
+    QTreeView* view = dialogcolumns::DetailView(dialog.get());
+    ASSERT_NE(view, nullptr);
+    dialog->show();
+    // The files arrive from the disk a little later.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialogcolumns::Listed(view).size() < 2 && waited.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      QCoreApplication::sendPostedEvents();
+    }
+    for (int i = 0; i < 3; ++i) {
+      processEvents();
+      QCoreApplication::sendPostedEvents();
+    }
+    ASSERT_EQ(dialogcolumns::Listed(view), (QStringList{"older engines", "sbc350.plm"}));
+    EXPECT_EQ(dialogcolumns::Cut(view), std::vector<std::string>{});
+    dialog->hide();
+  }
 }
 
 // The user's size of a window that opens maximized stays when code shows it

@@ -158,9 +158,11 @@ MainWindow::Controls::Controls(MainWindow& w)
       frmInst(w, "frmInst", "Instructions", {3480, 5040, 2895, 1575}),
       lblInst(frmInst, "lblInst", "", {120, 240, 2655, 915}),
       btnInstHide(frmInst, "btnInstHide", "Hide Instructions", {720, 1170, 1455, 315}),
-      frmEngineType(w, "frmEngineType", "Engine Type", {480, 840, 4935, 2775}),
-      lblBSHead(frmEngineType, "lblBSHead", "CID        Bore      Stroke", {2520, 240, 2295, 255}),
-      lstBS(frmEngineType, "lstBS", {2520, 480, 2295, 1575}),
+      // The heading is two characters longer than the rows: list and heading
+      // leave room for it in the rows' fixed-pitch type.
+      frmEngineType(w, "frmEngineType", "Engine Type", {480, 840, 5175, 2775}),
+      lblBSHead(frmEngineType, "lblBSHead", "CID        Bore      Stroke", {2520, 240, 2535, 255}),
+      lstBS(frmEngineType, "lstBS", {2520, 480, 2535, 1575}),
       lblBSHelp(frmEngineType, "lblBSHelp", "See instructions below.", {120, 2220, 2175, 255}),
       btnBSok(frmEngineType, "btnBSok", "OK", {2520, 2160, 975, 375}),
       btnBSCancel(frmEngineType, "btnBSCancel", "Cancel", {3720, 2160, 975, 375}),
@@ -196,6 +198,8 @@ MainWindow::Controls::Controls(MainWindow& w)
   }
   lstBS.setMonospace(true);
   lstBS.setBackColor(ui::kWhite);  // the lists' white ground, not the frame's grey
+  // "CID", "Bore" and "Stroke" stand over their figures in the rows' type.
+  lblBSHead.headColumnsOf(lstBS);
   // The help's lines are prose: they are shown in the frame's own type and
   // cut at the list's edge, never shortened with an ellipsis.
   lstHelp.setHorizontalScroll(false);
