@@ -27,9 +27,10 @@ if [ "$mode" != program ]; then
   # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
   # symbolizer that puts file names and lines into sanitizer reports) for the
   # sanitizer build and the fuzz target; an X server, a window manager, xdotool
-  # and xprop for the end-to-end tests; locales for a comma-decimal locale.
+  # and xprop for the end-to-end tests; locales for a comma-decimal locale;
+  # libxcb's headers for the benchmark that watches the X server's screen.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
-             xvfb openbox xdotool x11-utils locales)
+             xvfb openbox xdotool x11-utils locales libxcb1-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
