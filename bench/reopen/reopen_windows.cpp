@@ -57,7 +57,7 @@
 
 namespace {
 
-using reopenbench::Clock;
+using screenwatch::Clock;
 using plemvar::Form1;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -174,10 +174,10 @@ std::vector<Window> Windows() {
 // The bands watched for a window placed at `frame` (its client area at
 // `client`, both on the screen): a row through its title bar, and three rows
 // across its client area.
-void WatchBands(reopenbench::ScreenWatch& watch, QWidget* window) {
+void WatchBands(screenwatch::ScreenWatch& watch, QWidget* window) {
   const QRect frame = window->frameGeometry(), client(window->mapToGlobal(QPoint(0, 0)), window->size());
   const int titleY = frame.top() + std::max(1, (client.top() - frame.top()) / 2);
-  std::vector<reopenbench::Band> body;
+  std::vector<screenwatch::Band> body;
   for (int q = 1; q <= 3; ++q)
     body.push_back({client.left(), client.top() + client.height() * q / 4, client.width(), 2});
   watch.setBands(static_cast<xcb_window_t>(window->winId()), {frame.left(), titleY, frame.width(), 2}, body);
@@ -192,8 +192,8 @@ struct Figures {
 // as finally drawn (for good), and for how long, after the window's frame
 // came, its client area showed the content that stood there before (another
 // window's) or anything else not yet the window's.
-void ReadSamples(const std::vector<reopenbench::Sample>& samples, Clock::time_point click, reopenbench::Look before,
-                 reopenbench::Look after, Figures& f) {
+void ReadSamples(const std::vector<screenwatch::Sample>& samples, Clock::time_point click, screenwatch::Look before,
+                 screenwatch::Look after, Figures& f) {
   std::size_t drawn = samples.size();
   while (drawn > 0 && samples[drawn - 1].look.body == after.body) --drawn;
   if (drawn == samples.size()) return;  // the watch never saw it drawn
@@ -204,7 +204,7 @@ void ReadSamples(const std::vector<reopenbench::Sample>& samples, Clock::time_po
   double foreign = 0, unfinished = 0;
   for (std::size_t i = framed; i < drawn; ++i) {
     const double span = Ms(samples[i + 1].at - samples[i].at);
-    if (samples[i].look.body == before.body) {
+    if (samples[i].look.sharesABandWith(before)) {
       foreign += span;
       ++f.foreignFrames;
     } else {
@@ -229,7 +229,7 @@ int Timing(int cycles, int awayMs, std::vector<std::string> names) {
   StartWithAFullCombination();
   QApplication::setCursorFlashTime(0);  // a steady caret: the screen changes only by the windows
   const bool onX = QGuiApplication::platformName() == "xcb";
-  reopenbench::ScreenWatch watch;
+  screenwatch::ScreenWatch watch;
   if (onX && !watch.ok()) std::fprintf(stderr, "no X connection for the screen watch\n");
   std::printf("%-9s %6s %9s %9s %9s %9s %9s %9s %8s\n", "window", "cycles", "program", "cpu", "faults", "screen",
               "foreign", "unfinish", "readings");
@@ -247,7 +247,7 @@ int Timing(int cycles, int awayMs, std::vector<std::string> names) {
     App()->watched = widget;
     Figures f;
     for (int c = 0; c < cycles; ++c) {
-      reopenbench::Look before;
+      screenwatch::Look before;
       if (onX && watch.ok()) {
         WatchBands(watch, widget);
         before = watch.look();
@@ -263,7 +263,7 @@ int Timing(int cycles, int awayMs, std::vector<std::string> names) {
       f.cpu.push_back(ThreadCpuMs() - cpu0);
       f.faults.push_back(static_cast<double>(MinorFaults() - faults0));
       if (onX && watch.ok()) {
-        std::vector<reopenbench::Sample> samples = watch.stop();
+        std::vector<screenwatch::Sample> samples = watch.stop();
         if (!samples.empty()) ReadSamples(samples, click, before, samples.back().look, f);
       }
       ++f.cycles;

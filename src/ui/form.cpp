@@ -21,6 +21,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef PLEMVAR_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "base/numtext.h"
 #include "ui/style.h"
@@ -39,6 +42,23 @@ void LetDrawingsGo(QWidget& window) {
   QPixmapCache::clear();
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+// Until a window has drawn itself, the screen shows its ground colour where
+// it stands. Left alone, an X window shows whatever stood there before (the
+// window under it) from the moment it appears until the program has drawn it,
+// which is the whole of a run when "Dyno Run" comes up.
+void GroundUntilDrawn(QWidget& window, const QColor& ground) {
+#ifdef PLEMVAR_XCB
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  const uint32_t pixel = ground.rgb() & 0xffffffu;
+  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                               &pixel);
+#else
+  (void)window;
+  (void)ground;
 #endif
 }
 
@@ -436,6 +456,7 @@ void Form::show() {
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
   static_cast<FormWidget*>(root_.data())->cameBack();
+  GroundUntilDrawn(*root_, ToQ(back_));
   if (style_.maximized && !appeared_) root_->showMaximized();
   else root_->show();
   appeared_ = true;

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace reopenbench {
+namespace screenwatch {
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,7 +28,14 @@ struct Band {
 struct Look {
   bool viewable = false;
   std::size_t title = 0, body = 0;
+  std::vector<std::size_t> bands;  // each body band's hash
   bool operator==(const Look&) const = default;
+  // Some body band shows what it showed in `other`.
+  bool sharesABandWith(const Look& other) const {
+    for (std::size_t i = 0; i < bands.size() && i < other.bands.size(); ++i)
+      if (bands[i] == other.bands[i]) return true;
+    return false;
+  }
 };
 
 struct Sample {
@@ -68,7 +75,10 @@ class ScreenWatch {
       free(a);
     }
     l.title = hash(title_);
-    for (const Band& b : body_) l.body = l.body * 1000003u ^ hash(b);
+    for (const Band& b : body_) {
+      l.bands.push_back(hash(b));
+      l.body = l.body * 1000003u ^ l.bands.back();
+    }
     return l;
   }
 
@@ -114,4 +124,4 @@ class ScreenWatch {
   std::vector<Sample> samples_;
 };
 
-}  // namespace reopenbench
+}  // namespace screenwatch
