@@ -16,7 +16,8 @@
 //       with the number of screen readings that showed another window's
 //       content. (The machine shop is left out: its Cancel closes it, and it
 //       is made anew at every opening.) REOPEN_TRACE=1 prints every change
-//       the watch saw: V viewable, T title changed, b before, B drawn.
+//       the watch saw: V viewable, T title changed, b before, p part of it as
+//       before, B drawn.
 //   reopen_windows memory [cycles] [settle-ms]
 //       Opens every window and frame of the program once per cycle (the six
 //       parts pickers, the selector, the cross reference, the toolkit,
@@ -218,7 +219,10 @@ void ReadSamples(const std::vector<screenwatch::Sample>& samples, Clock::time_po
       if (!(samples[i].look == samples[i - 1].look))
         std::fprintf(stderr, " %.1f:%s%s%s", Ms(samples[i].at - click),
                      samples[i].look.viewable ? "V" : "v", samples[i].look.title == before.title ? "t" : "T",
-                     samples[i].look.body == before.body ? "b" : samples[i].look.body == after.body ? "B" : "?");
+                     samples[i].look.body == before.body          ? "b"
+                     : samples[i].look.sharesABandWith(before) ? "p"
+                     : samples[i].look.body == after.body      ? "B"
+                                                               : "?");
     std::fprintf(stderr, "\n");
   }
   f.foreign.push_back(foreign);

@@ -48,7 +48,8 @@ void LetDrawingsGo(QWidget& window) {
 // Until a window has drawn itself, the screen shows its ground colour where
 // it stands. Left alone, an X window shows whatever stood there before (the
 // window under it) from the moment it appears until the program has drawn it,
-// which is the whole of a run when "Dyno Run" comes up.
+// which comes after the window's activation step has run (a whole dyno run
+// for the dyno window).
 void GroundUntilDrawn(QWidget& window, const QColor& ground) {
 #ifdef PLEMVAR_XCB
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -106,8 +107,9 @@ class FormWidget : public QWidget {
   }
 
   // The window left the screen: it keeps its drawing for a while, so that
-  // going back to it shows it at once, whole (making its picture again costs
-  // more than drawing it), and lets it go when it stays away.
+  // going back to it shows it at once, whole (making room for a whole
+  // window's picture again costs more than drawing it), and lets it go when
+  // it stays away.
   void leftTheScreen() { putAway_.start(); }
   void cameBack() { putAway_.stop(); }
   // Away from the screen, it still keeps its drawing.
@@ -453,10 +455,12 @@ void Form::show() {
     root_->setEnabled(enabled_);
     if (!style_.hasLeftTop) root_->move(owner_->window()->geometry().center() - root_->rect().center());
   }
-  // A window that opens maximized does so when it first appears; later
-  // showings keep the size the user gave it and only bring it forward.
+  // Back on the screen: it keeps what it drew; until it is shown drawn, its
+  // place shows its ground.
   static_cast<FormWidget*>(root_.data())->cameBack();
   GroundUntilDrawn(*root_, ToQ(back_));
+  // A window that opens maximized does so when it first appears; later
+  // showings keep the size the user gave it and only bring it forward.
   if (style_.maximized && !appeared_) root_->showMaximized();
   else root_->show();
   appeared_ = true;
