@@ -20,17 +20,17 @@ case "${1:-}" in
 esac
 
 # Building and running the program: the compiler, CMake, Ninja, Qt (with its
-# X platform plugin) and a font.
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core)
+# X platform plugin), libxcb's headers (the windows' ground colour on X) and a
+# font.
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$mode" != program ]; then
   # The tests: GoogleTest, Google Benchmark, pdftotext for the printed sheets;
   # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
   # symbolizer that puts file names and lines into sanitizer reports) for the
   # sanitizer build and the fuzz target; an X server, a window manager, xdotool
-  # and xprop for the end-to-end tests; locales for a comma-decimal locale;
-  # libxcb's headers for the benchmark that watches the X server's screen.
+  # and xprop for the end-to-end tests; locales for a comma-decimal locale.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
-             xvfb openbox xdotool x11-utils locales libxcb1-dev)
+             xvfb openbox xdotool x11-utils locales)
 fi
 missing=()
 for p in "${packages[@]}"; do
