@@ -10,12 +10,13 @@
 //       drawing of the opening ("program"), the program thread's CPU time
 //       and page faults meanwhile, and on an X server, watched from a thread
 //       of its own: the click to the screen showing the window as drawn
-//       ("screen"), and how long the window's frame stood on the screen
-//       showing another window's content (the main window's, still there
-//       under the new frame) or something that was not yet the window's,
-//       with the number of screen readings that showed another window's
-//       content. (The machine shop is left out: its Cancel closes it, and it
-//       is made anew at every opening.) REOPEN_TRACE=1 prints every change
+//       ("screen"); how long, once the window stood on the screen, a part of
+//       the rows watched in it still showed what stood there before, the
+//       window under it ("foreign"), or showed neither that nor the window
+//       as drawn, its ground say ("unfinish"); and the number of screen
+//       readings, over all cycles, that showed the window under it
+//       ("readings"). (The machine shop is left out: its Cancel closes it,
+//       and it is made anew at every opening.) REOPEN_TRACE=1 prints every change
 //       the watch saw: V viewable, T title changed, b before, p part of it as
 //       before, B drawn.
 //   reopen_windows memory [cycles] [settle-ms]
