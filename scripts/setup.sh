@@ -20,8 +20,9 @@ case "${1:-}" in
 esac
 
 # Building and running the program: the compiler, CMake, Ninja, Qt (with its
-# X platform plugin) and a font.
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core)
+# X platform plugin), libxcb's headers (the windows' ground colour on X) and a
+# font.
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$mode" != program ]; then
   # The tests: GoogleTest, Google Benchmark, pdftotext for the printed sheets;
   # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the

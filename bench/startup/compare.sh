@@ -4,14 +4,16 @@
 #   - instructions up to the first painted frame of the main window (counted
 #     by callgrind when valgrind is installed, otherwise wall time in ms),
 #   - resident memory once settled after start-up ("idle"), and after an
-#     engine was chosen and every parts picker, the cam selector and the
-#     cross reference were opened and closed once ("opened").
+#     engine was chosen and every window and frame of the program was opened
+#     and closed once ("opened": the six parts pickers, the cam selector, the
+#     cross reference, the toolkit, "Dyno Run", the machine shop and the
+#     port-work frame; read once the closed windows let their drawings go).
 # Each figure is given for both programs and as Plemvar's ratio to the bare
-# one, offscreen and, when Xvfb is installed, on an X server (with openbox
-# when installed) of 1600x1000.
+# one, on a screen of 1600x1000: offscreen and, when Xvfb is installed, on an
+# X server (with openbox when installed).
 #
 #   bench/startup/compare.sh [build-dir] [runs]
-# Memory figures are the median of `runs` runs (default 3).
+# Every figure is the median of `runs` runs (default 3).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
@@ -22,8 +24,10 @@ for p in "$bare" "$plem"; do
   [[ -x $p ]] || { echo "missing $p: build the targets startup_bare and startup_plemvar" >&2; exit 1; }
 done
 
-# Instructions to the first frame (or milliseconds without valgrind).
-count() {
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# Instructions to the first frame (or milliseconds without valgrind), one run.
+count1() {
   if command -v valgrind >/dev/null; then
     # Only the program's own process counts (a platform plugin may start a
     # helper, which callgrind reports on too).
@@ -41,10 +45,12 @@ count() {
   fi
 }
 
+# Median instructions (or milliseconds) of `runs` runs.
+count() { for ((i = 0; i < runs; i++)); do count1 "$1"; done | median; }
+
 # Median resident memory (KiB) of `runs` runs in a mode.
 rss() {
-  for ((i = 0; i < runs; i++)); do "$1" "$2" 2>/dev/null | sed -n 's/^rss_kb //p'; done | sort -n |
-    awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+  for ((i = 0; i < runs; i++)); do "$1" "$2" 2>/dev/null | sed -n 's/^rss_kb //p'; done | median
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", (b > 0 ? a / b : 0)}'; }
@@ -62,7 +68,11 @@ measure() {
   printf '%-10s %-22s %14s %14s %8s\n' "" "RSS opened (KiB)" "$ob" "$op" "$(ratio "$op" "$ob")"
 }
 
-QT_QPA_PLATFORM=offscreen measure offscreen
+# The offscreen screen as large as the X server's (its own default is 800x800).
+screen=$(mktemp --suffix=.json)
+echo '{"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]}' >"$screen"
+QT_QPA_PLATFORM=offscreen:configfile=$screen measure offscreen
+rm -f "$screen"
 
 if command -v Xvfb >/dev/null; then
   fifo=$(mktemp -u)

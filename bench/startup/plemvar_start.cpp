@@ -1,14 +1,21 @@
 // Plemvar as the program starts it (the toolkit window first, whose load step
 // opens the maximized main window), for the start-up comparison. "opened"
-// also chooses an engine and opens every parts picker, the cam selector and
-// the cross reference once, closing each again, before memory is read.
+// also chooses an engine and opens every window and frame of the program once
+// (every parts picker, the cam selector, the cross reference, the toolkit,
+// "Dyno Run" with a full combination, the machine shop and the port-work
+// frame), closing each again, and reads memory once the windows put away have
+// let their drawings go.
 #include <QPushButton>
 
 #include "app/gui/main_window.h"
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
+#include "dyno/gui/analysis.h"
 #include "first_frame.h"
+#include "reference_engine.h"
 #include "shop/gui/camtools.h"
+#include "shop/gui/machine_shop.h"
+#include "ui/form.h"
 #include "ui/controls.h"
 #include "ui/responder.h"
 
@@ -55,6 +62,21 @@ std::vector<std::function<void()>> OpenEverything() {
   steps.push_back([] { plemvar::CamSelect().btnCancel_Click(); });
   steps.push_back([&w] { w.mnuCrossRef_Click(); });
   steps.push_back([] { plemvar::crossref().btnCancel_Click(); });
+  steps.push_back([&w] { w.c().btnCamTime.click(); });
+  steps.push_back([] { plemvar::camtools().btnCancel_Click(); });
+  // Every part the Dyno Room asks for.
+  steps.push_back([&w] {
+    plemvar::reference::SetRunInputs(w);
+    plemvar::reference::SetMakers(w);
+    w.UpdateSum();
+    w.frmEnable();
+    w.c().btnAnalGraph.click();
+  });
+  steps.push_back([] { plemvar::analysis().c().btnReturn.click(); });
+  steps.push_back([&w] { w.c().btnCustom.click(); });
+  steps.push_back([] { plemvar::ms().btnCustCancel_Click(); });
+  steps.push_back([&w] { w.btnCustInt_Click(); });
+  steps.push_back([&w] { w.btnIntOK_Click(); });
   return steps;
 }
 
@@ -73,9 +95,15 @@ int main(int argc, char** argv) {
   const startbench::Mode mode = startbench::ModeOf(argc, argv);
   startbench::FirstFrame frame([mode] {
     if (mode == startbench::Mode::Frame) startbench::Report();
-    auto report = [] { startbench::Settle(startbench::kSettleMs, [] { startbench::Report(); }); };
-    if (mode == startbench::Mode::Idle) report();
-    else RunSteps(OpenEverything(), 0, report);
+    if (mode == startbench::Mode::Idle) {
+      startbench::Settle(startbench::kSettleMs, [] { startbench::Report(); });
+      return;
+    }
+    // The windows closed keep their drawings for a while (going back to one
+    // is then quick): memory is read once they have let them go.
+    RunSteps(OpenEverything(), 0, [] {
+      startbench::Settle(ui::putAwayDelayMs() + startbench::kSettleMs, [] { startbench::Report(); });
+    });
   });
   plemvar::camtools();
   return QApplication::exec();

@@ -12,6 +12,7 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,6 +21,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef PLEMVAR_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "base/numtext.h"
 #include "ui/style.h"
@@ -27,17 +31,35 @@
 namespace ui {
 
 namespace {
-// A window that leaves the screen keeps nothing drawn. Its own picture goes
-// (it is drawn anew, whole, when the window shows again), and so do the
-// button faces and frames the style has kept, in every look and size it drew
-// them, for all windows: those still on screen draw theirs again when they
-// next change. The memory so freed goes back to the system instead of staying
-// with the allocator.
+// A window put away for good keeps nothing drawn. Its own picture goes (it is
+// drawn anew, whole, when the window shows again), and so do the button faces
+// and frames the style has kept, in every look and size it drew them, for all
+// windows: those still on screen draw theirs again when they next change. The
+// memory so freed goes back to the system instead of staying with the
+// allocator.
 void LetDrawingsGo(QWidget& window) {
   if (QBackingStore* drawn = window.backingStore()) drawn->resize(QSize(1, 1));
   QPixmapCache::clear();
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+// Until a window has drawn itself, the screen shows its ground colour where
+// it stands. Left alone, an X window shows whatever stood there before (the
+// window under it) from the moment it appears until the program has drawn it,
+// which comes after the window's activation step has run (a whole dyno run
+// for the dyno window).
+void GroundUntilDrawn(QWidget& window, const QColor& ground) {
+#ifdef PLEMVAR_XCB
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  const uint32_t pixel = ground.rgb() & 0xffffffu;
+  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                               &pixel);
+#else
+  (void)window;
+  (void)ground;
 #endif
 }
 
@@ -58,6 +80,8 @@ Form* g_active = nullptr;   // the program's window that was active last
 Form* g_arriving = nullptr;
 QElapsedTimer g_arrivingSince;
 constexpr qint64 kArrivalMs = 1500;
+// How long a window that left the screen keeps its drawing.
+constexpr int kPutAwayMs = 3000;
 std::string g_programFolder;
 
 QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -74,7 +98,22 @@ void DarkGreyDisabledText(QPalette& pal) {
 // program's logical ones.
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(Form* f) : form_(f) {}
+  explicit FormWidget(Form* f) : form_(f) {
+    putAway_.setSingleShot(true);
+    putAway_.setInterval(kPutAwayMs);
+    QObject::connect(&putAway_, &QTimer::timeout, this, [this] {
+      if (!isVisible()) LetDrawingsGo(*this);
+    });
+  }
+
+  // The window left the screen: it keeps its drawing for a while, so that
+  // going back to it shows it at once, whole (making room for a whole
+  // window's picture again costs more than drawing it), and lets it go when
+  // it stays away.
+  void leftTheScreen() { putAway_.start(); }
+  void cameBack() { putAway_.stop(); }
+  // Away from the screen, it still keeps its drawing.
+  bool keepsItsDrawing() const { return putAway_.isActive(); }
 
  protected:
   bool event(QEvent* e) override {
@@ -88,6 +127,7 @@ class FormWidget : public QWidget {
 
  private:
   Form* form_;
+  QTimer putAway_;
 };
 
 // The client area: controls are placed on it; its size sets the twips scale
@@ -323,9 +363,9 @@ void Form::destroyWindow() {
   QWidget* w = root_.data();
   root_ = nullptr;
   w->disconnect(w, &QObject::destroyed, nullptr, nullptr);
-  const bool wasOnScreen = w->isVisible();
+  const bool drawn = w->isVisible() || static_cast<FormWidget*>(w)->keepsItsDrawing();
   w->hide();
-  if (wasOnScreen) LetDrawingsGo(*w);
+  if (drawn) LetDrawingsGo(*w);
   w->deleteLater();
 }
 
@@ -415,6 +455,10 @@ void Form::show() {
     root_->setEnabled(enabled_);
     if (!style_.hasLeftTop) root_->move(owner_->window()->geometry().center() - root_->rect().center());
   }
+  // Back on the screen: it keeps what it drew; until it is shown drawn, its
+  // place shows its ground.
+  static_cast<FormWidget*>(root_.data())->cameBack();
+  GroundUntilDrawn(*root_, ToQ(back_));
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
   if (style_.maximized && !appeared_) root_->showMaximized();
@@ -436,7 +480,7 @@ void Form::hide() {
   if (!root_) return;
   const bool wasOnScreen = root_->isVisible();
   root_->hide();
-  if (wasOnScreen) LetDrawingsGo(*root_);
+  if (wasOnScreen) static_cast<FormWidget*>(root_.data())->leftTheScreen();
   shown_ = false;
   // A hidden window is no longer the active one: showing it again from code
   // activates it again.
@@ -605,6 +649,8 @@ void setProgramFolder(const std::string& folder) { g_programFolder = folder; }
 void registerFormSlot(std::function<void()> destroy) { formSlots().push_back(std::move(destroy)); }
 
 void endProgram(int code) { QCoreApplication::exit(code); }
+
+int putAwayDelayMs() { return kPutAwayMs; }
 
 void destroyAllForms() {
   auto cleanups = std::move(formSlots());

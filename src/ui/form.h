@@ -250,6 +250,11 @@ void setProgramFolder(const std::string& folder);  // tests
 // Destroys every window (tests between cases, and the program's end).
 void destroyAllForms();
 
+// How long (ms) a window that left the screen keeps its drawing: shown again
+// within that time it is on the screen at once, whole; after it, the memory
+// of its drawing goes back to the system.
+int putAwayDelayMs();
+
 // Ends the program: the event loop returns `code` at once. The other windows
 // end with it without any step of theirs (no close event is sent to them).
 void endProgram(int code = 0);

@@ -56,8 +56,9 @@ TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
   }
 }
 
-// A tool window keeps nothing drawn while it is away: its Cancel hides it,
-// and opened again from the menu the screen shows it whole, as it draws it.
+// A tool window opened again from the menu is on the screen whole, as it
+// draws it: when the user comes back to it at once (it kept its drawing), and
+// after it stayed away long enough to keep nothing drawn.
 TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
   ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");
   // A steady text cursor: the pictures compared do not depend on its blink.
@@ -74,7 +75,7 @@ TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
   };
   for (const Tool& t : tools) {
     SCOPED_TRACE(t.form.caption());
-    for (int opening = 1; opening <= 2; ++opening) {
+    for (int opening = 1; opening <= 3; ++opening) {
       SCOPED_TRACE("opening " + std::to_string(opening));
       Choose(t.item);
       QWidget* tool = t.form.window();
@@ -84,7 +85,11 @@ TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
       EXPECT_EQ(seen, tool->grab().toImage().convertToFormat(seen.format())) << "the screen does not show it whole";
       Click(t.cancel().widget());
       ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 300)) << "Cancel did not hide it";
-      EXPECT_LE(tool->backingStore()->size().width(), 1) << "it keeps its picture while away";
+      if (opening == 2) {
+        // Put away for good.
+        WaitUntil([&] { return tool->backingStore()->size().width() <= 1; }, ui::putAwayDelayMs() + 30000);
+        EXPECT_LE(tool->backingStore()->size().width(), 1) << "it keeps its picture while away";
+      }
     }
   }
   QApplication::setCursorFlashTime(flash);

@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -499,10 +500,13 @@ TEST_F(LayerTest, PictureOfAHiddenButtonWaitsUntilItShows) {
   EXPECT_NE(tb->icon().pixmap(tb->iconSize()).toImage(), cam);
 }
 
-// A window that leaves the screen keeps nothing drawn: its own picture and
-// the style's kept button faces go, and shown again it is drawn whole. The
-// pictures of the buttons are the program's and stay: a button going back to
-// a look it had shows the very picture it had, not one decoded again.
+// A window the user goes back and forth to keeps its drawing: hidden and
+// shown again it is on the screen at once, whole, as it was, and it keeps its
+// drawing for as long as it is shown. A window put away for good (it stays
+// away past the delay) keeps nothing drawn: its own picture and the style's
+// kept button faces go, and shown again it is drawn whole. The pictures of
+// the buttons are the program's and stay: a button going back to a look it
+// had shows the very picture it had, not one decoded again.
 TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
   Probe& p = ui::formInstance<Probe>();
   p.show();
@@ -517,6 +521,9 @@ TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
   const QImage before = screen->grabWindow(p.window()->winId()).toImage();
   // What the screen shows is the window as drawn.
   ASSERT_EQ(before, p.window()->grab().toImage().convertToFormat(before.format()));
+  const auto drawing = [&] { return p.window()->backingStore()->size(); };
+  const QSize whole = drawing();
+  ASSERT_GT(whole.width(), 1);
 
   // A window loaded but never shown lets nothing go when hidden.
   QPixmapCache::insert("kept-face", QPixmap(8, 8));
@@ -524,8 +531,24 @@ TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
   QPixmap kept;
   EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
 
+  // Back and forth: the window keeps all it drew, and shown again before the
+  // delay is over it keeps it past the delay too.
   p.hide();
-  EXPECT_LE(p.window()->backingStore()->size().width(), 1);
+  EXPECT_EQ(drawing(), whole) << "it let its drawing go as it left";
+  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+  p.show();
+  processEvents();
+  EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
+  QTest::qWait(ui::putAwayDelayMs() + 500);
+  EXPECT_EQ(drawing(), whole) << "it let its drawing go while on the screen";
+  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+
+  // Put away for good.
+  p.hide();
+  QElapsedTimer waited;
+  waited.start();
+  while (drawing().width() > 1 && waited.elapsed() < ui::putAwayDelayMs() + 30000) QTest::qWait(20);
+  EXPECT_LE(drawing().width(), 1) << "it kept its drawing away from the screen";
   EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
   p.show();
   processEvents();
