@@ -1,10 +1,12 @@
 // Opening the parts pickers: the engine test, the makes enabled for the
 // engine, the default list, and the make options' lists.
 #include <QImage>
+#include <QLabel>
 #include <algorithm>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
@@ -356,9 +358,19 @@ TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
 }
 
 // What is drawn: the heading's text starts where the rows' text starts and is
-// drawn in the rows' type, on a normal and a maximized window.
+// drawn in the rows' type, which sets heading and rows in columns, on a normal
+// and a maximized window.
 TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
   setEngine("SB Chevy - big journal", 4.0f);
+  // The rows each picker opens on.
+  std::map<CatalogPicker*, QStringList> rows;
+  for (auto [picker, opener] : {std::pair{&p().cams(), &k().btnCams}, std::pair{&p().pistons(), &k().btnPistons},
+                                std::pair{&p().heads(), &k().btnHeads}}) {
+    opener->click();
+    rows[picker] = windowlayout::Shown(picker->list.items());
+    picker->cancel.click();
+    ASSERT_FALSE(rows[picker].isEmpty()) << picker->frame.name();
+  }
   w().window()->resize(800, 500);
   for (int size = 0; size < 2; ++size) {
     if (size == 1) w().window()->resize(1600, 1000);
@@ -368,6 +380,8 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
       picker->frame.setVisible(true);
       ui::Label& header = *picker->header;
       const std::string caption = header.caption();
+      windowlayout::ExpectColumns(picker->list.widget()->font(),
+                                  rows[picker] + static_cast<QLabel*>(header.widget())->text().split('\n'));
       header.setCaption("W");
       picker->list.clear();
       picker->list.addItem("W");
