@@ -1,6 +1,7 @@
 // Entry point of the end-to-end tests: starts an X server with openbox, then
 // the application on the xcb platform against it. When either cannot be
-// started, every test is skipped with the reason.
+// started, every test is skipped with the reason when a tool is not
+// installed, and fails with it otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    e2e::WaitForWindowManager();
     rc = RUN_ALL_TESTS();
   }
   e2e::StopDesktop();

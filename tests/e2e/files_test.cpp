@@ -46,7 +46,7 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
     ModalSteps steps;
     steps.add(IsFileDialog, [](QWidget*) { SendTextAndEnter("sbc350"); });
     Choose(m.c().mnuSave);
-    ASSERT_TRUE(WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 2 * kPatienceMs))
         << "the save dialog was not answered";
   }
   EXPECT_EQ(Names(files.entryList(QDir::Files)), "sbc350.plm");
@@ -64,8 +64,9 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
           if (!IsFileDialog(w)) return false;
           if (!shown.isValid()) shown.start();
           offered = Offered(qobject_cast<QFileDialog*>(w));
-          // The dialog fills its list from the disk a little later.
-          return offered.contains("sbc350.plm") || shown.elapsed() > 3000;
+          // The dialog fills its list from the disk a little later (seconds
+          // on a busy machine).
+          return offered.contains("sbc350.plm") || shown.elapsed() > kPatienceMs / 2;
         },
         [&](QWidget* w) {
           if (offered.contains("sbc350.plm")) SendTextAndEnter("sbc350.plm");
@@ -77,9 +78,10 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
                 SendInput(ClickArgs(no, no->rect().center()));
               });
     Choose(m.c().mnuOpen);
-    ASSERT_TRUE(WaitUntil([&] { return steps.done() >= 1 && !QApplication::activeModalWidget(); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return steps.done() >= 1 && !QApplication::activeModalWidget(); }, 2 * kPatienceMs))
         << "the open dialog was not answered";
-    if (steps.done() == 1) WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 20000);
+    if (steps.done() == 1)
+      WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 2 * kPatienceMs);
   }
   EXPECT_EQ(Names(offered), "sbc350.plm");
   EXPECT_EQ(QFileInfo(QString::fromStdString(m.Lfile)).fileName().toStdString(), "sbc350.plm");
