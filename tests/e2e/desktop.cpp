@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include <sys/prctl.h>
@@ -18,6 +22,10 @@ namespace e2e {
 namespace {
 
 std::unique_ptr<QProcess> g_xvfb, g_wm;
+// The window manager's own cache folder: its log and session files.
+std::unique_ptr<QTemporaryDir> g_wmCache;
+// This test program's claim on its display (see ClaimDisplay).
+std::unique_ptr<QLockFile> g_displayClaim;
 QString g_display, g_failure;
 bool g_missing = false;
 
@@ -35,12 +43,7 @@ void Stop(std::unique_ptr<QProcess>& p) {
 
 // The displays to try: ":A" to ":B" from PLEMVAR_E2E_DISPLAYS="A-B", or else
 // a hundred of ":100" to ":999", from a place the process id gives (test
-// programs started together try different ones), leaving out any display
-// another server holds. The server is always told its display: then it takes
-// the display's lock file and ends when another server holds it. Left to pick
-// one itself (-displayfd alone) it takes no lock, and two servers started at
-// once can take the same display, the later one's socket replacing the
-// earlier one's.
+// programs started together try different ones first).
 QStringList DisplayCandidates() {
   const QString range = qEnvironmentVariable("PLEMVAR_E2E_DISPLAYS");
   const QRegularExpressionMatch m = QRegularExpression("^(\\d+)-(\\d+)$").match(range);
@@ -51,13 +54,21 @@ QStringList DisplayCandidates() {
   }
   constexpr int kFirst = 100, kCount = 900;
   const int start = static_cast<int>(QCoreApplication::applicationPid() % kCount);
-  for (int i = 0; i < kCount && out.size() < 100; ++i) {
-    const int n = kFirst + (start + i * 7) % kCount;
-    if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)) || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-      continue;
-    out << ":" + QString::number(n);
-  }
+  for (int i = 0; i < 100; ++i) out << ":" + QString::number(kFirst + (start + i * 7) % kCount);
   return out;
+}
+
+// A display for this test program alone, or null: the test programs share a
+// lock of their own per display, held while the display is theirs, so two of
+// them never start servers on one display at once, and they try only displays
+// no server holds (one left to pick a display itself, with -displayfd alone,
+// takes no lock file).
+std::unique_ptr<QLockFile> ClaimDisplay(const QString& display) {
+  const QString n = display.mid(1);
+  auto lock = std::make_unique<QLockFile>(QDir::tempPath() + "/plemvar-e2e-display-" + n + ".lock");
+  if (!lock->tryLock(0)) return nullptr;
+  if (QFile::exists("/tmp/.X" + n + "-lock") || QFile::exists("/tmp/.X11-unix/X" + n)) return nullptr;
+  return lock;
 }
 
 bool StartXvfb(QString& reason) {
@@ -66,7 +77,11 @@ bool StartXvfb(QString& reason) {
     g_missing = true;
     return false;
   }
+  static QStringList used;  // by a desktop that failed: the next try takes another
   for (const QString& display : DisplayCandidates()) {
+    if (used.contains(display)) continue;
+    std::unique_ptr<QLockFile> claim = ClaimDisplay(display);
+    if (!claim) continue;
     auto p = std::make_unique<QProcess>();
     EndWithTheTest(*p);
     p->setStandardErrorFile(QProcess::nullDevice());
@@ -87,6 +102,8 @@ bool StartXvfb(QString& reason) {
     if (out.contains('\n') && number) {
       g_display = ":" + QString::fromLatin1(out.trimmed());
       g_xvfb = std::move(p);
+      g_displayClaim = std::move(claim);
+      used << g_display;
       return true;
     }
     Stop(p);
@@ -106,8 +123,16 @@ bool StartOpenbox(QString& reason) {
     g_missing = true;
     return false;
   }
+  // Openbox writes its messages to a log in its cache folder, which it
+  // empties at start-up: every test program gives its own openbox a folder of
+  // its own, so that openboxes starting together neither share nor clear one
+  // another's, and a failure can tell what openbox said.
+  g_wmCache = std::make_unique<QTemporaryDir>();
   g_wm = std::make_unique<QProcess>();
   EndWithTheTest(*g_wm);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (g_wmCache->isValid()) env.insert("XDG_CACHE_HOME", g_wmCache->path());
+  g_wm->setProcessEnvironment(env);
   g_wm->setStandardOutputFile(QProcess::nullDevice());
   g_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   g_wm->start("openbox", {"--sm-disable"});
@@ -134,18 +159,25 @@ void EndWithTheTest(QProcess& p) {
 }
 
 bool StartDesktop(QString& reason) {
-  if (!StartXvfb(reason)) {
-    g_failure = reason;
-    return false;
-  }
-  qputenv("DISPLAY", g_display.toLatin1());
-  qunsetenv("WAYLAND_DISPLAY");
-  if (!StartOpenbox(reason)) {
-    g_failure = reason;
+  // On a busy machine with many test programs starting X servers at once,
+  // openbox now and then cannot open a display its server has just reported
+  // ready; a new server on another display serves. Three tries, every reason
+  // kept for the failure.
+  QStringList reasons;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (!StartXvfb(reason)) break;
+    qputenv("DISPLAY", g_display.toLatin1());
+    qunsetenv("WAYLAND_DISPLAY");
+    if (StartOpenbox(reason)) return true;
+    reasons << g_display + ": " + reason;
+    std::fprintf(stderr, "The desktop on %s did not start (%s); trying again.\n", qPrintable(g_display),
+                 qPrintable(reason));
     StopDesktop();
-    return false;
+    if (g_missing) break;
   }
-  return true;
+  if (!reasons.isEmpty() && !g_missing) reason = reasons.join("; ");
+  g_failure = reason;
+  return false;
 }
 
 bool WaitForWindowManager() {
@@ -177,7 +209,9 @@ bool WaitForWindowManager() {
 
 void StopDesktop() {
   Stop(g_wm);
+  g_wmCache.reset();
   Stop(g_xvfb);
+  g_displayClaim.reset();
 }
 
 const QString& DesktopFailure() { return g_failure; }
@@ -186,8 +220,14 @@ bool DesktopToolsMissing() { return g_missing; }
 QString WindowManagerState() {
   if (!g_wm) return "not started";
   if (g_wm->state() == QProcess::Running) return "running";
-  if (g_wm->exitStatus() == QProcess::CrashExit) return "ended by a signal";
-  return QString("ended with code %1").arg(g_wm->exitCode());
+  QString said;
+  if (g_wmCache) {
+    QFile log(g_wmCache->path() + "/openbox/openbox.log");
+    if (log.open(QIODevice::ReadOnly)) said = QString::fromLocal8Bit(log.readAll()).trimmed();
+  }
+  if (!said.isEmpty()) said = ", saying: " + said;
+  if (g_wm->exitStatus() == QProcess::CrashExit) return "ended by a signal" + said;
+  return QString("ended with code %1").arg(g_wm->exitCode()) + said;
 }
 QString DisplayName() { return g_display; }
 
