@@ -86,8 +86,11 @@ bool StartXvfb(QString& reason) {
     EndWithTheTest(*p);
     p->setStandardErrorFile(QProcess::nullDevice());
     QStringList args = {display};
-    // The server writes its display number once it accepts connections.
-    args << "-screen" << "0" << "1600x1000x24" << "-nolisten" << "tcp" << "-displayfd" << "1";
+    // The server writes its display number once it accepts connections. It
+    // stays as it is when its last client leaves (-noreset): left to reset
+    // then, it refuses connections for a moment, and openbox, starting while
+    // the tool that looks for it has just left, could not open the display.
+    args << "-screen" << "0" << "1600x1000x24" << "-nolisten" << "tcp" << "-noreset" << "-displayfd" << "1";
     p->start("Xvfb", args);
     if (!p->waitForStarted(kPatienceMs)) continue;
     QByteArray out;
@@ -99,7 +102,18 @@ bool StartXvfb(QString& reason) {
     }
     bool number = false;
     out.trimmed().toInt(&number);
-    if (out.contains('\n') && number) {
+    // Then it is checked that a client can open it.
+    bool reachable = false;
+    while (out.contains('\n') && number && !reachable && p->state() == QProcess::Running &&
+           t.elapsed() < kPatienceMs) {
+      RunTool("xprop", {"-display", ":" + QString::fromLatin1(out.trimmed()), "-root", "_NET_SUPPORTING_WM_CHECK"},
+              kPatienceMs, &reachable);
+      if (!reachable) {
+        std::fprintf(stderr, "The X server on :%s is not reachable yet.\n", out.trimmed().constData());
+        p->waitForFinished(50);
+      }
+    }
+    if (out.contains('\n') && number && reachable) {
       g_display = ":" + QString::fromLatin1(out.trimmed());
       g_xvfb = std::move(p);
       g_displayClaim = std::move(claim);
@@ -159,10 +173,9 @@ void EndWithTheTest(QProcess& p) {
 }
 
 bool StartDesktop(QString& reason) {
-  // On a busy machine with many test programs starting X servers at once,
-  // openbox now and then cannot open a display its server has just reported
-  // ready; a new server on another display serves. Three tries, every reason
-  // kept for the failure.
+  // Should openbox fail to start all the same (it could not open its display
+  // now and then on a busy machine while servers reset), a new server on
+  // another display serves. Three tries, every reason kept for the failure.
   QStringList reasons;
   for (int attempt = 1; attempt <= 3; ++attempt) {
     if (!StartXvfb(reason)) break;
