@@ -28,9 +28,12 @@ if [ "$mode" != program ]; then
   # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
   # symbolizer that puts file names and lines into sanitizer reports) for the
   # sanitizer build and the fuzz target; an X server, a window manager, xdotool
-  # and xprop for the end-to-end tests; locales for a comma-decimal locale.
+  # and xprop for the end-to-end tests; locales for a comma-decimal locale;
+  # Noto's fixed-pitch face, which most desktops have and which then stands for
+  # "monospace" in place of DejaVu's, as there; the layout tests run once more
+  # under each of the two (tests/fonts).
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
-             xvfb openbox xdotool x11-utils locales)
+             xvfb openbox xdotool x11-utils locales fonts-noto-mono)
 fi
 # The moment this set-up began: once every package is found and the program is
 # built, run.sh starts the program straight away until a file of the project

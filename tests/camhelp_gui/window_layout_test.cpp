@@ -85,14 +85,16 @@ TEST_F(CamHelpLayout, HeadingWordsStandOverTheirColumns) {
 }
 
 // What is drawn: each heading's text starts where the rows' text starts, in
-// the rows' own fixed-pitch type.
+// the rows' own type, which sets heading and rows in columns.
 TEST_F(CamHelpLayout, HeadingsLineUpWithTheRows) {
   crossref().show();
   CamSelect().show();
   processEvents();
   CrossRefWindow::Controls& x = *crossref().c();
+  const QStringList rows = windowlayout::Shown(x.lstCam.items());
+  ASSERT_GT(rows.size(), 3);
   for (ui::Label* heading : {&x.lblCam1, &x.lblCam2}) {
-    windowlayout::ExpectHeadingOverRows(crossref(), static_cast<QLabel*>(heading->widget()), x.lstCam.widget(),
+    windowlayout::ExpectHeadingOverRows(crossref(), static_cast<QLabel*>(heading->widget()), x.lstCam.widget(), rows,
                                         [&x](const char* row) {
                                           x.lstCam.clear();
                                           x.lstCam.addItem(row);
@@ -100,8 +102,8 @@ TEST_F(CamHelpLayout, HeadingsLineUpWithTheRows) {
   }
   CamSelectWindow::Controls& s = *CamSelect().c();
   for (ui::Label* heading : {&s.lblCam1, &s.lblCam2}) {
-    windowlayout::ExpectHeadingOverRows(CamSelect(), static_cast<QLabel*>(heading->widget()),
-                                        s.lblCamSpecs.widget(), [&s](const char* row) { s.lblCamSpecs.setCaption(row); });
+    windowlayout::ExpectHeadingOverRows(CamSelect(), static_cast<QLabel*>(heading->widget()), s.lblCamSpecs.widget(),
+                                        rows, [&s](const char* row) { s.lblCamSpecs.setCaption(row); });
   }
 }
 

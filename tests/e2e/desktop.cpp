@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include <sys/prctl.h>
@@ -18,7 +22,12 @@ namespace e2e {
 namespace {
 
 std::unique_ptr<QProcess> g_xvfb, g_wm;
+// The window manager's own cache folder: its log and session files.
+std::unique_ptr<QTemporaryDir> g_wmCache;
+// This test program's claim on its display (see ClaimDisplay).
+std::unique_ptr<QLockFile> g_displayClaim;
 QString g_display, g_failure;
+bool g_missing = false;
 
 void Stop(std::unique_ptr<QProcess>& p) {
   if (!p) return;
@@ -32,44 +41,83 @@ void Stop(std::unique_ptr<QProcess>& p) {
   p.reset();
 }
 
-// The displays to try: ":A" to ":B" from PLEMVAR_E2E_DISPLAYS="A-B", or one
-// empty entry (the X server picks a free display and tells which).
+// The displays to try: ":A" to ":B" from PLEMVAR_E2E_DISPLAYS="A-B", or else
+// a hundred of ":100" to ":999", from a place the process id gives (test
+// programs started together try different ones first).
 QStringList DisplayCandidates() {
   const QString range = qEnvironmentVariable("PLEMVAR_E2E_DISPLAYS");
   const QRegularExpressionMatch m = QRegularExpression("^(\\d+)-(\\d+)$").match(range);
-  if (!m.hasMatch()) return {QString()};
   QStringList out;
-  for (int n = m.captured(1).toInt(); n <= m.captured(2).toInt(); ++n) out << ":" + QString::number(n);
+  if (m.hasMatch()) {
+    for (int n = m.captured(1).toInt(); n <= m.captured(2).toInt(); ++n) out << ":" + QString::number(n);
+    return out;
+  }
+  constexpr int kFirst = 100, kCount = 900;
+  const int start = static_cast<int>(QCoreApplication::applicationPid() % kCount);
+  for (int i = 0; i < 100; ++i) out << ":" + QString::number(kFirst + (start + i * 7) % kCount);
   return out;
+}
+
+// A display for this test program alone, or null: the test programs share a
+// lock of their own per display, held while the display is theirs, so two of
+// them never start servers on one display at once, and they try only displays
+// no server holds (one left to pick a display itself, with -displayfd alone,
+// takes no lock file).
+std::unique_ptr<QLockFile> ClaimDisplay(const QString& display) {
+  const QString n = display.mid(1);
+  auto lock = std::make_unique<QLockFile>(QDir::tempPath() + "/plemvar-e2e-display-" + n + ".lock");
+  if (!lock->tryLock(0)) return nullptr;
+  if (QFile::exists("/tmp/.X" + n + "-lock") || QFile::exists("/tmp/.X11-unix/X" + n)) return nullptr;
+  return lock;
 }
 
 bool StartXvfb(QString& reason) {
   if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
     reason = "Xvfb is not installed (the test commands install it through scripts/setup.sh)";
+    g_missing = true;
     return false;
   }
+  static QStringList used;  // by a desktop that failed: the next try takes another
   for (const QString& display : DisplayCandidates()) {
+    if (used.contains(display)) continue;
+    std::unique_ptr<QLockFile> claim = ClaimDisplay(display);
+    if (!claim) continue;
     auto p = std::make_unique<QProcess>();
     EndWithTheTest(*p);
     p->setStandardErrorFile(QProcess::nullDevice());
-    QStringList args;
-    if (!display.isEmpty()) args << display;
-    // The server writes its display number once it accepts connections.
-    args << "-screen" << "0" << "1600x1000x24" << "-nolisten" << "tcp" << "-displayfd" << "1";
+    QStringList args = {display};
+    // The server writes its display number once it accepts connections. It
+    // stays as it is when its last client leaves (-noreset): left to reset
+    // then, it refuses connections for a moment, and openbox, starting while
+    // the tool that looks for it has just left, could not open the display.
+    args << "-screen" << "0" << "1600x1000x24" << "-nolisten" << "tcp" << "-noreset" << "-displayfd" << "1";
     p->start("Xvfb", args);
-    if (!p->waitForStarted(5000)) continue;
+    if (!p->waitForStarted(kPatienceMs)) continue;
     QByteArray out;
     QElapsedTimer t;
     t.start();
-    while (!out.contains('\n') && p->state() == QProcess::Running && t.elapsed() < 15000) {
+    while (!out.contains('\n') && p->state() == QProcess::Running && t.elapsed() < kPatienceMs) {
       p->waitForReadyRead(100);
       out += p->readAllStandardOutput();
     }
     bool number = false;
     out.trimmed().toInt(&number);
-    if (out.contains('\n') && number) {
+    // Then it is checked that a client can open it.
+    bool reachable = false;
+    while (out.contains('\n') && number && !reachable && p->state() == QProcess::Running &&
+           t.elapsed() < kPatienceMs) {
+      RunTool("xprop", {"-display", ":" + QString::fromLatin1(out.trimmed()), "-root", "_NET_SUPPORTING_WM_CHECK"},
+              kPatienceMs, &reachable);
+      if (!reachable) {
+        std::fprintf(stderr, "The X server on :%s is not reachable yet.\n", out.trimmed().constData());
+        p->waitForFinished(50);
+      }
+    }
+    if (out.contains('\n') && number && reachable) {
       g_display = ":" + QString::fromLatin1(out.trimmed());
       g_xvfb = std::move(p);
+      g_displayClaim = std::move(claim);
+      used << g_display;
       return true;
     }
     Stop(p);
@@ -81,29 +129,40 @@ bool StartXvfb(QString& reason) {
 bool StartOpenbox(QString& reason) {
   if (QStandardPaths::findExecutable("openbox").isEmpty()) {
     reason = "openbox is not installed (the test commands install it through scripts/setup.sh)";
+    g_missing = true;
     return false;
   }
   if (QStandardPaths::findExecutable("xprop").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) {
     reason = "xprop or xdotool is not installed (the test commands install them through scripts/setup.sh)";
+    g_missing = true;
     return false;
   }
+  // Openbox writes its messages to a log in its cache folder, which it
+  // empties at start-up: every test program gives its own openbox a folder of
+  // its own, so that openboxes starting together neither share nor clear one
+  // another's, and a failure can tell what openbox said.
+  g_wmCache = std::make_unique<QTemporaryDir>();
   g_wm = std::make_unique<QProcess>();
   EndWithTheTest(*g_wm);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (g_wmCache->isValid()) env.insert("XDG_CACHE_HOME", g_wmCache->path());
+  g_wm->setProcessEnvironment(env);
   g_wm->setStandardOutputFile(QProcess::nullDevice());
-  g_wm->setStandardErrorFile(QProcess::nullDevice());
+  g_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   g_wm->start("openbox", {"--sm-disable"});
-  if (!g_wm->waitForStarted(5000)) {
+  if (!g_wm->waitForStarted(kPatienceMs)) {
     reason = "openbox could not be started";
     return false;
   }
   // The window manager is in charge once it names its check window on the root.
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 15000 && g_wm->state() == QProcess::Running) {
+  while (t.elapsed() < kPatienceMs && g_wm->state() == QProcess::Running) {
     if (RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) return true;
-    QThread::msleep(50);
+    // There is no event loop yet: waiting is what notices that it ended.
+    g_wm->waitForFinished(50);
   }
-  reason = "openbox did not take charge of the X server";
+  reason = "openbox did not take charge of the X server (" + WindowManagerState() + ")";
   return false;
 }
 
@@ -114,26 +173,75 @@ void EndWithTheTest(QProcess& p) {
 }
 
 bool StartDesktop(QString& reason) {
-  if (!StartXvfb(reason)) {
-    g_failure = reason;
-    return false;
-  }
-  qputenv("DISPLAY", g_display.toLatin1());
-  qunsetenv("WAYLAND_DISPLAY");
-  if (!StartOpenbox(reason)) {
-    g_failure = reason;
+  // Should openbox fail to start all the same (it could not open its display
+  // now and then on a busy machine while servers reset), a new server on
+  // another display serves. Three tries, every reason kept for the failure.
+  QStringList reasons;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (!StartXvfb(reason)) break;
+    qputenv("DISPLAY", g_display.toLatin1());
+    qunsetenv("WAYLAND_DISPLAY");
+    if (StartOpenbox(reason)) return true;
+    reasons << g_display + ": " + reason;
+    std::fprintf(stderr, "The desktop on %s did not start (%s); trying again.\n", qPrintable(g_display),
+                 qPrintable(reason));
     StopDesktop();
-    return false;
+    if (g_missing) break;
   }
+  if (!reasons.isEmpty() && !g_missing) reason = reasons.join("; ");
+  g_failure = reason;
+  return false;
+}
+
+bool WaitForWindowManager() {
+  // A window shown while openbox starts up can stay unmapped for good: openbox
+  // reads its request then and handles it only when the next event comes in,
+  // and with nothing else on the display none comes. A probe window is shown
+  // first, and the root window's property touched (an event openbox listens
+  // to) until openbox has mapped it; the program's windows then meet openbox
+  // in its event loop.
+  QWidget probe;
+  probe.setWindowTitle("probe");
+  probe.resize(40, 40);
+  probe.show();
+  QElapsedTimer t;
+  t.start();
+  while (!OnScreen(&probe)) {
+    if (t.elapsed() > kPatienceMs) {
+      g_failure = "openbox did not map a window (" + WindowManagerState() + ")";
+      return false;
+    }
+    RunTool("xprop", {"-root", "-f", "_PLEMVAR_TEST_PROBE", "32c", "-set", "_PLEMVAR_TEST_PROBE",
+                      QString::number(t.elapsed())});
+    QTest::qWait(100);
+  }
+  probe.hide();
+  WaitUntil([&] { return !probe.windowHandle()->isExposed(); });
   return true;
 }
 
 void StopDesktop() {
   Stop(g_wm);
+  g_wmCache.reset();
   Stop(g_xvfb);
+  g_displayClaim.reset();
 }
 
 const QString& DesktopFailure() { return g_failure; }
+bool DesktopToolsMissing() { return g_missing; }
+
+QString WindowManagerState() {
+  if (!g_wm) return "not started";
+  if (g_wm->state() == QProcess::Running) return "running";
+  QString said;
+  if (g_wmCache) {
+    QFile log(g_wmCache->path() + "/openbox/openbox.log");
+    if (log.open(QIODevice::ReadOnly)) said = QString::fromLocal8Bit(log.readAll()).trimmed();
+  }
+  if (!said.isEmpty()) said = ", saying: " + said;
+  if (g_wm->exitStatus() == QProcess::CrashExit) return "ended by a signal" + said;
+  return QString("ended with code %1").arg(g_wm->exitCode()) + said;
+}
 QString DisplayName() { return g_display; }
 
 bool WaitUntil(const std::function<bool()>& done, int ms) {
@@ -148,11 +256,17 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
 
 bool WaitSettled(const std::function<bool()>& done, int quietMs, int ms) {
   QElapsedTimer t, quiet;
+  int passes = 0;
   t.start();
   while (t.elapsed() <= ms) {
-    if (!done()) quiet.invalidate();
-    else if (!quiet.isValid()) quiet.start();
-    else if (quiet.elapsed() >= quietMs) return true;
+    if (!done()) {
+      quiet.invalidate();
+      passes = 0;
+    } else if (!quiet.isValid()) {
+      quiet.start();
+    } else if (quiet.elapsed() >= quietMs && ++passes >= quietMs / 10) {
+      return true;
+    }
     QTest::qWait(10);
   }
   return false;

@@ -18,10 +18,19 @@ namespace e2e {
 // started. The displays tried come from PLEMVAR_E2E_DISPLAYS ("70-89") when
 // set; otherwise the X server picks a free one itself.
 bool StartDesktop(QString& reason);
+// Shows a probe window once the application object exists and waits until
+// openbox has mapped it; false with the reason (DesktopFailure) when it
+// did not.
+bool WaitForWindowManager();
 // Stops openbox and the X server (after the application object is gone).
 void StopDesktop();
 // Why the desktop could not be started (empty when it runs).
 const QString& DesktopFailure();
+// It could not be started because a tool is not installed: the tests are
+// skipped then. Installed tools that fail make them fail.
+bool DesktopToolsMissing();
+// Whether the window manager runs, for a test that waited in vain.
+QString WindowManagerState();
 // The display the tests run on, ":N".
 QString DisplayName();
 
@@ -29,15 +38,23 @@ QString DisplayName();
 // ends (a crash, a time-out): no X server or program is left behind.
 void EndWithTheTest(QProcess& p);
 
+// How long a wait for a window, an event or a tool may last before the test
+// gives up: long enough for a slow machine shared with other work (a window
+// can take seconds to come up there). Every wait polls, so on a quiet machine
+// it ends as soon as what it waits for has happened.
+constexpr int kPatienceMs = 60000;
+
 // Runs the event loop until `done` holds or `ms` milliseconds have passed.
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
+bool WaitUntil(const std::function<bool()>& done, int ms = kPatienceMs);
 // Runs the event loop until `done` has held without a break for `quietMs`
-// (window manager traffic has settled) or `ms` milliseconds have passed.
-bool WaitSettled(const std::function<bool()>& done, int quietMs = 400, int ms = 8000);
+// and through as many passes of the event loop as that time holds at a pass
+// every 10 ms (window manager traffic has settled, however slowly the
+// program runs), or `ms` milliseconds have passed.
+bool WaitSettled(const std::function<bool()>& done, int quietMs = 400, int ms = kPatienceMs);
 
 // Runs an X tool (xdotool, xprop) with the event loop running meanwhile;
 // its output, or an empty string when it failed.
-QString RunTool(const QString& program, const QStringList& args, int ms = 5000, bool* ok = nullptr);
+QString RunTool(const QString& program, const QStringList& args, int ms = kPatienceMs, bool* ok = nullptr);
 
 // Real input: a left click at a point of a widget (its centre by default),
 // typed text and named keys ("Return", "ctrl+a") to the window with the focus.

@@ -1,9 +1,11 @@
 // Entry point of the end-to-end tests: starts an X server with openbox, then
 // the application on the xcb platform against it. When either cannot be
-// started, every test is skipped with the reason.
+// started, every test is skipped with the reason when a tool is not
+// installed, and fails with it otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <memory>
 
 #include "desktop.h"
@@ -15,6 +17,15 @@ int main(int argc, char** argv) {
   QString reason;
   if (!e2e::StartDesktop(reason)) return RUN_ALL_TESTS();
   qputenv("QT_QPA_PLATFORM", "xcb");
+  // The test's desktop has no session bus, and the tests say so: a bus address
+  // where none listens. Left without one, the D-Bus library tries to start a
+  // bus for the X display through dbus-launch, and when that fails it keeps a
+  // buffer it never frees (a leak of the system library that LeakSanitizer
+  // reports at exit, in the tests and in the program they start).
+  qputenv("DBUS_SESSION_BUS_ADDRESS",
+          ("unix:path=" + QDir::tempPath() + "/plemvar-e2e-no-session-bus-" +
+           QString::number(QCoreApplication::applicationPid()))
+              .toLocal8Bit());
   // No desktop environment: Qt's own file dialogs and message boxes.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   qunsetenv("XDG_CURRENT_DESKTOP");
@@ -22,6 +33,7 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    e2e::WaitForWindowManager();
     rc = RUN_ALL_TESTS();
   }
   e2e::StopDesktop();

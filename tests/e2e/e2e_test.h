@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,15 +41,15 @@ inline std::string Squeezed(const std::string& s) { return QString::fromStdStrin
 
 // Answers the modal dialogs and message boxes the program opens, one step per
 // box in order, with real input and from whatever event loop runs (a modal
-// box runs its own). A box still open after the time allowed is rejected so
-// that a failing test ends instead of hanging.
+// box runs its own). A box still open after the time allowed (counted from
+// the start) is rejected so that a failing test ends instead of hanging.
 class ModalSteps : public QObject {
  public:
   struct Step {
     std::function<bool(QWidget*)> ready;  // the box to act on, shown and ready
     std::function<void(QWidget*)> act;    // sends the input (without waiting)
   };
-  explicit ModalSteps(int giveUpMs = 20000) {
+  explicit ModalSteps(int giveUpMs = kPatienceMs) {
     timer_.setInterval(30);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     clock_.start();
@@ -99,7 +100,10 @@ class DesktopTest : public ::testing::Test {
   QTemporaryDir folder;
 
   void SetUp() override {
-    if (!QApplication::instance()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
+    if (!QApplication::instance() || !DesktopFailure().isEmpty()) {
+      if (DesktopToolsMissing()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
+      FAIL() << "No desktop: " << DesktopFailure().toStdString();
+    }
     ASSERT_TRUE(folder.isValid());
     // The program's folder: the pictures beside it, the engine files below it.
     QDir dir(folder.path());
@@ -109,7 +113,9 @@ class DesktopTest : public ::testing::Test {
     ui::setResponder(nullptr);
     plemvar::camtools();  // start-up: the toolkit window opens the main window
     ASSERT_TRUE(WaitSettled([] { return OnScreen(main()) && QApplication::activeWindow() == main(); }))
-        << "the main window did not come up";
+        << "the main window did not come up: " << WindowState(main()) << "; active: " << WindowState(active())
+        << "; the window manager " << WindowManagerState().toStdString() << ", its active window: "
+        << RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).trimmed().toStdString();
   }
   void TearDown() override {
     if (!QApplication::instance()) return;
@@ -124,6 +130,13 @@ class DesktopTest : public ::testing::Test {
  protected:
   static QWidget* main() { return mainWindow(); }
   static QWidget* active() { return QApplication::activeWindow(); }
+  // What a test that waited in vain tells of a window.
+  static std::string WindowState(QWidget* w) {
+    if (!w) return "none";
+    return "\"" + w->windowTitle().toStdString() + "\" " + QString::number(w->winId(), 16).toStdString() +
+           (w->isVisible() ? " visible" : " hidden") +
+           (w->windowHandle() && w->windowHandle()->isExposed() ? " exposed" : " not exposed");
+  }
 
   // An engine type chosen, as the engine type picker leaves it.
   static void ChooseEngine(const char* type, const std::string& cam, const std::string& maker) {

@@ -47,7 +47,7 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
     ModalSteps steps;
     steps.add(IsFileDialog, [](QWidget*) { SendTextAndEnter("sbc350"); });
     Choose(m.c().mnuSave);
-    ASSERT_TRUE(WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 2 * kPatienceMs))
         << "the save dialog was not answered";
   }
   EXPECT_EQ(Names(files.entryList(QDir::Files)), "sbc350.plm");
@@ -67,13 +67,13 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
           if (!IsFileDialog(w)) return false;
           if (!shown.isValid()) shown.start();
           offered = Offered(qobject_cast<QFileDialog*>(w));
-          // The dialog fills its list from the disk a little later, and
-          // then widens its columns to what they show.
-          if (!offered.contains("sbc350.plm")) return shown.elapsed() > 3000;
+          // The dialog fills its list from the disk a little later (seconds
+          // on a busy machine), and then widens its columns to what they show.
+          if (!offered.contains("sbc350.plm")) return shown.elapsed() > kPatienceMs / 2;
           if (!listed.isValid()) listed.start();
           QTreeView* details = dialogcolumns::DetailView(qobject_cast<QFileDialog*>(w));
           cut = details ? dialogcolumns::Cut(details) : std::vector<std::string>{"no detail view"};
-          return cut.empty() || listed.elapsed() > 10000;
+          return cut.empty() || listed.elapsed() > kPatienceMs / 2;
         },
         [&](QWidget* w) {
           if (offered.contains("sbc350.plm")) SendTextAndEnter("sbc350.plm");
@@ -85,9 +85,10 @@ TEST_F(DesktopTest, SavedUnderAPlainNameOpensAgain) {
                 SendInput(ClickArgs(no, no->rect().center()));
               });
     Choose(m.c().mnuOpen);
-    ASSERT_TRUE(WaitUntil([&] { return steps.done() >= 1 && !QApplication::activeModalWidget(); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return steps.done() >= 1 && !QApplication::activeModalWidget(); }, 2 * kPatienceMs))
         << "the open dialog was not answered";
-    if (steps.done() == 1) WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 20000);
+    if (steps.done() == 1)
+      WaitUntil([&] { return steps.allDone() && !QApplication::activeModalWidget(); }, 2 * kPatienceMs);
   }
   EXPECT_EQ(Names(offered), "sbc350.plm");
   EXPECT_EQ(cut, std::vector<std::string>{});

@@ -9,12 +9,15 @@ namespace {
 // The program itself, started on the test's display: File > Exit with no
 // engine chosen ends it with code 0.
 TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
-  if (!QApplication::instance()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
+  if (!QApplication::instance() || !DesktopFailure().isEmpty()) {
+    if (DesktopToolsMissing()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
+    FAIL() << "No desktop: " << DesktopFailure().toStdString();
+  }
   QProcess program;
   program.setProcessChannelMode(QProcess::ForwardedChannels);
   EndWithTheTest(program);
   program.start(PLEMVAR_PROGRAM, {});
-  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(program.waitForStarted(kPatienceMs));
   const QString pid = QString::number(program.processId());
   auto windows = [&] {
     return RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "."}).split('\n', Qt::SkipEmptyParts);
@@ -25,13 +28,13 @@ TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
                               .split('\n', Qt::SkipEmptyParts);
     id = w.isEmpty() ? QString() : w.first();
     return !id.isEmpty() && RunTool("xdotool", {"getactivewindow"}).trimmed() == id;
-  }, 300, 20000)) << "the main window did not come up";
+  }, 300, kPatienceMs)) << "the main window did not come up";
   const qsizetype before = windows().size();
   // "File", the first entry of the menu bar, at the window's top left.
   RunTool("xdotool", {"mousemove", "--window", id, "20", "10", "click", "1"});
   ASSERT_TRUE(WaitUntil([&] { return windows().size() > before; })) << "the File menu did not open";
   Key("x");  // E&xit
-  const bool ended = WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 15000);
+  const bool ended = WaitUntil([&] { return program.state() == QProcess::NotRunning; });
   if (!ended) {
     program.kill();
     program.waitForFinished(5000);

@@ -1,11 +1,14 @@
 // Opening the parts pickers: the engine test, the makes enabled for the
 // engine, the default list, and the make options' lists.
 #include <QImage>
+#include <QLabel>
 #include <algorithm>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
+#include "app/engine_types.h"
 #include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
 #include "catalogs/pistons/piston_catalog.h"
@@ -369,13 +372,25 @@ struct ColumnHeading {
 };
 
 // What is drawn: the heading's text starts where the rows' text starts and is
-// drawn in the rows' fixed-pitch type (every character of heading and rows
-// advances alike), whole, on a normal and a maximized window.
+// drawn in the rows' type, which sets heading and rows in columns (every
+// character of heading and rows advances alike), whole, on a normal and a
+// maximized window.
 TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
   setEngine("SB Chevy - big journal", 4.0f);
   std::vector<ColumnHeading> headings = {{&k().frmEngineType, &k().lblBSHead, &k().lstBS}};
   for (CatalogPicker* picker : {&p().cams(), &p().pistons(), &p().heads()})
     headings.push_back({&picker->frame, picker->header.get(), &picker->list});
+  // The rows each list shows: the bore/stroke rows of the engine type, and
+  // the rows each picker opens on.
+  std::map<ui::ListBox*, std::vector<std::string>> shown;
+  for (std::string_view row : BoreStrokeRows("SB Chevy - big journal")) shown[&k().lstBS].emplace_back(row);
+  for (auto [picker, opener] : {std::pair{&p().cams(), &k().btnCams}, std::pair{&p().pistons(), &k().btnPistons},
+                                std::pair{&p().heads(), &k().btnHeads}}) {
+    opener->click();
+    shown[&picker->list] = picker->list.items();
+    picker->cancel.click();
+  }
+  for (const auto& [list, rows] : shown) ASSERT_FALSE(rows.empty()) << list->name();
   w().window()->resize(800, 500);
   for (int size = 0; size < 2; ++size) {
     if (size == 1) w().window()->resize(1600, 1000);
@@ -385,16 +400,13 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
       h.frame->setVisible(true);
       ui::Label& header = *h.heading;
       const std::string caption = header.caption();
-      const std::vector<std::string> rows = h.rows->items();
+      const std::vector<std::string>& rows = shown[h.rows];
+      h.rows->clear();
+      for (const std::string& row : rows) h.rows->addItem(row);
       EXPECT_EQ(header.widget()->font(), h.rows->widget()->font());
-      const QFontMetrics fm(header.widget()->font());
-      std::string drawn = caption, unlike;
-      for (const std::string& row : rows) drawn += row;
-      for (char c : drawn)
-        if (fm.horizontalAdvance(QChar(c)) != fm.horizontalAdvance(QChar('0')) && unlike.find(c) == std::string::npos)
-          unlike += c;
-      EXPECT_EQ(unlike, "") << "characters advancing unlike '0'";
       auto* label = static_cast<QLabel*>(header.widget());
+      windowlayout::ExpectColumns(h.rows->widget()->font(), windowlayout::Shown(rows) + label->text().split('\n'));
+      const QFontMetrics fm(header.widget()->font());
       for (const QString& line : label->text().split('\n'))
         EXPECT_LE(fm.horizontalAdvance(line) + label->indent(), label->contentsRect().width()) << line.toStdString();
       header.setCaption("W");

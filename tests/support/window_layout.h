@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 #include <cstdlib>
 #include <span>
@@ -67,14 +68,37 @@ inline int InkLeft(QWidget* widget, QWidget* client) {
   return -1;
 }
 
-// A heading over rows: drawn in the rows' type, its first letter where the
-// rows' first letter is. `showRow` shows one row of the given text.
+// The type draws `texts` in columns: every character they hold advances the
+// pen as far as any other, and each text's n-th character starts n advances
+// from its start (no kerning), whatever the face says of itself.
+inline void ExpectColumns(const QFont& font, const QStringList& texts) {
+  const QFontMetricsF fm(font);
+  SCOPED_TRACE("face " + QFontInfo(font).family().toStdString());
+  QString used;
+  for (const QString& t : texts)
+    for (QChar c : t)
+      if (!used.contains(c)) used += c;
+  ASSERT_FALSE(used.isEmpty());
+  const qreal advance = fm.horizontalAdvance(used[0]);
+  EXPECT_GT(advance, 0);
+  for (QChar c : used)
+    EXPECT_NEAR(fm.horizontalAdvance(c), advance, 0.01) << "'" << QString(c).toStdString() << "'";
+  for (const QString& t : texts)
+    for (qsizetype n = 1; n <= t.size(); ++n)
+      ASSERT_NEAR(fm.horizontalAdvance(t.left(n)), advance * static_cast<qreal>(n), 0.5)
+          << "column " << n << " of \"" << t.toStdString() << "\"";
+}
+
+// A heading over rows: drawn in the rows' type, which sets the heading and the
+// rows shown (`rowTexts`) in columns, its first letter where the rows' first
+// letter is. `showRow` shows one row of the given text.
 template <typename ShowRow>
-void ExpectHeadingOverRows(ui::Form& form, QLabel* heading, QWidget* rows, ShowRow showRow) {
+void ExpectHeadingOverRows(ui::Form& form, QLabel* heading, QWidget* rows, const QStringList& rowTexts,
+                           ShowRow showRow) {
   QWidget* client = form.containerWidget();
   EXPECT_EQ(heading->font(), rows->font());
-  EXPECT_TRUE(QFontInfo(heading->font()).fixedPitch());
   const QString caption = heading->text();
+  ExpectColumns(heading->font(), QStringList(rowTexts) << caption.split('\n'));
   heading->setText("W");
   showRow("W");
   const int headingInk = InkLeft(heading, client);
@@ -83,6 +107,13 @@ void ExpectHeadingOverRows(ui::Form& form, QLabel* heading, QWidget* rows, ShowR
   ASSERT_GE(headingInk, 0);
   ASSERT_GE(rowInk, 0);
   EXPECT_NEAR(headingInk, rowInk, 1) << heading->objectName().toStdString();
+}
+
+// Texts of the program, as the window shows them.
+inline QStringList Shown(const std::vector<std::string>& texts) {
+  QStringList out;
+  for (const std::string& t : texts) out << QString::fromStdString(t);
+  return out;
 }
 
 // A word of a column heading and its field's columns in a row of the list

@@ -400,8 +400,12 @@ TEST_F(LayerTest, PicturesShowWhateverFormatTheirFilesHold) {
   QApplication::setWindowIcon(QIcon());
   ui::setProgramIcon();
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{pngSize});
-  EXPECT_EQ(QApplication::windowIcon().pixmap(pngSize).toImage().convertToFormat(QImage::Format_ARGB32),
-            QImage(png).convertToFormat(QImage::Format_ARGB32));
+  // Compared as a picture holds them, each colour already weighed by its
+  // alpha: weighing a half-transparent pixel and taking the weight out again
+  // can change a colour by one, depending on the routine the toolkit picks for
+  // the processor (the icon's edge pixels of alpha 252 meet a tie there).
+  EXPECT_EQ(QApplication::windowIcon().pixmap(pngSize).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(LayerTest, PictureButtonInADisabledFrameKeepsItsPicture) {
