@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "desktop.h"
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
           ("unix:path=" + QDir::tempPath() + "/plemvar-e2e-no-session-bus-" +
            QString::number(QCoreApplication::applicationPid()))
               .toLocal8Bit());
+  // A new user's settings: Qt keeps what a file dialog last looked like (its
+  // column widths among them) in the user's settings folder, which would
+  // carry one run's dialogs over into the next.
+  QTemporaryDir settings;
+  if (settings.isValid()) qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   // No desktop environment: Qt's own file dialogs and message boxes.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   qunsetenv("XDG_CURRENT_DESKTOP");

@@ -20,11 +20,11 @@ TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
   ASSERT_TRUE(program.waitForStarted(kPatienceMs));
   const QString pid = QString::number(program.processId());
   auto windows = [&] {
-    return RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "."}).split('\n', Qt::SkipEmptyParts);
+    return RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
   };
   QString id;
   ASSERT_TRUE(WaitSettled([&] {
-    const QStringList w = RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Plemvar$"})
+    const QStringList w = RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Plemvar$"})
                               .split('\n', Qt::SkipEmptyParts);
     id = w.isEmpty() ? QString() : w.first();
     return !id.isEmpty() && RunTool("xdotool", {"getactivewindow"}).trimmed() == id;
