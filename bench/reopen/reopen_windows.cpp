@@ -45,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "../resident.h"
 #include "app/gui/main_window.h"
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
@@ -126,16 +127,7 @@ long MinorFaults() {
   return u.ru_minflt;
 }
 
-long ResidentKb() {
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atol(line + 6);
-  std::fclose(f);
-  return kb;
-}
+using benchmem::ResidentKb;
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;

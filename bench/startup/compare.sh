@@ -68,25 +68,12 @@ measure() {
   printf '%-10s %-22s %14s %14s %8s\n' "" "RSS opened (KiB)" "$ob" "$op" "$(ratio "$op" "$ob")"
 }
 
-# The offscreen screen as large as the X server's (its own default is 800x800).
-screen=$(mktemp --suffix=.json)
-echo '{"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]}' >"$screen"
+source "$here/../desktop.sh"
+screen=$(offscreen_screen)
 QT_QPA_PLATFORM=offscreen:configfile=$screen measure offscreen
 rm -f "$screen"
 
 if command -v Xvfb >/dev/null; then
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  xvfb=$!
-  read -r display <"$fifo"
-  rm -f "$fifo"
-  wm=
-  if command -v openbox >/dev/null; then
-    DISPLAY=:$display openbox >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
-  fi
-  trap '[[ -n $wm ]] && kill $wm; kill $xvfb' EXIT
+  start_desktop
   DISPLAY=:$display QT_QPA_PLATFORM=xcb measure "xvfb${wm:++wm}"
 fi

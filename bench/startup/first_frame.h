@@ -13,6 +13,8 @@
 #include <cstring>
 #include <functional>
 
+#include "../resident.h"
+
 namespace startbench {
 
 // What a run measures, from the first argument.
@@ -28,17 +30,7 @@ inline Mode ModeOf(int argc, char** argv) {
   return Mode::Frame;
 }
 
-// Resident memory of this process in KiB (0 when /proc is not there).
-inline long ResidentKb() {
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atol(line + 6);
-  std::fclose(f);
-  return kb;
-}
+using benchmem::ResidentKb;
 
 // Prints the figures and ends the process at once: no window is torn down,
 // so the count stops at the frame.
