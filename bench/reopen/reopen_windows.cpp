@@ -27,7 +27,6 @@
 //       more after `settle-ms` with every window closed (default 5000).
 #include <sys/resource.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -45,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "../every_window.h"
 #include "../resident.h"
 #include "app/gui/main_window.h"
 #include "camhelp/gui/cam_select.h"
@@ -91,7 +91,6 @@ class WatchingApp : public QApplication {
 
 WatchingApp* App() { return static_cast<WatchingApp*>(qApp); }
 
-// Runs the event loop until `done` holds or `ms` have passed.
 // Runs the event loop for `ms`, sleeping while nothing happens.
 void Pause(int ms) {
   QEventLoop loop;
@@ -99,6 +98,7 @@ void Pause(int ms) {
   loop.exec();
 }
 
+// Runs the event loop until `done` holds or `ms` have passed.
 bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
   QElapsedTimer t;
   t.start();
@@ -139,10 +139,7 @@ double Median(std::vector<double> v) {
 // The program as started, with a combination the Dyno Room runs.
 void StartWithAFullCombination() {
   plemvar::camtools();  // the program's start-up: the main window opens
-  plemvar::reference::SetRunInputs(Form1());
-  plemvar::reference::SetMakers(Form1());
-  Form1().UpdateSum();
-  Form1().frmEnable();
+  benchwindows::ChooseAFullCombination(Form1());
   WaitDrawn(Form1().window(), 300);
 }
 
@@ -279,29 +276,7 @@ int Timing(int cycles, int awayMs, std::vector<std::string> names) {
 
 int Memory(int cycles, int settleMs) {
   StartWithAFullCombination();
-  plemvar::MainWindow& m = Form1();
-  std::vector<std::function<void()>> steps;
-  const std::pair<void (plemvar::MainWindow::*)(), const char*> pickers[] = {
-      {&plemvar::MainWindow::btnCams_Click, "btnCamCancel"},   {&plemvar::MainWindow::btnPistons_Click, "btnPistCancel"},
-      {&plemvar::MainWindow::btnRods_Click, "btnRodCancel"},   {&plemvar::MainWindow::btnHeads_Click, "btnHeadCancel"},
-      {&plemvar::MainWindow::btnMan_Click, "btnManCancel"},    {&plemvar::MainWindow::btnCarbs_Click, "btnCarbCancel"},
-  };
-  for (const auto& [open, cancel] : pickers) {
-    steps.push_back([&m, open] { (m.*open)(); });
-    steps.push_back([&m, cancel] {
-      if (auto* b = m.window()->findChild<QWidget*>(cancel)) {
-        if (auto* button = qobject_cast<QAbstractButton*>(b)) button->click();
-      }
-    });
-  }
-  for (const Window& w : Windows()) {
-    steps.push_back(w.open);
-    steps.push_back(w.close);
-  }
-  steps.push_back([&m] { m.c().btnCustom.click(); });
-  steps.push_back([] { plemvar::ms().btnCustCancel_Click(); });
-  steps.push_back([&m] { m.btnCustInt_Click(); });
-  steps.push_back([&m] { m.btnIntOK_Click(); });
+  const std::vector<std::function<void()>> steps = benchwindows::OpenAndCloseEveryWindow(Form1());
   const long start = ResidentKb();
   long peak = start;
   std::printf("%-22s %10s\n", "after", "RSS (KiB)");

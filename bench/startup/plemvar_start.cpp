@@ -5,16 +5,10 @@
 // "Dyno Run" with a full combination, the machine shop and the port-work
 // frame), closing each again, and reads memory once the windows put away have
 // let their drawings go.
-#include <QPushButton>
-
+#include "../every_window.h"
 #include "app/gui/main_window.h"
-#include "camhelp/gui/cam_select.h"
-#include "camhelp/gui/crossref.h"
-#include "dyno/gui/analysis.h"
 #include "first_frame.h"
-#include "reference_engine.h"
 #include "shop/gui/camtools.h"
-#include "shop/gui/machine_shop.h"
 #include "ui/form.h"
 #include "ui/controls.h"
 #include "ui/responder.h"
@@ -36,10 +30,6 @@ void RunSteps(std::vector<std::function<void()>> steps, std::size_t i, std::func
   });
 }
 
-void Press(const char* button) {
-  if (auto* b = Form1().window()->findChild<QPushButton*>(button)) b->click();
-}
-
 std::vector<std::function<void()>> OpenEverything() {
   plemvar::MainWindow& w = Form1();
   std::vector<std::function<void()>> steps;
@@ -49,34 +39,7 @@ std::vector<std::function<void()>> OpenEverything() {
     w.c().lstBS.setListIndex(0);
     w.c().btnBSok.click();
   });
-  const std::pair<void (plemvar::MainWindow::*)(), const char*> pickers[] = {
-      {&plemvar::MainWindow::btnCams_Click, "btnCamCancel"},   {&plemvar::MainWindow::btnPistons_Click, "btnPistCancel"},
-      {&plemvar::MainWindow::btnRods_Click, "btnRodCancel"},   {&plemvar::MainWindow::btnHeads_Click, "btnHeadCancel"},
-      {&plemvar::MainWindow::btnMan_Click, "btnManCancel"},    {&plemvar::MainWindow::btnCarbs_Click, "btnCarbCancel"},
-  };
-  for (const auto& [open, cancel] : pickers) {
-    steps.push_back([&w, open] { (w.*open)(); });
-    steps.push_back([cancel] { Press(cancel); });
-  }
-  steps.push_back([&w] { w.mnuCamSel_Click(); });
-  steps.push_back([] { plemvar::CamSelect().btnCancel_Click(); });
-  steps.push_back([&w] { w.mnuCrossRef_Click(); });
-  steps.push_back([] { plemvar::crossref().btnCancel_Click(); });
-  steps.push_back([&w] { w.c().btnCamTime.click(); });
-  steps.push_back([] { plemvar::camtools().btnCancel_Click(); });
-  // Every part the Dyno Room asks for.
-  steps.push_back([&w] {
-    plemvar::reference::SetRunInputs(w);
-    plemvar::reference::SetMakers(w);
-    w.UpdateSum();
-    w.frmEnable();
-    w.c().btnAnalGraph.click();
-  });
-  steps.push_back([] { plemvar::analysis().c().btnReturn.click(); });
-  steps.push_back([&w] { w.c().btnCustom.click(); });
-  steps.push_back([] { plemvar::ms().btnCustCancel_Click(); });
-  steps.push_back([&w] { w.btnCustInt_Click(); });
-  steps.push_back([&w] { w.btnIntOK_Click(); });
+  for (auto& step : benchwindows::OpenAndCloseEveryWindow(w)) steps.push_back(std::move(step));
   return steps;
 }
 

@@ -88,7 +88,8 @@ class ColumnFitter : public QObject {
     int need = 0;
     for (int i = 0; i < header->count(); ++i) {
       if (header->isSectionHidden(i)) continue;
-      const QAbstractItemView* view = view_;  // its widest text, as the view draws it
+      // The widest text as the view draws it (public in the view's base only).
+      const QAbstractItemView* view = view_;
       const int want = std::max(header->sectionSizeHint(i), view->sizeHintForColumn(i));
       const bool fills = header->stretchLastSection() && header->visualIndex(i) == header->count() - 1;
       if (!fills && header->sectionSize(i) < want) header->resizeSection(i, want);

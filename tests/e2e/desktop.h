@@ -16,7 +16,7 @@ namespace e2e {
 // Starts Xvfb and openbox and points DISPLAY at them. Runs before the
 // application object exists. False with the reason when either cannot be
 // started. The displays tried come from PLEMVAR_E2E_DISPLAYS ("70-89") when
-// set; otherwise the X server picks a free one itself.
+// set; otherwise from :100 up, each taken under a lock of the test programs.
 bool StartDesktop(QString& reason);
 // Shows a probe window once the application object exists and waits until
 // openbox has mapped it; false with the reason (DesktopFailure) when it

@@ -398,36 +398,20 @@ TEST_F(PickersOpenTest, HeadingsLineUpWithTheRowsAtEveryWindowSize) {
     for (const ColumnHeading& h : headings) {
       SCOPED_TRACE(h.frame->name() + (size ? " large" : " small"));
       h.frame->setVisible(true);
-      ui::Label& header = *h.heading;
-      const std::string caption = header.caption();
       const std::vector<std::string>& rows = shown[h.rows];
-      h.rows->clear();
-      for (const std::string& row : rows) h.rows->addItem(row);
-      EXPECT_EQ(header.widget()->font(), h.rows->widget()->font());
-      auto* label = static_cast<QLabel*>(header.widget());
-      windowlayout::ExpectColumns(h.rows->widget()->font(), windowlayout::Shown(rows) + label->text().split('\n'));
-      const QFontMetrics fm(header.widget()->font());
+      auto showRows = [&h](const std::vector<std::string>& texts) {
+        h.rows->clear();
+        for (const std::string& row : texts) h.rows->addItem(row);
+      };
+      showRows(rows);
+      auto* label = static_cast<QLabel*>(h.heading->widget());
+      windowlayout::ExpectHeadingOverRows(w(), label, h.rows->widget(), windowlayout::Shown(rows),
+                                          [&showRows](const char* row) { showRows({row}); });
+      // Whole: every line of the heading fits its label.
+      const QFontMetrics fm(label->font());
       for (const QString& line : label->text().split('\n'))
         EXPECT_LE(fm.horizontalAdvance(line) + label->indent(), label->contentsRect().width()) << line.toStdString();
-      header.setCaption("W");
-      h.rows->clear();
-      h.rows->addItem("W");
-      // The first column of ink of the "W" in each.
-      auto inkLeft = [](QWidget* widget, QPoint origin) {
-        const QImage img = widget->grab().toImage();
-        for (int x = 0; x < img.width(); ++x)
-          for (int y = 0; y < std::min(img.height(), 20); ++y)
-            if (qGray(img.pixel(x, y)) < 100) return origin.x() + x;
-        return -1;
-      };
-      const int headerInk = inkLeft(header.widget(), header.widget()->pos());
-      const int rowInk = inkLeft(h.rows->widget(), h.rows->widget()->pos());
-      ASSERT_GE(headerInk, 0);
-      ASSERT_GE(rowInk, 0);
-      EXPECT_NEAR(headerInk, rowInk, 1);
-      header.setCaption(caption);
-      h.rows->clear();
-      for (const std::string& row : rows) h.rows->addItem(row);
+      showRows(rows);
       h.frame->setVisible(false);
     }
   }
