@@ -5,13 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # Nothing changed since the last set-up that found every package and left the
-# program built (build/.ready, written by scripts/setup.sh as it began): start
-# the program at once, without asking the package system, configuring or
-# building. Any file of the project changed since (a source, a CMakeLists.txt,
-# the package list in scripts/setup.sh) takes the full way below.
+# program built (build/.ready, the project's files as that set-up found them
+# when it began, written once it ended well): start the program at once,
+# without asking the package system, configuring or building. Any file of the
+# project added, removed or changed since (a source, a CMakeLists.txt, the
+# package list in scripts/setup.sh) takes the full way below.
 ready=build/.ready
-if [ -x build/plemvar ] && [ -f "$ready" ] &&
-  [ -z "$(find . \( -path ./.git -o -path './build*' \) -prune -o -newer "$ready" -print -quit)" ]; then
+if [ -x build/plemvar ] && [ -f "$ready" ] && bash scripts/project-files.sh | cmp -s - "$ready"; then
   exec ./build/plemvar "$@"
 fi
 bash scripts/setup.sh --program

@@ -20,9 +20,10 @@ case "${1:-}" in
 esac
 
 # Building and running the program: the compiler, CMake, Ninja, Qt (with its
-# X platform plugin), libxcb's headers (the windows' ground colour on X) and a
-# font.
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core)
+# X platform plugin, and its Wayland platform plugin, so that a Wayland
+# session is served as itself), libxcb's headers (the windows' ground colour
+# on X) and a font.
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-wayland libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "$mode" != program ]; then
   # The tests: GoogleTest, Google Benchmark, pdftotext for the printed sheets;
   # clang, libclang-rt-dev (libFuzzer and the sanitizer runtimes) and llvm (the
@@ -35,11 +36,12 @@ if [ "$mode" != program ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
              xvfb openbox xdotool x11-utils locales fonts-noto-mono)
 fi
-# The moment this set-up began: once every package is found and the program is
-# built, run.sh starts the program straight away until a file of the project
-# changes after this moment.
+# The project's files as this set-up began: once every package is found and
+# the program is built in ./build, they become build/.ready, and run.sh starts
+# the program straight away while the project's files stay as listed there.
 ready_new=$(mktemp "${TMPDIR:-/tmp}/plemvar-ready.XXXXXX")
 trap 'rm -f "$ready_new"' EXIT
+bash scripts/project-files.sh >"$ready_new"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -81,8 +83,10 @@ fi
 # Targets to build may be named; all by default.
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
+# A build of the program in ./build (alone, or with everything) marks it ready
+# once it succeeds; until then, run.sh takes the full way.
+marks_ready=false
+[ "$dir" = build ] && { (($# == 0)) || [ "$mode" = program ]; } && marks_ready=true
+if $marks_ready; then rm -f "$dir/.ready"; fi
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
-# The program in ./build is now up to date (built alone, or with everything).
-if [ "$dir" = build ] && { (($# == 0)) || [ "$mode" = program ]; }; then
-  touch -r "$ready_new" "$dir/.ready"
-fi
+if $marks_ready; then mv "$ready_new" "$dir/.ready"; fi

@@ -32,7 +32,7 @@ std::optional<Bitmap> ReadBitmap24(std::span<const unsigned char> file) {
   if (infoSize < kInfoHeader || planes != 1 || bits != 24 || compression != 0) return std::nullopt;
   // A sane picture: no empty or huge sides (the program's are a few hundred
   // pixels), so no size below can overflow.
-  constexpr std::int32_t kMaxSide = 1 << 14;
+  constexpr auto kMaxSide = static_cast<std::int32_t>(kBitmapSideLimit);
   if (width <= 0 || width > kMaxSide || height == 0 || height < -kMaxSide || height > kMaxSide) return std::nullopt;
   const bool bottomUp = height > 0;
   const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(std::abs(height));
@@ -55,17 +55,28 @@ std::optional<Bitmap> ReadBitmap24(std::span<const unsigned char> file) {
 }
 
 std::optional<std::vector<unsigned char>> ReadPictureFile(const std::string& path) {
-  // Opened without waiting (a pipe with no writer would block the open), then
-  // judged by what was opened, so a name swapped meanwhile cannot slip by.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // A picture is a regular file of a bounded size. Its kind is looked at
+  // before it is opened: opening a device or a pipe can do something of its
+  // own (a terminal, a tape, a writer waiting on the pipe), so such a file is
+  // refused without ever being opened.
+  auto isPicture = [](const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_size >= 0 &&
+           static_cast<unsigned long long>(info.st_size) <= kPictureFileLimit;
+  };
+  struct stat looked {};
+  if (::stat(path.c_str(), &looked) != 0 || !isPicture(looked)) return std::nullopt;
+  // The name may be given to another file meanwhile: opened without waiting
+  // (a pipe with no writer would block the open) and without making a
+  // terminal the program's own, then read only when what was opened is the
+  // very file looked at, and still a picture.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-      static_cast<unsigned long long>(info.st_size) > kPictureFileLimit)
+  if (::fstat(fd, &info) != 0 || info.st_dev != looked.st_dev || info.st_ino != looked.st_ino || !isPicture(info))
     return std::nullopt;
   // One byte more than the size stated, to tell a file that grew meanwhile:
   // such a file is not a picture to show.

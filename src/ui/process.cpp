@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QScreen>
 #include <QString>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace ui {
 namespace {
@@ -36,28 +38,82 @@ std::string NamedDisplays() {
   return named;
 }
 
-// The toolkit's messages while it opens the display: kept back, so that a
-// display that cannot be reached gives the program's plain message alone, and
-// handed on as they were once the display is open.
-struct HeldMessage {
-  QtMsgType type;
-  const char *file, *function, *category;
-  int line;
-  QString text;
-};
-std::vector<HeldMessage> g_held;
+// Why the display cannot be used, as far as the program can tell (the
+// toolkit's own messages say more): the platform named by hand could not be
+// started, or the display named could not be opened.
+std::string WhyNotOpened() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return "the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() + ", could not be started";
+  return "the display named, " + NamedDisplays() + ", could not be opened";
+}
 
+// The platform started, but without a screen to show a window on.
+std::string WhyNoScreen() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return "the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() + ", has no screen";
+  return "the display named, " + NamedDisplays() + ", has no screen";
+}
+
+// The error output while the toolkit opens the display. Everything said there
+// meanwhile (the toolkit's warnings, and what the system libraries under it
+// write straight to the error output) is held in a file of its own: when the
+// display cannot be used, it follows the program's plain message as the
+// reason; otherwise it is handed on as it came.
+struct HeldErrorOutput {
+  int errorOutput = -1;  // the real error output, while held
+  std::FILE* held = nullptr;
+
+  void hold() {
+    held = std::tmpfile();
+    if (!held) return;
+    std::fflush(stderr);
+    errorOutput = ::dup(STDERR_FILENO);
+    if (errorOutput < 0 || ::dup2(::fileno(held), STDERR_FILENO) < 0) {
+      if (errorOutput >= 0) ::close(errorOutput);
+      errorOutput = -1;
+      std::fclose(held);
+      held = nullptr;
+    }
+  }
+  // Gives the error output back; what was said meanwhile is still held.
+  void giveBack() {
+    if (errorOutput < 0) return;
+    std::fflush(stderr);
+    ::dup2(errorOutput, STDERR_FILENO);
+    ::close(errorOutput);
+    errorOutput = -1;
+  }
+  // Writes what was held to the error output, as it came.
+  void handOn() {
+    giveBack();
+    if (!held) return;
+    std::rewind(held);
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, held)) > 0;) std::fwrite(chunk, 1, n, stderr);
+    std::fflush(stderr);
+    std::fclose(held);
+    held = nullptr;
+  }
+};
+HeldErrorOutput g_opening;
+
+// The toolkit's messages while it opens the display go to the held error
+// output, in the form the toolkit gives them.
 void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  std::string line = qFormatLogMessage(type, context, text).toStdString();
+  while (!line.empty() && line.back() == '\n') line.pop_back();
+  line += '\n';
   if (type != QtFatalMsg) {
-    g_held.push_back({type, context.file, context.function, context.category, context.line, text});
+    std::fputs(line.c_str(), stderr);
     return;
   }
-  // The toolkit found no platform it could start: it would abort next.
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    SayNoDisplay("the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() +
-                 ", cannot be started");
-  else
-    SayNoDisplay("the display named, " + NamedDisplays() + ", cannot be reached");
+  // The toolkit found no platform it could start: it would abort next. The
+  // program's plain message comes first, then the toolkit's reason.
+  g_opening.giveBack();
+  SayNoDisplay(WhyNotOpened());
+  g_opening.handOn();
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
   std::_Exit(1);
 }
 
@@ -77,11 +133,17 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     SayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     std::exit(1);
   }
+  g_opening.hold();
   const QtMessageHandler before = qInstallMessageHandler(WhileOpening);
   auto app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(before);
-  for (const HeldMessage& m : g_held) before(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
-  g_held.clear();
+  // A platform that started without a screen (a frame buffer that is not
+  // there) has nowhere to show a window: the toolkit would abort at the first.
+  const bool noScreen = QGuiApplication::primaryScreen() == nullptr;
+  g_opening.giveBack();
+  if (noScreen) SayNoDisplay(WhyNoScreen());
+  g_opening.handOn();
+  if (noScreen) std::_Exit(1);
   return app;
 }
 

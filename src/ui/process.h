@@ -15,8 +15,10 @@ namespace ui {
 void prepareProcess();
 
 // The application on the desktop the environment names. When no display is
-// named, or the one named cannot be reached, says so plainly on the error
-// output and ends the program with code 1 (the toolkit alone would abort).
+// named, or the one named cannot be opened or has no screen, says so plainly
+// on the error output, followed by the toolkit's own reason (what it and the
+// libraries under it said while opening the display), and ends the program
+// with code 1 (the toolkit alone would abort).
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 }  // namespace ui

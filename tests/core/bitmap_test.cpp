@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 namespace {
 
+using plemvar::kBitmapSideLimit;
 using plemvar::kPictureFileLimit;
 using plemvar::ReadBitmap24;
 using plemvar::ReadPictureFile;
@@ -94,6 +98,20 @@ TEST(Bitmap, OtherOrDamagedFilesGiveNothing) {
     Put32(bad, c.at, c.value);
     EXPECT_FALSE(ReadBitmap24(bad)) << c.what;
   }
+  // Pictures of every size up to the bound read; one a pixel past it, across
+  // or down (rows stored either way), is refused whole as it is.
+  const int n = kBitmapSideLimit;
+  struct Size {
+    int w, h;
+    bool reads;
+  };
+  for (const Size& z : {Size{n, 1, true}, Size{1, n, true}, Size{1, -n, true}, Size{n + 1, 1, false},
+                        Size{1, n + 1, false}, Size{1, -(n + 1), false}}) {
+    const auto picture = ReadBitmap24(File(z.w, z.h, Stripes));
+    EXPECT_EQ(bool(picture), z.reads) << z.w << " x " << z.h;
+    if (picture) EXPECT_EQ(picture->pixels.size(), std::size_t(z.w) * std::size_t(std::abs(z.h)));
+  }
+
   std::vector<unsigned char> cut = good;
   cut.pop_back();
   EXPECT_FALSE(ReadBitmap24(cut)) << "cut short";
@@ -165,6 +183,64 @@ TEST_F(PictureFiles, OnlyRegularFilesOfABoundedSizeAreRead) {
                         Case{"a device that never ends", endless}, Case{"a folder", Path("")},
                         Case{"a missing file", Path("missing.bmp")}, Case{"no name", ""}})
     EXPECT_FALSE(ReadPictureFile(c.path)) << c.what;
+}
+
+// What cannot be a picture is refused by its kind before it is opened:
+// opening a device or a pipe can do something of its own (a terminal becomes
+// the program's, a writer waiting on the pipe goes on). The files are watched
+// for being opened while the reader looks at them.
+TEST_F(PictureFiles, WhatCannotBeAPictureIsNeverOpened) {
+  const std::vector<unsigned char> picture = File(3, 2, Stripes);
+  const std::string small = Sparse("small.bmp", picture, picture.size());
+  const std::string tooLarge = Sparse("too large.bmp", picture, kPictureFileLimit + 1);
+  const std::string pipe = Path("pipe.bmp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = Path("folder.bmp");
+  std::filesystem::create_directory(folder);
+  // A terminal of the test's own, which nothing else opens.
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string device = ptsname(terminal);
+  const std::string linkToDevice = Path("device.bmp");
+  std::filesystem::create_symlink(device, linkToDevice);
+
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  // Whether the file at `path` was opened while `read` ran.
+  auto opened = [watch](const std::string& path, auto read) {
+    const int w = inotify_add_watch(watch, path.c_str(), IN_OPEN);
+    EXPECT_GE(w, 0) << path;
+    read();
+    alignas(inotify_event) char events[4096];
+    bool seen = false;
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+        seen = seen || (e->wd == w && (e->mask & IN_OPEN));
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    inotify_rm_watch(watch, w);
+    return seen;
+  };
+
+  // The watch sees a picture being read.
+  bool read = false;
+  EXPECT_TRUE(opened(small, [&] { read = bool(ReadPictureFile(small)); })) << "the picture";
+  EXPECT_TRUE(read);
+  struct Case {
+    const char* what;
+    std::string watched, read;
+  };
+  for (const Case& c : {Case{"a file past the limit", tooLarge, tooLarge}, Case{"a pipe", pipe, pipe},
+                        Case{"a folder", folder, folder}, Case{"a terminal", device, device},
+                        Case{"a link to a terminal", device, linkToDevice}}) {
+    EXPECT_FALSE(opened(c.watched, [&] { read = bool(ReadPictureFile(c.read)); })) << c.what << " was opened";
+    EXPECT_FALSE(read) << c.what;
+  }
+  ::close(watch);
+  ::close(terminal);
 }
 
 }  // namespace

@@ -356,12 +356,13 @@ TEST_F(PickersOpenTest, HeadingWordsStandOverTheirColumns) {
     SCOPED_TRACE(picker->header->name());
     windowlayout::ExpectWordsOverTheirColumns(windowlayout::CaptionLines(picker->header->caption()), words);
   }
-  // The engine types' bore/stroke rows, " 283    3.875      3.000": its
-  // heading puts "Bore" and "Stroke" two and a half columns right of their
-  // figures' middles, each still standing over its figures.
+  // The engine types' bore/stroke rows, " 283    3.875      3.000": each
+  // word of their heading starts over its figures' first character.
   const W boreStroke[] = {{0, "CID", 0, 2, 4}, {0, "Bore", 0, 9, 13}, {0, "Stroke", 0, 20, 24}};
   SCOPED_TRACE(k().lblBSHead.name());
-  windowlayout::ExpectWordsOverTheirColumns(windowlayout::CaptionLines(k().lblBSHead.caption()), boreStroke, 2.5);
+  const std::vector<std::string> lines = windowlayout::CaptionLines(k().lblBSHead.caption());
+  windowlayout::ExpectWordsOverTheirColumns(lines, boreStroke);
+  for (const W& word : boreStroke) EXPECT_EQ(lines[0].find(word.word) + 1, std::size_t(word.from)) << word.word;
 }
 
 // A heading of columns, the frame it stands in and the rows under it.

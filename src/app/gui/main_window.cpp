@@ -161,7 +161,7 @@ MainWindow::Controls::Controls(MainWindow& w)
       // The heading is two characters longer than the rows: list and heading
       // leave room for it in the rows' fixed-pitch type.
       frmEngineType(w, "frmEngineType", "Engine Type", {480, 840, 5175, 2775}),
-      lblBSHead(frmEngineType, "lblBSHead", "CID        Bore      Stroke", {2520, 240, 2535, 255}),
+      lblBSHead(frmEngineType, "lblBSHead", " CID    Bore       Stroke", {2520, 240, 2535, 255}),
       lstBS(frmEngineType, "lstBS", {2520, 480, 2535, 1575}),
       lblBSHelp(frmEngineType, "lblBSHelp", "See instructions below.", {120, 2220, 2175, 255}),
       btnBSok(frmEngineType, "btnBSok", "OK", {2520, 2160, 975, 375}),
