@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <csignal>
 
 #include <functional>
@@ -568,6 +571,36 @@ TEST_F(FileGuiTest, DeleteAfterSaveOffersTheSavedFileAndLeavesDefaultTitles) {
   w.c().mnuSave->click();
   EXPECT_EQ(answers.fileDialogs[2].title, "");
   EXPECT_EQ(answers.fileDialogs[3].title, "");
+}
+
+// The dialogs as the program builds them from each command's settings: the
+// accept button of Delete's reads "Delete", also with a file offered;
+// Open's and Save's read their own.
+TEST_F(FileGuiTest, DeleteDialogsButtonReadsDelete) {
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("a.plm"), std::nullopt, std::nullopt, std::nullopt};
+  w.c().mnuSave->click();
+  w.c().mnuDelete->click();  // offers the saved file
+  w.c().mnuOpen->click();
+  w.c().mnuDelete->click();
+  ASSERT_EQ(answers.fileDialogs.size(), 4u);
+  const char* const buttons[] = {"Save", "Delete", "Open", "Delete"};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(answers.fileDialogs[i], nullptr);
+    dialog->show();
+    processEvents();
+    auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(box, nullptr);
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = qobject_cast<QPushButton*>(b);
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->text().remove('&').toStdString(), buttons[i]);
+    EXPECT_TRUE(accept->isVisible());
+    dialog->hide();
+  }
+  EXPECT_EQ(answers.fileDialogs[1].fileName, path("a.plm"));
 }
 
 TEST_F(FileGuiTest, DeleteDialogCancelledChangesNothing) {
