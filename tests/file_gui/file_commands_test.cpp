@@ -267,6 +267,29 @@ TEST_F(FileGuiTest, OpenGivesBackTheSavedCombination) {
   EXPECT_EQ(w.CommonDialog1.fileName, "");
 }
 
+// The largest file Save writes (its texts adding up to the size Open reads at
+// most) opens again: saved work can always be reopened.
+TEST_F(FileGuiTest, TheLargestFileSaveWritesOpensAgain) {
+  MainWindow& w = WindowWith(FullChevy());
+  w.Manifold.clear();
+  w.CamMfg.clear();
+  const std::size_t rest = WriteCombinationFile(w).size();
+  w.Manifold = std::string(kCombinationTextLimit, 'x');
+  w.CamMfg = std::string(kCombinationFileSizeLimit - rest - kCombinationTextLimit, 'y');
+  const StoredFields saved = StoredFieldsOf(w);
+  answers.files = {path("largest.plm")};
+  w.c().mnuSave->click();
+  ASSERT_EQ(QFileInfo(QString::fromStdString(path("largest.plm"))).size(),
+            static_cast<qint64>(kCombinationFileSizeLimit));
+
+  answers.files = {path("largest.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});  // no open error
+  EXPECT_EQ(StoredFieldsOf(w), saved);
+  EXPECT_EQ(w.Lfile, path("largest.plm"));
+}
+
 // The stock rocker ratio is not in the file: an Open sets the opened engine
 // type's, so a stock engine gives no valve-clearance warning after it.
 TEST_F(FileGuiTest, OpenSetsTheOpenedEngineTypesStockRockerRatio) {
