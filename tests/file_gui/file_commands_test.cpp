@@ -636,6 +636,27 @@ TEST_F(FileGuiTest, DeleteDialogCancelledChangesNothing) {
   EXPECT_FALSE(w.Disabled);
 }
 
+// Delete removes a link itself, also one whose file is gone, and never the
+// file a link points to.
+TEST_F(FileGuiTest, DeleteRemovesLinksNotTheirFiles) {
+  writeFile(path("kept.plm"), kStartUpFile);
+  ASSERT_TRUE(QFile::link(QString::fromStdString(path("kept.plm")), QString::fromStdString(path("link.plm"))));
+  ASSERT_TRUE(QFile::link(QString::fromStdString(path("gone.plm")), QString::fromStdString(path("dangling.plm"))));
+  for (const std::string& link : {path("link.plm"), path("dangling.plm")}) {
+    SCOPED_TRACE(link);
+    answers.clear();
+    MainWindow& w = Form1();
+    answers.files = {link};
+    answers.answers = {ui::MsgAnswer::Yes};
+    w.c().mnuDelete->click();
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{"Delete " + link + " ?"});
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_EQ(w.CommonDialog1.fileName, "");
+    EXPECT_FALSE(w.Disabled);
+  }
+  EXPECT_EQ(readFile(path("kept.plm")), kStartUpFile);
+}
+
 TEST_F(FileGuiTest, DeleteFailureIsReported) {
   const std::string folder = makeDir("folder.plm");
   for (const std::string& target : {path("missing.plm"), folder}) {
