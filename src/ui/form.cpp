@@ -122,7 +122,9 @@ class FormWidget : public QWidget {
   }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    form_->userClose();
+    // A close request queued for a window that has since been closed (it
+    // waits for its deletion) closes nothing and asks nothing.
+    if (form_->window() == this) form_->userClose();
   }
 
  private:

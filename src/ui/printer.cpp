@@ -138,8 +138,9 @@ void RecordingPrinterBackend::print(const PrintDocument& doc) {
   documents.push_back(doc);
 }
 
-bool CommonDialog::showOpen() {
-  auto r = responder().fileDialog({FileDialogKind::Open, dialogTitle, filter, initDir, defaultExt, fileName});
+bool CommonDialog::showOpen(const std::string& acceptLabel) {
+  auto r = responder().fileDialog(
+      {FileDialogKind::Open, dialogTitle, filter, initDir, defaultExt, fileName, acceptLabel});
   Form::modalClosed();
   if (!r) return false;
   fileName = *r;
@@ -147,7 +148,7 @@ bool CommonDialog::showOpen() {
 }
 
 bool CommonDialog::showSave() {
-  auto r = responder().fileDialog({FileDialogKind::Save, dialogTitle, filter, initDir, defaultExt, fileName});
+  auto r = responder().fileDialog({FileDialogKind::Save, dialogTitle, filter, initDir, defaultExt, fileName, {}});
   Form::modalClosed();
   if (!r) return false;
   fileName = *r;

@@ -125,8 +125,9 @@ class CommonDialog {
   std::string defaultExt;
   std::string fileName;
 
-  // True with `fileName` set to the chosen path; false when cancelled.
-  bool showOpen();
+  // True with `fileName` set to the chosen path; false when cancelled. The
+  // open dialog's accept button reads `acceptLabel` when one is given.
+  bool showOpen(const std::string& acceptLabel = {});
   bool showSave();
   // True when a printer was chosen; false when cancelled.
   bool showPrinter();

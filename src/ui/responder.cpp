@@ -133,6 +133,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogCall& call, QWidget*
   if (!call.initDir.empty()) dlg->setDirectory(Q(call.initDir));
   if (!call.defaultExt.empty()) dlg->setDefaultSuffix(Q(call.defaultExt));
   if (!call.fileName.empty()) dlg->selectFile(Q(call.fileName));
+  if (!call.acceptLabel.empty()) dlg->setLabelText(QFileDialog::Accept, Q(call.acceptLabel));
   // The platform's own dialog draws its columns itself.
   if (auto* view = dlg->findChild<QTreeView*>("treeView"); view && view->model())
     new ColumnFitter(dlg.get(), view);

@@ -33,6 +33,7 @@ struct FileDialogCall {
   std::string initDir;
   std::string defaultExt;
   std::string fileName;     // offered name
+  std::string acceptLabel;  // the accept button's caption; empty: the platform's own
 };
 
 // A filter as the file dialog shows it: "description (pattern)" for each

@@ -38,6 +38,10 @@ TEST(EngineCombination, WorkedCompressionRatio) {
   EXPECT_EQ(s.sumRodL, " 5.7 in");
   EXPECT_EQ(s.sumPistCH, " 1.56in");
   EXPECT_EQ(s.sumPistVol, "-5cc");
+  // The chamber is read from the row's first six columns, tenths included.
+  e.HEAD = "  76.8 cc        1.94         1.50 Vortec      .5";
+  EXPECT_EQ(UpdateSummary(e).sumCR, " 8.83 : 1");
+  EXPECT_EQ(UpdateSummary(e).sumHeadData, " 76.8cc 1.94/1.50");
 }
 
 TEST(EngineCombination, RatioNeedsEveryPartAndStaysFinite) {

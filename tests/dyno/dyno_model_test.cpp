@@ -484,4 +484,10 @@ TEST(DynoGuards, ReferenceInputsPassTheChecks) {
   // The ideal valve: no loss across it, all of the area flows.
   m.VCD = 1;
   EXPECT_TRUE(RunDyno(m).completed());
+  // A carburetor and runners without any flow loss: the lowest coefficients run.
+  m = e;
+  m.CCD = 0;
+  EXPECT_TRUE(RunDyno(m).completed()) << RunDyno(m).message;
+  m.RCD = 0;
+  EXPECT_TRUE(RunDyno(m).completed()) << RunDyno(m).message;
 }

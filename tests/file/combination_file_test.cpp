@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -81,9 +82,17 @@ TEST(CombinationFile, NumbersKeepSevenDigitsAndSigns) {
 }
 
 TEST(CombinationFile, RoundTripKeepsTheStoredFields) {
-  for (const EngineCombination& e : {StartUp(), FullChevy()}) {
+  // The barrel counts at either end of their field.
+  const std::int16_t lowest = std::numeric_limits<std::int16_t>::min();
+  const std::int16_t highest = std::numeric_limits<std::int16_t>::max();
+  EngineCombination lowHigh = FullChevy(), highLow = FullChevy();
+  lowHigh.Barrels = lowest;
+  lowHigh.ManBarrels = highest;
+  highLow.Barrels = highest;
+  highLow.ManBarrels = lowest;
+  for (const EngineCombination& e : {StartUp(), FullChevy(), lowHigh, highLow}) {
     auto read = ReadCombinationFile(WriteCombinationFile(e));
-    ASSERT_TRUE(read.has_value());
+    ASSERT_TRUE(read.has_value()) << WriteCombinationFile(e);
     EXPECT_EQ(*read, StoredFieldsOf(e));
   }
 }
@@ -187,6 +196,14 @@ TEST(CombinationFile, DivisionIntoLinesAndLineEndsDoNotMatter) {
     oneField += (crlf[i] == ',' && !inText) ? std::string("\r\n") : std::string(1, crlf[i]);
   }
 
+  // Blanks after every field, numbers among them, before its comma or line end.
+  std::string blanksBeforeSeparators;
+  for (size_t i = 0; i < crlf.size(); ++i) {
+    bool inText = std::count(crlf.begin(), crlf.begin() + static_cast<long>(i), '"') % 2 == 1;
+    if (!inText && (crlf[i] == ',' || crlf[i] == '\r')) blanksBeforeSeparators += " \t ";
+    blanksBeforeSeparators += crlf[i];
+  }
+
   const std::vector<std::pair<const char*, std::string>> variants = {
       {"CR LF", crlf},
       {"LF", lf},
@@ -194,6 +211,7 @@ TEST(CombinationFile, DivisionIntoLinesAndLineEndsDoNotMatter) {
       {"one line", OnOneLine(crlf)},
       {"one field a line", oneField},
       {"blanks around fields", "  " + OnOneLine(crlf).replace(0, 1, " \t\"")},
+      {"blanks before every comma and line end", blanksBeforeSeparators},
       {"no final line end", crlf.substr(0, crlf.size() - 2)},
       {"trailing matter", crlf + "\"extra\",1,2,3\r\ngarbage \x01\xff"},
   };

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <csignal>
 
 #include <functional>
@@ -262,6 +265,29 @@ TEST_F(FileGuiTest, OpenGivesBackTheSavedCombination) {
   EXPECT_EQ(d.fileName, "");
   // Open ran New, which empties the name the dialog offers next.
   EXPECT_EQ(w.CommonDialog1.fileName, "");
+}
+
+// The largest file Save writes (its texts adding up to the size Open reads at
+// most) opens again: saved work can always be reopened.
+TEST_F(FileGuiTest, TheLargestFileSaveWritesOpensAgain) {
+  MainWindow& w = WindowWith(FullChevy());
+  w.Manifold.clear();
+  w.CamMfg.clear();
+  const std::size_t rest = WriteCombinationFile(w).size();
+  w.Manifold = std::string(kCombinationTextLimit, 'x');
+  w.CamMfg = std::string(kCombinationFileSizeLimit - rest - kCombinationTextLimit, 'y');
+  const StoredFields saved = StoredFieldsOf(w);
+  answers.files = {path("largest.plm")};
+  w.c().mnuSave->click();
+  ASSERT_EQ(QFileInfo(QString::fromStdString(path("largest.plm"))).size(),
+            static_cast<qint64>(kCombinationFileSizeLimit));
+
+  answers.files = {path("largest.plm")};
+  answers.answers = {ui::MsgAnswer::No};
+  w.c().mnuOpen->click();
+  EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});  // no open error
+  EXPECT_EQ(StoredFieldsOf(w), saved);
+  EXPECT_EQ(w.Lfile, path("largest.plm"));
 }
 
 // The stock rocker ratio is not in the file: an Open sets the opened engine
@@ -570,6 +596,36 @@ TEST_F(FileGuiTest, DeleteAfterSaveOffersTheSavedFileAndLeavesDefaultTitles) {
   EXPECT_EQ(answers.fileDialogs[3].title, "");
 }
 
+// The dialogs as the program builds them from each command's settings: the
+// accept button of Delete's reads "Delete", also with a file offered;
+// Open's and Save's read their own.
+TEST_F(FileGuiTest, DeleteDialogsButtonReadsDelete) {
+  MainWindow& w = WindowWith(SomeFord());
+  answers.files = {path("a.plm"), std::nullopt, std::nullopt, std::nullopt};
+  w.c().mnuSave->click();
+  w.c().mnuDelete->click();  // offers the saved file
+  w.c().mnuOpen->click();
+  w.c().mnuDelete->click();
+  ASSERT_EQ(answers.fileDialogs.size(), 4u);
+  const char* const buttons[] = {"Save", "Delete", "Open", "Delete"};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(answers.fileDialogs[i], nullptr);
+    dialog->show();
+    processEvents();
+    auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(box, nullptr);
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = qobject_cast<QPushButton*>(b);
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->text().remove('&').toStdString(), buttons[i]);
+    EXPECT_TRUE(accept->isVisible());
+    dialog->hide();
+  }
+  EXPECT_EQ(answers.fileDialogs[1].fileName, path("a.plm"));
+}
+
 TEST_F(FileGuiTest, DeleteDialogCancelledChangesNothing) {
   MainWindow& w = Form1();
   w.Lfile = "before.plm";
@@ -578,6 +634,27 @@ TEST_F(FileGuiTest, DeleteDialogCancelledChangesNothing) {
   EXPECT_EQ(w.Lfile, "before.plm");
   EXPECT_TRUE(answers.messages.empty());
   EXPECT_FALSE(w.Disabled);
+}
+
+// Delete removes a link itself, also one whose file is gone, and never the
+// file a link points to.
+TEST_F(FileGuiTest, DeleteRemovesLinksNotTheirFiles) {
+  writeFile(path("kept.plm"), kStartUpFile);
+  ASSERT_TRUE(QFile::link(QString::fromStdString(path("kept.plm")), QString::fromStdString(path("link.plm"))));
+  ASSERT_TRUE(QFile::link(QString::fromStdString(path("gone.plm")), QString::fromStdString(path("dangling.plm"))));
+  for (const std::string& link : {path("link.plm"), path("dangling.plm")}) {
+    SCOPED_TRACE(link);
+    answers.clear();
+    MainWindow& w = Form1();
+    answers.files = {link};
+    answers.answers = {ui::MsgAnswer::Yes};
+    w.c().mnuDelete->click();
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{"Delete " + link + " ?"});
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_EQ(w.CommonDialog1.fileName, "");
+    EXPECT_FALSE(w.Disabled);
+  }
+  EXPECT_EQ(readFile(path("kept.plm")), kStartUpFile);
 }
 
 TEST_F(FileGuiTest, DeleteFailureIsReported) {

@@ -203,6 +203,15 @@ TEST(MachineShopWriteBack, HeadRowsWithoutCatalogHeads) {
       {"Mopar A block", "62", "", "",
        " 62 cc  " + std::string(39, ' ') + ".515", 0.515f},
       {"SB Chevy - big journal", "", "", "", "", 0.47f},
+      // Each engine type's own flow figure.
+      {"SB Chevy - small journal", "", "", "", "", 0.47f},
+      {"BB Chevy - cast iron", "", "", "", "", 0.555f},
+      {"BB Chevy - Aluminum", "", "", "", "", 0.555f},
+      {"Ford 351W", "58", "", "", " 58 cc  " + std::string(39, ' ') + ".470", 0.47f},
+      {"Ford 351-400", "", "", "", "", 0.495f},
+      {"Ford FE block", "", "", "", "", 0.47f},
+      {"Ford 429-460", "", "", "", "", 0.495f},
+      {"Mopar B block", "", "", "", "", 0.47f},
   };
   for (const auto& c : cases) {
     EngineCombination e = BigBlock();

@@ -112,15 +112,15 @@ SaveOutcome SaveCommand(MainWindow& w) {
 
 enum class Question { GoOn, Cancelled, NotSaved };
 
-// The save question of New and Exit, asked only with an engine type chosen.
-// Yes saves first; when the save does not happen (its dialog cancelled, or
-// the writing failed) the command stops, so that the unsaved combination is
-// not thrown away: the user can ask again and answer No.
+// The save question of New and of the program's end, asked only with an
+// engine type chosen. Yes saves first; when the save does not happen (its
+// dialog cancelled, or the writing failed) the command stops, so that the
+// unsaved combination is not thrown away: the user can ask again and answer
+// No. Cancel leaves the window's state to the caller.
 Question AskToSave(MainWindow& w, const char* question) {
   if (w.enginetype.empty()) return Question::GoOn;
   switch (ui::MsgBox(question, ui::MsgButtons::YesNoCancel, "Warning", true)) {
     case ui::MsgAnswer::Cancel:
-      w.frmEnable();
       return Question::Cancelled;
     case ui::MsgAnswer::Yes:
       return SaveCommand(w) == SaveOutcome::Saved ? Question::GoOn : Question::NotSaved;
@@ -134,7 +134,9 @@ Question AskToSave(MainWindow& w, const char* question) {
 bool NewCommand(MainWindow& w) {
   w.frmDisable();
   switch (AskToSave(w, kNewQuestion)) {
-    case Question::Cancelled: return true;
+    case Question::Cancelled:
+      w.frmEnable();
+      return true;
     case Question::NotSaved: return false;
     case Question::GoOn: break;
   }
@@ -226,7 +228,7 @@ void MainWindow::mnuDelete_Click() {
   frmDisable();
   ui::CommonDialog& dlg = CommonDialog1;
   dlg.dialogTitle = "Delete";
-  if (!dlg.showOpen()) {
+  if (!dlg.showOpen("Delete")) {
     frmEnable();
     return;
   }
@@ -241,13 +243,25 @@ void MainWindow::mnuDelete_Click() {
   frmEnable();
 }
 
-// File > Exit: the save question, then the main window's close step ends the
-// program. A save that did not happen keeps the program running.
+// The main window's close step, for File > Exit, its close box and every
+// close request from the desktop (Alt+F4 among them): with an engine type
+// chosen, the save question of Exit first. Cancel, or a save that did not
+// happen, keeps the program running with the combination as it was;
+// otherwise any print job is discarded and the program ends, the other
+// windows with it.
+bool MainWindow::onCloseRequest() {
+  if (AskToSave(*this, kExitQuestion) != Question::GoOn) return false;
+  ui::printer().killDoc();
+  ui::endProgram(0);
+  return true;
+}
+
+// File > Exit: the close step, run in the window's disabled state, which
+// the window leaves when the program goes on.
 void MainWindow::mnuExit_Click() {
   frmDisable();
-  if (AskToSave(*this, kExitQuestion) != Question::GoOn) return;
-  ui::printer().killDoc();
   userClose();
+  if (hasControls()) frmEnable();
 }
 
 // ---- The combination sheet ------------------------------------------------------------

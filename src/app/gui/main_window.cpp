@@ -346,14 +346,6 @@ void MainWindow::onLoad() {
   k.btnMopar.setPicture("mopar.bmp");
 }
 
-bool MainWindow::onCloseRequest() {
-  // Closing the main window ends the program at once, without a question;
-  // the other windows end with it.
-  ui::printer().killDoc();
-  ui::endProgram(0);
-  return true;
-}
-
 // ---- Engine combination and summary ------------------------------------------
 
 void MainWindow::UpdateSum() {
