@@ -50,12 +50,12 @@ void LetDrawingsGo(QWidget& window) {
 // window under it) from the moment it appears until the program has drawn it,
 // which comes after the window's activation step has run (a whole dyno run
 // for the dyno window).
-void GroundUntilDrawn(QWidget& window, const QColor& ground) {
+void GroundUntilDrawn(WId window, const QColor& ground) {
 #ifdef PLEMVAR_XCB
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
   const uint32_t pixel = ground.rgb() & 0xffffffu;
-  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window), XCB_CW_BACK_PIXEL,
                                &pixel);
 #else
   (void)window;
@@ -114,6 +114,16 @@ class FormWidget : public QWidget {
   void cameBack() { putAway_.stop(); }
   // Away from the screen, it still keeps its drawing.
   bool keepsItsDrawing() const { return putAway_.isActive(); }
+
+  // Its native window, made if it has none yet. Made by create(), never by
+  // asking winId(): asked for a handle it does not have yet, a window marks
+  // itself native, and when it has an owner Qt then gives every widget of the
+  // owner (its menu bar, its client area) an X window of its own, drawn apart
+  // from the owner's one picture.
+  WId nativeWindow() {
+    if (!internalWinId()) create();
+    return internalWinId();
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -424,7 +434,7 @@ QSize Form::firstClientSize() {
   if (style_.maximized && !appeared_) {
     // A window that opens maximized fills the screen's free area, less its
     // frame where the platform already knows it.
-    root_->winId();
+    static_cast<FormWidget*>(root_.data())->nativeWindow();
     QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       QWindow* window = root_->windowHandle();
@@ -457,8 +467,9 @@ void Form::show() {
   }
   // Back on the screen: it keeps what it drew; until it is shown drawn, its
   // place shows its ground.
-  static_cast<FormWidget*>(root_.data())->cameBack();
-  GroundUntilDrawn(*root_, ToQ(back_));
+  auto* w = static_cast<FormWidget*>(root_.data());
+  w->cameBack();
+  GroundUntilDrawn(w->nativeWindow(), ToQ(back_));
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
   if (style_.maximized && !appeared_) root_->showMaximized();
