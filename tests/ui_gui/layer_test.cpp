@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QHeaderView>
 #include <QTreeView>
 
 #include "base/bitmap.h"
@@ -685,16 +686,21 @@ TEST_F(LayerTest, FileDialogsShowEveryColumnWhole) {
   struct Case {
     ui::FileDialogKind kind;
     const char* title;
+    // The last column fills what the view leaves it (a look a dialog can
+    // bring back from the user's settings) instead of keeping its own width.
+    bool lastFills;
   };
-  for (const Case& c : {Case{ui::FileDialogKind::Open, ""}, Case{ui::FileDialogKind::Save, ""},
-                        Case{ui::FileDialogKind::Open, "Delete"}}) {
-    SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title);
+  for (const Case& c : {Case{ui::FileDialogKind::Open, "", false}, Case{ui::FileDialogKind::Save, "", false},
+                        Case{ui::FileDialogKind::Open, "Delete", false}, Case{ui::FileDialogKind::Save, "", true}}) {
+    SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title +
+                 (c.lastFills ? ", the last column filling the view" : ""));
     const ui::FileDialogCall call{c.kind, c.title, "engines(*.plm)|*.plm", dir.path().toStdString(), "", ""};
     const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(call, nullptr);
     ASSERT_NE(dialog, nullptr);
     dialog->setViewMode(QFileDialog::Detail);  // whatever the user chose last time
     QTreeView* view = dialogcolumns::DetailView(dialog.get());
     ASSERT_NE(view, nullptr);
+    view->header()->setStretchLastSection(c.lastFills);
     dialog->show();
     // The files arrive from the disk a little later.
     QElapsedTimer waited;
