@@ -144,8 +144,7 @@ TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
 }
 
 // A tool window opened again from the menu is on the screen whole, as it
-// draws it: when the user comes back to it at once (it kept its drawing), and
-// after it stayed away long enough to keep nothing drawn.
+// draws it, every time: it kept its drawing while away.
 TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
   ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");
   // A steady text cursor: the pictures compared do not depend on its blink.
@@ -172,11 +171,9 @@ TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
       EXPECT_EQ(seen, tool->grab().toImage().convertToFormat(seen.format())) << "the screen does not show it whole";
       Click(t.cancel().widget());
       ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 300)) << "Cancel did not hide it";
-      if (opening == 2) {
-        // Put away for good.
-        WaitUntil([&] { return tool->backingStore()->size().width() <= 1; }, ui::putAwayDelayMs() + 30000);
-        EXPECT_LE(tool->backingStore()->size().width(), 1) << "it keeps its picture while away";
-      }
+      // Away from the screen it keeps its picture, to be whole at once when
+      // it comes back.
+      EXPECT_EQ(tool->backingStore()->size(), seen.size()) << "it let its picture go while away";
     }
   }
   QApplication::setCursorFlashTime(flash);
