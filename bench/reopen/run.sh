@@ -20,8 +20,8 @@ start_desktop
 
 echo "== opening again after 300 ms away (xvfb+wm)"
 DISPLAY=:$display QT_QPA_PLATFORM=xcb "$prog" timing "$cycles" 300 2>/dev/null
-echo "== opening again after 5 s away, put away for good (xvfb+wm)"
-DISPLAY=:$display QT_QPA_PLATFORM=xcb "$prog" timing "$((cycles < 5 ? cycles : 5))" 5000 dyno selector 2>/dev/null
+echo "== opening again after 5 s away (xvfb+wm)"
+DISPLAY=:$display QT_QPA_PLATFORM=xcb "$prog" timing "$((cycles < 5 ? cycles : 5))" 5000 2>/dev/null
 echo "== memory, every window opened $memcycles times (xvfb+wm)"
 DISPLAY=:$display QT_QPA_PLATFORM=xcb "$prog" memory "$memcycles" 2>/dev/null
 echo "== memory, every window opened $memcycles times (offscreen 1600x1000)"

@@ -3,8 +3,8 @@
 // also chooses an engine and opens every window and frame of the program once
 // (every parts picker, the cam selector, the cross reference, the toolkit,
 // "Dyno Run" with a full combination, the machine shop and the port-work
-// frame), closing each again, and reads memory once the windows put away have
-// let their drawings go.
+// frame), closing each again, and reads memory once it has settled (the
+// windows hidden keep their drawings, as they do for a user going back).
 #include "../every_window.h"
 #include "app/gui/main_window.h"
 #include "first_frame.h"
@@ -62,10 +62,8 @@ int main(int argc, char** argv) {
       startbench::Settle(startbench::kSettleMs, [] { startbench::Report(); });
       return;
     }
-    // The windows closed keep their drawings for a while (going back to one
-    // is then quick): memory is read once they have let them go.
     RunSteps(OpenEverything(), 0, [] {
-      startbench::Settle(ui::putAwayDelayMs() + startbench::kSettleMs, [] { startbench::Report(); });
+      startbench::Settle(startbench::kSettleMs, [] { startbench::Report(); });
     });
   });
   plemvar::camtools();

@@ -12,7 +12,6 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -31,12 +30,11 @@
 namespace ui {
 
 namespace {
-// A window put away for good keeps nothing drawn. Its own picture goes (it is
-// drawn anew, whole, when the window shows again), and so do the button faces
-// and frames the style has kept, in every look and size it drew them, for all
-// windows: those still on screen draw theirs again when they next change. The
-// memory so freed goes back to the system instead of staying with the
-// allocator.
+// A window closed keeps nothing drawn. Its own picture goes, and so do the
+// button faces and frames the style has kept, in every look and size it drew
+// them, for all windows: those still there draw theirs again when they next
+// change. The memory so freed goes back to the system instead of staying with
+// the allocator.
 void LetDrawingsGo(QWidget& window) {
   if (QBackingStore* drawn = window.backingStore()) drawn->resize(QSize(1, 1));
   QPixmapCache::clear();
@@ -50,12 +48,12 @@ void LetDrawingsGo(QWidget& window) {
 // window under it) from the moment it appears until the program has drawn it,
 // which comes after the window's activation step has run (a whole dyno run
 // for the dyno window).
-void GroundUntilDrawn(QWidget& window, const QColor& ground) {
+void GroundUntilDrawn(WId window, const QColor& ground) {
 #ifdef PLEMVAR_XCB
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
   const uint32_t pixel = ground.rgb() & 0xffffffu;
-  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+  xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window), XCB_CW_BACK_PIXEL,
                                &pixel);
 #else
   (void)window;
@@ -80,8 +78,6 @@ Form* g_active = nullptr;   // the program's window that was active last
 Form* g_arriving = nullptr;
 QElapsedTimer g_arrivingSince;
 constexpr qint64 kArrivalMs = 1500;
-// How long a window that left the screen keeps its drawing.
-constexpr int kPutAwayMs = 3000;
 std::string g_programFolder;
 
 QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -98,22 +94,17 @@ void DarkGreyDisabledText(QPalette& pal) {
 // program's logical ones.
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(Form* f) : form_(f) {
-    putAway_.setSingleShot(true);
-    putAway_.setInterval(kPutAwayMs);
-    QObject::connect(&putAway_, &QTimer::timeout, this, [this] {
-      if (!isVisible()) LetDrawingsGo(*this);
-    });
-  }
+  explicit FormWidget(Form* f) : form_(f) {}
 
-  // The window left the screen: it keeps its drawing for a while, so that
-  // going back to it shows it at once, whole (making room for a whole
-  // window's picture again costs more than drawing it), and lets it go when
-  // it stays away.
-  void leftTheScreen() { putAway_.start(); }
-  void cameBack() { putAway_.stop(); }
-  // Away from the screen, it still keeps its drawing.
-  bool keepsItsDrawing() const { return putAway_.isActive(); }
+  // Its native window, made if it has none yet. Made by create(), never by
+  // asking winId(): asked for a handle it does not have yet, a window marks
+  // itself native, and when it has an owner Qt then gives every widget of the
+  // owner (its menu bar, its client area) an X window of its own, drawn apart
+  // from the owner's one picture.
+  WId nativeWindow() {
+    if (!internalWinId()) create();
+    return internalWinId();
+  }
 
  protected:
   bool event(QEvent* e) override {
@@ -129,7 +120,6 @@ class FormWidget : public QWidget {
 
  private:
   Form* form_;
-  QTimer putAway_;
 };
 
 // The client area: controls are placed on it; its size sets the twips scale
@@ -365,7 +355,9 @@ void Form::destroyWindow() {
   QWidget* w = root_.data();
   root_ = nullptr;
   w->disconnect(w, &QObject::destroyed, nullptr, nullptr);
-  const bool drawn = w->isVisible() || static_cast<FormWidget*>(w)->keepsItsDrawing();
+  // A window hidden keeps its drawing: closed, it lets it go, whether it was
+  // on the screen or not.
+  const bool drawn = appeared_;
   w->hide();
   if (drawn) LetDrawingsGo(*w);
   w->deleteLater();
@@ -426,7 +418,7 @@ QSize Form::firstClientSize() {
   if (style_.maximized && !appeared_) {
     // A window that opens maximized fills the screen's free area, less its
     // frame where the platform already knows it.
-    root_->winId();
+    static_cast<FormWidget*>(root_.data())->nativeWindow();
     QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       QWindow* window = root_->windowHandle();
@@ -457,10 +449,9 @@ void Form::show() {
     root_->setEnabled(enabled_);
     if (!style_.hasLeftTop) root_->move(owner_->window()->geometry().center() - root_->rect().center());
   }
-  // Back on the screen: it keeps what it drew; until it is shown drawn, its
-  // place shows its ground.
-  static_cast<FormWidget*>(root_.data())->cameBack();
-  GroundUntilDrawn(*root_, ToQ(back_));
+  // Until it is shown drawn (a window shown again shows at once what it drew
+  // before), its place shows its ground.
+  GroundUntilDrawn(static_cast<FormWidget*>(root_.data())->nativeWindow(), ToQ(back_));
   // A window that opens maximized does so when it first appears; later
   // showings keep the size the user gave it and only bring it forward.
   if (style_.maximized && !appeared_) root_->showMaximized();
@@ -480,9 +471,10 @@ void Form::show() {
 
 void Form::hide() {
   if (!root_) return;
-  const bool wasOnScreen = root_->isVisible();
+  // It keeps its drawing, however long it stays away: going back to it shows
+  // it at once, whole (making room for a whole window's picture again costs
+  // more than drawing it, and the ground shows meanwhile).
   root_->hide();
-  if (wasOnScreen) static_cast<FormWidget*>(root_.data())->leftTheScreen();
   shown_ = false;
   // A hidden window is no longer the active one: showing it again from code
   // activates it again.
@@ -651,8 +643,6 @@ void setProgramFolder(const std::string& folder) { g_programFolder = folder; }
 void registerFormSlot(std::function<void()> destroy) { formSlots().push_back(std::move(destroy)); }
 
 void endProgram(int code) { QCoreApplication::exit(code); }
-
-int putAwayDelayMs() { return kPutAwayMs; }
 
 void destroyAllForms() {
   auto cleanups = std::move(formSlots());

@@ -1,9 +1,11 @@
 // Windows and controls of the program, placed in twips (1440 to the inch).
 //
 // A Form is one of the program's windows: created on first touch (its load
-// step runs without showing it), shown modeless, hidden, closed (controls
-// discarded, rebuilt as designed at the next show, the window's own values
-// kept), enabled or disabled as a whole, with its own hourglass pointer.
+// step runs without showing it), shown modeless, hidden (keeping what it
+// drew, so it is whole at once when shown again), closed (controls and
+// drawing discarded, rebuilt as designed at the next show, the window's own
+// values kept), enabled or disabled as a whole, with its own hourglass
+// pointer.
 // Activate and Paint are logical events raised by this layer, never by Qt's
 // paintEvent: Activate when the window is shown from code or the user comes
 // back to it from another of the program's windows; Paint (queued, never
@@ -249,11 +251,6 @@ void setProgramFolder(const std::string& folder);  // tests
 
 // Destroys every window (tests between cases, and the program's end).
 void destroyAllForms();
-
-// How long (ms) a window that left the screen keeps its drawing: shown again
-// within that time it is on the screen at once, whole; after it, the memory
-// of its drawing goes back to the system.
-int putAwayDelayMs();
 
 // Ends the program: the event loop returns `code` at once. The other windows
 // end with it without any step of theirs (no close event is sent to them).

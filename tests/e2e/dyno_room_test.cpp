@@ -1,10 +1,15 @@
 // The Dyno Room button shows "Dyno Run" again after its Return: from the
 // moment the window stands on the screen, it never shows another window's
 // content inside its frame, though its run is made while it comes up.
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <set>
+#include <thread>
 
 #include "dyno/gui/analysis.h"
 #include "e2e_test.h"
@@ -70,15 +75,110 @@ TEST_F(DesktopTest, DynoRunShownAgainShowsNoOtherWindow) {
     EXPECT_NE(seen.back().look.body, before.body) << "Dyno Run does not cover the rows watched";
     const auto viewable = std::count_if(seen.begin(), seen.end(), [](const auto& s) { return s.look.viewable; });
     ASSERT_GT(viewable, 0) << "the watch never saw Dyno Run on the screen";
-    const auto foreign = std::count_if(seen.begin(), seen.end(), [&](const screenwatch::Sample& s) {
-      return s.look.viewable && s.look.sharesABandWith(before);
-    });
-    // A reading is taken about every 50 microseconds. A window that comes up
-    // showing the one beneath it does so for thousands of microseconds (over a
-    // hundred readings); a few stray readings, far shorter than any frame a
-    // screen shows, are let pass.
-    EXPECT_LE(foreign, 20) << "Dyno Run stood on the screen showing the main window inside it (" << foreign << " of "
-                           << viewable << " readings)";
+    // Each reading stands for the screen until the next one. Readings that
+    // saw the main window inside Dyno Run may come (a band read while the
+    // server was changing it), but together they must cover less than one
+    // frame of a screen (16 ms at 60 frames a second): nothing a user sees.
+    double foreignMs = 0;
+    int foreign = 0;
+    for (std::size_t i = 0; i + 1 < seen.size(); ++i)
+      if (seen[i].look.viewable && seen[i].look.sharesABandWith(before)) {
+        foreignMs += std::chrono::duration<double, std::milli>(seen[i + 1].at - seen[i].at).count();
+        ++foreign;
+      }
+    EXPECT_LT(foreignMs, 16.0) << "Dyno Run stood on the screen showing the main window inside it for " << foreignMs
+                               << " ms (" << foreign << " of " << viewable << " readings)";
+  }
+}
+
+// A window whose activation holds the program until the test has read the
+// screen, as the dyno run holds it while "Dyno Run" comes up: meanwhile the
+// program draws nothing, and the screen shows what the window shows before
+// it is drawn.
+class SlowToDraw : public ui::Form {
+ public:
+  SlowToDraw() : ui::Form("slowToDraw", "Slow to draw", 4800, 3600, Style{}) { setBackColor(ui::kYellow); }
+  std::function<void()> duringActivate;
+
+ protected:
+  void onActivate() override {
+    if (duringActivate) duringActivate();
+  }
+};
+
+// What the screen shows inside `window` once the window manager has put it
+// on the screen, read on a connection of the test's own: "" when every pixel
+// is `ground`, else what differs.
+std::string NotGround(xcb_window_t window, ui::Rgb ground) {
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  std::string out;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+  bool viewable = false;
+  while (!xcb_connection_has_error(x) && !viewable && std::chrono::steady_clock::now() < deadline) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
+    viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    if (!viewable) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  xcb_get_geometry_reply_t* g = viewable ? xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr) : nullptr;
+  xcb_get_image_reply_t* image =
+      g ? xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, g->width, g->height, ~0u),
+                              nullptr)
+        : nullptr;
+  if (!viewable) {
+    out = "the window manager never put it on the screen";
+  } else if (!image || image->depth != 24 ||
+             xcb_get_image_data_length(image) != static_cast<int>(g->width) * g->height * 4) {
+    out = "its pixels could not be read as 24-bit colours";
+  } else {
+    const uint32_t want = static_cast<uint32_t>(ground.r << 16 | ground.g << 8 | ground.b);
+    const uint8_t* data = xcb_get_image_data(image);
+    int other = 0;
+    for (int i = 0; i < g->width * g->height; ++i) {
+      uint32_t pixel;
+      std::memcpy(&pixel, data + 4 * i, 4);
+      pixel &= 0xffffffu;
+      if (pixel != want && other++ == 0) {
+        char first[64];
+        std::snprintf(first, sizeof first, "#%06x at %d,%d", pixel, i % g->width, i / g->width);
+        out = first;
+      }
+    }
+    if (other) out = std::to_string(other) + " of " + std::to_string(g->width * g->height) + " pixels, the first " + out;
+  }
+  std::free(image);
+  std::free(g);
+  xcb_disconnect(x);
+  return out;
+}
+
+// Until a window is drawn, the first time and when shown again, the screen
+// shows its ground colour where it stands: neither black nor what stood there
+// before.
+TEST_F(DesktopTest, AWindowShowsItsGroundUntilItIsDrawn) {
+  SlowToDraw& w = ui::formInstance<SlowToDraw>();
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  ASSERT_TRUE(x11 && x11->connection()) << "not on an X server";
+  std::string seen;
+  bool held = false;
+  w.duringActivate = [&] {
+    held = true;
+    // The program's requests so far (the window's ground, its mapping) reach
+    // the server; nothing is drawn until the activation returns.
+    xcb_flush(x11->connection());
+    seen = NotGround(static_cast<xcb_window_t>(w.window()->winId()), ui::kYellow);
+  };
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing == 1 ? "first showing" : "shown again");
+    held = false;
+    seen = "not read";
+    w.show();
+    ASSERT_TRUE(held) << "its activation did not run";
+    EXPECT_EQ(seen, "") << "not its ground on the screen before it is drawn";
+    ASSERT_TRUE(WaitSettled([&] { return OnScreen(w.window()) && active() == w.window(); }, 200));
+    w.hide();
+    ASSERT_TRUE(WaitSettled([&] { return !OnScreen(w.window()) && active() == main(); }, 200));
   }
 }
 

@@ -97,7 +97,7 @@ TEST_P(SelectorHandOver, CrossRefShowsTheSuggestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    E2E, SelectorHandOver,
+    Cams, SelectorHandOver,
     ::testing::Values(
         HandOver{"WithAChosenCam", kUltraRow10, "Ultradyne", false, "229/229 477/477 111/111 111 H",
                  LifterType::Hydraulic},

@@ -5,10 +5,18 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+
+#include "app/gui/deck_warning.h"
 #include "camhelp/gui/cam_select.h"
 #include "camhelp/gui/crossref.h"
+#include "dyno/gui/analysis.h"
 #include "e2e_test.h"
+#include "reference_engine.h"
+#include "shop/gui/camtools.h"
+#include "shop/gui/machine_shop.h"
 
 using namespace plemvar;
 
@@ -27,6 +35,85 @@ QPoint QuietSpot(QWidget* tool) {
       if (at == Form1().containerWidget() || qobject_cast<QGroupBox*>(at)) return {x, y};
     }
   return {-1, -1};
+}
+
+// The X windows inside a window of the program, as the X server holds them
+// (asked on a connection of the test's own): their sizes, "" for none.
+std::string XWindowsInside(QWidget* window) {
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  std::string out;
+  if (xcb_connection_has_error(x)) {
+    xcb_disconnect(x);
+    return "(no connection to the X server)";
+  }
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr)) {
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, children[i]), nullptr);
+      out += (out.empty() ? "" : ", ") +
+             (g ? std::to_string(g->width) + "x" + std::to_string(g->height) : std::string("gone"));
+      std::free(g);
+    }
+    std::free(tree);
+  } else {
+    out = "(no such X window)";
+  }
+  xcb_disconnect(x);
+  return out;
+}
+
+// Every control is drawn by Qt inside its window's one X window. Showing a
+// window that stands above the main window, each as the user opens it, gives
+// neither the main window's controls (its menu bar, its client area) nor the
+// shown window's an X window of their own.
+TEST_F(DesktopTest, ShowingAWindowGivesNoControlAnXWindowOfItsOwn) {
+  reference::SetRunInputs(Form1());
+  reference::SetMakers(Form1());
+  Form1().UpdateSum();
+  Form1().frmEnable();
+  ASSERT_EQ(XWindowsInside(main()), "") << "the main window holds X windows before any other window shows";
+  struct Opening {
+    const char* what;
+    std::function<void()> open;
+    std::function<ui::Form&()> form;
+    std::function<void()> close;
+  };
+  const Opening openings[] = {
+      {"Camshaft Selector", [] { Choose(Form1().c().mnuCamSel); }, [] { return std::ref<ui::Form>(CamSelect()); },
+       [] { CamSelect().btnCancel_Click(); }},
+      {"Camshaft Cross Reference", [] { Choose(Form1().c().mnuCrossRef); },
+       [] { return std::ref<ui::Form>(crossref()); }, [] { crossref().btnCancel_Click(); }},
+      {"Camshaft Timing Toolkit", [] { Click(Form1().c().btnCamTime.widget()); },
+       [] { return std::ref<ui::Form>(camtools()); }, [] { camtools().btnCancel_Click(); }},
+      {"Machine Shop", [] { Click(Form1().c().btnCustom.widget()); }, [] { return std::ref<ui::Form>(ms()); },
+       [] { ms().btnCustCancel_Click(); }},
+      {"deck-height warning",
+       [] {
+         Form1().DECK = 8.0f;  // shorter than the short block
+         Form1().CheckDeck();
+       },
+       [] { return std::ref<ui::Form>(warning()); },
+       [] {
+         Form1().DECK = 9.025f;
+         warning().btnWarnOK_Click();
+       }},
+      {"Dyno Run", [] { Click(Form1().c().btnAnalGraph.widget()); }, [] { return std::ref<ui::Form>(analysis()); },
+       [] { analysis().btnReturn_Click(); }},
+  };
+  for (const Opening& o : openings) {
+    SCOPED_TRACE(o.what);
+    o.open();
+    // A window closed rather than hidden is deleted: the guard sees that.
+    const QPointer<QWidget> shown = o.form().window();
+    ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown); }, 300)) << "it did not come up";
+    // Once made, they stay: the first window that makes them is the one named.
+    ASSERT_EQ(XWindowsInside(main()), "") << "X windows inside the main window";
+    EXPECT_EQ(XWindowsInside(shown), "") << "X windows inside the window shown";
+    o.close();
+    ASSERT_TRUE(WaitSettled([&] { return !OnScreen(shown) && active() == main(); }, 300)) << "it did not go";
+    EXPECT_EQ(XWindowsInside(main()), "") << "X windows inside the main window once it went";
+  }
 }
 
 // One click on the maximized main window leaves the tool window above it.
@@ -57,8 +144,7 @@ TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
 }
 
 // A tool window opened again from the menu is on the screen whole, as it
-// draws it: when the user comes back to it at once (it kept its drawing), and
-// after it stayed away long enough to keep nothing drawn.
+// draws it, every time: it kept its drawing while away.
 TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
   ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");
   // A steady text cursor: the pictures compared do not depend on its blink.
@@ -85,11 +171,9 @@ TEST_F(DesktopTest, ToolWindowsShownAgainAreDrawnWhole) {
       EXPECT_EQ(seen, tool->grab().toImage().convertToFormat(seen.format())) << "the screen does not show it whole";
       Click(t.cancel().widget());
       ASSERT_TRUE(WaitSettled([&] { return !OnScreen(tool) && active() == main(); }, 300)) << "Cancel did not hide it";
-      if (opening == 2) {
-        // Put away for good.
-        WaitUntil([&] { return tool->backingStore()->size().width() <= 1; }, ui::putAwayDelayMs() + 30000);
-        EXPECT_LE(tool->backingStore()->size().width(), 1) << "it keeps its picture while away";
-      }
+      // Away from the screen it keeps its picture, to be whole at once when
+      // it comes back.
+      EXPECT_EQ(tool->backingStore()->size(), seen.size()) << "it let its picture go while away";
     }
   }
   QApplication::setCursorFlashTime(flash);

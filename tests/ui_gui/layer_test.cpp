@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QHeaderView>
 #include <QTreeView>
 
 #include "base/bitmap.h"
@@ -504,14 +505,13 @@ TEST_F(LayerTest, PictureOfAHiddenButtonWaitsUntilItShows) {
   EXPECT_NE(tb->icon().pixmap(tb->iconSize()).toImage(), cam);
 }
 
-// A window the user goes back and forth to keeps its drawing: hidden and
-// shown again it is on the screen at once, whole, as it was, and it keeps its
-// drawing for as long as it is shown. A window put away for good (it stays
-// away past the delay) keeps nothing drawn: its own picture and the style's
-// kept button faces go, and shown again it is drawn whole. The pictures of
-// the buttons are the program's and stay: a button going back to a look it
-// had shows the very picture it had, not one decoded again.
-TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
+// A window the user goes back to keeps its drawing, however long it stayed
+// away: hidden and shown again it is on the screen at once, whole, as it was.
+// A window closed keeps nothing drawn, whether it was on the screen or hidden
+// when it closed: its own picture and the style's kept button faces go. The
+// pictures of the buttons are the program's and stay: a button going back to
+// a look it had shows the very picture it had, not one decoded again.
+TEST_F(LayerTest, AHiddenWindowKeepsItsDrawingAndAClosedOneLetsItGo) {
   Probe& p = ui::formInstance<Probe>();
   p.show();
   p.c->pic.setPicture("cam.bmp");
@@ -528,42 +528,51 @@ TEST_F(LayerTest, AWindowLeavingTheScreenKeepsNothingDrawn) {
   const auto drawing = [&] { return p.window()->backingStore()->size(); };
   const QSize whole = drawing();
   ASSERT_GT(whole.width(), 1);
-
-  // A window loaded but never shown lets nothing go when hidden.
-  QPixmapCache::insert("kept-face", QPixmap(8, 8));
-  ui::formInstance<Other>().hide();
   QPixmap kept;
-  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
 
-  // Back and forth: the window keeps all it drew, and shown again before the
-  // delay is over it keeps it past the delay too.
-  p.hide();
-  EXPECT_EQ(drawing(), whole) << "it let its drawing go as it left";
-  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
-  p.show();
-  processEvents();
-  EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
-  QTest::qWait(ui::putAwayDelayMs() + 500);
-  EXPECT_EQ(drawing(), whole) << "it let its drawing go while on the screen";
-  EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+  // A window loaded but never shown lets nothing go, hidden or closed.
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closed" : "hidden");
+    QPixmapCache::insert("kept-face", QPixmap(8, 8));
+    Other& never = ui::formInstance<Other>();
+    close ? never.close() : never.hide();
+    EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+  }
 
-  // Put away for good.
-  p.hide();
-  QElapsedTimer waited;
-  waited.start();
-  while (drawing().width() > 1 && waited.elapsed() < ui::putAwayDelayMs() + 30000) QTest::qWait(20);
-  EXPECT_LE(drawing().width(), 1) << "it kept its drawing away from the screen";
-  EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
+  // Back and forth: away from the screen the window keeps all it drew, and
+  // shown again it is on the screen as it was.
+  for (int away = 1; away <= 2; ++away) {
+    SCOPED_TRACE("away " + std::to_string(away));
+    p.hide();
+    processEvents();
+    EXPECT_EQ(drawing(), whole) << "it let its drawing go away from the screen";
+    EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+    p.show();
+    processEvents();
+    EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
+  }
+
+  // Closed, from the screen or hidden: it lets its drawing go at once.
+  for (const bool hiddenFirst : {false, true}) {
+    SCOPED_TRACE(hiddenFirst ? "hidden, then closed" : "closed from the screen");
+    p.show();
+    p.c->pic.setPicture("carb.bmp");
+    processEvents();
+    EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
+    QPixmapCache::insert("kept-face", QPixmap(8, 8));
+    if (hiddenFirst) {
+      p.hide();
+      processEvents();
+      EXPECT_TRUE(QPixmapCache::find("kept-face", &kept));
+    }
+    p.close();
+    EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
+  }
   p.show();
-  processEvents();
-  EXPECT_EQ(screen->grabWindow(p.window()->winId()).toImage(), before);
   p.c->pic.setPicture("cam.bmp");
+  tb = qobject_cast<QToolButton*>(p.c->pic.widget());
+  ASSERT_NE(tb, nullptr);
   EXPECT_EQ(tb->icon().pixmap(tb->iconSize()).cacheKey(), cam);
-
-  // Closed from the screen, it lets go too.
-  QPixmapCache::insert("kept-face", QPixmap(8, 8));
-  p.close();
-  EXPECT_FALSE(QPixmapCache::find("kept-face", &kept));
 }
 
 // The program's pictures, read straight from their bitmap files, are the
@@ -685,16 +694,21 @@ TEST_F(LayerTest, FileDialogsShowEveryColumnWhole) {
   struct Case {
     ui::FileDialogKind kind;
     const char* title;
+    // The last column fills what the view leaves it (a look a dialog can
+    // bring back from the user's settings) instead of keeping its own width.
+    bool lastFills;
   };
-  for (const Case& c : {Case{ui::FileDialogKind::Open, ""}, Case{ui::FileDialogKind::Save, ""},
-                        Case{ui::FileDialogKind::Open, "Delete"}}) {
-    SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title);
+  for (const Case& c : {Case{ui::FileDialogKind::Open, "", false}, Case{ui::FileDialogKind::Save, "", false},
+                        Case{ui::FileDialogKind::Open, "Delete", false}, Case{ui::FileDialogKind::Save, "", true}}) {
+    SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title +
+                 (c.lastFills ? ", the last column filling the view" : ""));
     const ui::FileDialogCall call{c.kind, c.title, "engines(*.plm)|*.plm", dir.path().toStdString(), "", ""};
     const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(call, nullptr);
     ASSERT_NE(dialog, nullptr);
     dialog->setViewMode(QFileDialog::Detail);  // whatever the user chose last time
     QTreeView* view = dialogcolumns::DetailView(dialog.get());
     ASSERT_NE(view, nullptr);
+    view->header()->setStretchLastSection(c.lastFills);
     dialog->show();
     // The files arrive from the disk a little later.
     QElapsedTimer waited;
