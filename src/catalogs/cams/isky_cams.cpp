@@ -2,12 +2,15 @@
 // big-block Chevy and big Ford lists carry many of the same grinds, as do the
 // small-block Chevy and Mopar lists. The small-block Chevy list names one solid
 // grind twice, and the 351-400 list keeps one lobe separation as the maker prints it.
-
+//
 // The maker's own list rows are the first and last row of each list, the grinds
 // four lists share and the rows its catalog singles out; every other row is a
 // typical grind of ours, within the maker's counts, bounds and order, to be
 // swapped for the maker's own rows when they are known.
 // tests/catalogs/cam_rows_printed_isky.h names the maker's rows by place.
+//
+// Written by tools/camrows from tools/camrows/isky.rows: change that file
+// and write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -9,8 +9,11 @@
 // 20-22; Ford 351W 0-1, 3-5, 9-11, 13-14; Ford 351-400 0, 2, 6, 9, 11, 20;
 // Ford FE block 0-2, 6, 8, 10-11, 15, 21; Ford 429-460 0-1, 3, 5, 7-9, 11,
 // 15-16, 19, 23; Mopar A block 0, 2-3, 5, 7-11, 15-16, 19; Mopar B/RB 0, 2-3,
-// 5-7, 9-10, 18-19. Every other row is a typical row of ours for this make,
-// to be replaced by the maker's own when known.
+// 5-7, 9-10, 18-19. Every other row is a typical row of ours for this make, to
+// be replaced by the maker's own when known.
+//
+// Written by tools/camrows from tools/camrows/lunati.rows: change that file
+// and write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 
