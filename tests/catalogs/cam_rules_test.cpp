@@ -1,11 +1,12 @@
 // Cam rows an engine builder would believe. The rows the makers print are
-// what they are; the typical rows we supply between them follow six rules of
+// what they are; the typical rows we supply between them follow seven rules of
 // real grinds, over every list of every cam make:
 //   lift follows duration, also from one row of ours to the next; rollers lift
 //   no less than flat tappets; the longer lobe lifts more; short cams sit on
 //   wide lobe separations, within each lifter group and over the whole make;
 //   lifts do not pile up at one figure while durations grow; lifts are rounded
-//   as makers round them.
+//   as makers round them; and each make grinds single-pattern cams about as
+//   often in our rows as in its own.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
 // in cam_rows_printed_*.h and cam_rows_kept.h.
@@ -281,6 +282,26 @@ std::vector<std::string> LiftsRoundedLikeMakers(std::string_view make) {
   return {std::string(make) + ": " + std::to_string(round) + " of " + std::to_string(figures) + " end in 0"};
 }
 
+// R7: a make grinds single-pattern cams (one duration for both lobes) about
+// as often in our rows as in its own: with 20 or more printed list rows, the
+// share of single-pattern rows among ours lies within 15 points of the share
+// among the printed ones. Every list row counts, a text in several lists once
+// in each.
+std::vector<std::string> SinglePatternAsOftenAsPrinted(std::string_view make) {
+  int printed = 0, printedSingle = 0, ours = 0, oursSingle = 0;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g)) {
+      (r.printed ? printed : ours) += 1;
+      (r.printed ? printedSingle : oursSingle) += r.intDur == r.exhDur;
+    }
+  if (printed < 20 || ours == 0) return {};
+  const double printedShare = 100.0 * printedSingle / printed, ourShare = 100.0 * oursSingle / ours;
+  if (std::abs(ourShare - printedShare) <= 15) return {};
+  return {std::string(make) + ": " + std::to_string(oursSingle) + " of " + std::to_string(ours) +
+          " of ours single-pattern (" + std::to_string(ourShare) + " %), " + std::to_string(printedSingle) + " of " +
+          std::to_string(printed) + " printed (" + std::to_string(printedShare) + " %)"};
+}
+
 void ExpectEveryCheckedMake(std::vector<std::string> (*rule)(std::string_view)) {
   for (const CamMake& make : camMakes()) EXPECT_EQ(rule(make.caption), std::vector<std::string>{}) << make.caption;
 }
@@ -302,3 +323,5 @@ TEST(CatalogsCamRules, ShortCamsOnWideLobeSeparationsOverEachMake) { ExpectEvery
 TEST(CatalogsCamRules, NoLiftsPiledUpWhileDurationsGrow) { ExpectEveryCheckedMake(NoLiftsPiledUp); }
 
 TEST(CatalogsCamRules, LiftsRoundedLikeMakers) { ExpectEveryCheckedMake(LiftsRoundedLikeMakers); }
+
+TEST(CatalogsCamRules, SinglePatternAsOftenAsTheMakersOwn) { ExpectEveryCheckedMake(SinglePatternAsOftenAsPrinted); }
