@@ -1,0 +1,680 @@
+// Writes the piston table sources (src/catalogs/pistons/*_pistons.cpp) from
+// the repository's own files:
+//
+//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
+//       "    given" where a row of the maker's own list stands and
+//       "    ours <bore> <height> <dome>" for each typical piston of ours;
+//   tests/catalogs/piston_makers_rows.h   the maker's own rows at their places;
+//   tests/catalogs/<make>_pistons_test.cpp  each block's stated ratio span.
+//
+// Every block is one engine: its typical pistons quote the compression ratio
+// the program's own formula gives for the build each is made for (the stroke
+// its compression height suits with a rod the catalog lists, the engine type's
+// gasket) with one chamber for the whole block. The chamber is fitted so that
+// the block's stated ratio span holds and the maker's own rows are met as
+// closely as the span allows; a stated end of the span that no piston of the
+// block reaches is quoted by the one typical piston nearest to it.
+//
+//   pistonrows <repository> <output folder> [--report]
+//
+// writes <output folder>/<make>_pistons.cpp for every make; --report prints
+// each block's chamber and each make's pairs of pistons as read back.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/engine_combination.h"
+#include "app/engine_types.h"
+#include "base/numtext.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "pickers/rod_catalog.h"
+
+namespace fs = std::filesystem;
+using namespace plemvar;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::cerr << "pistonrows: " << what << '\n';
+  std::exit(1);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail("cannot read " + path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// ---- The maker's own rows and the stated spans --------------------------------
+
+struct GivenRows {
+  std::string caption;                                          // the make's caption
+  std::map<std::pair<std::size_t, std::size_t>, std::string> at;  // (block, row) -> text
+  std::vector<std::size_t> blockSizes;
+};
+
+// tests/catalogs/piston_makers_rows.h, by the name of the make's table function.
+std::map<std::string, GivenRows> ReadGivenRows(const fs::path& repo) {
+  const std::string text = ReadFile(repo / "tests/catalogs/piston_makers_rows.h");
+  std::map<std::string, GivenRows> byId;  // by the name inside kXxxMakersRows
+  const std::regex rowsRe(R"(inline constexpr MakersPistonRow k(\w+)MakersRows\[\] = \{([^;]*)\};)");
+  const std::regex rowRe(R"(\{(\d+), (\d+), \"([^\"]*)\"\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), rowsRe), end; it != end; ++it) {
+    GivenRows& g = byId[(*it)[1]];
+    const std::string body = (*it)[2];
+    for (std::sregex_iterator r(body.begin(), body.end(), rowRe); r != end; ++r)
+      g.at[{std::stoul((*r)[1]), std::stoul((*r)[2])}] = (*r)[3];
+  }
+  const std::regex sizesRe(R"(inline constexpr std::size_t k(\w+)BlockSizes\[\] = \{([^}]*)\};)");
+  for (std::sregex_iterator it(text.begin(), text.end(), sizesRe), end; it != end; ++it) {
+    std::stringstream s((*it)[2].str());
+    std::string n;
+    while (std::getline(s, n, ',')) byId[(*it)[1]].blockSizes.push_back(std::stoul(n));
+  }
+  std::map<std::string, GivenRows> byFunction;
+  const std::regex listRe(R"(\{\"([^\"]+)\", &piston_tables::(\w+), k(\w+)BlockSizes, k\w+MakersRows\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), listRe), end; it != end; ++it) {
+    GivenRows g = byId.at((*it)[3]);
+    g.caption = (*it)[1];
+    byFunction[(*it)[2]] = g;
+  }
+  if (byFunction.size() != 15) Fail("piston_makers_rows.h: expected the fifteen makes");
+  return byFunction;
+}
+
+// The text of the brace group that opens at `open`, without its braces.
+std::string BraceGroup(const std::string& text, std::size_t open, std::size_t* after = nullptr) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '{') ++depth;
+    if (text[i] == '}' && --depth == 0) {
+      if (after) *after = i + 1;
+      return text.substr(open + 1, i - open - 1);
+    }
+  }
+  Fail("unbalanced braces");
+}
+
+// The top-level items of a brace group's text, split at the commas outside
+// braces and brackets.
+std::vector<std::string> TopLevelItems(const std::string& text) {
+  std::vector<std::string> items;
+  int depth = 0;
+  std::string item;
+  for (char c : text) {
+    if (c == '{' || c == '(') ++depth;
+    if (c == '}' || c == ')') --depth;
+    if (c == ',' && depth == 0) {
+      items.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  if (item.find_first_not_of(" \n") != std::string::npos) items.push_back(item);
+  return items;
+}
+
+struct Span {
+  double lo = 0, hi = 0;
+  bool stated = false;
+};
+
+// The ratio span each block of a make states, as its test's ExpectPistonBlocks
+// lists it: the fifth item of a positional entry or the ".ratio" of a named one.
+std::vector<Span> ReadStatedSpans(const fs::path& test) {
+  std::vector<Span> spans;
+  if (!fs::exists(test)) return spans;
+  const std::string text = ReadFile(test);
+  const std::size_t call = text.find("ExpectPistonBlocks(");
+  if (call == std::string::npos) return spans;
+  const std::size_t open = text.find(", {", call);
+  for (const std::string& entry : TopLevelItems(BraceGroup(text, open + 2))) {
+    const std::size_t first = entry.find('{');
+    if (first == std::string::npos) continue;
+    const std::string inner = BraceGroup(entry, first);
+    Span s;
+    std::string ratio;
+    const std::size_t named = inner.find(".ratio");
+    if (named != std::string::npos) {
+      ratio = BraceGroup(inner, inner.find('{', named));
+    } else {
+      const auto items = TopLevelItems(inner);
+      if (items.size() >= 5) ratio = BraceGroup(items[4], items[4].find('{'));
+    }
+    if (!ratio.empty()) {
+      const auto ends = TopLevelItems(ratio);
+      s = {LeadingValue(ends.at(0)), LeadingValue(ends.at(1)), true};
+    }
+    spans.push_back(s);
+  }
+  return spans;
+}
+
+// ---- The builds ----------------------------------------------------------------
+
+std::string_view EngineKey(const std::string& name) {
+  namespace k = engine_keys;
+  static const std::map<std::string, std::string_view> keys = {
+      {"SBChevySmallJournal", k::SBChevySmallJournal}, {"SBChevyBigJournal", k::SBChevyBigJournal},
+      {"BBChevyCastIron", k::BBChevyCastIron},         {"BBChevyAluminum", k::BBChevyAluminum},
+      {"Ford289_302", k::Ford289_302},                 {"Ford351W", k::Ford351W},
+      {"Ford351_400", k::Ford351_400},                 {"FordFE", k::FordFE},
+      {"Ford429_460", k::Ford429_460},                 {"MoparA", k::MoparA},
+      {"MoparB", k::MoparB},                           {"MoparRB", k::MoparRB}};
+  const auto it = keys.find(name);
+  if (it == keys.end()) Fail("unknown engine key k::" + name);
+  return it->second;
+}
+
+// The engine type keys a block's selector names, in order.
+std::vector<std::string_view> SelectorKeys(const std::string& selector) {
+  namespace k = engine_keys;
+  if (selector.starts_with("ForSBChevy(")) return {k::SBChevySmallJournal, k::SBChevyBigJournal};
+  if (selector.starts_with("ForBBChevy(")) return {k::BBChevyCastIron, k::BBChevyAluminum};
+  if (selector.starts_with("ForMoparBRB(")) return {k::MoparB, k::MoparRB};
+  std::vector<std::string_view> keys;
+  const std::regex keyRe(R"(k::(\w+))");
+  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it)
+    keys.push_back(EngineKey((*it)[1]));
+  if (keys.empty()) Fail("no engine key in " + selector);
+  return keys;
+}
+
+// A typical chamber of each engine type's stock heads, cc: where the block's
+// fitted chamber starts from.
+double TypicalChamber(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
+  if (key == k::Ford289_302) return 58;
+  if (key == k::Ford351W) return 60;
+  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
+  if (key == k::FordFE) return 72;
+  if (key == k::MoparA) return 65;
+  if (key == k::MoparB) return 80;
+  if (key == k::MoparRB) return 84;
+  return 64;  // small-block Chevy
+}
+
+EngineCombination StockBlock(std::string_view key, float bore, float stroke) {
+  EngineCombination e;
+  e.enginetype = std::string(key);
+  e.BORE = bore;
+  e.STROKE = stroke;
+  ApplyEngineTypeDefaults(e);
+  return e;
+}
+
+// The engine type's head gasket; the small-block Chevy's is its stock gasket
+// of the nearest stock bore.
+float TypicalGasket(std::string_view key, float bore, float stroke) {
+  EngineCombination e = StockBlock(key, bore, stroke);
+  if (key == engine_keys::SBChevySmallJournal || key == engine_keys::SBChevyBigJournal) {
+    float nearest = 3.875f;
+    for (float stock : {4.0f, 4.125f})
+      if (std::abs(bore - stock) < std::abs(bore - nearest)) nearest = stock;
+    e = StockBlock(key, nearest, stroke);
+  }
+  return e.GASKET;
+}
+
+// The build a piston of a block is made for, but its chamber: the block's first
+// engine type with its gasket, the piston at the deck, and the stroke its
+// compression height suits: of the rods listed for the block's types, the one
+// that puts the piston at the deck with a stroke nearest the type's middle
+// stock stroke (a stroke no listed rod reaches is taken at most a quarter inch
+// below the shortest stock stroke and half an inch above the longest).
+EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
+  std::vector<float> listed;
+  for (std::string_view key : keys)
+    for (std::string_view row : BoreStrokeRows(key)) listed.push_back(static_cast<float>(ColumnValue(row, 20, 24)));
+  std::sort(listed.begin(), listed.end());
+  const double ref = listed[listed.size() / 2];
+  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
+  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
+  for (std::string_view key : keys) {
+    std::vector<float> rods;
+    for (const PickerMake& make : RodMakes())
+      for (std::string_view row : RodRows(make.caption, key)) rods.push_back(static_cast<float>(ColumnValue(row, 3, 7)));
+    std::sort(rods.begin(), rods.end());
+    for (float r : rods) {
+      const double s = 2 * (deck - height - r);
+      if (std::abs(s - ref) < miss - 1e-9) {
+        miss = std::abs(s - ref);
+        stroke = s;
+        rod = r;
+      }
+    }
+  }
+  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
+  EngineCombination e;
+  e.enginetype = std::string(keys[0]);
+  e.BORE = bore;
+  e.STROKE = static_cast<float>(stroke);
+  e.CID = ComputeCID(e.BORE, e.STROKE);
+  e.ROD = static_cast<float>(rod);
+  e.CH = height;
+  e.DECK = static_cast<float>(height + rod + stroke / 2);
+  e.GASKET = TypicalGasket(keys[0], bore, e.STROKE);
+  e.VOLP = dome;
+  return e;
+}
+
+// The program's compression ratio of a build with a chamber of `chamber` cc
+// (tenths of a cc, as a head row gives it).
+double RatioWithChamber(EngineCombination e, int chamberTenths) {
+  e.HEAD = SignedText(chamberTenths / 10.0);
+  return ComputeCompressionRatio(e).ratio;
+}
+
+// A ratio in tenths, and back as the text a row shows ("10.2").
+int Tenths(double ratio) { return static_cast<int>(std::floor(ratio * 10 + 0.5)); }
+std::string TenthsText(int tenths) {
+  return Columns(SignedText(tenths / 10), 2, 9) + "." + Columns(SignedText(tenths % 10), 2, 2);
+}
+
+// ---- Reading a pair of pistons back ----------------------------------------------
+
+// Two pistons of one bore and compression height, their domes 4 cc or more
+// apart, read as one engine: the dome difference over the difference of
+// 1 / (ratio - 1) is its swept volume, each printed ratio taken as anything
+// within 0.05 of it. True when some reading gives a stroke of 2.5 to 5.0 in.
+bool ReadsAsOneEngine(double bore, double domeA, double ratioA, double domeB, double ratioB) {
+  if (domeA < domeB) {
+    std::swap(domeA, domeB);
+    std::swap(ratioA, ratioB);
+  }
+  const auto u = [](double r) { return 1 / (r - 1); };
+  const double most = u(ratioB - 0.05) - u(ratioA + 0.05);
+  const double least = u(ratioB + 0.05) - u(ratioA - 0.05);
+  if (!(most > 0)) return false;
+  const double area = 3.1415926 * bore * bore / 4;
+  const double cubicInches = 0.06102 * (domeA - domeB);
+  const double shortest = cubicInches / most / area;
+  const double longest = least > 0 ? cubicInches / least / area : std::numeric_limits<double>::infinity();
+  return shortest <= 5.0 && longest >= 2.5;
+}
+
+// ---- The tables ------------------------------------------------------------------
+
+struct Row {
+  bool given = false;
+  std::string text;                 // as written (given rows: as the maker lists it)
+  std::string boreText, heightText, domeText;  // ours: as the data file gives them
+  float bore = 0, height = 0, dome = 0;
+  std::optional<double> shown;      // the ratio the row shows, read back
+  EngineCombination build;          // the build it is made for, but the chamber
+  double typical = 0;               // its ratio with the engine type's typical chamber
+  double model = 0;                 // its ratio with the block's chamber
+  int tenths = 0;                   // the ratio it quotes, in tenths
+  std::string note;                 // why it quotes another ratio than its build's
+};
+
+struct Block {
+  std::string array;  // kBlockN
+  std::vector<std::string_view> keys;
+  std::vector<Row> rows;
+  Span span;
+  int chamberTenths = 0;
+  std::vector<std::size_t> endRows;  // rows of ours quoting a stated end their build does not reach
+};
+
+struct Make {
+  std::string stem;      // "ross" of ross.txt and ross_pistons.cpp
+  std::string function;  // "Ross"
+  std::string caption;
+  std::vector<std::string> lines;  // the data file
+  std::vector<Block> blocks;
+};
+
+std::string StandardRow(const std::string& bore, const std::string& height, const std::string& dome, int tenths) {
+  const std::string ratio = TenthsText(tenths);
+  return " " + bore + "     " + height + "    " + std::string(5 - std::min<std::size_t>(5, dome.size()), ' ') + dome +
+         "cc" + std::string(9 - std::min<std::size_t>(9, ratio.size()), ' ') + ratio + ":1";
+}
+
+Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::string, GivenRows>& given) {
+  Make make;
+  make.stem = data.stem().string();
+  make.lines = SplitLines(ReadFile(data));
+  const std::string all = ReadFile(data);
+  std::smatch m;
+  if (!std::regex_search(all, m, std::regex(R"(std::span<const PistonBlock> (\w+)\(\) \{ return kBlocks; \})")))
+    Fail(data.string() + ": no table function");
+  make.function = m[1];
+  const GivenRows& g = given.at(make.function);
+  make.caption = g.caption;
+
+  // The selectors, in block order.
+  const std::size_t table = all.find("constexpr PistonBlock kBlocks[] = {");
+  const std::string entries = BraceGroup(all, all.find('{', table));
+  std::map<std::string, std::string> selectorOf;
+  for (const std::string& entry : TopLevelItems(entries)) {
+    const std::size_t open = entry.find('{');
+    if (open == std::string::npos) continue;
+    const auto parts = TopLevelItems(BraceGroup(entry, open));
+    std::string selector = parts.at(0);
+    selector.erase(0, selector.find_first_not_of(" \n"));
+    std::string array = parts.at(1);
+    array.erase(std::remove_if(array.begin(), array.end(), [](char c) { return c == ' ' || c == '\n'; }), array.end());
+    selectorOf[array] = selector;
+  }
+
+  Block* block = nullptr;
+  for (const std::string& line : make.lines) {
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      make.blocks.emplace_back();
+      block = &make.blocks.back();
+      block->array = line.substr(27, line.find('[') - 27);
+      block->keys = SelectorKeys(selectorOf.at(block->array));
+      continue;
+    }
+    if (line == "};") block = nullptr;
+    if (!block || !line.starts_with("    ")) continue;
+    Row r;
+    const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
+    if (line == "    given") {
+      const auto it = g.at.find({b, i});
+      if (it == g.at.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
+                                 std::to_string(i));
+      r.given = true;
+      r.text = it->second;
+    } else if (line.starts_with("    ours ")) {
+      std::stringstream s(line.substr(9));
+      s >> r.boreText >> r.heightText >> r.domeText;
+      if (r.domeText.empty()) Fail(data.string() + ": " + line);
+      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+    } else {
+      Fail(data.string() + ": " + line);
+    }
+    const PistonRowFields f = readPistonRow(r.text);
+    r.bore = f.PistonBore;
+    r.height = f.CompHeight;
+    r.dome = f.DomeVolume;
+    if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
+      r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
+    r.build = BuildFor(block->keys, r.bore, r.height, r.dome);
+    r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
+    // One gasket for the whole block: the engine type's at the block's first bore.
+    r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
+    block->rows.push_back(r);
+  }
+  if (make.blocks.size() != g.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
+  for (std::size_t b = 0; b < make.blocks.size(); ++b)
+    if (make.blocks[b].rows.size() != g.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
+  const std::vector<Span> spans = ReadStatedSpans(repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp"));
+  for (std::size_t b = 0; b < make.blocks.size() && b < spans.size(); ++b) make.blocks[b].span = spans[b];
+  if (std::getenv("PISTONROWS_DEBUG")) for (const Span& s : spans) std::cerr << make.stem << " span " << s.lo << "-" << s.hi << " " << s.stated << "\n";
+  return make;
+}
+
+// ---- One engine per block -----------------------------------------------------------
+
+bool Ours(const Row& r) { return !r.given; }
+bool Shows(const Row& r) { return r.given ? r.shown.has_value() : true; }
+double Shown(const Row& r) { return r.given ? *r.shown : r.tenths / 10.0; }
+
+// What a block's rows, as quoted, break of the rules every typical row keeps:
+// more dome or more bore never quotes less, 10 cc more dome quotes at least
+// 0.03 points a cc more, two of ours of one bore and dome never differ by more
+// than 2.5 points, of two of ours the one whose build gives 1.5 points more
+// never quotes 0.3 less; and the pairs that do not read as one engine.
+struct Breaks {
+  int rules = 0;
+  int pairs = 0;       // pairs of one bore and height, domes 4 cc or more apart, one of ours
+  int notOneEngine = 0;
+};
+Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr) {
+  Breaks br;
+  const auto tell = [&](std::size_t a, std::size_t b, const char* rule) {
+    if (what) what->push_back(std::string(rule) + " #" + std::to_string(a) + " #" + std::to_string(b));
+  };
+  const auto& rows = block.rows;
+  for (std::size_t a = 0; a < rows.size(); ++a) {
+    for (std::size_t b = a + 1; b < rows.size(); ++b) {
+      const Row& x = rows[a];
+      const Row& y = rows[b];
+      if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
+      const double px = Shown(x), py = Shown(y);
+      if (x.bore == y.bore && x.height == y.height) {
+        const Row& more = x.dome > y.dome ? x : y;
+        const Row& less = x.dome > y.dome ? y : x;
+        const double pm = Shown(more), pl = Shown(less);
+        const double cc = static_cast<double>(more.dome) - less.dome;
+        if (cc > 0 && pm < pl) ++br.rules, tell(a, b, "less for more dome");
+        if (cc >= 10 - 1e-4 && pm - pl < 0.03 * cc - 1e-9) ++br.rules, tell(a, b, "too little for more dome");
+        if (cc >= 4 - 1e-4) {
+          ++br.pairs;
+          if (!ReadsAsOneEngine(x.bore, x.dome, px, y.dome, py)) ++br.notOneEngine, tell(a, b, "not one engine");
+        }
+      }
+      if (x.height == y.height && x.dome == y.dome && x.bore != y.bore) {
+        const bool xBigger = x.bore > y.bore;
+        if ((xBigger && px < py) || (!xBigger && py < px)) ++br.rules, tell(a, b, "less for more bore");
+      }
+      if (Ours(x) && Ours(y)) {
+        if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > 2.5 + 1e-9) ++br.rules, tell(a, b, "height");
+        if ((x.typical > y.typical + 1.5 && px < py - 0.3 - 1e-9) || (y.typical > x.typical + 1.5 && py < px - 0.3 - 1e-9))
+          ++br.rules, tell(a, b, "against the build");
+      }
+    }
+  }
+  return br;
+}
+
+// The ratios a block quotes with a chamber: each row of ours its build's,
+// rounded to a tenth; a row beyond the stated span at the span's end; a stated
+// end no row reaches quoted by the row of ours nearest to it. Returns the rows
+// moved off their build's ratio, or -1 when no row is left to quote an end.
+int QuoteWithChamber(Block& block, int chamberTenths) {
+  block.chamberTenths = chamberTenths;
+  block.endRows.clear();
+  int moved = 0;
+  for (Row& r : block.rows) {
+    r.note.clear();
+    if (!Ours(r)) continue;
+    r.model = RatioWithChamber(r.build, chamberTenths);
+    r.tenths = Tenths(r.model);
+  }
+  if (!block.span.stated) return 0;
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  for (Row& r : block.rows) {
+    if (!Ours(r) || (r.tenths >= lo && r.tenths <= hi)) continue;
+    r.tenths = std::clamp(r.tenths, lo, hi);
+    r.note = "beyond";
+    ++moved;
+  }
+  // A row of ours never quotes less than a row of the maker's own with less
+  // dome or bore, nor more than one with more.
+  for (Row& r : block.rows) {
+    if (!Ours(r)) continue;
+    int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    for (const Row& g : block.rows) {
+      if (!g.given || !g.shown) continue;
+      const bool samePiston = g.bore == r.bore && g.height == r.height;
+      const bool sameTop = g.height == r.height && g.dome == r.dome;
+      const int gt = Tenths(*g.shown);
+      if ((samePiston && g.dome > r.dome) || (sameTop && g.bore > r.bore)) most = std::min(most, gt);
+      if ((samePiston && g.dome < r.dome) || (sameTop && g.bore < r.bore)) least = std::max(least, gt);
+    }
+    if (least > most) continue;
+    const int bounded = std::clamp(r.tenths, least, most);
+    if (bounded == r.tenths) continue;
+    r.tenths = bounded;
+    if (r.note.empty()) ++moved;
+    r.note = "by the maker's own";
+  }
+  for (const int end : {hi, lo}) {
+    bool reached = false;
+    for (const Row& r : block.rows)
+      if (Shows(r) && std::abs(Shown(r) - end / 10.0) < 1e-9) reached = true;
+    if (reached) continue;
+    std::size_t best = block.rows.size();
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
+      const Row& r = block.rows[i];
+      if (!Ours(r) || !r.note.empty()) continue;
+      if (best == block.rows.size() || std::abs(r.model - end / 10.0) < std::abs(block.rows[best].model - end / 10.0))
+        best = i;
+    }
+    if (best == block.rows.size()) return -1;  // every row of ours is moved already
+    block.rows[best].tenths = end;
+    block.rows[best].note = end == hi ? "highest" : "lowest";
+    block.endRows.push_back(best);
+    ++moved;
+  }
+  return moved;
+}
+
+// The chamber, in tenths of a cc, with which the block's rows of ours break no
+// rule, need the fewest rows moved off their build's ratio, read as one engine
+// in the most pairs, and come nearest the maker's own rows.
+void FitChamber(Block& block) {
+  bool any = false;
+  for (const Row& r : block.rows) any = any || Ours(r);
+  if (!any) return;
+  double maxDome = -1e9;
+  for (const Row& r : block.rows) maxDome = std::max<double>(maxDome, r.dome);
+  const int typical = static_cast<int>(TypicalChamber(block.keys[0]) * 10);
+  double bestScore = std::numeric_limits<double>::max();
+  int best = typical;
+  for (int c = std::max(50, static_cast<int>((maxDome + 8) * 10)); c <= 3000; ++c) {
+    const int moved = QuoteWithChamber(block, c);
+    if (moved < 0) continue;
+    int beyond = 0;
+    for (const Row& r : block.rows) beyond += r.note == "beyond";
+    const Breaks br = BreaksOf(block);
+    double fit = 0;
+    for (const Row& r : block.rows) {
+      if (!r.given || !r.shown) continue;
+      const double d = RatioWithChamber(r.build, c) - *r.shown;
+      fit += d * d;
+    }
+    const double score = br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 10 + fit +
+                         std::abs(c - typical) * 1e-6;
+    if (score < bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  if (QuoteWithChamber(block, best) < 0) Fail("no chamber quotes the stated span of " + block.array);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Written(const Make& make) {
+  std::string out;
+  std::size_t b = 0, i = 0;
+  bool inBlock = false;
+  for (std::size_t n = 0; n < make.lines.size(); ++n) {
+    const std::string& line = make.lines[n];
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      inBlock = true;
+      i = 0;
+    } else if (inBlock && line == "};") {
+      inBlock = false;
+      ++b;
+    } else if (inBlock && line.starts_with("    ")) {
+      const Row& r = make.blocks[b].rows[i++];
+      out += "    \"" + (r.given ? r.text : StandardRow(r.boreText, r.heightText, r.domeText, r.tenths)) + "\",";
+      if (n + 1 < make.lines.size()) out += '\n';
+      continue;
+    }
+    out += line;
+    if (n + 1 < make.lines.size()) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) Fail("usage: pistonrows <repository> <output folder> [--report]");
+  const fs::path repo = argv[1], out = argv[2];
+  const bool report = argc > 3 && std::string_view(argv[3]) == "--report";
+  const auto given = ReadGivenRows(repo);
+  std::vector<fs::path> data;
+  for (const auto& entry : fs::directory_iterator(repo / "tools/pistonrows/pistons"))
+    if (entry.path().extension() == ".txt") data.push_back(entry.path());
+  std::sort(data.begin(), data.end());
+  std::vector<Make> makes;
+  for (const fs::path& d : data) makes.push_back(ReadMake(repo, d, given));
+  for (Make& make : makes)
+    for (Block& block : make.blocks) FitChamber(block);
+
+  std::set<std::string> texts;
+  std::size_t rows = 0;
+  for (Make& make : makes)
+    for (Block& block : make.blocks)
+      for (Row& r : block.rows) {
+        if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+        texts.insert(r.text);
+        ++rows;
+      }
+  if (report) {
+    std::cout << rows << " rows, " << texts.size() << " texts\n";
+    for (const Make& make : makes) {
+      int pairs = 0, off = 0, rules = 0;
+      for (std::size_t b = 0; b < make.blocks.size(); ++b) {
+        const Block& block = make.blocks[b];
+        std::vector<std::string> what;
+        const Breaks br = BreaksOf(block, &what);
+        pairs += br.pairs;
+        off += br.notOneEngine;
+        rules += br.rules;
+        if (block.chamberTenths == 0) continue;
+        std::cout << "  " << make.caption << " block " << b << ": chamber " << block.chamberTenths / 10.0 << " (typical "
+                  << TypicalChamber(block.keys[0]) << "), pairs " << br.pairs << " off " << br.notOneEngine << " rules "
+                  << br.rules;
+        for (std::size_t i = 0; i < block.rows.size(); ++i)
+          if (!block.rows[i].note.empty())
+            std::cout << " [#" << i << ' ' << block.rows[i].note << ' ' << block.rows[i].model << "->"
+                      << block.rows[i].tenths / 10.0 << ']';
+        std::cout << '\n';
+        for (const std::string& w : what) std::cout << "      " << w << '\n';
+      }
+      std::cout << make.caption << ": " << pairs << " pairs, " << off << " not one engine ("
+                << (pairs ? 100.0 * off / pairs : 0) << " %), rule breaks " << rules << '\n';
+    }
+  }
+  fs::create_directories(out);
+  for (const Make& make : makes) {
+    std::ofstream f(out / (make.stem + "_pistons.cpp"), std::ios::binary);
+    f << Written(make);
+    if (!f) Fail("cannot write " + (out / (make.stem + "_pistons.cpp")).string());
+  }
+  return 0;
+}
