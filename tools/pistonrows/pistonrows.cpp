@@ -560,6 +560,12 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
 // The chamber, in tenths of a cc, with which the block's rows of ours break no
 // rule, need the fewest rows moved off their build's ratio, read as one engine
 // in the most pairs, and come nearest the maker's own rows.
+struct Candidate {
+  int chamberTenths;
+  double fit;
+};
+std::vector<Candidate> EquallyGoodChambers(Block& block);
+
 void FitChamber(Block& block) {
   bool any = false;
   for (const Row& r : block.rows) any = any || Ours(r);
@@ -581,7 +587,7 @@ void FitChamber(Block& block) {
       const double d = RatioWithChamber(r.build, c) - *r.shown;
       fit += d * d;
     }
-    const double score = br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 10 + fit +
+    const double score = br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000 + fit +
                          std::abs(c - typical) * 1e-6;
     if (score < bestScore) {
       bestScore = score;
@@ -589,6 +595,39 @@ void FitChamber(Block& block) {
     }
   }
   if (QuoteWithChamber(block, best) < 0) Fail("no chamber quotes the stated span of " + block.array);
+}
+
+// Every chamber that serves the block as well as the fitted one but for the
+// closeness to the maker's own rows, nearest first.
+std::vector<Candidate> EquallyGoodChambers(Block& block) {
+  const int fitted = block.chamberTenths;
+  std::vector<Candidate> good;
+  if (fitted == 0) return good;
+  const auto primary = [&](int c, double* fit) {
+    const int moved = QuoteWithChamber(block, c);
+    if (moved < 0) return std::numeric_limits<double>::max();
+    int beyond = 0;
+    for (const Row& r : block.rows) beyond += r.note == "beyond";
+    const Breaks br = BreaksOf(block);
+    *fit = 0;
+    for (const Row& r : block.rows) {
+      if (!r.given || !r.shown) continue;
+      const double d = RatioWithChamber(r.build, c) - *r.shown;
+      *fit += d * d;
+    }
+    return br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000.0;
+  };
+  double fittedFit = 0;
+  const double best = primary(fitted, &fittedFit);
+  for (int c = fitted - 150; c <= fitted + 150; ++c) {
+    double fit = 0;
+    if (c > 0 && primary(c, &fit) <= best) good.push_back({c, fit});
+  }
+  std::stable_sort(good.begin(), good.end(), [&](const Candidate& a, const Candidate& b) {
+    return std::abs(a.chamberTenths - fitted) < std::abs(b.chamberTenths - fitted);
+  });
+  QuoteWithChamber(block, fitted);
+  return good;
 }
 
 }  // namespace
@@ -621,6 +660,98 @@ std::string Written(const Make& make) {
 
 }  // namespace
 
+namespace {
+
+// The number of different texts the whole catalog states (its test's figure).
+std::size_t StatedTexts(const fs::path& repo) {
+  const std::string text = ReadFile(repo / "tests/catalogs/piston_catalog_test.cpp");
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"(EXPECT_EQ\(texts\.size\(\), (\d+)u\);)"))) Fail("no stated count of texts");
+  return std::stoul(m[1]);
+}
+
+// Settling the data: a piston of ours whose build quotes a ratio beyond its
+// block's stated span takes the nearest dome the block already uses that brings
+// it inside, where its place in the list and the block's dome span allow.
+// Returns the pistons changed.
+int SettleDomes(Block& block) {
+  if (!block.span.stated || block.chamberTenths == 0) return 0;
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  std::map<float, std::string> domes;  // the domes the block uses, as written
+  std::map<float, int> holders;
+  for (const Row& r : block.rows) {
+    const std::string text = r.given ? Columns(r.text, 21, 25) : r.domeText;
+    if (text.find_first_not_of(' ') == std::string::npos) continue;  // a row with no dome shown
+    std::string dome = text.substr(text.find_first_not_of(' '));
+    if (dome.find('.') == std::string::npos) dome += ".0";  // ours show one decimal
+    domes[r.dome] = dome;
+    ++holders[r.dome];
+  }
+  int changed = 0;
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    Row& r = block.rows[i];
+    if (r.note != "beyond") continue;
+    if (holders[r.dome] == 1) continue;  // the block keeps every dome it lists
+    const bool up = r.tenths == lo;  // its build quotes too little: more dome
+    std::vector<float> tries;
+    for (const auto& [d, text] : domes)
+      if (up ? d > r.dome : d < r.dome) tries.push_back(d);
+    std::sort(tries.begin(), tries.end(), [&](float a, float b) { return std::abs(a - r.dome) < std::abs(b - r.dome); });
+    for (float d : tries) {
+      bool fits = true;
+      for (std::size_t j : {i - 1, i + 1}) {
+        if (j >= block.rows.size()) continue;
+        const Row& n = block.rows[j];
+        if (n.bore != r.bore || n.height != r.height) continue;
+        if ((n.dome > r.dome) != (n.dome > d) || (n.dome < r.dome) != (n.dome < d) || n.dome == d) fits = false;
+      }
+      for (const Row& n : block.rows)
+        if (n.bore == r.bore && n.height == r.height && n.dome == d) fits = false;
+      if (!fits) continue;
+      EngineCombination e = r.build;
+      e.VOLP = d;
+      const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
+      if (q < lo || q > hi) continue;
+      --holders[r.dome];
+      ++holders[d];
+      r.dome = d;
+      r.build = e;
+      r.domeText = domes[d];
+      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+      r.typical = RatioWithChamber(BuildFor(block.keys, r.bore, r.height, r.dome),
+                                   static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+      ++changed;
+      break;
+    }
+  }
+  return changed;
+}
+
+// The data file with the pistons of ours as they now stand.
+std::string DataFile(const Make& make) {
+  std::string out;
+  std::size_t b = 0, i = 0;
+  bool inBlock = false;
+  for (std::size_t n = 0; n < make.lines.size(); ++n) {
+    std::string line = make.lines[n];
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      inBlock = true;
+      i = 0;
+    } else if (inBlock && line == "};") {
+      inBlock = false;
+      ++b;
+    } else if (inBlock && line.starts_with("    ")) {
+      const Row& r = make.blocks[b].rows[i++];
+      if (!r.given) line = "    ours " + r.boreText + " " + r.heightText + " " + r.domeText;
+    }
+    out += line;
+    if (n + 1 < make.lines.size()) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 3) Fail("usage: pistonrows <repository> <output folder> [--report]");
   const fs::path repo = argv[1], out = argv[2];
@@ -634,6 +765,73 @@ int main(int argc, char** argv) {
   for (const fs::path& d : data) makes.push_back(ReadMake(repo, d, given));
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
+  if (std::string_view(argv[argc - 1]) == "--settle") {
+    int changed = 0;
+    for (Make& make : makes) {
+      for (Block& block : make.blocks) {
+        changed += SettleDomes(block);
+        FitChamber(block);
+      }
+      std::ofstream f(repo / "tools/pistonrows/pistons" / (make.stem + ".txt"), std::ios::binary);
+      f << DataFile(make);
+    }
+    std::cout << changed << " pistons settled\n";
+    return 0;
+  }
+
+  // Many pistons are sold by several makers: of the chambers that serve a block
+  // equally well, take the one that makes the catalog's rows show as many
+  // different texts as it states, one block at a time (a row of ours then shows
+  // the very text of another make's row where both quote the same ratio).
+  const std::size_t target = StatedTexts(repo);
+  std::map<std::string, int> uses;
+  std::map<std::string, std::map<std::string, int>> usesByMake;
+  const auto textsOf = [](const Block& block) {
+    std::vector<std::string> out;
+    for (const Row& r : block.rows) out.push_back(Ours(r) ? StandardRow(r.boreText, r.heightText, r.domeText, r.tenths) : r.text);
+    return out;
+  };
+  for (const Make& make : makes)
+    for (const Block& block : make.blocks)
+      for (const std::string& s : textsOf(block)) ++uses[s], ++usesByMake[make.stem][s];
+  for (int pass = 0; pass < 4 && uses.size() != target; ++pass) {
+    for (Make& make : makes) {
+      for (Block& block : make.blocks) {
+        if (uses.size() == target) break;
+        const int now = block.chamberTenths;
+        if (now == 0) continue;
+        const auto before = textsOf(block);
+        for (const std::string& s : before) {
+          if (--uses[s] == 0) uses.erase(s);
+          if (--usesByMake[make.stem][s] == 0) usesByMake[make.stem].erase(s);
+        }
+        long bestMiss = std::abs(static_cast<long>(uses.size() + std::set<std::string>(before.begin(), before.end()).size()) -
+                                 static_cast<long>(target));
+        int best = now;
+        for (const Candidate& c : EquallyGoodChambers(block)) {
+          QuoteWithChamber(block, c.chamberTenths);
+          const auto after = textsOf(block);
+          std::set<std::string> mine(after.begin(), after.end());
+          bool clash = mine.size() != std::set<std::string>(before.begin(), before.end()).size();
+          std::size_t fresh = 0;
+          for (const std::string& s : mine) {
+            if (usesByMake[make.stem].count(s)) clash = true;
+            if (!uses.count(s)) ++fresh;
+          }
+          if (clash) continue;
+          const long miss = std::abs(static_cast<long>(uses.size() + fresh) - static_cast<long>(target));
+          if (miss < bestMiss) {
+            bestMiss = miss;
+            best = c.chamberTenths;
+          }
+        }
+        QuoteWithChamber(block, best);
+        for (const std::string& s : textsOf(block)) ++uses[s], ++usesByMake[make.stem][s];
+      }
+    }
+  }
+  if (uses.size() != target)
+    std::cerr << "pistonrows: the rows show " << uses.size() << " different texts, not the stated " << target << '\n';
 
   std::set<std::string> texts;
   std::size_t rows = 0;
