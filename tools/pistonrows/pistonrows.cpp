@@ -18,7 +18,10 @@
 //   pistonrows <repository> <output folder> [--report]
 //
 // writes <output folder>/<make>_pistons.cpp for every make; --report prints
-// each block's chamber and each make's pairs of pistons as read back.
+// each block's chamber and each make's pairs of pistons as read back;
+// --settle instead rewrites the data files, giving a piston of ours whose
+// build falls beyond its block's stated span a dome the block already uses
+// that brings it inside.
 
 #include <algorithm>
 #include <cmath>
