@@ -153,6 +153,7 @@ std::vector<std::string> TopLevelItems(const std::string& text) {
 struct Span {
   double lo = 0, hi = 0;
   bool stated = false;
+  bool heightsStated = false, domesStated = false;  // the test lists every height, every dome
 };
 
 // The ratio span each block of a make states, as its test's ExpectPistonBlocks
@@ -181,6 +182,8 @@ std::vector<Span> ReadStatedSpans(const fs::path& test) {
       const auto ends = TopLevelItems(ratio);
       s = {LeadingValue(ends.at(0)), LeadingValue(ends.at(1)), true};
     }
+    s.heightsStated = inner.find(".heights") != std::string::npos;
+    s.domesStated = inner.find(".domes") != std::string::npos;
     spans.push_back(s);
   }
   return spans;
@@ -755,6 +758,165 @@ std::string DataFile(const Make& make) {
 
 }  // namespace
 
+namespace {
+
+// The pistons of each bore of a block, as sorted (height, dome) lists.
+std::map<float, std::vector<std::pair<float, float>>> PistonsByBore(const Block& block) {
+  std::map<float, std::vector<std::pair<float, float>>> by;
+  for (const Row& r : block.rows) by[r.bore].push_back({r.height, r.dome});
+  for (auto& [bore, pistons] : by) std::sort(pistons.begin(), pistons.end());
+  return by;
+}
+
+// Whether a block carries the same pistons at every bore (true), different
+// pistons at each bore (false), or neither.
+std::optional<bool> SamePistonsAtEveryBore(const Block& block) {
+  const auto by = PistonsByBore(block);
+  if (by.size() < 2) return std::nullopt;
+  std::set<std::vector<std::pair<float, float>>> sets;
+  for (const auto& [bore, pistons] : by) sets.insert(pistons);
+  if (sets.size() == 1) return true;
+  if (sets.size() == by.size()) return false;
+  return std::nullopt;
+}
+
+// The lowest and highest ratio a block quotes, in tenths; with `instead` in
+// place of the row `at`.
+std::pair<int, int> QuotedEnds(const Block& block, const Row* at = nullptr, const Row* instead = nullptr) {
+  std::pair<int, int> ends{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  for (const Row& o : block.rows) {
+    const Row& r = &o == at ? *instead : o;
+    if (!Shows(r)) continue;
+    const int t = r.given ? Tenths(*r.shown) : r.tenths;
+    ends = {std::min(ends.first, t), std::max(ends.second, t)};
+  }
+  return ends;
+}
+
+int Sign(double x) { return (x > 0) - (x < 0); }
+
+// A text another make lists that a row of ours can take instead of its own.
+struct Reuse {
+  std::string text, heightText, domeText;
+  float height, dome;
+  int tenths;
+};
+
+// Many pistons are sold by several makers under one text. A row of ours whose
+// text no other row shows takes the text of another make's row of its bore
+// where that piston suits its block: its compression height and dome are ones
+// the block already uses (the block keeps every height and dome it lists), its
+// place in the list keeps the block's order, and the ratio that text quotes is
+// its build's with the block's chamber, within the rounding of a tenth, and
+// breaks none of the block's rules. Taken one row at a time in catalog order,
+// until the rows show as many different texts as the catalog states.
+void ReuseTexts(std::vector<Make>& makes, std::size_t target, std::map<std::string, int>& uses) {
+  std::map<std::string, std::set<std::string>> makesOf;  // text -> stems of the makes that show it
+  std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
+  for (const Make& make : makes)
+    for (const Block& block : make.blocks)
+      for (const Row& r : block.rows) makesOf[r.text].insert(make.stem);
+  for (const auto& [text, stems] : makesOf)
+    if (text.size() == 38 && text[0] == ' ' && text[2] == '.' && text[12] == '.' && text[23] == '.' &&
+        text.ends_with(":1") && text[34] == '.' && Columns(text, 26, 27) == "cc")
+      byBore[Columns(text, 2, 6)].push_back(text);
+  for (Make& make : makes) {
+    for (Block& block : make.blocks) {
+      if (uses.size() <= target) return;
+      if (block.chamberTenths == 0 || !block.span.stated) continue;
+      const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+      const std::optional<bool> same = SamePistonsAtEveryBore(block);
+      // A block whose test lists every dome or every compression height it
+      // uses keeps exactly those (Ross's Chevy blocks list their heights in a
+      // test of their own); the others keep their highest and lowest.
+      const bool keepDomes = block.span.domesStated;
+      const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+      // Wiseco lists every text once.
+      const bool everyRowDiffers = make.stem == "wiseco";
+      if (same == true) continue;
+      for (std::size_t i = 1; i + 1 < block.rows.size(); ++i) {
+        if (uses.size() <= target) return;
+        Row& r = block.rows[i];
+        if (!Ours(r) || (!r.note.empty() && r.note != "beyond") || uses[r.text] != 1) continue;
+        std::map<std::string, int> heights;
+        std::map<float, int> domes;
+        for (const Row& o : block.rows) ++heights[Columns(o.text, 12, 16)], ++domes[o.dome];
+        std::set<std::string> blockTexts;
+        for (const Row& o : block.rows) blockTexts.insert(o.text);
+        const Breaks before = BreaksOf(block);
+        const Row old = r;
+        std::optional<Row> best;
+        double bestMiss = 1;
+        for (const std::string& t : byBore[r.boreText]) {
+          if (blockTexts.count(t) || (everyRowDiffers && makesOf[t].count(make.stem))) continue;
+          Reuse u;
+          u.text = t;
+          u.heightText = Columns(t, 12, 16);
+          u.domeText = Columns(t, 21, 25);
+          u.domeText.erase(0, u.domeText.find_first_not_of(' '));
+          u.tenths = Tenths(ColumnValue(t, 28, 38));
+          if (StandardRow(r.boreText, u.heightText, u.domeText, u.tenths) != t) continue;
+          const PistonRowFields f = readPistonRow(t);
+          u.height = f.CompHeight;
+          u.dome = f.DomeVolume;
+          if (u.tenths < lo || u.tenths > hi) continue;
+          if (keepHeights ? !heights.count(u.heightText)
+                          : (u.heightText < heights.begin()->first || u.heightText > heights.rbegin()->first))
+            continue;
+          if (keepDomes ? !domes.count(u.dome) : (u.dome < domes.begin()->first || u.dome > domes.rbegin()->first))
+            continue;
+          if (u.heightText != r.heightText && heights[r.heightText] < 2 &&
+              (keepHeights || r.heightText == heights.begin()->first || r.heightText == heights.rbegin()->first))
+            continue;
+          if (u.dome != r.dome && domes[r.dome] < 2 && (keepDomes || r.dome == domes.begin()->first ||
+                                                         r.dome == domes.rbegin()->first))
+            continue;
+          bool fits = true;
+          for (std::size_t j : {i - 1, i + 1}) {
+            const Row& n = block.rows[j];
+            if (n.bore != r.bore) continue;
+            if (Sign(u.height - n.height) != Sign(r.height - n.height)) fits = false;
+            else if (n.height == r.height && Sign(u.dome - n.dome) != Sign(r.dome - n.dome)) fits = false;
+          }
+          for (const Row& n : block.rows)
+            if (&n != &r && n.bore == r.bore && n.height == u.height && n.dome == u.dome) fits = false;
+          if (!fits) continue;
+          Row c = old;
+          c.heightText = u.heightText;
+          c.domeText = u.domeText;
+          c.height = u.height;
+          c.dome = u.dome;
+          c.text = t;
+          c.build = BuildFor(block.keys, c.bore, c.height, c.dome);
+          c.typical = RatioWithChamber(c.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+          c.build.GASKET = old.build.GASKET;
+          c.model = RatioWithChamber(c.build, block.chamberTenths);
+          const double miss = std::abs(c.model - u.tenths / 10.0);
+          if (miss > 0.05 + 1e-9 || miss >= bestMiss) continue;
+          c.tenths = u.tenths;
+          r = c;
+          const Breaks after = BreaksOf(block);
+          const std::optional<bool> sameAfter = SamePistonsAtEveryBore(block);
+          r = old;
+          if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) continue;
+          if (QuotedEnds(block) != QuotedEnds(block, &r, &c)) continue;
+          if (same == false && sameAfter != false) continue;
+          best = c;
+          bestMiss = miss;
+        }
+        if (!best) continue;
+        uses.erase(r.text);
+        makesOf[r.text].erase(make.stem);
+        r = *best;
+        ++uses[r.text];
+        makesOf[r.text].insert(make.stem);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 3) Fail("usage: pistonrows <repository> <output folder> [--report]");
   const fs::path repo = argv[1], out = argv[2];
@@ -832,6 +994,14 @@ int main(int argc, char** argv) {
         for (const std::string& s : textsOf(block)) ++uses[s], ++usesByMake[make.stem][s];
       }
     }
+  }
+  for (Make& make : makes)
+    for (Block& block : make.blocks)
+      for (Row& r : block.rows)
+        if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+  for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
+    was = uses.size();
+    ReuseTexts(makes, target, uses);
   }
   if (uses.size() != target)
     std::cerr << "pistonrows: the rows show " << uses.size() << " different texts, not the stated " << target << '\n';
