@@ -462,7 +462,8 @@ struct Breaks {
   int pairs = 0;       // pairs of one bore and height, domes 4 cc or more apart, one of ours
   int notOneEngine = 0;
 };
-Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr) {
+Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr,
+               std::size_t only = std::numeric_limits<std::size_t>::max()) {
   Breaks br;
   const auto tell = [&](std::size_t a, std::size_t b, const char* rule) {
     if (what) what->push_back(std::string(rule) + " #" + std::to_string(a) + " #" + std::to_string(b));
@@ -470,6 +471,7 @@ Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr) {
   const auto& rows = block.rows;
   for (std::size_t a = 0; a < rows.size(); ++a) {
     for (std::size_t b = a + 1; b < rows.size(); ++b) {
+      if (only < rows.size() && a != only && b != only) continue;
       const Row& x = rows[a];
       const Row& y = rows[b];
       if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
@@ -542,23 +544,60 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
     if (r.note.empty()) ++moved;
     r.note = "by the maker's own";
   }
+  // A row of ours that quotes less for the maker's own sake takes the rows of
+  // ours with less dome or bore down with it, each by as much less as its
+  // build gives (at most to the span's lower end).
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (Row& r : block.rows) {
+      if (!Ours(r)) continue;
+      for (const Row& o : block.rows) {
+        if (&o == &r || !Ours(o)) continue;
+        const bool samePiston = o.bore == r.bore && o.height == r.height && o.dome > r.dome;
+        const bool sameTop = o.height == r.height && o.dome == r.dome && o.bore > r.bore;
+        if (!samePiston && !sameTop) continue;
+        const int below = o.note != "by the maker's own"
+                              ? o.tenths
+                              : std::max(o.tenths - std::max(0, Tenths(o.model - r.model)), std::min(lo, o.tenths));
+        if (r.tenths <= below) continue;
+        r.tenths = below;
+        if (r.note.empty()) ++moved;
+        r.note = "by the maker's own";
+        lowered = true;
+      }
+    }
+  }
   for (const int end : {hi, lo}) {
     bool reached = false;
     for (const Row& r : block.rows)
       if (Shows(r) && std::abs(Shown(r) - end / 10.0) < 1e-9) reached = true;
     if (reached) continue;
+    // The row of ours nearest the end, of those that can quote it without
+    // breaking a rule.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < block.rows.size(); ++i)
+      if (Ours(block.rows[i]) && block.rows[i].note != "highest" && block.rows[i].note != "lowest") order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return std::abs(block.rows[a].model - end / 10.0) < std::abs(block.rows[b].model - end / 10.0);
+    });
     std::size_t best = block.rows.size();
-    for (std::size_t i = 0; i < block.rows.size(); ++i) {
-      const Row& r = block.rows[i];
-      if (!Ours(r) || !r.note.empty()) continue;
-      if (best == block.rows.size() || std::abs(r.model - end / 10.0) < std::abs(block.rows[best].model - end / 10.0))
+    for (std::size_t i : order) {
+      Row& r = block.rows[i];
+      const int was = r.tenths;
+      const int before = BreaksOf(block, nullptr, i).rules;
+      r.tenths = end;
+      const int after = BreaksOf(block, nullptr, i).rules;
+      r.tenths = was;
+      if (after <= before) {
         best = i;
+        break;
+      }
     }
-    if (best == block.rows.size()) return -1;  // every row of ours is moved already
+    if (best == block.rows.size()) return -1;  // no row of ours can quote it
+    if (block.rows[best].note.empty()) ++moved;
     block.rows[best].tenths = end;
     block.rows[best].note = end == hi ? "highest" : "lowest";
     block.endRows.push_back(best);
-    ++moved;
   }
   return moved;
 }
@@ -680,8 +719,12 @@ std::size_t StatedTexts(const fs::path& repo) {
 // block's stated span takes the nearest dome the block already uses that brings
 // it inside, where its place in the list and the block's dome span allow.
 // Returns the pistons changed.
+std::optional<bool> SamePistonsAtEveryBore(const Block& block);
+
 int SettleDomes(Block& block) {
   if (!block.span.stated || block.chamberTenths == 0) return 0;
+  // A block that carries the same pistons at every bore keeps them.
+  if (SamePistonsAtEveryBore(block) == true) return 0;
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   std::map<float, std::string> domes;  // the domes the block uses, as written
   std::map<float, int> holders;
