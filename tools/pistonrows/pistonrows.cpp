@@ -37,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -825,10 +826,9 @@ std::optional<bool> SamePistonsAtEveryBore(const Block& block) {
 
 // The lowest and highest ratio a block quotes, in tenths; with `instead` in
 // place of the row `at`.
-std::pair<int, int> QuotedEnds(const Block& block, const Row* at = nullptr, const Row* instead = nullptr) {
+std::pair<int, int> QuotedEnds(const Block& block) {
   std::pair<int, int> ends{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-  for (const Row& o : block.rows) {
-    const Row& r = &o == at ? *instead : o;
+  for (const Row& r : block.rows) {
     if (!Shows(r)) continue;
     const int t = r.given ? Tenths(*r.shown) : r.tenths;
     ends = {std::min(ends.first, t), std::max(ends.second, t)};
@@ -838,6 +838,20 @@ std::pair<int, int> QuotedEnds(const Block& block, const Row* at = nullptr, cons
 
 int Sign(double x) { return (x > 0) - (x < 0); }
 
+// The steps of the block's order from row `a` - 1 to row `b` + 1: for two
+// rows of one bore whether the height rises, falls or stays, and at one height
+// whether the dome does.
+std::vector<int> OrderSteps(const std::vector<Row>& rows, std::size_t a, std::size_t b) {
+  std::vector<int> steps;
+  for (std::size_t k = std::max<std::size_t>(a, 1); k <= b + 1 && k < rows.size(); ++k) {
+    const Row& p = rows[k - 1];
+    const Row& q = rows[k];
+    if (p.bore != q.bore) steps.push_back(9);
+    else steps.push_back(3 * Sign(q.height - p.height) + (q.height == p.height ? Sign(q.dome - p.dome) : 0));
+  }
+  return steps;
+}
+
 // A text another make lists that a row of ours can take instead of its own.
 struct Reuse {
   std::string text, heightText, domeText;
@@ -845,118 +859,266 @@ struct Reuse {
   int tenths;
 };
 
+// The median change of the quoted ratio per inch of compression height over a
+// make's pairs of one bore and dome in one block with a row of ours (with
+// `rows` in place of `swapped`'s): a shorter piston is made for a longer
+// stroke, so a make quotes about the same ratio at every height.
+double MedianPerInch(const Make& make, const Block* swapped = nullptr, const std::vector<Row>* rows = nullptr) {
+  std::vector<double> perInch;
+  for (const Block& block : make.blocks) {
+    const std::vector<Row>& rs = &block == swapped ? *rows : block.rows;
+    for (const Row& x : rs)
+      for (const Row& y : rs) {
+        if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
+        if (x.bore != y.bore || x.dome != y.dome || !(x.height > y.height)) continue;
+        perInch.push_back((Shown(x) - Shown(y)) / (static_cast<double>(x.height) - y.height));
+      }
+  }
+  if (perInch.empty()) return 0;
+  std::sort(perInch.begin(), perInch.end());
+  const std::size_t n = perInch.size();
+  return n % 2 ? perInch[n / 2] : (perInch[n / 2 - 1] + perInch[n / 2]) / 2;
+}
+
 // Many pistons are sold by several makers under one text. A row of ours whose
-// text no other row shows takes the text of another make's row of its bore
-// where that piston suits its block: its compression height and dome are ones
-// the block already uses (the block keeps every height and dome it lists), its
-// place in the list keeps the block's order, and the ratio that text quotes is
-// its build's with the block's chamber, within the rounding of a tenth, and
-// breaks none of the block's rules. Taken one row at a time in catalog order,
-// until the rows show as many different texts as the catalog states.
-void ReuseTexts(std::vector<Make>& makes, std::size_t target, std::map<std::string, int>& uses) {
+// text no other row shows may take another piston of its bore where that
+// piston suits its block: its compression height and dome are ones the block
+// may use (a block whose test lists every height or dome it uses keeps
+// exactly those, the others keep their highest and lowest), the rows of ours
+// around it keep every step of the block's order, and the ratio it quotes is
+// its build's with the block's chamber within the rounding of a tenth and
+// breaks none of the block's rules.
+struct TextReuse {
+  std::vector<Make>& makes;
+  std::size_t target;
+  std::map<std::string, int>& uses;
   std::map<std::string, std::set<std::string>> makesOf;  // text -> stems of the makes that show it
   std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
-  for (const Make& make : makes)
-    for (const Block& block : make.blocks)
-      for (const Row& r : block.rows) makesOf[r.text].insert(make.stem);
-  for (const auto& [text, stems] : makesOf)
-    if (text.size() == 38 && text[0] == ' ' && text[2] == '.' && text[12] == '.' && text[23] == '.' &&
-        text.ends_with(":1") && text[34] == '.' && Columns(text, 26, 27) == "cc")
-      byBore[Columns(text, 2, 6)].push_back(text);
-  for (Make& make : makes) {
-    for (Block& block : make.blocks) {
-      if (uses.size() <= target) return;
-      if (block.chamberTenths == 0 || !block.span.stated) continue;
-      const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
-      const std::optional<bool> same = SamePistonsAtEveryBore(block);
-      // A block whose test lists every dome or every compression height it
-      // uses keeps exactly those (Ross's Chevy blocks list their heights in a
-      // test of their own); the others keep their highest and lowest.
-      const bool keepDomes = block.span.domesStated;
-      const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
-      // Wiseco lists every text once.
-      const bool everyRowDiffers = make.stem == "wiseco";
-      if (same == true) continue;
-      for (std::size_t i = 1; i + 1 < block.rows.size(); ++i) {
-        if (uses.size() <= target) return;
-        Row& r = block.rows[i];
-        if (!Ours(r) || (!r.note.empty() && r.note != "beyond") || uses[r.text] != 1) continue;
-        std::map<std::string, int> heights;
-        std::map<float, int> domes;
-        for (const Row& o : block.rows) ++heights[Columns(o.text, 12, 16)], ++domes[o.dome];
-        std::set<std::string> blockTexts;
-        for (const Row& o : block.rows) blockTexts.insert(o.text);
-        const Breaks before = BreaksOf(block);
-        const Row old = r;
-        std::optional<Row> best;
-        double bestMiss = 1;
-        for (const std::string& t : byBore[r.boreText]) {
-          if (blockTexts.count(t) || (everyRowDiffers && makesOf[t].count(make.stem))) continue;
-          Reuse u;
-          u.text = t;
-          u.heightText = Columns(t, 12, 16);
-          u.domeText = Columns(t, 21, 25);
-          u.domeText.erase(0, u.domeText.find_first_not_of(' '));
-          u.tenths = Tenths(ColumnValue(t, 28, 38));
-          if (StandardRow(r.boreText, u.heightText, u.domeText, u.tenths) != t) continue;
-          const PistonRowFields f = readPistonRow(t);
-          u.height = f.CompHeight;
-          u.dome = f.DomeVolume;
-          if (u.tenths < lo || u.tenths > hi) continue;
-          if (keepHeights ? !heights.count(u.heightText)
-                          : (u.heightText < heights.begin()->first || u.heightText > heights.rbegin()->first))
-            continue;
-          if (keepDomes ? !domes.count(u.dome) : (u.dome < domes.begin()->first || u.dome > domes.rbegin()->first))
-            continue;
-          if (u.heightText != r.heightText && heights[r.heightText] < 2 &&
-              (keepHeights || r.heightText == heights.begin()->first || r.heightText == heights.rbegin()->first))
-            continue;
-          if (u.dome != r.dome && domes[r.dome] < 2 && (keepDomes || r.dome == domes.begin()->first ||
-                                                         r.dome == domes.rbegin()->first))
-            continue;
-          bool fits = true;
-          for (std::size_t j : {i - 1, i + 1}) {
-            const Row& n = block.rows[j];
-            if (n.bore != r.bore) continue;
-            if (Sign(u.height - n.height) != Sign(r.height - n.height)) fits = false;
-            else if (n.height == r.height && Sign(u.dome - n.dome) != Sign(r.dome - n.dome)) fits = false;
-          }
-          for (const Row& n : block.rows)
-            if (&n != &r && n.bore == r.bore && n.height == u.height && n.dome == u.dome) fits = false;
-          if (!fits) continue;
-          Row c = old;
-          c.heightText = u.heightText;
-          c.domeText = u.domeText;
-          c.height = u.height;
-          c.dome = u.dome;
-          c.text = t;
-          c.build = BuildFor(block.keys, c.bore, c.height, c.dome);
-          c.typical = RatioWithChamber(c.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
-          c.build.GASKET = old.build.GASKET;
-          c.model = RatioWithChamber(c.build, block.chamberTenths);
-          const double miss = std::abs(c.model - u.tenths / 10.0);
-          if (miss > 0.05 + 1e-9 || miss >= bestMiss) continue;
-          c.tenths = u.tenths;
-          r = c;
-          const Breaks after = BreaksOf(block);
-          const std::optional<bool> sameAfter = SamePistonsAtEveryBore(block);
-          r = old;
-          if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) continue;
-          if (QuotedEnds(block) != QuotedEnds(block, &r, &c)) continue;
-          if (same == false && sameAfter != false) continue;
-          best = c;
-          bestMiss = miss;
-        }
-        if (!best) continue;
-        uses.erase(r.text);
-        makesOf[r.text].erase(make.stem);
-        r = *best;
-        ++uses[r.text];
-        makesOf[r.text].insert(make.stem);
+  std::map<std::tuple<const Block*, float, float>, Row> builds;
+
+  TextReuse(std::vector<Make>& m, std::size_t t, std::map<std::string, int>& u) : makes(m), target(t), uses(u) {
+    for (const Make& make : makes)
+      for (const Block& block : make.blocks)
+        for (const Row& r : block.rows) makesOf[r.text].insert(make.stem);
+    for (const auto& [text, stems] : makesOf)
+      if (text.size() == 38 && text[0] == ' ' && text[2] == '.' && text[12] == '.' && text[23] == '.' &&
+          text.ends_with(":1") && text[34] == '.' && Columns(text, 26, 27) == "cc")
+        byBore[Columns(text, 2, 6)].push_back(text);
+  }
+
+  // Whether the block's rows of ours may take other pistons at all.
+  static bool Open(const Make& make, const Block& block) {
+    if (block.chamberTenths == 0 || !block.span.stated) return false;
+    // Silv-O-Lite's list carries the same pistons at every bore of such a
+    // block; the other makes' lists state no such thing.
+    return !(make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == true);
+  }
+
+  // The row at `i` may give up its text.
+  bool Movable(const Block& block, std::size_t i) {
+    const Row& r = block.rows[i];
+    return i > 0 && i + 1 < block.rows.size() && Ours(r) && r.note != "highest" && r.note != "lowest" &&
+           uses[r.text] == 1;
+  }
+
+  // The block's rows with the row at `i` showing the piston of `height` and
+  // `dome` (as its columns show them) at the ratio `tenths`, when that fits;
+  // `miss` gets how far the ratio is from its build's.
+  std::optional<std::vector<Row>> Try(const Make& make, const Block& block, std::size_t i, const std::string& heightText,
+                                      const std::string& domeText, int tenths, double* miss) {
+    const Row& r = block.rows[i];
+    const std::string t = StandardRow(r.boreText, heightText, domeText, tenths);
+    const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+    if (tenths < lo || tenths > hi) return std::nullopt;
+    if (make.stem == "wiseco" && makesOf[t].count(make.stem)) return std::nullopt;  // Wiseco lists every text once
+    const PistonRowFields f = readPistonRow(t);
+    std::map<std::string, int> heights;
+    std::map<float, int> domes;
+    for (const Row& o : block.rows) {
+      if (o.text == t) return std::nullopt;
+      if (&o != &r && o.bore == r.bore && o.height == f.CompHeight && o.dome == f.DomeVolume) return std::nullopt;
+      ++heights[Columns(o.text, 12, 16)], ++domes[o.dome];
+    }
+    const bool keepDomes = block.span.domesStated;
+    const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+    if (keepHeights ? !heights.count(heightText)
+                    : (heightText < heights.begin()->first || heightText > heights.rbegin()->first))
+      return std::nullopt;
+    if (keepDomes ? !domes.count(f.DomeVolume)
+                  : (f.DomeVolume < domes.begin()->first || f.DomeVolume > domes.rbegin()->first))
+      return std::nullopt;
+    if (heightText != r.heightText && heights[r.heightText] < 2 &&
+        (keepHeights || r.heightText == heights.begin()->first || r.heightText == heights.rbegin()->first))
+      return std::nullopt;
+    if (f.DomeVolume != r.dome && domes[r.dome] < 2 &&
+        (keepDomes || r.dome == domes.begin()->first || r.dome == domes.rbegin()->first))
+      return std::nullopt;
+    Row c = r;
+    c.heightText = heightText;
+    c.domeText = domeText;
+    c.height = f.CompHeight;
+    c.dome = f.DomeVolume;
+    c.text = t;
+    const auto key = std::make_tuple(&block, c.height, c.dome);
+    auto built = builds.find(key);
+    if (built == builds.end()) {
+      Row b = c;
+      b.build = BuildFor(block.keys, c.bore, c.height, c.dome);
+      b.typical = RatioWithChamber(b.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+      b.build.GASKET = r.build.GASKET;
+      b.model = RatioWithChamber(b.build, block.chamberTenths);
+      built = builds.emplace(key, b).first;
+    }
+    c.build = built->second.build;
+    c.typical = built->second.typical;
+    c.model = built->second.model;
+    *miss = std::abs(c.model - tenths / 10.0);
+    if (*miss > 0.05 + 1e-9) return std::nullopt;
+    c.tenths = tenths;
+    c.note.clear();
+    // The run of rows of ours of its bore around it, in an order that keeps
+    // every step of the block's order as it was.
+    std::size_t a = i, b = i;
+    while (a > 1 && Ours(block.rows[a - 1]) && block.rows[a - 1].bore == r.bore) --a;
+    while (b + 2 < block.rows.size() && Ours(block.rows[b + 1]) && block.rows[b + 1].bore == r.bore) ++b;
+    const std::vector<int> steps = OrderSteps(block.rows, a, b);
+    Block trial = block;
+    trial.rows[i] = c;
+    std::vector<Row> run(trial.rows.begin() + a, trial.rows.begin() + b + 1);
+    bool ordered = false;
+    for (int way = 0; way < 5 && !ordered; ++way) {
+      if (way > 0) {
+        const bool tallFirst = way == 1 || way == 2, bigFirst = way == 1 || way == 3;
+        std::stable_sort(run.begin(), run.end(), [&](const Row& x, const Row& y) {
+          if (x.height != y.height) return tallFirst == (x.height > y.height);
+          return bigFirst == (x.dome > y.dome);
+        });
+        std::copy(run.begin(), run.end(), trial.rows.begin() + a);
+      }
+      ordered = OrderSteps(trial.rows, a, b) == steps;
+    }
+    if (!ordered) return std::nullopt;
+    const Breaks before = BreaksOf(block), after = BreaksOf(trial);
+    if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) return std::nullopt;
+    if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
+    if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
+        SamePistonsAtEveryBore(trial) != false)
+      return std::nullopt;
+    if (std::abs(MedianPerInch(make, &block, &trial.rows)) > 1.45) return std::nullopt;
+    return std::move(trial.rows);
+  }
+
+  void Put(const Make& make, Block& block, std::vector<Row> rows) {
+    std::map<std::string, int> was;
+    for (const Row& r : block.rows) ++was[r.text];
+    for (const Row& r : rows) --was[r.text];
+    for (const auto& [text, n] : was) {
+      if (n == 0) continue;
+      if ((uses[text] -= n) == 0) {
+        uses.erase(text);
+        makesOf[text].erase(make.stem);
+      } else {
+        makesOf[text].insert(make.stem);
       }
     }
+    block.rows = std::move(rows);
   }
-}
+
+  // A row of ours takes the text of another row of its bore, one row at a
+  // time in catalog order.
+  void TakeShownTexts() {
+    for (Make& make : makes)
+      for (Block& block : make.blocks) {
+        if (!Open(make, block)) continue;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+          if (uses.size() <= target) return;
+          if (!Movable(block, i)) continue;
+          std::optional<std::vector<Row>> best;
+          double bestMiss = 1;
+          for (const std::string& t : byBore[block.rows[i].boreText]) {
+            if (!uses.count(t)) continue;
+            std::string dome = Columns(t, 21, 25);
+            dome.erase(0, dome.find_first_not_of(' '));
+            double miss = 1;
+            auto rows = Try(make, block, i, Columns(t, 12, 16), dome, Tenths(ColumnValue(t, 28, 38)), &miss);
+            if (rows && miss < bestMiss) best = std::move(rows), bestMiss = miss;
+          }
+          if (best) Put(make, block, std::move(*best));
+        }
+      }
+  }
+
+  // Two rows of ours of one bore in different blocks take one piston that
+  // suits both at one ratio: the pistons tried are those some row of the bore
+  // shows.
+  void ShareNewTexts() {
+    struct Place {
+      Make* make;
+      Block* block;
+      std::string text;  // the row's text now, which only it shows
+    };
+    std::map<std::string, std::vector<Place>> reach;  // a text no row shows -> rows of ours that can take it
+    for (Make& make : makes)
+      for (Block& block : make.blocks) {
+        if (!Open(make, block)) continue;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+          if (!Movable(block, i)) continue;
+          std::set<std::pair<std::string, std::string>> pistons;
+          for (const std::string& t : byBore[block.rows[i].boreText]) {
+            std::string dome = Columns(t, 21, 25);
+            dome.erase(0, dome.find_first_not_of(' '));
+            pistons.insert({Columns(t, 12, 16), dome});
+          }
+          for (const auto& [height, dome] : pistons) {
+            const Row& r = block.rows[i];
+            const PistonRowFields f = readPistonRow(StandardRow(r.boreText, height, dome, 0));
+            const auto key = std::make_tuple(static_cast<const Block*>(&block), f.CompHeight, f.DomeVolume);
+            double model;
+            auto built = builds.find(key);
+            if (built != builds.end()) {
+              model = built->second.model;
+            } else {
+              EngineCombination e = BuildFor(block.keys, r.bore, f.CompHeight, f.DomeVolume);
+              e.GASKET = r.build.GASKET;
+              model = RatioWithChamber(e, block.chamberTenths);
+            }
+            const std::string t = StandardRow(r.boreText, height, dome, Tenths(model));
+            if (!uses.count(t)) reach[t].push_back({&make, &block, r.text});
+          }
+        }
+      }
+    for (auto& [t, places] : reach) {
+      if (uses.size() <= target) return;
+      if (places.size() < 2) continue;
+      const auto find = [](const Place& p) -> std::size_t {
+        for (std::size_t i = 0; i < p.block->rows.size(); ++i)
+          if (p.block->rows[i].text == p.text) return i;
+        return p.block->rows.size();
+      };
+      for (std::size_t x = 0; x < places.size() && !uses.count(t); ++x)
+        for (std::size_t y = x + 1; y < places.size() && !uses.count(t); ++y) {
+          Place& p = places[x];
+          Place& q = places[y];
+          if (p.block == q.block) continue;
+          const std::size_t i = find(p), j = find(q);
+          if (i == p.block->rows.size() || j == q.block->rows.size()) continue;
+          if (!Movable(*p.block, i) || !Movable(*q.block, j)) continue;
+          const std::string height = Columns(t, 12, 16);
+          std::string dome = Columns(t, 21, 25);
+          dome.erase(0, dome.find_first_not_of(' '));
+          const int tenths = Tenths(ColumnValue(t, 28, 38));
+          double miss = 1;
+          auto first = Try(*p.make, *p.block, i, height, dome, tenths, &miss);
+          if (!first) continue;
+          const std::vector<Row> kept = p.block->rows;
+          Put(*p.make, *p.block, std::move(*first));
+          auto second = Try(*q.make, *q.block, j, height, dome, tenths, &miss);
+          if (second) Put(*q.make, *q.block, std::move(*second));
+          else Put(*p.make, *p.block, kept);
+        }
+    }
+  }
+};
 
 }  // namespace
 
@@ -1042,9 +1204,17 @@ int main(int argc, char** argv) {
     for (Block& block : make.blocks)
       for (Row& r : block.rows)
         if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+  TextReuse reuse(makes, target, uses);
   for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
     was = uses.size();
-    ReuseTexts(makes, target, uses);
+    if (std::getenv("PISTONROWS_DEBUG")) std::cerr << "texts " << uses.size() << "\n";
+    reuse.TakeShownTexts();
+  }
+  for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
+    was = uses.size();
+    if (std::getenv("PISTONROWS_DEBUG")) std::cerr << "texts " << uses.size() << "\n";
+    reuse.ShareNewTexts();
+    reuse.TakeShownTexts();
   }
   if (uses.size() != target)
     std::cerr << "pistonrows: the rows show " << uses.size() << " different texts, not the stated " << target << '\n';
