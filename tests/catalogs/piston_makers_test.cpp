@@ -291,10 +291,9 @@ bool ReadAsOneEngine(const RowPair& p) {
 // The pistons of one block come from one engine: of the pairs of one bore and
 // compression height with domes 4 cc or more apart and a row of ours, at least
 // 95 % read as an engine of 2.5 to 5.0 in. of stroke in every make with 20 such
-// pairs or more (the makers' own rows do so in every pair). Off until the
-// tables are written by tools/pistonrows: the rows of ours as they stand now
-// were moved into their spans by an offset to the ratio, and fail it.
-TEST(PistonMakers, DISABLED_PistonsOfOneBlockReadAsOneEngine) {
+// pairs or more (the makers' own rows do so in every pair). A ratio moved into
+// a block's span by an offset, not by the chamber, fails it.
+TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
   std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise
   for (const RowPair& p : PairsWithARowOfOurs()) {
     if (!(p.a < p.b) || p.fa.PistonBore != p.fb.PistonBore || p.fa.CompHeight != p.fb.CompHeight ||

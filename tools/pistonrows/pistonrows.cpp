@@ -581,19 +581,23 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
       return std::abs(block.rows[a].model - end / 10.0) < std::abs(block.rows[b].model - end / 10.0);
     });
-    std::size_t best = block.rows.size();
+    // Rather one that stays one engine with the pistons of its bore and height.
+    std::size_t best = block.rows.size(), fallback = block.rows.size();
     for (std::size_t i : order) {
       Row& r = block.rows[i];
       const int was = r.tenths;
-      const int before = BreaksOf(block, nullptr, i).rules;
+      const Breaks before = BreaksOf(block, nullptr, i);
       r.tenths = end;
-      const int after = BreaksOf(block, nullptr, i).rules;
+      const Breaks after = BreaksOf(block, nullptr, i);
       r.tenths = was;
-      if (after <= before) {
+      if (after.rules > before.rules) continue;
+      if (fallback == block.rows.size()) fallback = i;
+      if (after.notOneEngine <= before.notOneEngine) {
         best = i;
         break;
       }
     }
+    if (best == block.rows.size()) best = fallback;
     if (best == block.rows.size()) return -1;  // no row of ours can quote it
     if (block.rows[best].note.empty()) ++moved;
     block.rows[best].tenths = end;
