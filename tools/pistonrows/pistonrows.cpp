@@ -684,13 +684,53 @@ std::vector<Candidate> EquallyGoodChambers(Block& block) {
 
 namespace {
 
+// Comment lines of at most 80 columns holding `text`.
+std::string CommentLines(const std::string& text) {
+  std::string out, line = "//";
+  std::stringstream words(text);
+  for (std::string word; words >> word;) {
+    if (line.size() + 1 + word.size() > 80) {
+      out += line + '\n';
+      line = "//";
+    }
+    line += ' ' + word;
+  }
+  return out + line + '\n';
+}
+
+// What a block's comment says of its engine: the chamber and gasket its rows
+// of ours are quoted with, and the stated span end only one row quotes.
+std::string EngineNote(const Block& block) {
+  const Row* ours = nullptr;
+  for (const Row& r : block.rows)
+    if (Ours(r)) ours = ours ? ours : &r;
+  if (!ours || block.chamberTenths == 0) return {};
+  std::string text = "One engine: each row of ours quotes the ratio of the build its compression height suits "
+                     "(the stroke that a listed rod puts at the deck with it) with a " +
+                     SignedText(block.chamberTenths / 10.0).substr(1) + " cc chamber and a " +
+                     SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    const Row& r = block.rows[i];
+    if (r.note != "highest" && r.note != "lowest") continue;
+    text += " The stated " + r.note + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
+            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i + 1)).substr(1) +
+            " alone.";
+  }
+  return CommentLines(text);
+}
+
 std::string Written(const Make& make) {
   std::string out;
   std::size_t b = 0, i = 0;
   bool inBlock = false;
   for (std::size_t n = 0; n < make.lines.size(); ++n) {
     const std::string& line = make.lines[n];
+    if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
+      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
+                          ".txt: change that file or the generator and write the tables again.") +
+             '\n';
     if (line.starts_with("constexpr std::string_view kBlock")) {
+      out += EngineNote(make.blocks[b]);
       inBlock = true;
       i = 0;
     } else if (inBlock && line == "};") {

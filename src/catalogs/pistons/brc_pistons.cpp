@@ -8,6 +8,9 @@
 // typical row of ours, within the maker's stated counts, spans and order; swap
 // in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/brc.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -15,6 +18,9 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 59 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 67 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.790     16.5cc     11.5:1",
     " 4.020     1.790     -5.0cc     10.1:1",
@@ -78,6 +84,9 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 50 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 62 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.550     -5.0cc     10.0:1",
     " 4.125     1.420      5.2cc     11.8:1",
@@ -132,6 +141,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 16 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 117.1 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.250     1.645     45.0cc     12.2:1",
     " 4.280     1.645      8.0cc      8.5:1",
@@ -152,6 +164,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 18 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 119.6 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     45.0cc     13.4:1",
     " 4.500     1.645      8.0cc      9.5:1",
@@ -174,6 +189,10 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: Ford 289-302, any bore, 20 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 68.2 cc chamber and a .047 in. gasket. The stated lowest ratio, 7.8, which no
+// build of the block reaches, is quoted by row 10 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.020     1.600     16.0cc     11.2:1",
     " 4.020     1.600     -5.0cc      8.6:1",
@@ -198,6 +217,9 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 351W, any bore, 15 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.5 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.020     1.775     11.0cc     13.0:1",
     " 4.020     1.775     -5.0cc     10.5:1",
@@ -217,6 +239,9 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 351-400, any bore, 19 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 100.8 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.000     1.410     17.0cc     10.8:1",
     " 4.010     1.410     17.0cc     11.2:1",
@@ -240,6 +265,9 @@ constexpr std::string_view kBlock7[] = {
 };
 
 // Block 8: Ford 429-460, any bore, 9 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 78.5 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.360     1.770     -6.5cc     11.0:1",
     " 4.360     1.770    -18.0cc      9.9:1",

@@ -12,6 +12,9 @@
 // within the maker's stated counts, spans and order; swap in the maker's own
 // rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/childs_albert.txt:
+// change that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -25,6 +28,10 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 63.5 cc chamber and a .022 in. gasket. The stated lowest ratio, 6.6, which no
+// build of the block reaches, is quoted by row 10 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.003     1.568     13.0cc     13.1:1",
     " 4.003     1.268     -4.0cc     10.3:1",
@@ -106,6 +113,10 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: SB Chevy, BORE >= 4.125, 42 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.2 cc chamber and a .038 in. gasket. The stated lowest ratio, 7.3, which no
+// build of the block reaches, is quoted by row 5 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.125     1.568     10.0cc     12.5:1",
     " 4.125     1.433      7.5cc     11.7:1",

@@ -8,6 +8,9 @@
 // the maker's stated counts, spans and order; swap in the maker's own rows when
 // they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/diamond.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -15,6 +18,11 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 88 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 66.4 cc chamber and a .022 in. gasket. The stated lowest ratio, 7.4, which no
+// build of the block reaches, is quoted by row 52 alone. The stated highest
+// ratio, 14.7, which no build of the block reaches, is quoted by row 75 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.550     -2.8cc     10.2:1",
     " 4.020     1.550     -3.8cc     10.0:1",
@@ -107,6 +115,10 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 57 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 63.5 cc chamber and a .038 in. gasket. The stated lowest ratio, 10.0, which
+// no build of the block reaches, is quoted by row 21 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.250     14.0cc     12.5:1",
     " 4.125     1.219     11.0cc     12.6:1",
@@ -168,6 +180,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 30 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 112.9 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.765     55.0cc     13.1:1",
     " 4.280     1.765     -7.0cc      7.9:1",
@@ -202,6 +217,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 64 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 120 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     44.0cc     13.2:1",
     " 4.500     1.645     10.0cc      9.7:1",
@@ -270,6 +288,9 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: Ford 289-302, any bore, 24 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 68.3 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.030     1.600     -2.0cc      8.9:1",
     " 4.030     1.600     -5.0cc      8.6:1",
@@ -298,6 +319,9 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 351W, any bore, 27 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 58.6 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.030     1.764     -2.0cc     10.6:1",
     " 4.030     1.764    -23.0cc      9.3:1",

@@ -11,6 +11,9 @@
 // row is a typical row of ours, within the maker's stated counts, spans and
 // order; swap in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/je.txt: change that
+// file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -18,6 +21,9 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 113 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.2 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 4.005     1.187      5.0cc     11.8:1",
     " 4.020     1.560      2.5cc     11.1:1",
@@ -135,6 +141,9 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 105 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 59.9 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.250     13.0cc     12.8:1",
     " 4.125     1.250     10.0cc     12.8:1",
@@ -244,6 +253,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 60 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 109.4 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.255     1.640     -3.0cc      7.8:1",
     " 4.280     1.765      6.0cc      8.9:1",
@@ -313,6 +325,10 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: BB Chevy, BORE >= 4.5, 81 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 119.9 cc chamber and a 0 in. gasket. The stated lowest ratio, 6.9, which no
+// build of the block reaches, is quoted by row 39 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.500     1.645     43.0cc     13.1:1",
     " 4.500     1.645      2.0cc      9.1:1",
@@ -398,6 +414,9 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 289-302, any bore, 18 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.4 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.020     1.600     18.0cc     11.5:1",
     " 4.020     1.175      6.0cc     11.0:1",
@@ -420,6 +439,9 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 351W, any bore, 19 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 59.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.020     1.774     13.0cc     13.4:1",
     " 4.020     1.774    -22.0cc      9.3:1",
@@ -451,6 +473,9 @@ constexpr std::string_view kBlock8[] = {
 };
 
 // Block 9: Ford 429-460, any bore, 10 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 74.9 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock9[] = {
     " 4.390     1.770     -3.0cc     11.5:1",
     " 4.390     1.520    -25.0cc      9.8:1",

@@ -8,6 +8,9 @@
 // Every other row is a typical row of ours, within the maker's stated counts,
 // spans and order; swap in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/manley.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -15,6 +18,10 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 66 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 66.3 cc chamber and a .022 in. gasket. The stated lowest ratio, 7.6, which no
+// build of the block reaches, is quoted by row 59 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.030     1.560     15.6cc     13.4:1",
     " 4.030     1.560     -2.0cc     10.3:1",
@@ -85,6 +92,9 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 28 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.7 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.145     1.560     15.6cc     14.2:1",
     " 4.145     1.560     -9.0cc      9.7:1",
@@ -117,6 +127,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 11 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 121.2 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.281     1.760     49.0cc     11.3:1",
     " 4.281     1.645     49.0cc     11.4:1",
@@ -132,6 +145,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 40 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 119.9 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     39.0cc     11.9:1",
     " 4.500     1.645     18.0cc      9.9:1",

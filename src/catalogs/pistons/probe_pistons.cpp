@@ -7,6 +7,9 @@
 // maker's stated counts, spans and order; swap in the maker's own rows when
 // they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/probe.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -14,6 +17,9 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 43 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 67.3 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 4.003     1.568     13.0cc     13.1:1",
     " 4.003     1.568     -6.0cc      9.5:1",
@@ -61,6 +67,9 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 29 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.5 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.568     10.0cc     12.5:1",
     " 4.125     1.433      7.5cc     11.7:1",
@@ -94,6 +103,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 29 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 113.1 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.768     54.0cc     13.1:1",
     " 4.280     1.648     46.0cc     12.1:1",
@@ -127,6 +139,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 8 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 118.7 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.648     47.5cc     14.9:1",
     " 4.500     1.648     46.0cc     14.7:1",
@@ -139,6 +154,10 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: Ford 289-302, any bore, 12 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 68.7 cc chamber and a .047 in. gasket. The stated highest ratio, 9.8, which
+// no build of the block reaches, is quoted by row 2 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.000     1.180    -12.6cc      8.9:1",
     " 4.000     1.090     -4.0cc      9.8:1",
@@ -155,6 +174,10 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 351W, any bore, 20 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 58.9 cc chamber and a .038 in. gasket. The stated lowest ratio, 8.7, which no
+// build of the block reaches, is quoted by row 5 alone.
 constexpr std::string_view kBlock6[] = {
     " 4.030     1.600     -4.0cc     11.6:1",
     " 4.030     1.600    -11.0cc     10.5:1",
@@ -179,6 +202,9 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 351-400, any bore, 4 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 97.4 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.030     1.668     12.0cc     10.5:1",
     " 4.030     1.668     -4.0cc      8.9:1",

@@ -6,6 +6,9 @@
 // Every other row is a typical row of ours, within the maker's stated counts,
 // spans and order; swap in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/ross.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -14,6 +17,10 @@ namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 141 rows.
 // The maker lists the 4.030 piston of 1.545 and 15.2cc twice (rows 36 and 37).
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 65.8 cc chamber and a .022 in. gasket. The stated lowest ratio, 6.7, which no
+// build of the block reaches, is quoted by row 76 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.003     1.568     15.2cc     13.6:1",
     " 4.003     1.568     -4.0cc      9.9:1",
@@ -159,6 +166,10 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 135 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 64.2 cc chamber and a .038 in. gasket. The stated lowest ratio, 7.9, which no
+// build of the block reaches, is quoted by row 21 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.568     11.0cc     12.7:1",
     " 4.125     1.568    -14.0cc      9.1:1",
@@ -298,6 +309,10 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 79 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 111.2 cc chamber and a .045 in. gasket. The stated lowest ratio, 5.9, which
+// no build of the block reaches, is quoted by row 57 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.768     54.0cc     13.1:1",
     " 4.280     1.768     30.0cc     10.7:1",
@@ -381,6 +396,10 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 27 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 122.9 cc chamber and a 0 in. gasket. The stated lowest ratio, 6.5, which no
+// build of the block reaches, is quoted by row 14 alone.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.648     51.0cc     14.5:1",
     " 4.500     1.648     44.0cc     13.1:1",

@@ -10,6 +10,9 @@
 // of ours, within the maker's stated counts, spans and order; swap in the
 // maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/silv_o_lite.txt:
+// change that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -17,6 +20,9 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB big journal, BORE < 3.875, 10 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 70.2 cc chamber and a .016 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 3.736     1.561     12.0cc     11.4:1",
     " 3.736     1.561      5.0cc     10.3:1",
@@ -31,6 +37,10 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, 4.0 <= BORE < 4.125, 130 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 65.8 cc chamber and a .022 in. gasket. The stated lowest ratio, 6.4, which no
+// build of the block reaches, is quoted by row 37 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.000     1.678    -13.0cc      8.7:1",
     " 4.000     1.678      0.0cc     10.6:1",
@@ -165,6 +175,10 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: SB Chevy, BORE >= 4.125, 60 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 59.1 cc chamber and a .038 in. gasket. The stated lowest ratio, 7.5, which no
+// build of the block reaches, is quoted by row 7 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.125     1.561    -12.0cc     10.1:1",
     " 4.125     1.561     -5.0cc     10.8:1",
@@ -229,6 +243,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE < 4.25, 20 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 121.1 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.094     1.747     29.0cc      9.6:1",
     " 4.114     1.767     21.0cc      8.9:1",
@@ -254,6 +271,9 @@ constexpr std::string_view kBlock4[] = {
 
 // Block 5: BB Chevy, 4.25 <= BORE < 4.44, 37 rows.
 // The first row carries no dome and no ratio; it reads as a flat top.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 103 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.775                      ",
     " 4.250     1.645      9.0cc      9.6:1",
@@ -295,6 +315,9 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 289-302, any bore, 15 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 63.1 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.608    -12.0cc      8.3:1",
     " 4.000     1.608     -6.0cc      8.9:1",
@@ -314,6 +337,9 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 429-460, BORE < 4.36, 4 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 76.4 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.254     1.775    -20.0cc      9.5:1",
     " 4.254     1.775     -5.5cc     10.9:1",
@@ -322,6 +348,9 @@ constexpr std::string_view kBlock7[] = {
 };
 
 // Block 8: Ford 429-460, BORE >= 4.36, 15 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 83.7 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.360     1.772    -22.0cc      9.2:1",
     " 4.360     1.772    -10.0cc     10.2:1",
@@ -341,6 +370,9 @@ constexpr std::string_view kBlock8[] = {
 };
 
 // Block 9: Ford 351W, any bore, 25 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 62.6 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock9[] = {
     " 4.000     1.774    -22.0cc      8.9:1",
     " 4.000     1.774    -15.0cc      9.5:1",
@@ -371,6 +403,9 @@ constexpr std::string_view kBlock9[] = {
 
 // Block 10: Ford FE, BORE < 4.13, 20 rows.
 // Every bore lists the dishes -20, -23, -16 and -27cc in that order.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 63.2 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock10[] = {
     " 4.050     1.760    -20.0cc      9.7:1",
     " 4.050     1.760    -23.0cc      9.4:1",
@@ -395,6 +430,9 @@ constexpr std::string_view kBlock10[] = {
 };
 
 // Block 11: Ford FE, 4.13 <= BORE < 4.23, 5 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 66.9 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock11[] = {
     " 4.130     1.660    -17.0cc     10.3:1",
     " 4.150     1.660    -17.0cc     10.4:1",
@@ -404,6 +442,9 @@ constexpr std::string_view kBlock11[] = {
 };
 
 // Block 12: Ford 351-400, any bore, 15 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 84.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.000     1.670     -2.0cc     10.1:1",
     " 4.000     1.670    -13.0cc      9.0:1",
@@ -423,6 +464,9 @@ constexpr std::string_view kBlock12[] = {
 };
 
 // Block 13: Mopar A, any bore, 24 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 67.6 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock13[] = {
     " 4.000     1.675     -5.0cc     10.2:1",
     " 4.000     1.675    -18.0cc      8.9:1",
@@ -451,6 +495,9 @@ constexpr std::string_view kBlock13[] = {
 };
 
 // Block 14: Mopar B/RB, BORE < 4.32, 5 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 93.1 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock14[] = {
     " 4.250     1.908     -5.0cc      8.8:1",
     " 4.270     1.908     -5.0cc      8.9:1",
@@ -461,6 +508,9 @@ constexpr std::string_view kBlock14[] = {
 
 // Block 15: Mopar B/RB, BORE >= 4.32, 15 rows.
 // Inside one bore the compression heights rise.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 84.3 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 4.320     1.992      3.5cc      9.3:1",
     " 4.320     2.057     -2.0cc      9.3:1",

@@ -10,6 +10,9 @@
 // typical row of ours, within the maker's stated counts, spans and order; swap
 // in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/srp.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -17,6 +20,9 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 65.6 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.675     12.0cc     11.9:1",
     " 4.020     1.675      2.0cc     11.1:1",
@@ -98,6 +104,9 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 28 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 62.3 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.145     1.560      9.0cc     12.1:1",
     " 4.145     1.433     -8.0cc      9.9:1",
@@ -130,6 +139,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 60 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 111.5 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.270     1.645     14.0cc      9.2:1",
     " 4.270     1.620     30.0cc     10.5:1",
@@ -194,6 +206,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 39 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 117.7 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     41.0cc     12.8:1",
     " 4.500     1.645     26.0cc     11.4:1",
@@ -239,6 +254,9 @@ constexpr std::string_view kBlock4[] = {
 // Block 5: Ford 289-302, any bore, 19 rows.
 // The second and third rows are one piston; the maker prints it with two
 // ratios and both are listed.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 67.3 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.000     1.600     -5.0cc      8.5:1",
     " 4.000     1.100    -12.5cc      9.0:1",
@@ -262,6 +280,10 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 351W, any bore, 28 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 62.6 cc chamber and a .038 in. gasket. The stated lowest ratio, 8.6, which no
+// build of the block reaches, is quoted by row 3 alone.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.784    -14.0cc      9.6:1",
     " 4.000     1.784    -20.0cc      9.0:1",
@@ -294,6 +316,9 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 429-460, any bore, 8 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 77 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.390     1.770     -3.0cc     11.5:1",
     " 4.390     1.430     -8.0cc     11.6:1",

@@ -9,6 +9,9 @@
 // row of ours, within the maker's stated counts, spans and order; swap in the
 // maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/trw.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -34,6 +37,11 @@ constexpr std::string_view kBlock1[] = {
 // Block 2: SB Chevy (small journal: BORE < 4.0; big journal: 3.875 <= BORE < 4.0), 22 rows.
 // The small-journal engine has no block of its own below 3.875 and takes
 // this one at every bore below 4.0.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 76.5 cc chamber and a .016 in. gasket. The stated highest ratio, 12.6, which
+// no build of the block reaches, is quoted by row 5 alone. The stated lowest
+// ratio, 8.0, which no build of the block reaches, is quoted by row 7 alone.
 constexpr std::string_view kBlock2[] = {
     " 3.875     1.800     19.3cc     11.7:1",
     " 3.875     1.700     14.6cc     10.7:1",
@@ -60,6 +68,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 53 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 72.3 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.806     19.3cc     12.6:1",
     " 4.000     1.806     12.0cc     11.5:1",
@@ -117,6 +128,9 @@ constexpr std::string_view kBlock3[] = {
 };
 
 // Block 4: SB Chevy, BORE >= 4.125, 9 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 56.9 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.125     1.555     -3.4cc     10.9:1",
     " 4.125     1.430     -1.4cc     11.5:1",
@@ -130,6 +144,9 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: BB Chevy, BORE < 4.44, 32 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 123.7 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.765     36.3cc     10.0:1",
     " 4.250     1.640     26.9cc      9.4:1",
@@ -166,6 +183,9 @@ constexpr std::string_view kBlock5[] = {
 };
 
 // Block 6: Ford 289-302, any bore, 18 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 67.4 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.600     10.4cc     10.3:1",
     " 4.000     1.605     -0.6cc      9.0:1",
@@ -188,6 +208,10 @@ constexpr std::string_view kBlock6[] = {
 };
 
 // Block 7: Ford 429-460, any bore, 8 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 74.2 cc chamber and a .041 in. gasket. The stated lowest ratio, 8.5, which no
+// build of the block reaches, is quoted by row 2 alone.
 constexpr std::string_view kBlock7[] = {
     " 4.360     1.890      0.0cc     13.8:1",
     " 4.360     1.756    -17.0cc      8.5:1",
@@ -200,6 +224,9 @@ constexpr std::string_view kBlock7[] = {
 };
 
 // Block 8: Ford 351W, any bore, 10 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 68.5 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.000     1.736    -16.9cc      8.3:1",
     " 4.000     1.750     10.2cc     12.2:1",
@@ -214,6 +241,9 @@ constexpr std::string_view kBlock8[] = {
 };
 
 // Block 9: Ford FE, BORE < 4.13, 7 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 79.4 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock9[] = {
     " 4.050     1.775     11.8cc     11.6:1",
     " 4.050     1.775     -4.2cc      9.7:1",
@@ -225,6 +255,9 @@ constexpr std::string_view kBlock9[] = {
 };
 
 // Block 10: Ford FE, 4.13 <= BORE < 4.23, 4 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 74.8 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock10[] = {
     " 4.130     1.674    -10.3cc     10.1:1",
     " 4.160     1.674    -10.3cc     10.3:1",
@@ -240,6 +273,9 @@ constexpr std::string_view kBlock11[] = {
 // Block 12: Ford 351-400, any bore, 15 rows.
 // The sixth and seventh rows carry the ratios the maker prints for them
 // (20.5 and 21.0); the ratio is shown only.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 88 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.000     1.645     12.1cc     11.6:1",
     " 4.000     1.647    -14.5cc      8.7:1",
@@ -259,6 +295,10 @@ constexpr std::string_view kBlock12[] = {
 };
 
 // Block 13: Mopar A, BORE < 4.0, 11 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 88.2 cc chamber and a .04 in. gasket. The stated highest ratio, 11.9, which
+// no build of the block reaches, is quoted by row 2 alone.
 constexpr std::string_view kBlock13[] = {
     " 3.910     1.750    -11.5cc      7.3:1",
     " 3.910     1.759     11.7cc     11.9:1",
@@ -280,6 +320,9 @@ constexpr std::string_view kBlock14[] = {
 };
 
 // Block 15: Mopar A, BORE >= 4.04, 11 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 91 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 4.040     1.591    -10.9cc      5.8:1",
     " 4.040     1.800     10.7cc      8.9:1",
@@ -295,6 +338,9 @@ constexpr std::string_view kBlock15[] = {
 };
 
 // Block 16: Mopar B/RB, BORE < 4.32, 5 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 76.8 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock16[] = {
     " 4.250     1.920      0.0cc      9.4:1",
     " 4.250     2.049     26.0cc     14.3:1",
@@ -304,6 +350,10 @@ constexpr std::string_view kBlock16[] = {
 };
 
 // Block 17: Mopar B/RB, BORE >= 4.32, 17 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 111.4 cc chamber and a .02 in. gasket. The stated highest ratio, 12.2, which
+// no build of the block reaches, is quoted by row 3 alone.
 constexpr std::string_view kBlock17[] = {
     " 4.320     2.029     13.1cc     11.6:1",
     " 4.320     2.061     11.6cc      8.2:1",

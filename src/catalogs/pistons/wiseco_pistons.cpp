@@ -7,6 +7,9 @@
 // other row is a typical row of ours, within the maker's stated counts, spans
 // and order; swap in the maker's own rows when they are known.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/wiseco.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {
@@ -14,6 +17,10 @@ namespace plemvar::piston_tables {
 namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 93 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 70.2 cc chamber and a .022 in. gasket. The stated lowest ratio, 7.4, which no
+// build of the block reaches, is quoted by row 6 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.004     1.550     12.3cc     12.2:1",
     " 4.004     1.330      7.6cc     10.6:1",
@@ -111,6 +118,10 @@ constexpr std::string_view kBlock1[] = {
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 111 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 78.5 cc chamber and a .038 in. gasket. The stated highest ratio, 14.0, which
+// no build of the block reaches, is quoted by row 110 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.120     10.4cc     12.9:1",
     " 4.125     1.100     11.0cc     10.4:1",
@@ -226,6 +237,9 @@ constexpr std::string_view kBlock2[] = {
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 49 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 108 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.254     1.645     48.4cc     12.0:1",
     " 4.254     1.520     40.5cc     12.2:1",
@@ -288,6 +302,9 @@ constexpr std::string_view kBlock4[] = {
 };
 
 // Block 5: BB Chevy, BORE >= 4.5, 23 rows.
+// One engine: each row of ours quotes the ratio of the build its compression
+// height suits (the stroke that a listed rod puts at the deck with it) with a
+// 119.7 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.500     1.645     45.8cc     12.7:1",
     " 4.500     1.620     45.8cc     14.1:1",
