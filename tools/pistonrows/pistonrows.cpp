@@ -13,7 +13,10 @@
 // gasket) with one chamber for the whole block. The chamber is fitted so that
 // the block's stated ratio span holds and the maker's own rows are met as
 // closely as the span allows; a stated end of the span that no piston of the
-// block reaches is quoted by the one typical piston nearest to it.
+// block reaches is quoted by one typical piston near it. Many pistons are sold
+// by several makers under one text: rows of ours then take another list's
+// piston of their bore where it suits their block and its text quotes their
+// build's ratio, until the catalog shows as many different texts as it states.
 //
 //   pistonrows <repository> <output folder> [--report]
 //
@@ -443,7 +446,6 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
     if (make.blocks[b].rows.size() != g.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
   const std::vector<Span> spans = ReadStatedSpans(repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp"));
   for (std::size_t b = 0; b < make.blocks.size() && b < spans.size(); ++b) make.blocks[b].span = spans[b];
-  if (std::getenv("PISTONROWS_DEBUG")) for (const Span& s : spans) std::cerr << make.stem << " span " << s.lo << "-" << s.hi << " " << s.stated << "\n";
   return make;
 }
 
@@ -1251,12 +1253,10 @@ int main(int argc, char** argv) {
   TextReuse reuse(makes, target, uses);
   for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
     was = uses.size();
-    if (std::getenv("PISTONROWS_DEBUG")) std::cerr << "texts " << uses.size() << "\n";
     reuse.TakeShownTexts();
   }
   for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
     was = uses.size();
-    if (std::getenv("PISTONROWS_DEBUG")) std::cerr << "texts " << uses.size() << "\n";
     reuse.ShareNewTexts();
     reuse.TakeShownTexts();
   }
