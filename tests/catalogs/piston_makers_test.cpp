@@ -264,6 +264,53 @@ TEST(PistonMakers, HeightMovesTheRatioLittle) {
 
 namespace {
 
+// Two pistons of one bore and compression height, their domes 4 cc or more
+// apart, sit in one engine: the dome difference over the difference of
+// 1 / (ratio - 1) is its swept volume, whatever its chamber and gasket. With
+// each printed ratio taken as anything within 0.05 of it, true when some
+// reading gives a stroke of 2.5 to 5.0 in.
+bool ReadAsOneEngine(const RowPair& p) {
+  double domeA = p.fa.DomeVolume, domeB = p.fb.DomeVolume, ratioA = p.ra, ratioB = p.rb;
+  if (domeA < domeB) {
+    std::swap(domeA, domeB);
+    std::swap(ratioA, ratioB);
+  }
+  const auto u = [](double r) { return 1 / (r - 1); };
+  const double most = u(ratioB - 0.05) - u(ratioA + 0.05);
+  const double least = u(ratioB + 0.05) - u(ratioA - 0.05);
+  if (!(most > 0)) return false;
+  const double area = 3.1415926 * p.fa.PistonBore * p.fa.PistonBore / 4;
+  const double cubicInches = 0.06102 * (domeA - domeB);
+  const double shortest = cubicInches / most / area;
+  const double longest = least > 0 ? cubicInches / least / area : std::numeric_limits<double>::infinity();
+  return shortest <= 5.0 && longest >= 2.5;
+}
+
+}  // namespace
+
+// The pistons of one block come from one engine: of the pairs of one bore and
+// compression height with domes 4 cc or more apart and a row of ours, at least
+// 95 % read as an engine of 2.5 to 5.0 in. of stroke in every make with 20 such
+// pairs or more (the makers' own rows do so in every pair). A ratio moved into
+// a block's span by an offset, not by the chamber, fails it.
+TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
+  std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    if (!(p.a < p.b) || p.fa.PistonBore != p.fb.PistonBore || p.fa.CompHeight != p.fb.CompHeight ||
+        std::abs(static_cast<double>(p.fa.DomeVolume) - p.fb.DomeVolume) < 4 - 1e-4)
+      continue;
+    auto& [pairs, otherwise] = perMake[p.a.make];
+    ++pairs;
+    if (!ReadAsOneEngine(p)) ++otherwise;
+  }
+  for (const auto& [make, figures] : perMake) {
+    const auto [pairs, otherwise] = figures;
+    if (pairs >= 20) EXPECT_LE(otherwise * 100, pairs * 5) << make << ": " << otherwise << " of " << pairs << " pairs";
+  }
+}
+
+namespace {
+
 // A typical chamber of each engine type's stock heads, cc.
 double TypicalChamber(std::string_view key) {
   namespace k = engine_keys;

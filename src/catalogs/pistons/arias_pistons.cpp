@@ -3,6 +3,9 @@
 //
 // Maker's own rows: every row, as the maker lists them.
 
+// Written by tools/pistonrows from tools/pistonrows/pistons/arias.txt: change
+// that file or the generator and write the tables again.
+
 #include "catalogs/pistons/piston_tables.h"
 
 namespace plemvar::piston_tables {

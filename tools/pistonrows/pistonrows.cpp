@@ -1,0 +1,1308 @@
+// Writes the piston table sources (src/catalogs/pistons/*_pistons.cpp) from
+// the repository's own files:
+//
+//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
+//       "    given" where a row of the maker's own list stands and
+//       "    ours <bore> <height> <dome>" for each typical piston of ours;
+//   tests/catalogs/piston_makers_rows.h   the maker's own rows at their places;
+//   tests/catalogs/<make>_pistons_test.cpp  each block's stated ratio span.
+//
+// Every block is one engine: its typical pistons quote the compression ratio
+// the program's own formula gives for the build each is made for (the stroke
+// its compression height suits with a rod the catalog lists, the engine type's
+// gasket) with one chamber for the whole block. The chamber is fitted so that
+// the block's stated ratio span holds and the maker's own rows are met as
+// closely as the span allows; a stated end of the span that no piston of the
+// block reaches is quoted by one typical piston near it. Many pistons are sold
+// by several makers under one text: rows of ours then take another list's
+// piston of their bore where it suits their block and its text quotes their
+// build's ratio, until the catalog shows as many different texts as it states.
+//
+//   pistonrows <repository> <output folder> [--report]
+//
+// writes <output folder>/<make>_pistons.cpp for every make; --report prints
+// each block's chamber and each make's pairs of pistons as read back;
+// --settle instead rewrites the data files, giving a piston of ours whose
+// build falls beyond its block's stated span a dome the block already uses
+// that brings it inside.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/engine_combination.h"
+#include "app/engine_types.h"
+#include "base/numtext.h"
+#include "catalogs/engine_type_keys.h"
+#include "catalogs/pistons/piston_catalog.h"
+#include "pickers/rod_catalog.h"
+
+namespace fs = std::filesystem;
+using namespace plemvar;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::cerr << "pistonrows: " << what << '\n';
+  std::exit(1);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail("cannot read " + path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// ---- The maker's own rows and the stated spans --------------------------------
+
+struct GivenRows {
+  std::string caption;                                          // the make's caption
+  std::map<std::pair<std::size_t, std::size_t>, std::string> at;  // (block, row) -> text
+  std::vector<std::size_t> blockSizes;
+};
+
+// tests/catalogs/piston_makers_rows.h, by the name of the make's table function.
+std::map<std::string, GivenRows> ReadGivenRows(const fs::path& repo) {
+  const std::string text = ReadFile(repo / "tests/catalogs/piston_makers_rows.h");
+  std::map<std::string, GivenRows> byId;  // by the name inside kXxxMakersRows
+  const std::regex rowsRe(R"(inline constexpr MakersPistonRow k(\w+)MakersRows\[\] = \{([^;]*)\};)");
+  const std::regex rowRe(R"(\{(\d+), (\d+), \"([^\"]*)\"\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), rowsRe), end; it != end; ++it) {
+    GivenRows& g = byId[(*it)[1]];
+    const std::string body = (*it)[2];
+    for (std::sregex_iterator r(body.begin(), body.end(), rowRe); r != end; ++r)
+      g.at[{std::stoul((*r)[1]), std::stoul((*r)[2])}] = (*r)[3];
+  }
+  const std::regex sizesRe(R"(inline constexpr std::size_t k(\w+)BlockSizes\[\] = \{([^}]*)\};)");
+  for (std::sregex_iterator it(text.begin(), text.end(), sizesRe), end; it != end; ++it) {
+    std::stringstream s((*it)[2].str());
+    std::string n;
+    while (std::getline(s, n, ',')) byId[(*it)[1]].blockSizes.push_back(std::stoul(n));
+  }
+  std::map<std::string, GivenRows> byFunction;
+  const std::regex listRe(R"(\{\"([^\"]+)\", &piston_tables::(\w+), k(\w+)BlockSizes, k\w+MakersRows\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), listRe), end; it != end; ++it) {
+    GivenRows g = byId.at((*it)[3]);
+    g.caption = (*it)[1];
+    byFunction[(*it)[2]] = g;
+  }
+  if (byFunction.size() != 15) Fail("piston_makers_rows.h: expected the fifteen makes");
+  return byFunction;
+}
+
+// The text of the brace group that opens at `open`, without its braces.
+std::string BraceGroup(const std::string& text, std::size_t open, std::size_t* after = nullptr) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '{') ++depth;
+    if (text[i] == '}' && --depth == 0) {
+      if (after) *after = i + 1;
+      return text.substr(open + 1, i - open - 1);
+    }
+  }
+  Fail("unbalanced braces");
+}
+
+// The top-level items of a brace group's text, split at the commas outside
+// braces and brackets.
+std::vector<std::string> TopLevelItems(const std::string& text) {
+  std::vector<std::string> items;
+  int depth = 0;
+  std::string item;
+  for (char c : text) {
+    if (c == '{' || c == '(') ++depth;
+    if (c == '}' || c == ')') --depth;
+    if (c == ',' && depth == 0) {
+      items.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  if (item.find_first_not_of(" \n") != std::string::npos) items.push_back(item);
+  return items;
+}
+
+struct Span {
+  double lo = 0, hi = 0;
+  bool stated = false;
+  bool heightsStated = false, domesStated = false;  // the test lists every height, every dome
+};
+
+// The ratio span each block of a make states, as its test's ExpectPistonBlocks
+// lists it: the fifth item of a positional entry or the ".ratio" of a named one.
+std::vector<Span> ReadStatedSpans(const fs::path& test) {
+  std::vector<Span> spans;
+  if (!fs::exists(test)) return spans;
+  const std::string text = ReadFile(test);
+  const std::size_t call = text.find("ExpectPistonBlocks(");
+  if (call == std::string::npos) return spans;
+  const std::size_t open = text.find(", {", call);
+  for (const std::string& entry : TopLevelItems(BraceGroup(text, open + 2))) {
+    const std::size_t first = entry.find('{');
+    if (first == std::string::npos) continue;
+    const std::string inner = BraceGroup(entry, first);
+    Span s;
+    std::string ratio;
+    const std::size_t named = inner.find(".ratio");
+    if (named != std::string::npos) {
+      ratio = BraceGroup(inner, inner.find('{', named));
+    } else {
+      const auto items = TopLevelItems(inner);
+      if (items.size() >= 5) ratio = BraceGroup(items[4], items[4].find('{'));
+    }
+    if (!ratio.empty()) {
+      const auto ends = TopLevelItems(ratio);
+      s = {LeadingValue(ends.at(0)), LeadingValue(ends.at(1)), true};
+    }
+    s.heightsStated = inner.find(".heights") != std::string::npos;
+    s.domesStated = inner.find(".domes") != std::string::npos;
+    spans.push_back(s);
+  }
+  return spans;
+}
+
+// ---- The builds ----------------------------------------------------------------
+
+std::string_view EngineKey(const std::string& name) {
+  namespace k = engine_keys;
+  static const std::map<std::string, std::string_view> keys = {
+      {"SBChevySmallJournal", k::SBChevySmallJournal}, {"SBChevyBigJournal", k::SBChevyBigJournal},
+      {"BBChevyCastIron", k::BBChevyCastIron},         {"BBChevyAluminum", k::BBChevyAluminum},
+      {"Ford289_302", k::Ford289_302},                 {"Ford351W", k::Ford351W},
+      {"Ford351_400", k::Ford351_400},                 {"FordFE", k::FordFE},
+      {"Ford429_460", k::Ford429_460},                 {"MoparA", k::MoparA},
+      {"MoparB", k::MoparB},                           {"MoparRB", k::MoparRB}};
+  const auto it = keys.find(name);
+  if (it == keys.end()) Fail("unknown engine key k::" + name);
+  return it->second;
+}
+
+// The engine type keys a block's selector names, in order.
+std::vector<std::string_view> SelectorKeys(const std::string& selector) {
+  namespace k = engine_keys;
+  if (selector.starts_with("ForSBChevy(")) return {k::SBChevySmallJournal, k::SBChevyBigJournal};
+  if (selector.starts_with("ForBBChevy(")) return {k::BBChevyCastIron, k::BBChevyAluminum};
+  if (selector.starts_with("ForMoparBRB(")) return {k::MoparB, k::MoparRB};
+  std::vector<std::string_view> keys;
+  const std::regex keyRe(R"(k::(\w+))");
+  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it)
+    keys.push_back(EngineKey((*it)[1]));
+  if (keys.empty()) Fail("no engine key in " + selector);
+  return keys;
+}
+
+// A typical chamber of each engine type's stock heads, cc: where the block's
+// fitted chamber starts from.
+double TypicalChamber(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
+  if (key == k::Ford289_302) return 58;
+  if (key == k::Ford351W) return 60;
+  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
+  if (key == k::FordFE) return 72;
+  if (key == k::MoparA) return 65;
+  if (key == k::MoparB) return 80;
+  if (key == k::MoparRB) return 84;
+  return 64;  // small-block Chevy
+}
+
+EngineCombination StockBlock(std::string_view key, float bore, float stroke) {
+  EngineCombination e;
+  e.enginetype = std::string(key);
+  e.BORE = bore;
+  e.STROKE = stroke;
+  ApplyEngineTypeDefaults(e);
+  return e;
+}
+
+// The engine type's head gasket; the small-block Chevy's is its stock gasket
+// of the nearest stock bore.
+float TypicalGasket(std::string_view key, float bore, float stroke) {
+  EngineCombination e = StockBlock(key, bore, stroke);
+  if (key == engine_keys::SBChevySmallJournal || key == engine_keys::SBChevyBigJournal) {
+    float nearest = 3.875f;
+    for (float stock : {4.0f, 4.125f})
+      if (std::abs(bore - stock) < std::abs(bore - nearest)) nearest = stock;
+    e = StockBlock(key, nearest, stroke);
+  }
+  return e.GASKET;
+}
+
+// The build a piston of a block is made for, but its chamber: the block's first
+// engine type with its gasket, the piston at the deck, and the stroke its
+// compression height suits: of the rods listed for the block's types, the one
+// that puts the piston at the deck with a stroke nearest the type's middle
+// stock stroke (a stroke no listed rod reaches is taken at most a quarter inch
+// below the shortest stock stroke and half an inch above the longest).
+EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
+  std::vector<float> listed;
+  for (std::string_view key : keys)
+    for (std::string_view row : BoreStrokeRows(key)) listed.push_back(static_cast<float>(ColumnValue(row, 20, 24)));
+  std::sort(listed.begin(), listed.end());
+  const double ref = listed[listed.size() / 2];
+  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
+  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
+  for (std::string_view key : keys) {
+    std::vector<float> rods;
+    for (const PickerMake& make : RodMakes())
+      for (std::string_view row : RodRows(make.caption, key)) rods.push_back(static_cast<float>(ColumnValue(row, 3, 7)));
+    std::sort(rods.begin(), rods.end());
+    for (float r : rods) {
+      const double s = 2 * (deck - height - r);
+      if (std::abs(s - ref) < miss - 1e-9) {
+        miss = std::abs(s - ref);
+        stroke = s;
+        rod = r;
+      }
+    }
+  }
+  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
+  EngineCombination e;
+  e.enginetype = std::string(keys[0]);
+  e.BORE = bore;
+  e.STROKE = static_cast<float>(stroke);
+  e.CID = ComputeCID(e.BORE, e.STROKE);
+  e.ROD = static_cast<float>(rod);
+  e.CH = height;
+  e.DECK = static_cast<float>(height + rod + stroke / 2);
+  e.GASKET = TypicalGasket(keys[0], bore, e.STROKE);
+  e.VOLP = dome;
+  return e;
+}
+
+// The program's compression ratio of a build with a chamber of `chamber` cc
+// (tenths of a cc, as a head row gives it).
+double RatioWithChamber(EngineCombination e, int chamberTenths) {
+  e.HEAD = SignedText(chamberTenths / 10.0);
+  return ComputeCompressionRatio(e).ratio;
+}
+
+// A ratio in tenths, and back as the text a row shows ("10.2").
+int Tenths(double ratio) { return static_cast<int>(std::floor(ratio * 10 + 0.5)); }
+std::string TenthsText(int tenths) {
+  return Columns(SignedText(tenths / 10), 2, 9) + "." + Columns(SignedText(tenths % 10), 2, 2);
+}
+
+// ---- Reading a pair of pistons back ----------------------------------------------
+
+// Two pistons of one bore and compression height, their domes 4 cc or more
+// apart, read as one engine: the dome difference over the difference of
+// 1 / (ratio - 1) is its swept volume, each printed ratio taken as anything
+// within 0.05 of it. True when some reading gives a stroke of 2.5 to 5.0 in.
+bool ReadsAsOneEngine(double bore, double domeA, double ratioA, double domeB, double ratioB) {
+  if (domeA < domeB) {
+    std::swap(domeA, domeB);
+    std::swap(ratioA, ratioB);
+  }
+  const auto u = [](double r) { return 1 / (r - 1); };
+  const double most = u(ratioB - 0.05) - u(ratioA + 0.05);
+  const double least = u(ratioB + 0.05) - u(ratioA - 0.05);
+  if (!(most > 0)) return false;
+  const double area = 3.1415926 * bore * bore / 4;
+  const double cubicInches = 0.06102 * (domeA - domeB);
+  const double shortest = cubicInches / most / area;
+  const double longest = least > 0 ? cubicInches / least / area : std::numeric_limits<double>::infinity();
+  return shortest <= 5.0 && longest >= 2.5;
+}
+
+// ---- The tables ------------------------------------------------------------------
+
+struct Row {
+  bool given = false;
+  std::string text;                 // as written (given rows: as the maker lists it)
+  std::string boreText, heightText, domeText;  // ours: as the data file gives them
+  float bore = 0, height = 0, dome = 0;
+  std::optional<double> shown;      // the ratio the row shows, read back
+  EngineCombination build;          // the build it is made for, but the chamber
+  double typical = 0;               // its ratio with the engine type's typical chamber
+  double model = 0;                 // its ratio with the block's chamber
+  int tenths = 0;                   // the ratio it quotes, in tenths
+  std::string note;                 // why it quotes another ratio than its build's
+};
+
+struct Block {
+  std::string array;  // kBlockN
+  std::vector<std::string_view> keys;
+  std::vector<Row> rows;
+  Span span;
+  int chamberTenths = 0;
+  std::vector<std::size_t> endRows;  // rows of ours quoting a stated end their build does not reach
+};
+
+struct Make {
+  std::string stem;      // "ross" of ross.txt and ross_pistons.cpp
+  std::string function;  // "Ross"
+  std::string caption;
+  std::vector<std::string> lines;  // the data file
+  std::vector<Block> blocks;
+};
+
+std::string StandardRow(const std::string& bore, const std::string& height, const std::string& dome, int tenths) {
+  const std::string ratio = TenthsText(tenths);
+  return " " + bore + "     " + height + "    " + std::string(5 - std::min<std::size_t>(5, dome.size()), ' ') + dome +
+         "cc" + std::string(9 - std::min<std::size_t>(9, ratio.size()), ' ') + ratio + ":1";
+}
+
+Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::string, GivenRows>& given) {
+  Make make;
+  make.stem = data.stem().string();
+  make.lines = SplitLines(ReadFile(data));
+  const std::string all = ReadFile(data);
+  std::smatch m;
+  if (!std::regex_search(all, m, std::regex(R"(std::span<const PistonBlock> (\w+)\(\) \{ return kBlocks; \})")))
+    Fail(data.string() + ": no table function");
+  make.function = m[1];
+  const GivenRows& g = given.at(make.function);
+  make.caption = g.caption;
+
+  // The selectors, in block order.
+  const std::size_t table = all.find("constexpr PistonBlock kBlocks[] = {");
+  const std::string entries = BraceGroup(all, all.find('{', table));
+  std::map<std::string, std::string> selectorOf;
+  for (const std::string& entry : TopLevelItems(entries)) {
+    const std::size_t open = entry.find('{');
+    if (open == std::string::npos) continue;
+    const auto parts = TopLevelItems(BraceGroup(entry, open));
+    std::string selector = parts.at(0);
+    selector.erase(0, selector.find_first_not_of(" \n"));
+    std::string array = parts.at(1);
+    array.erase(std::remove_if(array.begin(), array.end(), [](char c) { return c == ' ' || c == '\n'; }), array.end());
+    selectorOf[array] = selector;
+  }
+
+  Block* block = nullptr;
+  for (const std::string& line : make.lines) {
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      make.blocks.emplace_back();
+      block = &make.blocks.back();
+      block->array = line.substr(27, line.find('[') - 27);
+      block->keys = SelectorKeys(selectorOf.at(block->array));
+      continue;
+    }
+    if (line == "};") block = nullptr;
+    if (!block || !line.starts_with("    ")) continue;
+    Row r;
+    const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
+    if (line == "    given") {
+      const auto it = g.at.find({b, i});
+      if (it == g.at.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
+                                 std::to_string(i));
+      r.given = true;
+      r.text = it->second;
+    } else if (line.starts_with("    ours ")) {
+      std::stringstream s(line.substr(9));
+      s >> r.boreText >> r.heightText >> r.domeText;
+      if (r.domeText.empty()) Fail(data.string() + ": " + line);
+      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+    } else {
+      Fail(data.string() + ": " + line);
+    }
+    const PistonRowFields f = readPistonRow(r.text);
+    r.bore = f.PistonBore;
+    r.height = f.CompHeight;
+    r.dome = f.DomeVolume;
+    if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
+      r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
+    r.build = BuildFor(block->keys, r.bore, r.height, r.dome);
+    r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
+    // One gasket for the whole block: the engine type's at the block's first bore.
+    r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
+    block->rows.push_back(r);
+  }
+  if (make.blocks.size() != g.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
+  for (std::size_t b = 0; b < make.blocks.size(); ++b)
+    if (make.blocks[b].rows.size() != g.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
+  const std::vector<Span> spans = ReadStatedSpans(repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp"));
+  for (std::size_t b = 0; b < make.blocks.size() && b < spans.size(); ++b) make.blocks[b].span = spans[b];
+  return make;
+}
+
+// ---- One engine per block -----------------------------------------------------------
+
+bool Ours(const Row& r) { return !r.given; }
+bool Shows(const Row& r) { return r.given ? r.shown.has_value() : true; }
+double Shown(const Row& r) { return r.given ? *r.shown : r.tenths / 10.0; }
+
+// What a block's rows, as quoted, break of the rules every typical row keeps:
+// more dome or more bore never quotes less, 10 cc more dome quotes at least
+// 0.03 points a cc more, two of ours of one bore and dome never differ by more
+// than 2.5 points, of two of ours the one whose build gives 1.5 points more
+// never quotes 0.3 less; and the pairs that do not read as one engine.
+struct Breaks {
+  int rules = 0;
+  int pairs = 0;       // pairs of one bore and height, domes 4 cc or more apart, one of ours
+  int notOneEngine = 0;
+};
+Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr,
+               std::size_t only = std::numeric_limits<std::size_t>::max()) {
+  Breaks br;
+  const auto tell = [&](std::size_t a, std::size_t b, const char* rule) {
+    if (what) what->push_back(std::string(rule) + " #" + std::to_string(a) + " #" + std::to_string(b));
+  };
+  const auto& rows = block.rows;
+  for (std::size_t a = 0; a < rows.size(); ++a) {
+    for (std::size_t b = a + 1; b < rows.size(); ++b) {
+      if (only < rows.size() && a != only && b != only) continue;
+      const Row& x = rows[a];
+      const Row& y = rows[b];
+      if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
+      const double px = Shown(x), py = Shown(y);
+      if (x.bore == y.bore && x.height == y.height) {
+        const Row& more = x.dome > y.dome ? x : y;
+        const Row& less = x.dome > y.dome ? y : x;
+        const double pm = Shown(more), pl = Shown(less);
+        const double cc = static_cast<double>(more.dome) - less.dome;
+        if (cc > 0 && pm < pl) ++br.rules, tell(a, b, "less for more dome");
+        if (cc >= 10 - 1e-4 && pm - pl < 0.03 * cc - 1e-9) ++br.rules, tell(a, b, "too little for more dome");
+        if (cc >= 4 - 1e-4) {
+          ++br.pairs;
+          if (!ReadsAsOneEngine(x.bore, x.dome, px, y.dome, py)) ++br.notOneEngine, tell(a, b, "not one engine");
+        }
+      }
+      if (x.height == y.height && x.dome == y.dome && x.bore != y.bore) {
+        const bool xBigger = x.bore > y.bore;
+        if ((xBigger && px < py) || (!xBigger && py < px)) ++br.rules, tell(a, b, "less for more bore");
+      }
+      if (Ours(x) && Ours(y)) {
+        if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > 2.5 + 1e-9) ++br.rules, tell(a, b, "height");
+        if ((x.typical > y.typical + 1.5 && px < py - 0.3 - 1e-9) || (y.typical > x.typical + 1.5 && py < px - 0.3 - 1e-9))
+          ++br.rules, tell(a, b, "against the build");
+      }
+    }
+  }
+  return br;
+}
+
+// The ratios a block quotes with a chamber: each row of ours its build's,
+// rounded to a tenth; a row beyond the stated span at the span's end; a stated
+// end no row reaches quoted by the row of ours nearest to it. Returns the rows
+// moved off their build's ratio, or -1 when no row is left to quote an end.
+int QuoteWithChamber(Block& block, int chamberTenths) {
+  block.chamberTenths = chamberTenths;
+  block.endRows.clear();
+  int moved = 0;
+  for (Row& r : block.rows) {
+    r.note.clear();
+    if (!Ours(r)) continue;
+    r.model = RatioWithChamber(r.build, chamberTenths);
+    r.tenths = Tenths(r.model);
+  }
+  if (!block.span.stated) return 0;
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  for (Row& r : block.rows) {
+    if (!Ours(r) || (r.tenths >= lo && r.tenths <= hi)) continue;
+    r.tenths = std::clamp(r.tenths, lo, hi);
+    r.note = "beyond";
+    ++moved;
+  }
+  // A row of ours never quotes less than a row of the maker's own with less
+  // dome or bore, nor more than one with more.
+  for (Row& r : block.rows) {
+    if (!Ours(r)) continue;
+    int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    for (const Row& g : block.rows) {
+      if (!g.given || !g.shown) continue;
+      const bool samePiston = g.bore == r.bore && g.height == r.height;
+      const bool sameTop = g.height == r.height && g.dome == r.dome;
+      const int gt = Tenths(*g.shown);
+      if ((samePiston && g.dome > r.dome) || (sameTop && g.bore > r.bore)) most = std::min(most, gt);
+      if ((samePiston && g.dome < r.dome) || (sameTop && g.bore < r.bore)) least = std::max(least, gt);
+    }
+    if (least > most) continue;
+    const int bounded = std::clamp(r.tenths, least, most);
+    if (bounded == r.tenths) continue;
+    r.tenths = bounded;
+    if (r.note.empty()) ++moved;
+    r.note = "by the maker's own";
+  }
+  // A row of ours that quotes less for the maker's own sake takes the rows of
+  // ours with less dome or bore down with it, each by as much less as its
+  // build gives (at most to the span's lower end).
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (Row& r : block.rows) {
+      if (!Ours(r)) continue;
+      for (const Row& o : block.rows) {
+        if (&o == &r || !Ours(o)) continue;
+        const bool samePiston = o.bore == r.bore && o.height == r.height && o.dome > r.dome;
+        const bool sameTop = o.height == r.height && o.dome == r.dome && o.bore > r.bore;
+        if (!samePiston && !sameTop) continue;
+        const int below = o.note != "by the maker's own"
+                              ? o.tenths
+                              : std::max(o.tenths - std::max(0, Tenths(o.model - r.model)), std::min(lo, o.tenths));
+        if (r.tenths <= below) continue;
+        r.tenths = below;
+        if (r.note.empty()) ++moved;
+        r.note = "by the maker's own";
+        lowered = true;
+      }
+    }
+  }
+  for (const int end : {hi, lo}) {
+    bool reached = false;
+    for (const Row& r : block.rows)
+      if (Shows(r) && std::abs(Shown(r) - end / 10.0) < 1e-9) reached = true;
+    if (reached) continue;
+    // The row of ours nearest the end, of those that can quote it without
+    // breaking a rule.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < block.rows.size(); ++i)
+      if (Ours(block.rows[i]) && block.rows[i].note != "highest" && block.rows[i].note != "lowest") order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return std::abs(block.rows[a].model - end / 10.0) < std::abs(block.rows[b].model - end / 10.0);
+    });
+    // Rather one that stays one engine with the pistons of its bore and height.
+    std::size_t best = block.rows.size(), fallback = block.rows.size();
+    for (std::size_t i : order) {
+      Row& r = block.rows[i];
+      const int was = r.tenths;
+      const Breaks before = BreaksOf(block, nullptr, i);
+      r.tenths = end;
+      const Breaks after = BreaksOf(block, nullptr, i);
+      r.tenths = was;
+      if (after.rules > before.rules) continue;
+      if (fallback == block.rows.size()) fallback = i;
+      if (after.notOneEngine <= before.notOneEngine) {
+        best = i;
+        break;
+      }
+    }
+    if (best == block.rows.size()) best = fallback;
+    if (best == block.rows.size()) return -1;  // no row of ours can quote it
+    if (block.rows[best].note.empty()) ++moved;
+    block.rows[best].tenths = end;
+    block.rows[best].note = end == hi ? "highest" : "lowest";
+    block.endRows.push_back(best);
+  }
+  return moved;
+}
+
+// The chamber, in tenths of a cc, with which the block's rows of ours break no
+// rule, need the fewest rows moved off their build's ratio, read as one engine
+// in the most pairs, and come nearest the maker's own rows.
+struct Candidate {
+  int chamberTenths;
+  double fit;
+};
+std::vector<Candidate> EquallyGoodChambers(Block& block);
+
+void FitChamber(Block& block) {
+  bool any = false;
+  for (const Row& r : block.rows) any = any || Ours(r);
+  if (!any) return;
+  double maxDome = -1e9;
+  for (const Row& r : block.rows) maxDome = std::max<double>(maxDome, r.dome);
+  const int typical = static_cast<int>(TypicalChamber(block.keys[0]) * 10);
+  double bestScore = std::numeric_limits<double>::max();
+  int best = typical;
+  for (int c = std::max(50, static_cast<int>((maxDome + 8) * 10)); c <= 3000; ++c) {
+    const int moved = QuoteWithChamber(block, c);
+    if (moved < 0) continue;
+    int beyond = 0;
+    for (const Row& r : block.rows) beyond += r.note == "beyond";
+    const Breaks br = BreaksOf(block);
+    double fit = 0;
+    for (const Row& r : block.rows) {
+      if (!r.given || !r.shown) continue;
+      const double d = RatioWithChamber(r.build, c) - *r.shown;
+      fit += d * d;
+    }
+    const double score = br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000 + fit +
+                         std::abs(c - typical) * 1e-6;
+    if (score < bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  if (QuoteWithChamber(block, best) < 0) Fail("no chamber quotes the stated span of " + block.array);
+}
+
+// Every chamber that serves the block as well as the fitted one but for the
+// closeness to the maker's own rows, nearest first.
+std::vector<Candidate> EquallyGoodChambers(Block& block) {
+  const int fitted = block.chamberTenths;
+  std::vector<Candidate> good;
+  if (fitted == 0) return good;
+  const auto primary = [&](int c, double* fit) {
+    const int moved = QuoteWithChamber(block, c);
+    if (moved < 0) return std::numeric_limits<double>::max();
+    int beyond = 0;
+    for (const Row& r : block.rows) beyond += r.note == "beyond";
+    const Breaks br = BreaksOf(block);
+    *fit = 0;
+    for (const Row& r : block.rows) {
+      if (!r.given || !r.shown) continue;
+      const double d = RatioWithChamber(r.build, c) - *r.shown;
+      *fit += d * d;
+    }
+    return br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000.0;
+  };
+  double fittedFit = 0;
+  const double best = primary(fitted, &fittedFit);
+  for (int c = fitted - 150; c <= fitted + 150; ++c) {
+    double fit = 0;
+    if (c > 0 && primary(c, &fit) <= best) good.push_back({c, fit});
+  }
+  std::stable_sort(good.begin(), good.end(), [&](const Candidate& a, const Candidate& b) {
+    return std::abs(a.chamberTenths - fitted) < std::abs(b.chamberTenths - fitted);
+  });
+  QuoteWithChamber(block, fitted);
+  return good;
+}
+
+}  // namespace
+
+namespace {
+
+// Comment lines of at most 80 columns holding `text`.
+std::string CommentLines(const std::string& text) {
+  std::string out, line = "//";
+  std::stringstream words(text);
+  for (std::string word; words >> word;) {
+    if (line.size() + 1 + word.size() > 80) {
+      out += line + '\n';
+      line = "//";
+    }
+    line += ' ' + word;
+  }
+  return out + line + '\n';
+}
+
+// What a block's comment says of its engine: the chamber and gasket its rows
+// of ours are quoted with, and the stated span end only one row quotes.
+std::string EngineNote(const Block& block) {
+  const Row* ours = nullptr;
+  for (const Row& r : block.rows)
+    if (Ours(r)) ours = ours ? ours : &r;
+  if (!ours || block.chamberTenths == 0) return {};
+  std::string text = "One engine: each row of ours quotes the ratio of the build its compression height suits "
+                     "(the stroke that a listed rod puts at the deck with it) with a " +
+                     SignedText(block.chamberTenths / 10.0).substr(1) + " cc chamber and a " +
+                     SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    const Row& r = block.rows[i];
+    if (r.note != "highest" && r.note != "lowest") continue;
+    text += " The stated " + r.note + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
+            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i + 1)).substr(1) +
+            " alone.";
+  }
+  return CommentLines(text);
+}
+
+std::string Written(const Make& make) {
+  std::string out;
+  std::size_t b = 0, i = 0;
+  bool inBlock = false;
+  for (std::size_t n = 0; n < make.lines.size(); ++n) {
+    const std::string& line = make.lines[n];
+    if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
+      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
+                          ".txt: change that file or the generator and write the tables again.") +
+             '\n';
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      out += EngineNote(make.blocks[b]);
+      inBlock = true;
+      i = 0;
+    } else if (inBlock && line == "};") {
+      inBlock = false;
+      ++b;
+    } else if (inBlock && line.starts_with("    ")) {
+      const Row& r = make.blocks[b].rows[i++];
+      out += "    \"" + (r.given ? r.text : StandardRow(r.boreText, r.heightText, r.domeText, r.tenths)) + "\",";
+      if (n + 1 < make.lines.size()) out += '\n';
+      continue;
+    }
+    out += line;
+    if (n + 1 < make.lines.size()) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The number of different texts the whole catalog states (its test's figure).
+std::size_t StatedTexts(const fs::path& repo) {
+  const std::string text = ReadFile(repo / "tests/catalogs/piston_catalog_test.cpp");
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"(EXPECT_EQ\(texts\.size\(\), (\d+)u\);)"))) Fail("no stated count of texts");
+  return std::stoul(m[1]);
+}
+
+// Settling the data: a piston of ours whose build quotes a ratio beyond its
+// block's stated span takes the nearest dome the block already uses that brings
+// it inside, where its place in the list and the block's dome span allow.
+// Returns the pistons changed.
+std::optional<bool> SamePistonsAtEveryBore(const Block& block);
+
+int SettleDomes(Block& block) {
+  if (!block.span.stated || block.chamberTenths == 0) return 0;
+  // A block that carries the same pistons at every bore keeps them.
+  if (SamePistonsAtEveryBore(block) == true) return 0;
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  std::map<float, std::string> domes;  // the domes the block uses, as written
+  std::map<float, int> holders;
+  for (const Row& r : block.rows) {
+    const std::string text = r.given ? Columns(r.text, 21, 25) : r.domeText;
+    if (text.find_first_not_of(' ') == std::string::npos) continue;  // a row with no dome shown
+    std::string dome = text.substr(text.find_first_not_of(' '));
+    if (dome.find('.') == std::string::npos) dome += ".0";  // ours show one decimal
+    domes[r.dome] = dome;
+    ++holders[r.dome];
+  }
+  int changed = 0;
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    Row& r = block.rows[i];
+    if (r.note != "beyond") continue;
+    if (holders[r.dome] == 1) continue;  // the block keeps every dome it lists
+    const bool up = r.tenths == lo;  // its build quotes too little: more dome
+    std::vector<float> tries;
+    for (const auto& [d, text] : domes)
+      if (up ? d > r.dome : d < r.dome) tries.push_back(d);
+    std::sort(tries.begin(), tries.end(), [&](float a, float b) { return std::abs(a - r.dome) < std::abs(b - r.dome); });
+    for (float d : tries) {
+      bool fits = true;
+      for (std::size_t j : {i - 1, i + 1}) {
+        if (j >= block.rows.size()) continue;
+        const Row& n = block.rows[j];
+        if (n.bore != r.bore || n.height != r.height) continue;
+        if ((n.dome > r.dome) != (n.dome > d) || (n.dome < r.dome) != (n.dome < d) || n.dome == d) fits = false;
+      }
+      for (const Row& n : block.rows)
+        if (n.bore == r.bore && n.height == r.height && n.dome == d) fits = false;
+      if (!fits) continue;
+      EngineCombination e = r.build;
+      e.VOLP = d;
+      const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
+      if (q < lo || q > hi) continue;
+      --holders[r.dome];
+      ++holders[d];
+      r.dome = d;
+      r.build = e;
+      r.domeText = domes[d];
+      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+      r.typical = RatioWithChamber(BuildFor(block.keys, r.bore, r.height, r.dome),
+                                   static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+      ++changed;
+      break;
+    }
+  }
+  return changed;
+}
+
+// The data file with the pistons of ours as they now stand.
+std::string DataFile(const Make& make) {
+  std::string out;
+  std::size_t b = 0, i = 0;
+  bool inBlock = false;
+  for (std::size_t n = 0; n < make.lines.size(); ++n) {
+    std::string line = make.lines[n];
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      inBlock = true;
+      i = 0;
+    } else if (inBlock && line == "};") {
+      inBlock = false;
+      ++b;
+    } else if (inBlock && line.starts_with("    ")) {
+      const Row& r = make.blocks[b].rows[i++];
+      if (!r.given) line = "    ours " + r.boreText + " " + r.heightText + " " + r.domeText;
+    }
+    out += line;
+    if (n + 1 < make.lines.size()) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The pistons of each bore of a block, as sorted (height, dome) lists.
+std::map<float, std::vector<std::pair<float, float>>> PistonsByBore(const Block& block) {
+  std::map<float, std::vector<std::pair<float, float>>> by;
+  for (const Row& r : block.rows) by[r.bore].push_back({r.height, r.dome});
+  for (auto& [bore, pistons] : by) std::sort(pistons.begin(), pistons.end());
+  return by;
+}
+
+// Whether a block carries the same pistons at every bore (true), different
+// pistons at each bore (false), or neither.
+std::optional<bool> SamePistonsAtEveryBore(const Block& block) {
+  const auto by = PistonsByBore(block);
+  if (by.size() < 2) return std::nullopt;
+  std::set<std::vector<std::pair<float, float>>> sets;
+  for (const auto& [bore, pistons] : by) sets.insert(pistons);
+  if (sets.size() == 1) return true;
+  if (sets.size() == by.size()) return false;
+  return std::nullopt;
+}
+
+// The lowest and highest ratio a block quotes, in tenths; with `instead` in
+// place of the row `at`.
+std::pair<int, int> QuotedEnds(const Block& block) {
+  std::pair<int, int> ends{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  for (const Row& r : block.rows) {
+    if (!Shows(r)) continue;
+    const int t = r.given ? Tenths(*r.shown) : r.tenths;
+    ends = {std::min(ends.first, t), std::max(ends.second, t)};
+  }
+  return ends;
+}
+
+int Sign(double x) { return (x > 0) - (x < 0); }
+
+// The steps of the block's order from row `a` - 1 to row `b` + 1: for two
+// rows of one bore whether the height rises, falls or stays, and at one height
+// whether the dome does.
+std::vector<int> OrderSteps(const std::vector<Row>& rows, std::size_t a, std::size_t b) {
+  std::vector<int> steps;
+  for (std::size_t k = std::max<std::size_t>(a, 1); k <= b + 1 && k < rows.size(); ++k) {
+    const Row& p = rows[k - 1];
+    const Row& q = rows[k];
+    if (p.bore != q.bore) steps.push_back(9);
+    else steps.push_back(3 * Sign(q.height - p.height) + (q.height == p.height ? Sign(q.dome - p.dome) : 0));
+  }
+  return steps;
+}
+
+// A text another make lists that a row of ours can take instead of its own.
+struct Reuse {
+  std::string text, heightText, domeText;
+  float height, dome;
+  int tenths;
+};
+
+// The median change of the quoted ratio per inch of compression height over a
+// make's pairs of one bore and dome in one block with a row of ours (with
+// `rows` in place of `swapped`'s): a shorter piston is made for a longer
+// stroke, so a make quotes about the same ratio at every height.
+double MedianPerInch(const Make& make, const Block* swapped = nullptr, const std::vector<Row>* rows = nullptr) {
+  std::vector<double> perInch;
+  for (const Block& block : make.blocks) {
+    const std::vector<Row>& rs = &block == swapped ? *rows : block.rows;
+    for (const Row& x : rs)
+      for (const Row& y : rs) {
+        if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
+        if (x.bore != y.bore || x.dome != y.dome || !(x.height > y.height)) continue;
+        perInch.push_back((Shown(x) - Shown(y)) / (static_cast<double>(x.height) - y.height));
+      }
+  }
+  if (perInch.empty()) return 0;
+  std::sort(perInch.begin(), perInch.end());
+  const std::size_t n = perInch.size();
+  return n % 2 ? perInch[n / 2] : (perInch[n / 2 - 1] + perInch[n / 2]) / 2;
+}
+
+// Many pistons are sold by several makers under one text. A row of ours whose
+// text no other row shows may take another piston of its bore where that
+// piston suits its block: its compression height and dome are ones the block
+// may use (a block whose test lists every height or dome it uses keeps
+// exactly those, the others keep their highest and lowest), the rows of ours
+// around it keep every step of the block's order, and the ratio it quotes is
+// its build's with the block's chamber within the rounding of a tenth and
+// breaks none of the block's rules.
+struct TextReuse {
+  std::vector<Make>& makes;
+  std::size_t target;
+  std::map<std::string, int>& uses;
+  std::map<std::string, std::set<std::string>> makesOf;  // text -> stems of the makes that show it
+  std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
+  std::map<std::tuple<const Block*, float, float>, Row> builds;
+
+  TextReuse(std::vector<Make>& m, std::size_t t, std::map<std::string, int>& u) : makes(m), target(t), uses(u) {
+    for (const Make& make : makes)
+      for (const Block& block : make.blocks)
+        for (const Row& r : block.rows) makesOf[r.text].insert(make.stem);
+    for (const auto& [text, stems] : makesOf)
+      if (text.size() == 38 && text[0] == ' ' && text[2] == '.' && text[12] == '.' && text[23] == '.' &&
+          text.ends_with(":1") && text[34] == '.' && Columns(text, 26, 27) == "cc")
+        byBore[Columns(text, 2, 6)].push_back(text);
+  }
+
+  // Whether the block's rows of ours may take other pistons at all.
+  static bool Open(const Make& make, const Block& block) {
+    if (block.chamberTenths == 0 || !block.span.stated) return false;
+    // Silv-O-Lite's list carries the same pistons at every bore of such a
+    // block; the other makes' lists state no such thing.
+    return !(make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == true);
+  }
+
+  // The row at `i` may give up its text.
+  bool Movable(const Block& block, std::size_t i) {
+    const Row& r = block.rows[i];
+    return i > 0 && i + 1 < block.rows.size() && Ours(r) && r.note != "highest" && r.note != "lowest" &&
+           uses[r.text] == 1;
+  }
+
+  // The block's rows with the row at `i` showing the piston of `height` and
+  // `dome` (as its columns show them) at the ratio `tenths`, when that fits;
+  // `miss` gets how far the ratio is from its build's.
+  std::optional<std::vector<Row>> Try(const Make& make, const Block& block, std::size_t i, const std::string& heightText,
+                                      const std::string& domeText, int tenths, double* miss) {
+    const Row& r = block.rows[i];
+    const std::string t = StandardRow(r.boreText, heightText, domeText, tenths);
+    const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+    if (tenths < lo || tenths > hi) return std::nullopt;
+    if (make.stem == "wiseco" && makesOf[t].count(make.stem)) return std::nullopt;  // Wiseco lists every text once
+    const PistonRowFields f = readPistonRow(t);
+    std::map<std::string, int> heights;
+    std::map<float, int> domes;
+    for (const Row& o : block.rows) {
+      if (o.text == t) return std::nullopt;
+      if (&o != &r && o.bore == r.bore && o.height == f.CompHeight && o.dome == f.DomeVolume) return std::nullopt;
+      ++heights[Columns(o.text, 12, 16)], ++domes[o.dome];
+    }
+    const bool keepDomes = block.span.domesStated;
+    const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+    if (keepHeights ? !heights.count(heightText)
+                    : (heightText < heights.begin()->first || heightText > heights.rbegin()->first))
+      return std::nullopt;
+    if (keepDomes ? !domes.count(f.DomeVolume)
+                  : (f.DomeVolume < domes.begin()->first || f.DomeVolume > domes.rbegin()->first))
+      return std::nullopt;
+    if (heightText != r.heightText && heights[r.heightText] < 2 &&
+        (keepHeights || r.heightText == heights.begin()->first || r.heightText == heights.rbegin()->first))
+      return std::nullopt;
+    if (f.DomeVolume != r.dome && domes[r.dome] < 2 &&
+        (keepDomes || r.dome == domes.begin()->first || r.dome == domes.rbegin()->first))
+      return std::nullopt;
+    Row c = r;
+    c.heightText = heightText;
+    c.domeText = domeText;
+    c.height = f.CompHeight;
+    c.dome = f.DomeVolume;
+    c.text = t;
+    const auto key = std::make_tuple(&block, c.height, c.dome);
+    auto built = builds.find(key);
+    if (built == builds.end()) {
+      Row b = c;
+      b.build = BuildFor(block.keys, c.bore, c.height, c.dome);
+      b.typical = RatioWithChamber(b.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+      b.build.GASKET = r.build.GASKET;
+      b.model = RatioWithChamber(b.build, block.chamberTenths);
+      built = builds.emplace(key, b).first;
+    }
+    c.build = built->second.build;
+    c.typical = built->second.typical;
+    c.model = built->second.model;
+    *miss = std::abs(c.model - tenths / 10.0);
+    if (*miss > 0.05 + 1e-9) return std::nullopt;
+    c.tenths = tenths;
+    c.note.clear();
+    // The run of rows of ours of its bore around it, in an order that keeps
+    // every step of the block's order as it was.
+    std::size_t a = i, b = i;
+    while (a > 1 && Ours(block.rows[a - 1]) && block.rows[a - 1].bore == r.bore) --a;
+    while (b + 2 < block.rows.size() && Ours(block.rows[b + 1]) && block.rows[b + 1].bore == r.bore) ++b;
+    const std::vector<int> steps = OrderSteps(block.rows, a, b);
+    Block trial = block;
+    trial.rows[i] = c;
+    std::vector<Row> run(trial.rows.begin() + a, trial.rows.begin() + b + 1);
+    bool ordered = false;
+    for (int way = 0; way < 5 && !ordered; ++way) {
+      if (way > 0) {
+        const bool tallFirst = way == 1 || way == 2, bigFirst = way == 1 || way == 3;
+        std::stable_sort(run.begin(), run.end(), [&](const Row& x, const Row& y) {
+          if (x.height != y.height) return tallFirst == (x.height > y.height);
+          return bigFirst == (x.dome > y.dome);
+        });
+        std::copy(run.begin(), run.end(), trial.rows.begin() + a);
+      }
+      ordered = OrderSteps(trial.rows, a, b) == steps;
+    }
+    if (!ordered) return std::nullopt;
+    const Breaks before = BreaksOf(block), after = BreaksOf(trial);
+    if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) return std::nullopt;
+    if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
+    if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
+        SamePistonsAtEveryBore(trial) != false)
+      return std::nullopt;
+    if (std::abs(MedianPerInch(make, &block, &trial.rows)) > 1.45) return std::nullopt;
+    return std::move(trial.rows);
+  }
+
+  void Put(const Make& make, Block& block, std::vector<Row> rows) {
+    std::map<std::string, int> was;
+    for (const Row& r : block.rows) ++was[r.text];
+    for (const Row& r : rows) --was[r.text];
+    for (const auto& [text, n] : was) {
+      if (n == 0) continue;
+      if ((uses[text] -= n) == 0) {
+        uses.erase(text);
+        makesOf[text].erase(make.stem);
+      } else {
+        makesOf[text].insert(make.stem);
+      }
+    }
+    block.rows = std::move(rows);
+  }
+
+  // A row of ours takes the text of another row of its bore, one row at a
+  // time in catalog order.
+  void TakeShownTexts() {
+    for (Make& make : makes)
+      for (Block& block : make.blocks) {
+        if (!Open(make, block)) continue;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+          if (uses.size() <= target) return;
+          if (!Movable(block, i)) continue;
+          std::optional<std::vector<Row>> best;
+          double bestMiss = 1;
+          for (const std::string& t : byBore[block.rows[i].boreText]) {
+            if (!uses.count(t)) continue;
+            std::string dome = Columns(t, 21, 25);
+            dome.erase(0, dome.find_first_not_of(' '));
+            double miss = 1;
+            auto rows = Try(make, block, i, Columns(t, 12, 16), dome, Tenths(ColumnValue(t, 28, 38)), &miss);
+            if (rows && miss < bestMiss) best = std::move(rows), bestMiss = miss;
+          }
+          if (best) Put(make, block, std::move(*best));
+        }
+      }
+  }
+
+  // Two rows of ours of one bore in different blocks take one piston that
+  // suits both at one ratio: the pistons tried are those some row of the bore
+  // shows.
+  void ShareNewTexts() {
+    struct Place {
+      Make* make;
+      Block* block;
+      std::string text;  // the row's text now, which only it shows
+    };
+    std::map<std::string, std::vector<Place>> reach;  // a text no row shows -> rows of ours that can take it
+    for (Make& make : makes)
+      for (Block& block : make.blocks) {
+        if (!Open(make, block)) continue;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+          if (!Movable(block, i)) continue;
+          std::set<std::pair<std::string, std::string>> pistons;
+          for (const std::string& t : byBore[block.rows[i].boreText]) {
+            std::string dome = Columns(t, 21, 25);
+            dome.erase(0, dome.find_first_not_of(' '));
+            pistons.insert({Columns(t, 12, 16), dome});
+          }
+          for (const auto& [height, dome] : pistons) {
+            const Row& r = block.rows[i];
+            const PistonRowFields f = readPistonRow(StandardRow(r.boreText, height, dome, 0));
+            const auto key = std::make_tuple(static_cast<const Block*>(&block), f.CompHeight, f.DomeVolume);
+            double model;
+            auto built = builds.find(key);
+            if (built != builds.end()) {
+              model = built->second.model;
+            } else {
+              EngineCombination e = BuildFor(block.keys, r.bore, f.CompHeight, f.DomeVolume);
+              e.GASKET = r.build.GASKET;
+              model = RatioWithChamber(e, block.chamberTenths);
+            }
+            const std::string t = StandardRow(r.boreText, height, dome, Tenths(model));
+            if (!uses.count(t)) reach[t].push_back({&make, &block, r.text});
+          }
+        }
+      }
+    for (auto& [t, places] : reach) {
+      if (uses.size() <= target) return;
+      if (places.size() < 2) continue;
+      const auto find = [](const Place& p) -> std::size_t {
+        for (std::size_t i = 0; i < p.block->rows.size(); ++i)
+          if (p.block->rows[i].text == p.text) return i;
+        return p.block->rows.size();
+      };
+      for (std::size_t x = 0; x < places.size() && !uses.count(t); ++x)
+        for (std::size_t y = x + 1; y < places.size() && !uses.count(t); ++y) {
+          Place& p = places[x];
+          Place& q = places[y];
+          if (p.block == q.block) continue;
+          const std::size_t i = find(p), j = find(q);
+          if (i == p.block->rows.size() || j == q.block->rows.size()) continue;
+          if (!Movable(*p.block, i) || !Movable(*q.block, j)) continue;
+          const std::string height = Columns(t, 12, 16);
+          std::string dome = Columns(t, 21, 25);
+          dome.erase(0, dome.find_first_not_of(' '));
+          const int tenths = Tenths(ColumnValue(t, 28, 38));
+          double miss = 1;
+          auto first = Try(*p.make, *p.block, i, height, dome, tenths, &miss);
+          if (!first) continue;
+          const std::vector<Row> kept = p.block->rows;
+          Put(*p.make, *p.block, std::move(*first));
+          auto second = Try(*q.make, *q.block, j, height, dome, tenths, &miss);
+          if (second) Put(*q.make, *q.block, std::move(*second));
+          else Put(*p.make, *p.block, kept);
+        }
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) Fail("usage: pistonrows <repository> <output folder> [--report]");
+  const fs::path repo = argv[1], out = argv[2];
+  const bool report = argc > 3 && std::string_view(argv[3]) == "--report";
+  const auto given = ReadGivenRows(repo);
+  std::vector<fs::path> data;
+  for (const auto& entry : fs::directory_iterator(repo / "tools/pistonrows/pistons"))
+    if (entry.path().extension() == ".txt") data.push_back(entry.path());
+  std::sort(data.begin(), data.end());
+  std::vector<Make> makes;
+  for (const fs::path& d : data) makes.push_back(ReadMake(repo, d, given));
+  for (Make& make : makes)
+    for (Block& block : make.blocks) FitChamber(block);
+  if (std::string_view(argv[argc - 1]) == "--settle") {
+    int changed = 0;
+    for (Make& make : makes) {
+      for (Block& block : make.blocks) {
+        changed += SettleDomes(block);
+        FitChamber(block);
+      }
+      std::ofstream f(repo / "tools/pistonrows/pistons" / (make.stem + ".txt"), std::ios::binary);
+      f << DataFile(make);
+    }
+    std::cout << changed << " pistons settled\n";
+    return 0;
+  }
+
+  // Many pistons are sold by several makers: of the chambers that serve a block
+  // equally well, take the one that makes the catalog's rows show as many
+  // different texts as it states, one block at a time (a row of ours then shows
+  // the very text of another make's row where both quote the same ratio).
+  const std::size_t target = StatedTexts(repo);
+  std::map<std::string, int> uses;
+  std::map<std::string, std::map<std::string, int>> usesByMake;
+  const auto textsOf = [](const Block& block) {
+    std::vector<std::string> out;
+    for (const Row& r : block.rows) out.push_back(Ours(r) ? StandardRow(r.boreText, r.heightText, r.domeText, r.tenths) : r.text);
+    return out;
+  };
+  for (const Make& make : makes)
+    for (const Block& block : make.blocks)
+      for (const std::string& s : textsOf(block)) ++uses[s], ++usesByMake[make.stem][s];
+  for (int pass = 0; pass < 4 && uses.size() != target; ++pass) {
+    for (Make& make : makes) {
+      for (Block& block : make.blocks) {
+        if (uses.size() == target) break;
+        const int now = block.chamberTenths;
+        if (now == 0) continue;
+        const auto before = textsOf(block);
+        for (const std::string& s : before) {
+          if (--uses[s] == 0) uses.erase(s);
+          if (--usesByMake[make.stem][s] == 0) usesByMake[make.stem].erase(s);
+        }
+        long bestMiss = std::abs(static_cast<long>(uses.size() + std::set<std::string>(before.begin(), before.end()).size()) -
+                                 static_cast<long>(target));
+        int best = now;
+        for (const Candidate& c : EquallyGoodChambers(block)) {
+          QuoteWithChamber(block, c.chamberTenths);
+          const auto after = textsOf(block);
+          std::set<std::string> mine(after.begin(), after.end());
+          bool clash = mine.size() != std::set<std::string>(before.begin(), before.end()).size();
+          std::size_t fresh = 0;
+          for (const std::string& s : mine) {
+            if (usesByMake[make.stem].count(s)) clash = true;
+            if (!uses.count(s)) ++fresh;
+          }
+          if (clash) continue;
+          const long miss = std::abs(static_cast<long>(uses.size() + fresh) - static_cast<long>(target));
+          if (miss < bestMiss) {
+            bestMiss = miss;
+            best = c.chamberTenths;
+          }
+        }
+        QuoteWithChamber(block, best);
+        for (const std::string& s : textsOf(block)) ++uses[s], ++usesByMake[make.stem][s];
+      }
+    }
+  }
+  for (Make& make : makes)
+    for (Block& block : make.blocks)
+      for (Row& r : block.rows)
+        if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+  TextReuse reuse(makes, target, uses);
+  for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
+    was = uses.size();
+    reuse.TakeShownTexts();
+  }
+  for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
+    was = uses.size();
+    reuse.ShareNewTexts();
+    reuse.TakeShownTexts();
+  }
+  if (uses.size() != target)
+    std::cerr << "pistonrows: the rows show " << uses.size() << " different texts, not the stated " << target << '\n';
+
+  std::set<std::string> texts;
+  std::size_t rows = 0;
+  for (Make& make : makes)
+    for (Block& block : make.blocks)
+      for (Row& r : block.rows) {
+        if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+        texts.insert(r.text);
+        ++rows;
+      }
+  if (report) {
+    std::cout << rows << " rows, " << texts.size() << " texts\n";
+    for (const Make& make : makes) {
+      int pairs = 0, off = 0, rules = 0;
+      for (std::size_t b = 0; b < make.blocks.size(); ++b) {
+        const Block& block = make.blocks[b];
+        std::vector<std::string> what;
+        const Breaks br = BreaksOf(block, &what);
+        pairs += br.pairs;
+        off += br.notOneEngine;
+        rules += br.rules;
+        if (block.chamberTenths == 0) continue;
+        std::cout << "  " << make.caption << " block " << b << ": chamber " << block.chamberTenths / 10.0 << " (typical "
+                  << TypicalChamber(block.keys[0]) << "), pairs " << br.pairs << " off " << br.notOneEngine << " rules "
+                  << br.rules;
+        for (std::size_t i = 0; i < block.rows.size(); ++i)
+          if (!block.rows[i].note.empty())
+            std::cout << " [#" << i << ' ' << block.rows[i].note << ' ' << block.rows[i].model << "->"
+                      << block.rows[i].tenths / 10.0 << ']';
+        std::cout << '\n';
+        for (const std::string& w : what) std::cout << "      " << w << '\n';
+      }
+      std::cout << make.caption << ": " << pairs << " pairs, " << off << " not one engine ("
+                << (pairs ? 100.0 * off / pairs : 0) << " %), rule breaks " << rules << '\n';
+    }
+  }
+  fs::create_directories(out);
+  for (const Make& make : makes) {
+    std::ofstream f(out / (make.stem + "_pistons.cpp"), std::ios::binary);
+    f << Written(make);
+    if (!f) Fail("cannot write " + (out / (make.stem + "_pistons.cpp")).string());
+  }
+  return 0;
+}
