@@ -22,6 +22,7 @@
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
+#include "piston_builds.h"
 #include "piston_makers_rows.h"
 #include "pickers/rod_catalog.h"
 
@@ -117,16 +118,6 @@ std::vector<float> RodLengths(std::string_view key, std::string_view onlyMake = 
     for (std::string_view row : RodRows(make.caption, key)) rods.push_back(static_cast<float>(ColumnValue(row, 3, 7)));
   }
   return rods;
-}
-
-// The engine type's stock deck and gasket for a bore and stroke.
-EngineCombination StockBlock(std::string_view key, float bore, float stroke) {
-  EngineCombination e;
-  e.enginetype = std::string(key);
-  e.BORE = bore;
-  e.STROKE = stroke;
-  ApplyEngineTypeDefaults(e);
-  return e;
 }
 
 // The piston sits at or below the deck with some stroke and rod the program
@@ -270,20 +261,7 @@ namespace {
 // each printed ratio taken as anything within 0.05 of it, true when some
 // reading gives a stroke of 2.5 to 5.0 in.
 bool ReadAsOneEngine(const RowPair& p) {
-  double domeA = p.fa.DomeVolume, domeB = p.fb.DomeVolume, ratioA = p.ra, ratioB = p.rb;
-  if (domeA < domeB) {
-    std::swap(domeA, domeB);
-    std::swap(ratioA, ratioB);
-  }
-  const auto u = [](double r) { return 1 / (r - 1); };
-  const double most = u(ratioB - 0.05) - u(ratioA + 0.05);
-  const double least = u(ratioB + 0.05) - u(ratioA - 0.05);
-  if (!(most > 0)) return false;
-  const double area = 3.1415926 * p.fa.PistonBore * p.fa.PistonBore / 4;
-  const double cubicInches = 0.06102 * (domeA - domeB);
-  const double shortest = cubicInches / most / area;
-  const double longest = least > 0 ? cubicInches / least / area : std::numeric_limits<double>::infinity();
-  return shortest <= 5.0 && longest >= 2.5;
+  return ReadsAsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb);
 }
 
 }  // namespace
@@ -311,33 +289,6 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 
 namespace {
 
-// A typical chamber of each engine type's stock heads, cc.
-double TypicalChamber(std::string_view key) {
-  namespace k = engine_keys;
-  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 118;
-  if (key == k::Ford289_302) return 58;
-  if (key == k::Ford351W) return 60;
-  if (key == k::Ford351_400 || key == k::Ford429_460) return 75;
-  if (key == k::FordFE) return 72;
-  if (key == k::MoparA) return 65;
-  if (key == k::MoparB) return 80;
-  if (key == k::MoparRB) return 84;
-  return 64;  // small-block Chevy
-}
-
-// The engine type's head gasket; the small-block Chevy's is its stock gasket
-// of the nearest stock bore.
-float TypicalGasket(std::string_view key, float bore, float stroke) {
-  EngineCombination e = StockBlock(key, bore, stroke);
-  if (key == engine_keys::SBChevySmallJournal || key == engine_keys::SBChevyBigJournal) {
-    float nearest = 3.875f;
-    for (float stock : {4.0f, 4.125f})
-      if (std::abs(bore - stock) < std::abs(bore - nearest)) nearest = stock;
-    e = StockBlock(key, nearest, stroke);
-  }
-  return e.GASKET;
-}
-
 // The program's compression ratio of the build a piston is made for: the
 // block's engine type with its typical chamber and gasket, the piston at the
 // deck, and the stroke its compression height suits: of the rods listed for
@@ -347,40 +298,10 @@ float TypicalGasket(std::string_view key, float bore, float stroke) {
 // longest).
 double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
   std::vector<std::string_view> keys;
-  std::vector<float> listed;
-  for (const PistonSelector& s : block.selectors) {
-    if (s.key.empty()) continue;
-    keys.push_back(s.key);
-    for (const auto& [bore, stroke] : BoresAndStrokes(s.key)) listed.push_back(stroke);
-  }
-  std::sort(listed.begin(), listed.end());
-  const double ref = listed[listed.size() / 2];
-  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
-  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
-  for (std::string_view key : keys) {
-    std::vector<float> rods = RodLengths(key);
-    std::sort(rods.begin(), rods.end());
-    for (float r : rods) {
-      const double s = 2 * (deck - f.CompHeight - r);
-      if (std::abs(s - ref) < miss - 1e-9) {
-        miss = std::abs(s - ref);
-        stroke = s;
-        rod = r;
-      }
-    }
-  }
-  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
-  EngineCombination e;
-  e.enginetype = std::string(keys[0]);
-  e.BORE = f.PistonBore;
-  e.STROKE = static_cast<float>(stroke);
-  e.CID = ComputeCID(e.BORE, e.STROKE);
-  e.ROD = static_cast<float>(rod);
-  e.CH = f.CompHeight;
-  e.DECK = static_cast<float>(f.CompHeight + rod + stroke / 2);
-  e.GASKET = TypicalGasket(keys[0], f.PistonBore, e.STROKE);
+  for (const PistonSelector& s : block.selectors)
+    if (!s.key.empty()) keys.push_back(s.key);
+  EngineCombination e = BuildFor(keys, f.PistonBore, f.CompHeight, f.DomeVolume);
   e.HEAD = SignedText(TypicalChamber(keys[0]));
-  e.VOLP = f.DomeVolume;
   return ComputeCompressionRatio(e).ratio;
 }
 

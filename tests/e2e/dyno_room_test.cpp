@@ -13,7 +13,6 @@
 
 #include "dyno/gui/analysis.h"
 #include "e2e_test.h"
-#include "reference_engine.h"
 #include "screen_watch.h"
 
 using namespace plemvar;
@@ -45,10 +44,7 @@ std::vector<screenwatch::Band> BusyRows(const QImage& screen, QRect area) {
 // again, three times over: a thread of the test reads rows of the screen
 // where "Dyno Run" stands, all the while the window comes up.
 TEST_F(DesktopTest, DynoRunShownAgainShowsNoOtherWindow) {
-  reference::SetRunInputs(Form1());
-  reference::SetMakers(Form1());
-  Form1().UpdateSum();
-  Form1().frmEnable();
+  ChooseEveryPart();
   QWidget* button = Form1().c().btnAnalGraph.widget();
   Click(button);
   QWidget* dyno = analysis().window();

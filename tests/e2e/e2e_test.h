@@ -24,6 +24,7 @@
 
 #include "app/gui/main_window.h"
 #include "desktop.h"
+#include "reference_engine.h"
 #include "shop/gui/camtools.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -116,6 +117,14 @@ class DesktopTest : public ::testing::Test {
         << "the main window did not come up: " << WindowState(main()) << "; active: " << WindowState(active())
         << "; the window manager " << WindowManagerState().toStdString() << ", its active window: "
         << RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).trimmed().toStdString();
+  }
+  // Every part of the reference run chosen, the main window showing it: the
+  // Dyno Room button is lit.
+  static void ChooseEveryPart() {
+    plemvar::reference::SetRunInputs(plemvar::Form1());
+    plemvar::reference::SetMakers(plemvar::Form1());
+    plemvar::Form1().UpdateSum();
+    plemvar::Form1().frmEnable();
   }
   void TearDown() override {
     if (!QApplication::instance()) return;

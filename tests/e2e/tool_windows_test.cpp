@@ -14,7 +14,6 @@
 #include "camhelp/gui/crossref.h"
 #include "dyno/gui/analysis.h"
 #include "e2e_test.h"
-#include "reference_engine.h"
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
 
@@ -68,10 +67,7 @@ std::string XWindowsInside(QWidget* window) {
 // neither the main window's controls (its menu bar, its client area) nor the
 // shown window's an X window of their own.
 TEST_F(DesktopTest, ShowingAWindowGivesNoControlAnXWindowOfItsOwn) {
-  reference::SetRunInputs(Form1());
-  reference::SetMakers(Form1());
-  Form1().UpdateSum();
-  Form1().frmEnable();
+  ChooseEveryPart();
   ASSERT_EQ(XWindowsInside(main()), "") << "the main window holds X windows before any other window shows";
   struct Opening {
     const char* what;
