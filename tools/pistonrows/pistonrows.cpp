@@ -624,32 +624,44 @@ std::string EngineNote(const Block& block) {
   return CommentLines(text);
 }
 
-std::string Written(const Make& make) {
-  std::string out;
+// Walks a make's data file line by line, telling for each the block a
+// "kBlockN" line opens and the row a row line of a block stands for.
+template <class Visit>
+void ForEachDataLine(const Make& make, Visit visit) {
   std::size_t b = 0, i = 0;
   bool inBlock = false;
   for (std::size_t n = 0; n < make.lines.size(); ++n) {
     const std::string& line = make.lines[n];
-    if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
-      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
-                          ".txt: change that file or the generator and write the tables again.") +
-             '\n';
+    const Block* opens = nullptr;
+    const Row* row = nullptr;
     if (line.starts_with("constexpr std::string_view kBlock")) {
-      out += EngineNote(make.blocks[b]);
+      opens = &make.blocks[b];
       inBlock = true;
       i = 0;
     } else if (inBlock && line == "};") {
       inBlock = false;
       ++b;
     } else if (inBlock && line.starts_with("    ")) {
-      const Row& r = make.blocks[b].rows[i++];
-      out += "    \"" + (r.given ? r.text : StandardRow(r.boreText, r.heightText, r.domeText, r.tenths)) + "\",";
-      if (n + 1 < make.lines.size()) out += '\n';
-      continue;
+      row = &make.blocks[b].rows[i++];
     }
-    out += line;
-    if (n + 1 < make.lines.size()) out += '\n';
+    visit(n, line, opens, row);
   }
+}
+
+// The table source of a make: its data file with each row written out and
+// each block's engine said.
+std::string Written(const Make& make) {
+  std::string out;
+  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block* opens, const Row* row) {
+    if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
+      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
+                          ".txt: change that file or the generator and write the tables again.") +
+             '\n';
+    if (opens) out += EngineNote(*opens);
+    out += row ? "    \"" + (row->given ? row->text : StandardRow(row->boreText, row->heightText, row->domeText, row->tenths)) + "\","
+               : line;
+    if (n + 1 < make.lines.size()) out += '\n';
+  });
   return out;
 }
 
@@ -729,23 +741,10 @@ int SettleDomes(Block& block) {
 // The data file with the pistons of ours as they now stand.
 std::string DataFile(const Make& make) {
   std::string out;
-  std::size_t b = 0, i = 0;
-  bool inBlock = false;
-  for (std::size_t n = 0; n < make.lines.size(); ++n) {
-    std::string line = make.lines[n];
-    if (line.starts_with("constexpr std::string_view kBlock")) {
-      inBlock = true;
-      i = 0;
-    } else if (inBlock && line == "};") {
-      inBlock = false;
-      ++b;
-    } else if (inBlock && line.starts_with("    ")) {
-      const Row& r = make.blocks[b].rows[i++];
-      if (!r.given) line = "    ours " + r.boreText + " " + r.heightText + " " + r.domeText;
-    }
-    out += line;
+  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block*, const Row* row) {
+    out += row && !row->given ? "    ours " + row->boreText + " " + row->heightText + " " + row->domeText : line;
     if (n + 1 < make.lines.size()) out += '\n';
-  }
+  });
   return out;
 }
 

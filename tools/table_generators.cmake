@@ -1,0 +1,29 @@
+# The generators of the catalog table sources that hold rows of ours: each
+# writes its tables from the repository's own files. After changing a
+# generator's files, write its tables again:
+#   cmake --build build --target pistonrows_write   (tools/pistonrows/pistons/*.txt)
+#   cmake --build build --target camrows_write      (tools/camrows/*.rows)
+# A test of each runs the generator into a folder of its own and fails while
+# a committed table differs from what it writes.
+
+# table_generator(<name> <test name> <its input folder> <tables folder> [<every table it writes>])
+function(table_generator name test input tables)
+  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}/${name}.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/catalogs)
+  target_link_libraries(${name} PRIVATE plemvar_core)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  add_custom_target(${name}_write
+    COMMAND ${name} ${input} ${tables}
+    COMMENT "Writing the table sources of tools/${name}")
+  if(PLEMVAR_TESTS)
+    add_test(NAME ${test}
+      COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${name}> -DINPUT=${input} -DCOMMITTED=${tables}
+              -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}_written -DEVERY=${ARGV4} -DWRITE=${name}_write
+              -P ${CMAKE_CURRENT_LIST_DIR}/tables_written.cmake)
+  endif()
+endfunction()
+
+table_generator(pistonrows PistonTablesAreWhatTheGeneratorWrites ${PROJECT_SOURCE_DIR}
+                ${PROJECT_SOURCE_DIR}/src/catalogs/pistons "*_pistons.cpp")
+table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
+                ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
