@@ -40,18 +40,13 @@ std::string NamedDisplays() {
 
 // Why the display cannot be used, as far as the program can tell (the
 // toolkit's own messages say more): the platform named by hand could not be
-// started, or the display named could not be opened.
-std::string WhyNotOpened() {
+// started, or the display named could not be opened; or either started
+// without a screen to show a window on.
+std::string WhyNotUsable(bool noScreen) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    return "the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() + ", could not be started";
-  return "the display named, " + NamedDisplays() + ", could not be opened";
-}
-
-// The platform started, but without a screen to show a window on.
-std::string WhyNoScreen() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    return "the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() + ", has no screen";
-  return "the display named, " + NamedDisplays() + ", has no screen";
+    return "the platform named, QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString() +
+           (noScreen ? ", has no screen" : ", could not be started");
+  return "the display named, " + NamedDisplays() + (noScreen ? ", has no screen" : ", could not be opened");
 }
 
 // The error output while the toolkit opens the display. Everything said there
@@ -110,7 +105,7 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
   // The toolkit found no platform it could start: it would abort next. The
   // program's plain message comes first, then the toolkit's reason.
   g_opening.giveBack();
-  SayNoDisplay(WhyNotOpened());
+  SayNoDisplay(WhyNotUsable(false));
   g_opening.handOn();
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
@@ -141,7 +136,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
   // there) has nowhere to show a window: the toolkit would abort at the first.
   const bool noScreen = QGuiApplication::primaryScreen() == nullptr;
   g_opening.giveBack();
-  if (noScreen) SayNoDisplay(WhyNoScreen());
+  if (noScreen) SayNoDisplay(WhyNotUsable(true));
   g_opening.handOn();
   if (noScreen) std::_Exit(1);
   return app;

@@ -10,49 +10,65 @@
 namespace e2e {
 namespace {
 
-// The program itself, started on the test's display: File > Exit with no
-// engine chosen ends it with code 0.
-TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
-  if (!QApplication::instance() || !DesktopFailure().isEmpty()) {
-    if (DesktopToolsMissing()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
-    FAIL() << "No desktop: " << DesktopFailure().toStdString();
+// The program itself, started on the test's display with its main window up
+// and active; ended when the test ends, should it still run.
+class ProgramRun {
+ public:
+  ProgramRun() {
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    EndWithTheTest(program);
+    program.start(PLEMVAR_PROGRAM, {});
+    if (!program.waitForStarted(kPatienceMs)) return;
+    WaitSettled([&] {
+      const QStringList w = windowsNamed("^Plemvar$");
+      main = w.isEmpty() ? QString() : w.first();
+      return !main.isEmpty() && active() == main;
+    }, 300, kPatienceMs);
   }
-  QProcess program;
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  EndWithTheTest(program);
-  program.start(PLEMVAR_PROGRAM, {});
-  ASSERT_TRUE(program.waitForStarted(kPatienceMs));
-  const QString pid = QString::number(program.processId());
-  auto windows = [&] {
-    return RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
-  };
-  QString id;
-  ASSERT_TRUE(WaitSettled([&] {
-    const QStringList w = RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Plemvar$"})
-                              .split('\n', Qt::SkipEmptyParts);
-    id = w.isEmpty() ? QString() : w.first();
-    return !id.isEmpty() && RunTool("xdotool", {"getactivewindow"}).trimmed() == id;
-  }, 300, kPatienceMs)) << "the main window did not come up";
-  const qsizetype before = windows().size();
-  // "File", the first entry of the menu bar, at the window's top left.
-  RunTool("xdotool", {"mousemove", "--window", id, "20", "10", "click", "1"});
-  ASSERT_TRUE(WaitUntil([&] { return windows().size() > before; })) << "the File menu did not open";
-  Key("x");  // E&xit
-  const bool ended = WaitUntil([&] { return program.state() == QProcess::NotRunning; });
-  if (!ended) {
-    program.kill();
+  ~ProgramRun() {
+    if (running()) program.kill();
     program.waitForFinished(5000);
   }
-  ASSERT_TRUE(ended) << "the program did not end";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
-}
+  bool running() const { return program.state() != QProcess::NotRunning; }
+  static QString active() { return RunTool("xdotool", {"getactivewindow"}).trimmed(); }
+  // The program's visible windows (X window ids): all, or those named `name`.
+  QStringList windows() const {
+    return RunTool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+        .split('\n', Qt::SkipEmptyParts);
+  }
+  QStringList windowsNamed(const QString& name) const {
+    return RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
+                               "--name", name})
+        .split('\n', Qt::SkipEmptyParts);
+  }
+  // Clicks "File", the first entry of the menu bar, at the window's top left;
+  // true once the menu is open.
+  bool openFileMenu() const {
+    const qsizetype before = windows().size();
+    RunTool("xdotool", {"mousemove", "--window", main, "20", "10", "click", "1"});
+    return WaitUntil([&] { return windows().size() > before; });
+  }
 
-// The program's visible windows named `name` (X window ids).
-QStringList ProgramWindows(const QProcess& program, const QString& name) {
-  return RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
-                             "--name", name})
-      .split('\n', Qt::SkipEmptyParts);
+  QProcess program;
+  QString main;  // the main window's X window id; empty when it did not come up
+};
+
+#define SKIP_WITHOUT_DESKTOP()                                                                     \
+  if (!QApplication::instance() || !DesktopFailure().isEmpty()) {                                 \
+    if (DesktopToolsMissing()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString(); \
+    FAIL() << "No desktop: " << DesktopFailure().toStdString();                                  \
+  }
+
+// File > Exit with no engine chosen ends the program with code 0.
+TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
+  SKIP_WITHOUT_DESKTOP();
+  ProgramRun run;
+  ASSERT_FALSE(run.main.isEmpty()) << "the main window did not come up";
+  ASSERT_TRUE(run.openFileMenu()) << "the File menu did not open";
+  Key("x");  // E&xit
+  ASSERT_TRUE(WaitUntil([&] { return !run.running(); })) << "the program did not end";
+  EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.program.exitCode(), 0);
 }
 
 // A number that follows `label` in a tool's output.
@@ -79,10 +95,7 @@ QPoint CloseBox(const QString& id) {
 // Cancel keeps it running, and the window manager's close (Alt+F4) asks again,
 // where No ends it with code 0.
 TEST(ProgramOnTheDesktop, CloseBoxAsksBeforeWorkIsLost) {
-  if (!QApplication::instance() || !DesktopFailure().isEmpty()) {
-    if (DesktopToolsMissing()) GTEST_SKIP() << "No desktop: " << DesktopFailure().toStdString();
-    FAIL() << "No desktop: " << DesktopFailure().toStdString();
-  }
+  SKIP_WITHOUT_DESKTOP();
   QTemporaryDir files;
   ASSERT_TRUE(files.isValid());
   const QString combination = files.filePath("sbc350.plm");
@@ -91,65 +104,41 @@ TEST(ProgramOnTheDesktop, CloseBoxAsksBeforeWorkIsLost) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(plemvar::WriteCombinationFile(plemvar::fullchevy::FullChevy())));
   }
-  QProcess program;
-  program.setProcessChannelMode(QProcess::ForwardedChannels);
-  EndWithTheTest(program);
-  program.start(PLEMVAR_PROGRAM, {});
-  ASSERT_TRUE(program.waitForStarted(kPatienceMs));
-  auto running = [&] { return program.state() != QProcess::NotRunning; };
-  auto active = [] { return RunTool("xdotool", {"getactivewindow"}).trimmed(); };
-  QString id;
-  ASSERT_TRUE(WaitSettled([&] {
-    const QStringList w = ProgramWindows(program, "^Plemvar$");
-    id = w.isEmpty() ? QString() : w.first();
-    return !id.isEmpty() && active() == id;
-  }, 300, kPatienceMs)) << "the main window did not come up";
-  struct EndIt {
-    QProcess& p;
-    ~EndIt() {
-      if (p.state() == QProcess::NotRunning) return;
-      p.kill();
-      p.waitForFinished(5000);
-    }
-  } endIt{program};
+  ProgramRun run;
+  const QString& id = run.main;
+  ASSERT_FALSE(id.isEmpty()) << "the main window did not come up";
+  const auto active = &ProgramRun::active;
 
   // File > Open, the file's path typed into the dialog's name box, Enter.
-  auto windows = [&] {
-    return RunTool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())})
-        .split('\n', Qt::SkipEmptyParts);
-  };
-  const qsizetype before = windows().size();
-  RunTool("xdotool", {"mousemove", "--window", id, "20", "10", "click", "1"});
-  ASSERT_TRUE(WaitUntil([&] { return windows().size() > before; })) << "the File menu did not open";
+  ASSERT_TRUE(run.openFileMenu()) << "the File menu did not open";
   Key("o");  // &Open
   ASSERT_TRUE(WaitUntil([&] { return !active().isEmpty() && active() != id; })) << "the open dialog did not come up";
   Type(combination);
   Key("Return");
   ASSERT_TRUE(WaitSettled([&] { return active() == id; })) << "the open dialog did not close";
 
-  auto question = [&] { return ProgramWindows(program, "^Warning$"); };
+  auto question = [&] { return run.windowsNamed("^Warning$"); };
+  auto asked = [&] { return !run.running() || (!question().isEmpty() && active() == question().first()); };
   // The close box: the question; Escape answers Cancel.
   const QPoint box = CloseBox(id);
   ASSERT_GE(box.x(), 0) << "no frame around the main window";
   RunTool("xdotool", {"mousemove", QString::number(box.x()), QString::number(box.y()), "click", "1"});
-  ASSERT_TRUE(WaitUntil([&] { return !running() || (!question().isEmpty() && active() == question().first()); }) &&
-              running())
-      << "no question after the close box" << (running() ? "" : ": the program ended");
+  ASSERT_TRUE(WaitUntil(asked) && run.running())
+      << "no question after the close box" << (run.running() ? "" : ": the program ended");
   Key("Escape");
-  EXPECT_TRUE(WaitSettled([&] { return running() && question().isEmpty() && active() == id; }))
+  EXPECT_TRUE(WaitSettled([&] { return run.running() && question().isEmpty() && active() == id; }))
       << "the program did not go on after Cancel";
-  ASSERT_TRUE(running());
-  EXPECT_EQ(ProgramWindows(program, "^Plemvar$").value(0), id);
+  ASSERT_TRUE(run.running());
+  EXPECT_EQ(run.windowsNamed("^Plemvar$").value(0), id);
 
   // The window manager's close: the question again; "n" answers No.
   Key("alt+F4");
-  ASSERT_TRUE(WaitUntil([&] { return !running() || (!question().isEmpty() && active() == question().first()); }) &&
-              running())
-      << "no question after Alt+F4" << (running() ? "" : ": the program ended");
+  ASSERT_TRUE(WaitUntil(asked) && run.running())
+      << "no question after Alt+F4" << (run.running() ? "" : ": the program ended");
   Key("n");
-  ASSERT_TRUE(WaitUntil([&] { return !running(); })) << "the program did not end after No";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !run.running(); })) << "the program did not end after No";
+  EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.program.exitCode(), 0);
 }
 
 }  // namespace
