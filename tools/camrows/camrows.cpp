@@ -45,7 +45,9 @@
 
 #include "base/numtext.h"
 #include "cam_rows_printed_makes.h"
+#include "comment_lines.h"
 #include "catalogs/cams/cam_catalog.h"
+#include "shop/cam_row.h"
 
 namespace {
 
@@ -104,11 +106,6 @@ std::pair<int, int> FigurePair(const std::string& text, const std::string& where
 // A figure without the blank SignedText puts before it.
 std::string Digits(int v) { return plemvar::SignedText(v).substr(1); }
 
-std::string ThreeColumns(int v) {
-  const std::string text = Digits(v);
-  return std::string(3 - std::min<std::size_t>(3, text.size()), ' ') + text;
-}
-
 // One of our rows from its short form.
 std::string OurRow(std::string_view line, const std::string& where) {
   const std::vector<std::string> w = Words(line);
@@ -125,9 +122,15 @@ std::string OurRow(std::string_view line, const std::string& where) {
   }
   const std::string& code = w.back();
   if (code != "H" && code != "HR" && code != "R" && code != "S") Fail(where, "lifter code \"" + code + "\"");
-  return " " + ThreeColumns(intDur) + "/" + ThreeColumns(exhDur) + "   " + ThreeColumns(intLift) + "/" +
-         ThreeColumns(exhLift) + "   " + ThreeColumns(intCL) + "/" + ThreeColumns(exhCL) + "   " +
-         ThreeColumns(lobeSep) + "    " + (code.size() == 1 ? code + " " : code);
+  // The program's own row builder; the lifter code comes from the row's last
+  // two columns.
+  const std::optional<std::string> row =
+      plemvar::BuildCamRow({static_cast<double>(intDur), static_cast<double>(exhDur), static_cast<double>(intLift),
+                            static_cast<double>(exhLift), static_cast<double>(intCL), static_cast<double>(exhCL),
+                            static_cast<double>(lobeSep)},
+                           code.size() == 1 ? code + " " : code);
+  if (!row) Fail(where, "a figure does not fit its three columns");
+  return *row;
 }
 
 struct OurList {
@@ -202,25 +205,6 @@ std::string PlacesText(const std::vector<std::size_t>& places) {
   return text;
 }
 
-// Stands for a blank at which Fill breaks no line.
-constexpr char kUnbroken = '\x1f';
-
-// Words filled into comment lines of at most 80 characters.
-std::vector<std::string> Fill(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line = "//";
-  for (const std::string& word : Words(text)) {
-    if (line.size() + 1 + word.size() > 80 && line != "//") {
-      lines.push_back(line);
-      line = "//";
-    }
-    line += " " + word;
-  }
-  if (line != "//") lines.push_back(line);
-  for (std::string& l : lines) std::replace(l.begin(), l.end(), kUnbroken, ' ');
-  return lines;
-}
-
 // The opening comment, "{maker's rows}" filled in: a paragraph whose words
 // are refilled around the places.
 std::vector<std::string> Opening(const MakeData& data, const std::map<CatalogEngineGroup, std::vector<std::size_t>>& own) {
@@ -231,7 +215,7 @@ std::vector<std::string> Opening(const MakeData& data, const std::map<CatalogEng
     if (it == own.end() || it->second.empty()) continue;
     if (!places.empty()) places += "; ";
     std::string label(NamesOf(g).label);
-    std::replace(label.begin(), label.end(), ' ', kUnbroken);  // a label stays on one line
+    std::replace(label.begin(), label.end(), ' ', tablegen::kUnbroken);  // a label stays on one line
     places += label + " " + PlacesText(it->second);
   }
   std::vector<std::string> out;
@@ -245,7 +229,7 @@ std::vector<std::string> Opening(const MakeData& data, const std::map<CatalogEng
     }
     if (marked) {
       text.replace(text.find(kMark), kMark.size(), places);
-      for (const std::string& l : Fill(text)) out.push_back(l);
+      for (const std::string& l : tablegen::CommentLines(text)) out.push_back(l);
     } else {
       out.insert(out.end(), paragraph.begin(), paragraph.end());
     }

@@ -50,6 +50,7 @@
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "pickers/rod_catalog.h"
+#include "comment_lines.h"
 #include "piston_builds.h"
 
 namespace fs = std::filesystem;
@@ -589,18 +590,11 @@ std::vector<Candidate> EquallyGoodChambers(Block& block) {
 
 namespace {
 
-// Comment lines of at most 80 columns holding `text`.
+// Comment lines of at most 80 columns holding `text`, as one text.
 std::string CommentLines(const std::string& text) {
-  std::string out, line = "//";
-  std::stringstream words(text);
-  for (std::string word; words >> word;) {
-    if (line.size() + 1 + word.size() > 80) {
-      out += line + '\n';
-      line = "//";
-    }
-    line += ' ' + word;
-  }
-  return out + line + '\n';
+  std::string out;
+  for (const std::string& line : tablegen::CommentLines(text)) out += line + '\n';
+  return out;
 }
 
 // What a block's comment says of its engine: the chamber and gasket its rows
