@@ -20,6 +20,7 @@ function(table_generator name test input tables)
       COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${name}> -DINPUT=${input} -DCOMMITTED=${tables}
               -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}_written -DEVERY=${ARGV4} -DWRITE=${name}_write
               -P ${CMAKE_CURRENT_LIST_DIR}/tables_written.cmake)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${PLEMVAR_TEST_TIMEOUT})
   endif()
 endfunction()
 
