@@ -36,12 +36,37 @@ if [ "$mode" != program ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang libclang-rt-dev llvm
              xvfb openbox xdotool x11-utils locales fonts-noto-mono)
 fi
+dir=build
+[ "$mode" = sanitize ] && dir=build-san
+# Ninja builds a file newer than what was built from it. A file given back
+# with an older time (cp -p, tar, rsync -a, unzip) is not, so every file whose
+# size or time differs from what the last set-up of this build folder listed
+# (.listed there; or the ready mark, in a build folder set up before there
+# was such a list) is given the present time first: whatever this or any
+# later build makes from it is then made again. A changed link gives its
+# target the present time, when that is a file of the project.
+mkdir -p "$dir"
+listed=$dir/.listed
+before=$listed
+[ -f "$before" ] || before=$dir/.ready
+if [ -f "$before" ]; then
+  bash scripts/project-files.sh | LC_ALL=C comm -23 - "$before" | cut -f1 |
+    while IFS= read -r path; do
+      if [ -L "$path" ]; then
+        target=$(realpath -q -- "$path") || continue
+        case "$target" in "$PWD"/*) touch -c -- "$target" ;; esac
+      else
+        touch -c -- "$path"
+      fi
+    done
+fi
 # The project's files as this set-up began: once every package is found and
 # the program is built in ./build, they become build/.ready, and run.sh starts
 # the program straight away while the project's files stay as listed there.
 ready_new=$(mktemp "${TMPDIR:-/tmp}/plemvar-ready.XXXXXX")
 trap 'rm -f "$ready_new"' EXIT
 bash scripts/project-files.sh >"$ready_new"
+cp "$ready_new" "$listed"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -63,13 +88,11 @@ fi
 
 if [ "$mode" = sanitize ]; then
   # No benchmarks: they time nothing useful under the sanitizers.
-  dir=build-san
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPLEMVAR_SANITIZE=ON -DPLEMVAR_FUZZ=ON -DPLEMVAR_BENCH=OFF >/dev/null
   # Test discovery runs the test programs while building.
   source scripts/sanitizer-env.sh
 elif [ "$mode" = program ]; then
-  dir=build
   # Without the test tools the tests cannot be configured; a build the test
   # commands configured keeps its settings.
   options=()
@@ -77,7 +100,6 @@ elif [ "$mode" = program ]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
   set -- plemvar
 else
-  dir=build
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEMVAR_TESTS=ON -DPLEMVAR_BENCH=ON >/dev/null
 fi
 # Targets to build may be named; all by default.

@@ -21,51 +21,115 @@ printf '#!/bin/sh\nprintf "install ok installed"\n' >"$stubs/dpkg-query"
 for tool in apt-get sudo localedef; do
   printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$log" >"$stubs/$tool"
 done
-# CMake: configuring makes the build folder, building writes a program that
-# says it started.
+# CMake: configuring makes the build folder; building the program (no
+# target named, or plemvar) compiles, as Ninja does, each source newer than
+# its object (or without one), then writes a program that says it started.
+# Building names what it compiles in the log. With the file edit-during-build
+# in the work folder, the build then changes the source it names there, as a
+# user's editor would meanwhile.
 cat >"$stubs/cmake" <<STUB
-#!/bin/sh
+#!/usr/bin/env bash
 echo "cmake \$*" >>"$log"
 case "\$1" in
-  --build) printf '#!/bin/sh\necho started "\$@"\n' >"\$2/plemvar"; chmod +x "\$2/plemvar" ;;
+  --build)
+    dir=\$2; shift 2
+    program=true
+    for arg in "\$@"; do case "\$arg" in --target) program=false ;; plemvar) program=true ;; esac; done
+    \$program || exit 0
+    mkdir -p "\$dir/obj"
+    for source in src/*.cpp; do
+      object="\$dir/obj/\${source#src/}.o"
+      if [ ! -e "\$object" ] || [ "\$source" -nt "\$object" ]; then
+        cp "\$source" "\$object"; echo "compiled \$source" >>"$log"
+      fi
+    done
+    printf '#!/bin/sh\necho started "\$@"\n' >"\$dir/plemvar"; chmod +x "\$dir/plemvar"
+    if [ -f "$work/edit-during-build" ]; then
+      echo '// edited during the build' >>"\$(cat "$work/edit-during-build")"; rm "$work/edit-during-build"
+    fi ;;
   *) while [ \$# -gt 0 ]; do [ "\$1" = -B ] && mkdir -p "\$2"; shift; done ;;
 esac
 STUB
+# The comma-decimal locale the tests need is there.
+printf '#!/bin/sh\necho de_DE.utf8\n' >"$stubs/locale"
 chmod +x "$stubs"/*
 export PATH="$stubs:$PATH"
 
 failures=0
+fail() {
+  echo "FAIL: $*"; failures=$((failures + 1))
+}
 # Runs ./run.sh and checks that it set up again (`set-up`) or not (`at once`),
-# and that the program started.
+# that the program started, and (unless a third argument says the sources
+# changed during the build) that it was built from every source as it is.
 start() {
-  local expected=$1 what=$2 out got
+  local expected=$1 what=$2 out got source
   : >"$log"
   if ! out=$(cd "$project" && ./run.sh one two 2>&1); then
-    echo "FAIL: $what: run.sh failed: $out"; failures=$((failures + 1)); return
+    fail "$what: run.sh failed: $out"; return
   fi
   if grep -q "^cmake --build" "$log"; then got=set-up; else got="at once"; fi
-  if grep -qv "^cmake" "$log"; then
-    echo "FAIL: $what: asked the package system: $(cat "$log")"; failures=$((failures + 1))
+  if grep -qE "^(apt-get|sudo|localedef) " "$log"; then
+    fail "$what: asked the package system: $(cat "$log")"
   fi
   if [ "$got" != "$expected" ]; then
-    echo "FAIL: $what: started $got, expected $expected"; failures=$((failures + 1))
+    fail "$what: started $got, expected $expected"; return
   elif [ "$out" != "started one two" ]; then
-    echo "FAIL: $what: the program did not start with its arguments: $out"; failures=$((failures + 1))
-  else
-    echo "ok: $what: $got"
+    fail "$what: the program did not start with its arguments: $out"; return
   fi
+  if [ -z "${3:-}" ]; then
+    for source in "$project"/src/*.cpp; do
+      if ! cmp -s "$source" "$project/build/obj/${source##*/}.o"; then
+        fail "$what: started a program older than its source ${source#"$project"/}"; return
+      fi
+    done
+  fi
+  echo "ok: $what: $got"
+}
+# Waits until a file written now is newer than every object built so far, so
+# that the set-up's own changes of a file's time fall after the last build
+# even where the file system keeps coarse times.
+after_the_last_build() {
+  local probe=$work/probe object later
+  for _ in $(seq 500); do
+    touch "$probe"
+    later=true
+    for object in "$project"/build/obj/*; do [ "$probe" -nt "$object" ] || later=false; done
+    if $later; then return; fi
+    sleep 0.01
+  done
+  fail "the file times never passed the last build's"
 }
 
 start set-up "the first start"
 start "at once" "right after the first set-up"
 start "at once" "again"
-mkdir "$project/build-san" "$project/src/empty"
-start "at once" "after a second build folder and an empty folder were made"
+# The build folders and what is in them are no file of the project; a folder
+# alone is none either.
+mkdir -p "$project/build-san/tests" "$project/src/empty"
+echo 'built' >"$project/build-san/tests/core_tests"
+echo 'noted' >"$project/build/notes"
+start "at once" "after a second build folder, files in both and an empty folder were made"
+echo '#define BUILT 1' >"$project/buildinfo.h"
+start set-up "after a file was added whose name begins like a build folder's"
+mkdir "$project/build_helpers"
+echo 'echo help' >"$project/build_helpers/help.sh"
+start set-up "after a file was added in a folder whose name begins like a build folder's"
+start "at once" "right after that set-up"
+# An older version of a source, kept with an old time.
+cp "$project/src/a.cpp" "$work/a.cpp.old"
+touch -d '2001-02-03 04:05:06' "$work/a.cpp.old"
 echo 'int b;' >>"$project/src/a.cpp"
 start set-up "after a source changed"
 start "at once" "right after that set-up"
-touch -d '2001-02-03 04:05:06' "$project/src/a.cpp"
-start set-up "after a source was given back an older version's time"
+# A source given back as an older version with its time (cp -p, tar, rsync
+# -a): older than its object, it is built all the same.
+after_the_last_build
+cp -p "$work/a.cpp.old" "$project/src/a.cpp"
+start set-up "after a source was given back as an older version with its time"
+after_the_last_build
+cp -p "$project/src/a.cpp" "$project/src/main.cpp"
+start set-up "after a source was replaced by a file with an old time"
 cp -p "$project/src/a.cpp" "$project/src/new.cpp"
 start set-up "after a file was added with an old time"
 rm "$project/src/new.cpp"
@@ -74,18 +138,59 @@ echo '# another package' >>"$project/scripts/setup.sh"
 start set-up "after the set-up changed"
 rm -f "$project/build/plemvar"
 start set-up "after the program was removed"
+# A source edited while the program builds is built at the next start.
+echo "$project/src/a.cpp" >"$work/edit-during-build"
+echo 'int c;' >>"$project/src/a.cpp"
+start set-up "after a source changed, which changed again during the build" built-before-the-edit
+start set-up "after a source changed during the last build"
+start "at once" "right after that set-up"
+# A set-up that builds named targets (the test commands' way) leaves the
+# program as it was: the next start builds it.
+echo 'int d;' >>"$project/src/a.cpp"
+if ! (cd "$project" && bash scripts/setup.sh core_tests >/dev/null 2>&1); then
+  fail "scripts/setup.sh core_tests failed"
+fi
+start set-up "after a source changed and a set-up built other targets"
+start "at once" "right after that set-up"
+# Symbolic links are files of the project: added, or pointed elsewhere (even
+# keeping the length and the time of the link), they set up again.
+echo 'int e;' >"$project/src/e.cpp"
+start set-up "after a source was added"
+ln -s a.cpp "$project/src/link.h"
+touch -h -d '2001-02-03 04:05:06' "$project/src/link.h"
+start set-up "after a link was added"
+start "at once" "right after that set-up"
+ln -sfn e.cpp "$project/src/link.h"
+touch -h -d '2001-02-03 04:05:06' "$project/src/link.h"
+start set-up "after a link was pointed elsewhere, keeping its length and time"
+start "at once" "right after that set-up"
 # A build that fails leaves no mark of readiness, even when it got as far as
-# writing the program: the next start sets up again.
+# writing the program: the next start sets up again. A source given back an
+# older version's time before a build that failed is built all the same.
 rm -f "$project/build/plemvar"
 mv "$stubs/cmake" "$stubs/cmake.good"
 printf '#!/bin/sh\n"%s" "$@"\ncase "$1" in --build) exit 1 ;; esac\n' "$stubs/cmake.good" >"$stubs/cmake"
 chmod +x "$stubs/cmake"
 if (cd "$project" && ./run.sh >/dev/null 2>&1); then
-  echo "FAIL: run.sh went on after a failed build"; failures=$((failures + 1))
+  fail "run.sh went on after a failed build"
+fi
+after_the_last_build
+cp -p "$work/a.cpp.old" "$project/src/a.cpp"
+printf '#!/bin/sh\necho "cmake $*" >>"%s"\ncase "$1" in --build) exit 1 ;; esac\n' "$log" >"$stubs/cmake"
+if (cd "$project" && ./run.sh >/dev/null 2>&1); then
+  fail "run.sh went on after a build that failed before it built anything"
 fi
 mv "$stubs/cmake.good" "$stubs/cmake"
-start set-up "after a failed build"
+start set-up "after failed builds"
 start "at once" "after the set-up that mended it"
+# A build folder set up before the set-up kept its list of the project's
+# files has the ready mark alone to tell what changed.
+rm "$project/build/.listed"
+echo 'int main() { return 1; }' >"$work/main.cpp.old"
+touch -d '2001-02-03 04:05:06' "$work/main.cpp.old"
+after_the_last_build
+cp -p "$work/main.cpp.old" "$project/src/main.cpp"
+start set-up "after a source was given back as an older version with its time, the ready mark alone kept"
 
 if ((failures)); then
   echo "$failures failure(s)"
