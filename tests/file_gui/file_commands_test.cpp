@@ -421,6 +421,8 @@ TEST_F(FileGuiTest, OpenRefusesMalformedFilesAndKeepsEverything) {
       {"a barrel count out of range", file("int16.plm", replaced(",4,4\r\n", ",40000,4\r\n"))},
       {"a number too large for a single", file("huge.plm", replaced("9.025", "1" + std::string(40, '0')))},
       {"a file over the size cap", file("big.plm", good + std::string(64 * 1024, ' '))},
+      {"NUL bytes inside a quoted text",
+       file("nul.plm", replaced("\"methanol\"", std::string("\"meth\0\0anol\"", 12)))},
       {"a folder", [&] { return makeDir("folder.plm"); }},
       {"a missing file", [&] { return path("missing.plm"); }},
       {"a pipe", [&] {
