@@ -1,14 +1,18 @@
 // File > New, Open, Save, Delete and Exit driven through the main window's
 // menu with scripted answers, and the state each leaves behind.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <csignal>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -142,6 +146,35 @@ TEST_F(FileGuiTest, SaveDialogCancelledChangesNothing) {
   EXPECT_TRUE(QDir(tmp.path()).isEmpty());
 }
 
+// What stands at a path, seen without opening it: the kind and identity of
+// the name itself and, through a link, of what it points at.
+static std::string WhatStands(const std::string& path) {
+  auto of = [](int result, const struct stat& st) {
+    if (result != 0) return std::string("nothing");
+    return std::to_string(st.st_mode & S_IFMT) + "#" + std::to_string(st.st_ino);
+  };
+  struct stat name {}, target {};
+  const int n = lstat(path.c_str(), &name);
+  const int t = stat(path.c_str(), &target);
+  return of(n, name) + " -> " + of(t, target);
+}
+
+// A Unix socket bound at `path`: a file of another kind that anyone can make.
+static bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(s);
+  return bound;
+}
+
+// Save writes only where a regular file or nothing stands; anything else
+// (a folder, a pipe, a socket, a link to one of them) gets the save error and
+// stays as it was, never opened: a pipe nobody reads would hold the save.
 TEST_F(FileGuiTest, SaveFailureIsReported) {
   struct Case {
     const char* name;
@@ -151,6 +184,26 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
   const Case cases[] = {
       {"a folder as the file", [&] { return makeDir("folder.plm"); }, [](MainWindow&) {}},
       {"a missing folder", [&] { return path("nowhere/a.plm"); }, [](MainWindow&) {}},
+      {"a pipe as the file",
+       [&] {
+         EXPECT_EQ(mkfifo(path("pipe.plm").c_str(), 0644), 0);
+         return path("pipe.plm");
+       },
+       [](MainWindow&) {}},
+      {"a link to a pipe",
+       [&] {
+         EXPECT_EQ(mkfifo(path("linked pipe").c_str(), 0644), 0);
+         EXPECT_TRUE(QFile::link(QString::fromStdString(path("linked pipe")),
+                                 QString::fromStdString(path("link.plm"))));
+         return path("link.plm");
+       },
+       [](MainWindow&) {}},
+      {"a socket as the file",
+       [&] {
+         EXPECT_TRUE(MakeSocket(path("socket.plm")));
+         return path("socket.plm");
+       },
+       [](MainWindow&) {}},
       {"a number that cannot be written", [&] { return path("inf.plm"); },
        [](MainWindow& w) { w.DECK = std::numeric_limits<float>::infinity(); }},
       {"a file too large to open again", [&] { return path("big.plm"); },
@@ -168,18 +221,21 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
     w.Lfile = "before.plm";
     w.UpdateSum();
     const std::string target = c.target();
+    const std::string before = WhatStands(target);
     answers.files.push_back(target);
     w.c().mnuSave->click();
 
-    ASSERT_EQ(answers.messages.size(), 1u);
-    ExpectMessage(answers.messages[0], kSaveError, "Error", ui::MsgButtons::OK, true);
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
+    if (!answers.messages.empty())
+      ExpectMessage(answers.messages[0], kSaveError, "Error", ui::MsgButtons::OK, true);
     EXPECT_EQ(w.Lfile, target);  // names the file it tried to write
     EXPECT_EQ(w.c().sumFile.caption(), "before.plm");
     EXPECT_FALSE(w.Disabled);
     EXPECT_FALSE(QFileInfo(QString::fromStdString(target)).isFile());
+    EXPECT_EQ(WhatStands(target), before) << "what stood there changed";
   }
   // Nothing half-written is left behind.
-  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks).size(), 0);
 }
 
 // A save that cannot be written whole, as on a full disk or under a quota
