@@ -551,6 +551,49 @@ TEST_F(FileGuiTest, OpenTakesUnknownTextsAsTheyAreAndLineFeedsAlone) {
   EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
 }
 
+// After Cancel to the save question nothing is reset: the Exhaust menu and
+// the port-work options are checked as the user left them. Each exhaust and
+// port work the opened file holds is then the one checked, whatever was
+// checked before.
+TEST_F(FileGuiTest, OpenAfterCancelChecksWhatTheFileHolds) {
+  struct Choice {
+    const char* exhaust;
+    const char* intake;
+  };
+  const Choice choices[] = {{"cast", "stock"}, {"race", "clean"}, {"street", "prof"}};
+  for (const Choice& before : choices)
+    for (const Choice& held : choices) {
+      if (&before == &held) continue;
+      SCOPED_TRACE(std::string("checked ") + before.exhaust + ", " + before.intake + "; the file holds " +
+                   held.exhaust + ", " + held.intake);
+      ui::destroyAllForms();
+      answers.clear();
+      StoredFields file = SomeFord();
+      file.Exhaust = held.exhaust;
+      file.Intake = held.intake;
+      writeFile(path("held.plm"), WriteCombinationFile(file));
+      StoredFields earlier = FullChevy();
+      earlier.Exhaust = before.exhaust;
+      earlier.Intake = before.intake;
+      MainWindow& w = WindowWith(earlier);
+      auto& k = w.c();
+      const std::string e = before.exhaust, i = before.intake;
+      (e == "cast" ? k.mnuExhCast : e == "race" ? k.mnuExhRace : k.mnuExhStreet)->click();
+      (i == "stock" ? k.optPortStock : i == "clean" ? k.optPortClean : k.optPortProf).click();
+      answers.files = {path("held.plm")};
+      answers.answers = {ui::MsgAnswer::Cancel};
+      k.mnuOpen->click();
+
+      EXPECT_EQ(StoredFieldsOf(w), file);
+      EXPECT_EQ(k.mnuExhCast->checked(), w.Exhaust == "cast");
+      EXPECT_EQ(k.mnuExhRace->checked(), w.Exhaust == "race");
+      EXPECT_EQ(k.mnuExhStreet->checked(), w.Exhaust == "street");
+      EXPECT_EQ(k.optPortStock.value(), w.Intake == "stock");
+      EXPECT_EQ(k.optPortClean.value(), w.Intake == "clean");
+      EXPECT_EQ(k.optPortProf.value(), w.Intake == "prof");
+    }
+}
+
 // ---- New ----------------------------------------------------------------------------
 
 TEST_F(FileGuiTest, NewWithNoEngineAsksNothing) {
