@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
 #include "base/numtext.h"
+#include "catalogs/engine_type_keys.h"
 #include "reference_engine.h"
 
 using namespace plemvar;
@@ -58,6 +60,43 @@ TEST(DynoModel, ReferenceRunConstants) {
   ExpectFigure(s.EffValveArea, 1.05692, 5, "Av");
   EXPECT_EQ(s.RunnerCoeff, static_cast<double>(0.62f));
   EXPECT_EQ(s.FlowExpK1, 2 * 1.4 / (1.4 - 1));
+}
+
+// Each engine type's valve stem narrows the port the intake valve opens
+// into. Once the valve lifts to the port's limit (here a 550/560-lift cam),
+// the flow area, and with it the power, is the port's around that stem.
+TEST(DynoModel, EveryEngineTypesValveStem) {
+  struct Case {
+    std::string_view type;
+    double stem;
+  };
+  const Case cases[] = {
+      {"SB Chevy - small journal", 0.343}, {"SB Chevy - big journal", 0.343}, {"BB Chevy - cast iron", 0.38},
+      {"BB Chevy - Aluminum", 0.38},       {"Mopar B block", 0.38},           {"Mopar RB Block", 0.38},
+      {"Ford 289-302", 0.342},             {"Ford 351-400", 0.342},           {"Ford 351W", 0.342},
+      {"Ford 429-460", 0.342},             {"Ford FE block", 0.371},          {"Mopar A block", 0.31},
+  };
+  // Every engine type the program offers is in the table.
+  for (std::string_view key : engine_keys::All)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.type == key; }))
+        << key;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type));
+    EngineCombination e = Reference();
+    e.enginetype = std::string(c.type);
+    e.CAM = " 202/206   550/560   115/115   115    H ";
+    EXPECT_EQ(StemDiameter(c.type), c.stem);
+    const DynoSetup s = SetupOf(e);
+    EXPECT_EQ(s.StemDia, c.stem);
+    ASSERT_GT(s.PortDegrees, 0) << "the valve does not reach the port's limit";
+    EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * (3.1415926 / 4) * (s.PortDia * s.PortDia - c.stem * c.stem), 1e-9);
+    // The power follows: a stem of another size gives another run.
+    const DynoRun run = RunDyno(e);
+    ASSERT_TRUE(run.completed()) << run.message;
+    EngineCombination unkeyed = e;
+    unkeyed.enginetype = "no such engine";
+    EXPECT_NE(At(run, 7000).HP, At(RunDyno(unkeyed), 7000).HP);
+  }
 }
 
 TEST(DynoModel, ReferencePointAt5000) {
