@@ -88,8 +88,8 @@ std::string WriteCombinationFile(const StoredFields& fields);
 
 // False when the written file could not be opened again: a stored number is
 // not finite, a text is longer than kCombinationTextLimit or holds a NUL
-// byte, or the whole file would be larger than kCombinationFileSizeLimit. Save treats that as a
-// failure instead of writing a file that will not open.
+// byte, or the whole file would be larger than kCombinationFileSizeLimit.
+// Save treats that as a failure instead of writing a file that will not open.
 bool CanWriteCombinationFile(const EngineCombination& e);
 
 // Why a file was refused.
@@ -117,10 +117,9 @@ struct CombinationFileError {
 // a text field is everything between its double quotes, and a NUL byte
 // there refuses the file (it would be out of sight in every text shown); a
 // number is a plain decimal with an optional sign, with or without a zero
-// before the point
-// (".022" and "0.022" read the same), taken to the 7 significant digits the
-// file keeps: what is read, written again, reads back the same, and writes
-// the same text. Anything after the 34th field is
+// before the point (".022" and "0.022" read the same), taken to the 7
+// significant digits the file keeps: what is read, written again, reads back
+// the same, and writes the same text. Anything after the 34th field is
 // ignored. Returns the fields only when all 34 were read; otherwise nothing,
 // and *error (when given) says why.
 std::optional<StoredFields> ReadCombinationFile(std::string_view text,
