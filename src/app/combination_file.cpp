@@ -176,7 +176,12 @@ class FieldReader {
       error.kind = CombinationFileError::Kind::TextTooLong;
       return false;
     }
-    out.assign(text_.substr(pos_ + 1, length));
+    const std::string_view text = text_.substr(pos_ + 1, length);
+    if (text.find('\0') != std::string_view::npos) {
+      error.kind = CombinationFileError::Kind::NulInText;
+      return false;
+    }
+    out.assign(text);
     pos_ = close + 1;
     return true;
   }
@@ -323,7 +328,8 @@ bool CanWriteCombinationFile(const EngineCombination& e) {
   const StoredFields fields = StoredFieldsOf(e);
   for (const FieldSlot& slot : kFields) {
     if (auto m = std::get_if<TextField>(&slot.member)) {
-      if ((fields.**m).size() > kCombinationTextLimit) return false;
+      const std::string& text = fields.**m;
+      if (text.size() > kCombinationTextLimit || text.find('\0') != std::string::npos) return false;
     } else if (auto m = std::get_if<SingleField>(&slot.member)) {
       if (!std::isfinite(fields.**m)) return false;
     }

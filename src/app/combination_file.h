@@ -87,9 +87,9 @@ std::string WriteCombinationFile(const EngineCombination& e);
 std::string WriteCombinationFile(const StoredFields& fields);
 
 // False when the written file could not be opened again: a stored number is
-// not finite, a text is longer than kCombinationTextLimit, or the whole file
-// would be larger than kCombinationFileSizeLimit. Save treats that as a
-// failure instead of writing a file that will not open.
+// not finite, a text is longer than kCombinationTextLimit or holds a NUL
+// byte, or the whole file would be larger than kCombinationFileSizeLimit.
+// Save treats that as a failure instead of writing a file that will not open.
 bool CanWriteCombinationFile(const EngineCombination& e);
 
 // Why a file was refused.
@@ -101,6 +101,7 @@ struct CombinationFileError {
     TextNotQuoted,      // a text field that does not begin with a double quote
     UnterminatedQuote,  // a text field whose closing double quote is missing
     TextTooLong,        // a text field longer than kCombinationTextLimit
+    NulInText,          // a text field with a NUL byte inside
     NotANumber,         // a number field that is not a plain decimal number
     NotFinite,          // a number too large for a single-precision value
     BadInteger,         // a barrel count that is not a whole number from -32768 to 32767
@@ -113,11 +114,12 @@ struct CombinationFileError {
 // CR) alike separate two fields, so the division into lines does not matter;
 // a blank line is an empty field, refused like two commas in a row; blanks
 // and tabs around a field are passed over;
-// a text field is everything between its double quotes; a number is a plain
-// decimal with an optional sign, with or without a zero before the point
-// (".022" and "0.022" read the same), taken to the 7 significant digits the
-// file keeps: what is read, written again, reads back the same, and writes
-// the same text. Anything after the 34th field is
+// a text field is everything between its double quotes, and a NUL byte
+// there refuses the file (it would be out of sight in every text shown); a
+// number is a plain decimal with an optional sign, with or without a zero
+// before the point (".022" and "0.022" read the same), taken to the 7
+// significant digits the file keeps: what is read, written again, reads back
+// the same, and writes the same text. Anything after the 34th field is
 // ignored. Returns the fields only when all 34 were read; otherwise nothing,
 // and *error (when given) says why.
 std::optional<StoredFields> ReadCombinationFile(std::string_view text,

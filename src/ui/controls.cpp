@@ -84,8 +84,8 @@ QPixmap LoadPicture(const std::string& file) {
 // The pictures of the buttons as shown, each file at the size it was last
 // shown at: a button switching between its lit and unlit looks decodes and
 // scales neither again. They are the program's own, kept apart from the
-// style's drawings, which go when a window leaves the screen. The decoded
-// files themselves are not kept. Gives the picture and the size it is shown at.
+// style's drawings, which go when a window is closed. The decoded files
+// themselves are not kept. Gives the picture and the size it is shown at.
 std::pair<QPixmap, QSize> ShownPicture(const std::string& file, double scale, QSize room) {
   struct Shown {
     double scale = 0;

@@ -6,7 +6,12 @@
 #include "gui_test.h"
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 using namespace plemvar;
 
@@ -61,6 +66,38 @@ TEST_F(MainMenusTest, DeckWarningDisablesTheMainWindowUntilOk) {
   w().CH = 1.56f;
   w().CheckDeck();
   EXPECT_FALSE(warning().shown());
+}
+
+// The warning has no close box, but the desktop can still ask it to close
+// (Alt+F4 does): the close request, a real close event through the event
+// loop, does what its OK does. The warning goes and the main window is
+// enabled again, never left disabled with nothing on screen to enable it.
+TEST_F(MainMenusTest, DeckWarningClosedByTheDesktopEnablesTheMainWindow) {
+  chooseSbChevy350();
+  w().CH = 1.6f;
+  w().ROD = 5.7f;
+  w().CheckDeck();
+  processEvents();
+  const QPointer<QWidget> shown = warning().window();
+  ASSERT_TRUE(shown && shown->windowHandle());
+  ASSERT_FALSE(w().enabled());
+  QCoreApplication::postEvent(shown->windowHandle(), new QCloseEvent);
+  QDeadlineTimer limit(10000);
+  while (shown && shown->isVisible() && !limit.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(warning().shown());
+  EXPECT_FALSE(warning().loaded());  // discarded, as by its OK
+  EXPECT_TRUE(w().enabled());
+  EXPECT_TRUE(w().window()->isEnabled());
+  k().mnuHelp->click();  // the menus respond again
+  EXPECT_TRUE(k().frmHelp.visible());
+  k().btnHelpOK.click();
+  // Raised again, it comes up afresh and disables the main window again.
+  w().CheckDeck();
+  EXPECT_TRUE(warning().shown());
+  EXPECT_FALSE(w().enabled());
+  warning().c()->btnWarnOK.click();
+  EXPECT_TRUE(w().enabled());
 }
 
 // The tool windows belong to the main window, so they stay above it; the

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QToolButton>
 
 #include "app/gui/deck_warning.h"
@@ -297,6 +301,33 @@ TEST_F(MainWindowTest, InstructionsAndBalloonTips) {
   EXPECT_TRUE(k().frmInfo.visible());
   k().mnuOptInsOff->click();
   EXPECT_FALSE(k().frmInfo.visible());
+}
+
+// Resting the pointer on a picture button shows its own tip: each of the
+// thirteen, read from the tip shown.
+TEST_F(MainWindowTest, EveryPictureButtonShowsItsOwnTip) {
+  struct Case {
+    ui::PictureButton& button;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {k().btnChevy, "Chevy engines"},   {k().btnFord, "Ford engines"},     {k().btnMopar, "Mopar engines"},
+      {k().btnCarbs, "carburetors"},     {k().btnCams, "camshafts"},        {k().btnPistons, "pistons"},
+      {k().btnMan, "manifolds"},         {k().btnRods, "rods"},             {k().btnHeads, "heads"},
+      {k().btnCustom, "customize parts"}, {k().btnCamTime, "cam timing"},   {k().btnCustInt, "modify intake ports"},
+      {k().btnAnalGraph, "graph performance"},
+  };
+  processEvents();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button.name());
+    QWidget* b = c.button.widget();
+    const QPoint middle = b->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, b->mapToGlobal(middle));
+    QApplication::sendEvent(b, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString(), c.tip);
+    QToolTip::hideText();
+  }
 }
 
 TEST_F(MainWindowTest, TextsAreNeverMarkup) {

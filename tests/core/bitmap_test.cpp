@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <cstdint>
 #include <filesystem>
@@ -185,6 +187,27 @@ TEST_F(PictureFiles, OnlyRegularFilesOfABoundedSizeAreRead) {
     EXPECT_FALSE(ReadPictureFile(c.path)) << c.what;
 }
 
+// Whether the file at `path` was opened while `read` ran, seen by a watch
+// on the file.
+template <typename Read>
+bool OpenedWhile(const std::string& path, Read read) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(watch, 0);
+  const int w = inotify_add_watch(watch, path.c_str(), IN_OPEN);
+  EXPECT_GE(w, 0) << path;
+  read();
+  alignas(inotify_event) char events[4096];
+  bool seen = false;
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+      seen = seen || (e->wd == w && (e->mask & IN_OPEN));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  ::close(watch);
+  return seen;
+}
+
 // What cannot be a picture is refused by its kind before it is opened:
 // opening a device or a pipe can do something of its own (a terminal becomes
 // the program's, a writer waiting on the pipe goes on). The files are watched
@@ -197,50 +220,51 @@ TEST_F(PictureFiles, WhatCannotBeAPictureIsNeverOpened) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::string folder = Path("folder.bmp");
   std::filesystem::create_directory(folder);
-  // A terminal of the test's own, which nothing else opens.
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const std::string device = ptsname(terminal);
-  const std::string linkToDevice = Path("device.bmp");
-  std::filesystem::create_symlink(device, linkToDevice);
-
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  // Whether the file at `path` was opened while `read` ran.
-  auto opened = [watch](const std::string& path, auto read) {
-    const int w = inotify_add_watch(watch, path.c_str(), IN_OPEN);
-    EXPECT_GE(w, 0) << path;
-    read();
-    alignas(inotify_event) char events[4096];
-    bool seen = false;
-    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
-      for (ssize_t at = 0; at < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-        seen = seen || (e->wd == w && (e->mask & IN_OPEN));
-        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    inotify_rm_watch(watch, w);
-    return seen;
-  };
 
   // The watch sees a picture being read.
   bool read = false;
-  EXPECT_TRUE(opened(small, [&] { read = bool(ReadPictureFile(small)); })) << "the picture";
+  EXPECT_TRUE(OpenedWhile(small, [&] { read = bool(ReadPictureFile(small)); })) << "the picture";
   EXPECT_TRUE(read);
   struct Case {
     const char* what;
-    std::string watched, read;
+    std::string path;
   };
-  for (const Case& c : {Case{"a file past the limit", tooLarge, tooLarge}, Case{"a pipe", pipe, pipe},
-                        Case{"a folder", folder, folder}, Case{"a terminal", device, device},
-                        Case{"a link to a terminal", device, linkToDevice}}) {
-    EXPECT_FALSE(opened(c.watched, [&] { read = bool(ReadPictureFile(c.read)); })) << c.what << " was opened";
+  for (const Case& c :
+       {Case{"a file past the limit", tooLarge}, Case{"a pipe", pipe}, Case{"a folder", folder}}) {
+    EXPECT_FALSE(OpenedWhile(c.path, [&] { read = bool(ReadPictureFile(c.path)); })) << c.what << " was opened";
     EXPECT_FALSE(read) << c.what;
   }
-  ::close(watch);
-  ::close(terminal);
+}
+
+// A terminal, named or through a link, is a device: it is never opened
+// either. The test makes a terminal of its own, which nothing else opens;
+// where none can be made (no pseudo-terminals in the machine), it says so
+// and is skipped.
+TEST_F(PictureFiles, ATerminalIsNeverOpened) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) GTEST_SKIP() << "no terminal can be made here: posix_openpt: " << std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{terminal};
+  if (grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+    GTEST_SKIP() << "no terminal can be made here: grantpt or unlockpt: " << std::strerror(errno);
+  const char* name = ptsname(terminal);
+  if (!name || ::access(name, F_OK) != 0)
+    GTEST_SKIP() << "no terminal can be made here: its device " << (name ? name : "(no name)") << " is missing";
+  const std::string device = name;
+  const std::string linkToDevice = Path("device.bmp");
+  std::filesystem::create_symlink(device, linkToDevice);
+
+  struct Case {
+    const char* what;
+    std::string read;
+  };
+  for (const Case& c : {Case{"a terminal", device}, Case{"a link to a terminal", linkToDevice}}) {
+    bool read = true;
+    EXPECT_FALSE(OpenedWhile(device, [&] { read = bool(ReadPictureFile(c.read)); })) << c.what << " was opened";
+    EXPECT_FALSE(read) << c.what;
+  }
 }
 
 }  // namespace

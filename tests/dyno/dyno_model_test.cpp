@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
 #include "base/numtext.h"
+#include "catalogs/engine_type_keys.h"
 #include "reference_engine.h"
 
 using namespace plemvar;
@@ -58,6 +60,43 @@ TEST(DynoModel, ReferenceRunConstants) {
   ExpectFigure(s.EffValveArea, 1.05692, 5, "Av");
   EXPECT_EQ(s.RunnerCoeff, static_cast<double>(0.62f));
   EXPECT_EQ(s.FlowExpK1, 2 * 1.4 / (1.4 - 1));
+}
+
+// Each engine type's valve stem narrows the port the intake valve opens
+// into. Once the valve lifts to the port's limit (here a 550/560-lift cam),
+// the flow area, and with it the power, is the port's around that stem.
+TEST(DynoModel, EveryEngineTypesValveStem) {
+  struct Case {
+    std::string_view type;
+    double stem;
+  };
+  const Case cases[] = {
+      {"SB Chevy - small journal", 0.343}, {"SB Chevy - big journal", 0.343}, {"BB Chevy - cast iron", 0.38},
+      {"BB Chevy - Aluminum", 0.38},       {"Mopar B block", 0.38},           {"Mopar RB Block", 0.38},
+      {"Ford 289-302", 0.342},             {"Ford 351-400", 0.342},           {"Ford 351W", 0.342},
+      {"Ford 429-460", 0.342},             {"Ford FE block", 0.371},          {"Mopar A block", 0.31},
+  };
+  // Every engine type the program offers is in the table.
+  for (std::string_view key : engine_keys::All)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.type == key; }))
+        << key;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type));
+    EngineCombination e = Reference();
+    e.enginetype = std::string(c.type);
+    e.CAM = " 202/206   550/560   115/115   115    H ";
+    EXPECT_EQ(StemDiameter(c.type), c.stem);
+    const DynoSetup s = SetupOf(e);
+    EXPECT_EQ(s.StemDia, c.stem);
+    ASSERT_GT(s.PortDegrees, 0) << "the valve does not reach the port's limit";
+    EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * (3.1415926 / 4) * (s.PortDia * s.PortDia - c.stem * c.stem), 1e-9);
+    // The power follows: a stem of another size gives another run.
+    const DynoRun run = RunDyno(e);
+    ASSERT_TRUE(run.completed()) << run.message;
+    EngineCombination unkeyed = e;
+    unkeyed.enginetype = "no such engine";
+    EXPECT_NE(At(run, 7000).HP, At(RunDyno(unkeyed), 7000).HP);
+  }
 }
 
 TEST(DynoModel, ReferencePointAt5000) {
@@ -393,69 +432,99 @@ TEST(DynoGuards, ImpossibleInputsAreRefused) {
   struct Case {
     const char* name;
     std::function<void(EngineCombination&)> change;
-    const char* reason;  // the start of the expected message
+    const char* message;  // the whole message shown
   };
   const Case cases[] = {
-      {"bore 0", [](EngineCombination& e) { e.BORE = 0; }, "Your engine's bore is 0 or less."},
-      {"negative bore", [](EngineCombination& e) { e.BORE = -4; }, "Your engine's bore is 0 or less."},
-      {"negative stroke", [](EngineCombination& e) { e.STROKE = -3.48f; }, "Your engine's stroke is 0 or less."},
+      {"bore 0", [](EngineCombination& e) { e.BORE = 0; },
+       "Your engine's bore is 0 or less.  You need to select a different bore and stroke for this engine to run."},
+      {"negative bore", [](EngineCombination& e) { e.BORE = -4; },
+       "Your engine's bore is 0 or less.  You need to select a different bore and stroke for this engine to run."},
+      {"negative stroke", [](EngineCombination& e) { e.STROKE = -3.48f; },
+       "Your engine's stroke is 0 or less.  "
+       "You need to select a different bore and stroke for this engine to run."},
       {"cam row of blanks", [](EngineCombination& e) { e.CAM = std::string(40, ' '); },
-       "Your camshaft's intake duration is 0 or less."},
+       "Your camshaft's intake duration is 0 or less.  "
+       "You need to select a different camshaft for this engine to run."},
       {"negative intake duration", [](EngineCombination& e) { e.CAM = " -20/206   403/415   115/115   115    H "; },
-       "Your camshaft's intake duration is 0 or less."},
-      {"short cam row", [](EngineCombination& e) { e.CAM = " "; }, "Your camshaft's intake duration is 0 or less."},
+       "Your camshaft's intake duration is 0 or less.  "
+       "You need to select a different camshaft for this engine to run."},
+      {"short cam row", [](EngineCombination& e) { e.CAM = " "; },
+       "Your camshaft's intake duration is 0 or less.  "
+       "You need to select a different camshaft for this engine to run."},
       {"no intake lift", [](EngineCombination& e) { e.CAM = " 202/206     0/415   115/115   115    H "; },
-       "Your camshaft's intake lift is 0 or less."},
-      {"rocker ratio 0", [](EngineCombination& e) { e.ROCKER = 0; }, "Your rocker ratio is 0 or less."},
-      {"negative rocker ratio", [](EngineCombination& e) { e.ROCKER = -1.5f; }, "Your rocker ratio is 0 or less."},
+       "Your camshaft's intake lift is 0 or less.  You need to select a different camshaft for this engine to run."},
+      {"rocker ratio 0", [](EngineCombination& e) { e.ROCKER = 0; },
+       "Your rocker ratio is 0 or less.  You need to select a different rocker ratio for this engine to run."},
+      {"negative rocker ratio", [](EngineCombination& e) { e.ROCKER = -1.5f; },
+       "Your rocker ratio is 0 or less.  You need to select a different rocker ratio for this engine to run."},
       {"valve flow coefficient 0", [](EngineCombination& e) { e.VCD = 0; },
-       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1."},
+       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1.  "
+       "You need to select different cylinder heads for this engine to run."},
       {"valve flow coefficient above 1", [](EngineCombination& e) { e.VCD = 1.2f; },
-       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1."},
+       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1.  "
+       "You need to select different cylinder heads for this engine to run."},
       {"negative valve flow coefficient", [](EngineCombination& e) { e.VCD = -0.5f; },
-       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1."},
+       "Your cylinder heads' valve flow coefficient is 0 or less, or more than 1.  "
+       "You need to select different cylinder heads for this engine to run."},
       {"valve too small for its seat",
        [](EngineCombination& e) { e.HEAD = "  68.0 cc         .60         1.60 #190        .547"; },
-       "Your cylinder heads' intake valve is too small for its seat."},
+       "Your cylinder heads' intake valve is too small for its seat.  "
+       "You need to select different cylinder heads for this engine to run."},
       {"head row without a valve", [](EngineCombination& e) { e.HEAD = "  68.0 cc"; },
-       "Your cylinder heads' intake valve is too small for its seat."},
+       "Your cylinder heads' intake valve is too small for its seat.  "
+       "You need to select different cylinder heads for this engine to run."},
       {"no clearance volume",
        [](EngineCombination& e) {
          e.HEAD = "   0.0 cc        2.02         1.60 #190        .547";
          e.VOLP = 20;
        },
-       "Your engine has no room left above the piston at top dead center."},
+       "Your engine has no room left above the piston at top dead center.  "
+       "You need to select different pistons, rods or cylinder heads for this engine to run."},
       {"venturi area 0", [](EngineCombination& e) { e.VENTAREA = 0; },
-       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less.  "
+       "You need to select a different carburetor or intake manifold for this engine to run."},
       {"plenum coefficient 0", [](EngineCombination& e) { e.PLNMCOEFF = 0; },
-       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less.  "
+       "You need to select a different carburetor or intake manifold for this engine to run."},
       {"negative venturi area", [](EngineCombination& e) { e.VENTAREA = -2.58f; },
-       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less."},
+       "Your carburetor's venturi area or your manifold's plenum coefficient is 0 or less.  "
+       "You need to select a different carburetor or intake manifold for this engine to run."},
       {"negative carburetor loss", [](EngineCombination& e) { e.CCD = -0.586f; },
-       "Your carburetor's flow-loss coefficient is less than 0."},
+       "Your carburetor's flow-loss coefficient is less than 0.  "
+       "You need to select a different carburetor for this engine to run."},
       {"negative runner loss", [](EngineCombination& e) { e.RCD = -0.62f; },
-       "Your intake manifold's runner loss coefficient is less than 0."},
+       "Your intake manifold's runner loss coefficient is less than 0.  "
+       "You need to select a different intake manifold for this engine to run."},
       {"charge temperature 0", [](EngineCombination& e) { e.HEAT = -1060; },
-       "Your intake manifold heats the intake charge to a temperature of 0 or less."},
+       "Your intake manifold heats the intake charge to a temperature of 0 or less.  "
+       "You need to select a different intake manifold for this engine to run."},
       {"charge temperature below 0", [](EngineCombination& e) { e.HEAT = -5000; },
-       "Your intake manifold heats the intake charge to a temperature of 0 or less."},
-      {"unknown fuel", [](EngineCombination& e) { e.Fuel = "diesel"; }, "Your fuel is neither gasoline nor methanol."},
-      {"no fuel", [](EngineCombination& e) { e.Fuel.clear(); }, "Your fuel is neither gasoline nor methanol."},
+       "Your intake manifold heats the intake charge to a temperature of 0 or less.  "
+       "You need to select a different intake manifold for this engine to run."},
+      {"unknown fuel", [](EngineCombination& e) { e.Fuel = "diesel"; },
+       "Your fuel is neither gasoline nor methanol.  You need to select a fuel for this engine to run."},
+      {"no fuel", [](EngineCombination& e) { e.Fuel.clear(); },
+       "Your fuel is neither gasoline nor methanol.  You need to select a fuel for this engine to run."},
       {"intake duration under one degree",
        [](EngineCombination& e) { e.CAM = " .5 /206   403/415   115/115   115    H "; },
-       "Your intake valve opens no flow area over the camshaft's intake duration."},
+       "Your intake valve opens no flow area over the camshaft's intake duration.  "
+       "You need to select a different camshaft or cylinder heads for this engine to run."},
       {"valve area beyond the piston area (pressure ratio above 1)",
-       [](EngineCombination& e) { e.BORE = 0.5f; }, "Your intake valve is too large for your engine's bore."},
+       [](EngineCombination& e) { e.BORE = 0.5f; },
+       "Your intake valve is too large for your engine's bore.  "
+       "You need to select a different bore or cylinder heads for this engine to run."},
       {"infinite heat", [inf](EngineCombination& e) { e.HEAT = inf; },
-       "Your engine combination holds a number that cannot be used."},
+       "Your engine combination holds a number that cannot be used.  "
+       "You need to select different parts for this engine to run."},
       {"valve flow coefficient not a number", [nan](EngineCombination& e) { e.VCD = nan; },
-       "Your engine combination holds a number that cannot be used."},
+       "Your engine combination holds a number that cannot be used.  "
+       "You need to select different parts for this engine to run."},
       {"no air drawn at speed",
        [](EngineCombination& e) {
          e.VENTAREA = 0.3f;
          e.CAM = " 130/206   403/415   115/140   115    H ";
        },
-       "Your engine draws no air at 4500 RPM."},
+       "Your engine draws no air at 4500 RPM.  You need to select different parts for this engine to run."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -464,13 +533,7 @@ TEST(DynoGuards, ImpossibleInputsAreRefused) {
     const DynoRun run = RunDyno(e);
     EXPECT_EQ(run.status, DynoRunStatus::Refused);
     EXPECT_TRUE(run.points.empty());
-    EXPECT_EQ(run.message.rfind(c.reason, 0), 0u) << run.message;
-    const std::string tail = " for this engine to run.";
-    EXPECT_TRUE(run.message.size() > tail.size() &&
-                run.message.compare(run.message.size() - tail.size(), tail.size(), tail) == 0)
-        << run.message;
-    EXPECT_EQ(run.message.find("NaN"), std::string::npos);
-    EXPECT_EQ(run.message.find("Inf"), std::string::npos);
+    EXPECT_EQ(run.message, c.message);
   }
 }
 

@@ -112,6 +112,32 @@ TEST_F(DesktopTest, ShowingAWindowGivesNoControlAnXWindowOfItsOwn) {
   }
 }
 
+// The deck-height warning has no close box, but the window manager closes it
+// on Alt+F4 all the same: the warning goes, and the main window it disabled
+// is enabled again and active.
+TEST_F(DesktopTest, AltF4ClosesTheDeckWarningAndEnablesTheMainWindow) {
+  ChooseEveryPart();
+  Form1().DECK = 8.0f;  // shorter than the short block
+  Form1().CheckDeck();
+  const QPointer<QWidget> shown = warning().window();
+  ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown) && active() == shown; }, 300))
+      << "the warning did not come up: " << WindowState(shown) << "; active: " << WindowState(active());
+  ASSERT_FALSE(main()->isEnabled());
+  Key("alt+F4");
+  ASSERT_TRUE(WaitSettled([&] { return !OnScreen(shown) && main()->isEnabled() && active() == main(); }, 300))
+      << "the warning: " << WindowState(shown) << "; the main window "
+      << (main()->isEnabled() ? "enabled" : "disabled") << "; active: " << WindowState(active());
+  EXPECT_FALSE(warning().loaded());
+  // The main window answers again: its File menu opens.
+  QMenuBar* bar = Form1().menuBar();
+  QMenu* file = bar->actions().value(0) ? bar->actions().value(0)->menu() : nullptr;
+  ASSERT_NE(file, nullptr);
+  Click(bar, bar->actionGeometry(file->menuAction()).center());
+  EXPECT_TRUE(WaitUntil([&] { return OnScreen(file); })) << "the File menu did not open";
+  Key("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return !file->isVisible(); }));
+}
+
 // One click on the maximized main window leaves the tool window above it.
 TEST_F(DesktopTest, ToolWindowsStayAboveTheMainWindow) {
   ChooseEngine("SB Chevy - small journal", " 227/227   470/470   107/107   107    H ", "Ultradyne");

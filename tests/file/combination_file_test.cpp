@@ -303,6 +303,15 @@ TEST(CombinationFile, FileLargerThanTheOpenLimitCannotBeWritten) {
   EXPECT_FALSE(CanWriteCombinationFile(e));
 }
 
+// A text holding a NUL byte would be written into a file Open refuses: it is
+// not written.
+TEST(CombinationFile, TextWithANulCannotBeWritten) {
+  EngineCombination e = FullChevy();
+  e.HeadMfg = std::string("Edel\0brock", 10);
+  EXPECT_FALSE(CanWriteCombinationFile(e));
+  EXPECT_FALSE(ReadCombinationFile(WriteCombinationFile(e)));
+}
+
 TEST(CombinationFile, NonFiniteNumberCannotBeWritten) {
   EXPECT_TRUE(CanWriteCombinationFile(FullChevy()));
   for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
@@ -374,6 +383,8 @@ TEST(CombinationFile, MalformedFilesAreRefused) {
       {"number in a text field", replaced("\"S\",", "1,"), Kind::TextNotQuoted, 28},
       {"text followed by more", replaced("\"Holley\"", "\"Hol\"ley\""), Kind::BadSeparator, 7},
       {"semicolons", replaced("\"Holley\",", "\"Holley\";"), Kind::BadSeparator, 7},
+      {"NUL inside a text", replaced("\"Holley\"", std::string("\"Hol\0ley\"", 9)), Kind::NulInText, 6},
+      {"text of NULs only", replaced("\"methanol\"", std::string("\"\0\0\"", 4)), Kind::NulInText, 34},
   };
   for (const auto& c : cases) {
     CombinationFileError error;

@@ -1,14 +1,18 @@
 // File > New, Open, Save, Delete and Exit driven through the main window's
 // menu with scripted answers, and the state each leaves behind.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <csignal>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -142,6 +146,35 @@ TEST_F(FileGuiTest, SaveDialogCancelledChangesNothing) {
   EXPECT_TRUE(QDir(tmp.path()).isEmpty());
 }
 
+// What stands at a path, seen without opening it: the kind and identity of
+// the name itself and, through a link, of what it points at.
+static std::string WhatStands(const std::string& path) {
+  auto of = [](int result, const struct stat& st) {
+    if (result != 0) return std::string("nothing");
+    return std::to_string(st.st_mode & S_IFMT) + "#" + std::to_string(st.st_ino);
+  };
+  struct stat name {}, target {};
+  const int n = lstat(path.c_str(), &name);
+  const int t = stat(path.c_str(), &target);
+  return of(n, name) + " -> " + of(t, target);
+}
+
+// A Unix socket bound at `path`: a file of another kind that anyone can make.
+static bool MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(s);
+  return bound;
+}
+
+// Save writes only where a regular file or nothing stands; anything else
+// (a folder, a pipe, a socket, a link to one of them) gets the save error and
+// stays as it was, never opened: a pipe nobody reads would hold the save.
 TEST_F(FileGuiTest, SaveFailureIsReported) {
   struct Case {
     const char* name;
@@ -151,6 +184,26 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
   const Case cases[] = {
       {"a folder as the file", [&] { return makeDir("folder.plm"); }, [](MainWindow&) {}},
       {"a missing folder", [&] { return path("nowhere/a.plm"); }, [](MainWindow&) {}},
+      {"a pipe as the file",
+       [&] {
+         EXPECT_EQ(mkfifo(path("pipe.plm").c_str(), 0644), 0);
+         return path("pipe.plm");
+       },
+       [](MainWindow&) {}},
+      {"a link to a pipe",
+       [&] {
+         EXPECT_EQ(mkfifo(path("linked pipe").c_str(), 0644), 0);
+         EXPECT_TRUE(QFile::link(QString::fromStdString(path("linked pipe")),
+                                 QString::fromStdString(path("link.plm"))));
+         return path("link.plm");
+       },
+       [](MainWindow&) {}},
+      {"a socket as the file",
+       [&] {
+         EXPECT_TRUE(MakeSocket(path("socket.plm")));
+         return path("socket.plm");
+       },
+       [](MainWindow&) {}},
       {"a number that cannot be written", [&] { return path("inf.plm"); },
        [](MainWindow& w) { w.DECK = std::numeric_limits<float>::infinity(); }},
       {"a file too large to open again", [&] { return path("big.plm"); },
@@ -168,18 +221,21 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
     w.Lfile = "before.plm";
     w.UpdateSum();
     const std::string target = c.target();
+    const std::string before = WhatStands(target);
     answers.files.push_back(target);
     w.c().mnuSave->click();
 
-    ASSERT_EQ(answers.messages.size(), 1u);
-    ExpectMessage(answers.messages[0], kSaveError, "Error", ui::MsgButtons::OK, true);
+    EXPECT_EQ(answers.texts(), std::vector<std::string>{kSaveError});
+    if (!answers.messages.empty())
+      ExpectMessage(answers.messages[0], kSaveError, "Error", ui::MsgButtons::OK, true);
     EXPECT_EQ(w.Lfile, target);  // names the file it tried to write
     EXPECT_EQ(w.c().sumFile.caption(), "before.plm");
     EXPECT_FALSE(w.Disabled);
     EXPECT_FALSE(QFileInfo(QString::fromStdString(target)).isFile());
+    EXPECT_EQ(WhatStands(target), before) << "what stood there changed";
   }
   // Nothing half-written is left behind.
-  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks).size(), 0);
 }
 
 // A save that cannot be written whole, as on a full disk or under a quota
@@ -421,6 +477,8 @@ TEST_F(FileGuiTest, OpenRefusesMalformedFilesAndKeepsEverything) {
       {"a barrel count out of range", file("int16.plm", replaced(",4,4\r\n", ",40000,4\r\n"))},
       {"a number too large for a single", file("huge.plm", replaced("9.025", "1" + std::string(40, '0')))},
       {"a file over the size cap", file("big.plm", good + std::string(64 * 1024, ' '))},
+      {"NUL bytes inside a quoted text",
+       file("nul.plm", replaced("\"methanol\"", std::string("\"meth\0\0anol\"", 12)))},
       {"a folder", [&] { return makeDir("folder.plm"); }},
       {"a missing file", [&] { return path("missing.plm"); }},
       {"a pipe", [&] {
@@ -491,6 +549,49 @@ TEST_F(FileGuiTest, OpenTakesUnknownTextsAsTheyAreAndLineFeedsAlone) {
   EXPECT_EQ(w.CAM, filegui::kCamRow);
   EXPECT_EQ(w.GASKET, 0.038f);
   EXPECT_EQ(answers.texts(), std::vector<std::string>{kNewQuestion});
+}
+
+// After Cancel to the save question nothing is reset: the Exhaust menu and
+// the port-work options are checked as the user left them. Each exhaust and
+// port work the opened file holds is then the one checked, whatever was
+// checked before.
+TEST_F(FileGuiTest, OpenAfterCancelChecksWhatTheFileHolds) {
+  struct Choice {
+    const char* exhaust;
+    const char* intake;
+  };
+  const Choice choices[] = {{"cast", "stock"}, {"race", "clean"}, {"street", "prof"}};
+  for (const Choice& before : choices)
+    for (const Choice& held : choices) {
+      if (&before == &held) continue;
+      SCOPED_TRACE(std::string("checked ") + before.exhaust + ", " + before.intake + "; the file holds " +
+                   held.exhaust + ", " + held.intake);
+      ui::destroyAllForms();
+      answers.clear();
+      StoredFields file = SomeFord();
+      file.Exhaust = held.exhaust;
+      file.Intake = held.intake;
+      writeFile(path("held.plm"), WriteCombinationFile(file));
+      StoredFields earlier = FullChevy();
+      earlier.Exhaust = before.exhaust;
+      earlier.Intake = before.intake;
+      MainWindow& w = WindowWith(earlier);
+      auto& k = w.c();
+      const std::string e = before.exhaust, i = before.intake;
+      (e == "cast" ? k.mnuExhCast : e == "race" ? k.mnuExhRace : k.mnuExhStreet)->click();
+      (i == "stock" ? k.optPortStock : i == "clean" ? k.optPortClean : k.optPortProf).click();
+      answers.files = {path("held.plm")};
+      answers.answers = {ui::MsgAnswer::Cancel};
+      k.mnuOpen->click();
+
+      EXPECT_EQ(StoredFieldsOf(w), file);
+      EXPECT_EQ(k.mnuExhCast->checked(), w.Exhaust == "cast");
+      EXPECT_EQ(k.mnuExhRace->checked(), w.Exhaust == "race");
+      EXPECT_EQ(k.mnuExhStreet->checked(), w.Exhaust == "street");
+      EXPECT_EQ(k.optPortStock.value(), w.Intake == "stock");
+      EXPECT_EQ(k.optPortClean.value(), w.Intake == "clean");
+      EXPECT_EQ(k.optPortProf.value(), w.Intake == "prof");
+    }
 }
 
 // ---- New ----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // The deck-height warning: a borderless window above the main window that
-// keeps the main window disabled until its OK.
+// keeps the main window disabled until its OK. It has no close box, but the
+// desktop can still ask it to close (Alt+F4): that does what OK does, so the
+// main window is never left disabled without the warning.
 #pragma once
 
 #include <memory>
@@ -26,7 +28,7 @@ class DeckWarningWindow : public ui::Form {
  protected:
   void createControls() override;
   void discardControls() override { c_.reset(); }
-  bool onCloseRequest() override { return false; }
+  bool onCloseRequest() override;
 
  private:
   std::unique_ptr<Controls> c_;

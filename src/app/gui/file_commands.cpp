@@ -48,7 +48,13 @@ std::optional<StoredFields> LoadCombinationFile(const std::string& path) {
 
 bool SaveCombinationFile(const std::string& path, const std::string& text) {
   if (path.empty()) return false;
-  QSaveFile file(QString::fromStdString(path));
+  const QString name = QString::fromStdString(path);
+  // Only where a regular file or nothing stands (a link is followed): a pipe,
+  // a device or a folder of that name is left as it is, never opened and
+  // never replaced by a file.
+  const QFileInfo target(name);
+  if (target.exists() && !target.isFile()) return false;
+  QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const qint64 size = static_cast<qint64>(text.size());
   // Written whole before it replaces the old file: a write cut short (a full

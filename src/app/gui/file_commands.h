@@ -18,8 +18,10 @@ namespace plemvar {
 std::optional<StoredFields> LoadCombinationFile(const std::string& path);
 
 // Writes `text` to `path` through a temporary file in the same folder that
-// replaces the old file only once everything is written and flushed. False on
-// any failure; an existing file of that name is then left as it was.
+// replaces the old file only once everything is written and flushed. Only a
+// regular file or nothing may stand at `path` (a link is followed): a pipe,
+// a device or a folder is refused without being opened. False on any
+// failure; what stands at `path` is then left as it was.
 bool SaveCombinationFile(const std::string& path, const std::string& text);
 
 // Deletes the file at `path`; false when there is none or it cannot be
