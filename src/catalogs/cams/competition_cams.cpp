@@ -6,13 +6,17 @@
 // several engines (the small-block Chevy cams the Mopar lists repeat, the
 // 289-302 and 351W cams, the 351-400, FE and 429-460 cams) is written out in
 // every list that carries it, at its place there.
-
+//
 // The maker's own list rows are the first and last row of each list and the
 // rows its catalog singles out (the extremes, the widest separations, the
 // shorter exhausts, the grinds shared by several engines that it names); every
 // other row is a typical grind of ours, within the maker's counts, bounds and
 // order, to be swapped for the maker's own rows when they are known.
 // tests/catalogs/cam_rows_printed_competition_cams.h names the maker's rows by place.
+//
+// Written by tools/camrows from tools/camrows/competition_cams.rows: change
+// that file and write this source again
+// (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -1,7 +1,7 @@
 // The "Crane" camshafts: hydraulic, hydraulic roller, roller and solid grinds for
 // every engine group. The Mopar lists and the small-block Chevy list carry many of
 // the same hydraulic grinds, and the small Ford lists share theirs.
-
+//
 // The maker's own list rows are the first and last row of each list, the grinds
 // three lists share and the rows its catalog singles out (extremes, shorter
 // exhausts, the rows the cross reference's searches are shown on); every other
@@ -10,6 +10,9 @@
 // tests/catalogs/cam_rows_printed_crane.h names the maker's rows by place.
 // tests/catalogs/cam_rows_kept.h (kCamLiftsStated) names the four small-block
 // Chevy rows whose lifts the maker states without printing the row.
+//
+// Written by tools/camrows from tools/camrows/crane.rows: change that file and
+// write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

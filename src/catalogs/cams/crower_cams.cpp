@@ -1,12 +1,15 @@
 // The "Crower" camshafts. Every grind is listed at one lobe centerline, so
 // IntCL, ExhCL and LobeSep are one figure. The small-block Chevy list alone carries
 // the maker's "HM" grinds, between its hydraulic and hydraulic roller rows.
-
+//
 // The maker's own list rows are the first and last row of each list, the "HM"
 // rows, the grinds several lists share and the rows its catalog singles out;
 // every other row is a typical grind of ours, within the maker's counts, bounds
 // and order, to be swapped for the maker's own rows when they are known.
 // tests/catalogs/cam_rows_printed_crower.h names the maker's rows by place.
+//
+// Written by tools/camrows from tools/camrows/crower.rows: change that file and
+// write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

@@ -12,8 +12,8 @@
 // duration.
 // tests/catalogs/cam_rows_printed_isky.h names the maker's rows by place.
 //
-// Written by tools/camrows from tools/camrows/isky.rows: change that file
-// and write this source again (cmake --build build --target camrows_write).
+// Written by tools/camrows from tools/camrows/isky.rows: change that file and
+// write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

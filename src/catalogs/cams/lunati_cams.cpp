@@ -13,8 +13,8 @@
 // 5-7, 9-10, 18-19. Every other row is a typical row of ours for this make, to
 // be replaced by the maker's own when known.
 //
-// Written by tools/camrows from tools/camrows/lunati.rows: change that file
-// and write this source again (cmake --build build --target camrows_write).
+// Written by tools/camrows from tools/camrows/lunati.rows: change that file and
+// write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

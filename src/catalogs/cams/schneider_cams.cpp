@@ -2,11 +2,14 @@
 // and Ford 351W engines share one list.
 //
 // The maker's own list rows (0-based): SB Chevy 0-3, 5-6, 11, 13-15, 45, 47,
-// 52-53, 61; BB Chevy 0-23, 32, 51; Ford 289-302 0, 6, 22; Ford 351W 0, 6,
-// 22; Ford 351-400 0, 15; Ford FE block 0, 13-15, 19; Ford 429-460 0, 26;
-// Mopar A block 0-6, 8, 18, 23, 25; Mopar B/RB 0-4, 6, 23. Every other row is
-// a typical row of ours for this make, to be replaced by the maker's own when
+// 52-53, 61; BB Chevy 0-23, 32, 51; Ford 289-302 0, 6, 22; Ford 351W 0, 6, 22;
+// Ford 351-400 0, 15; Ford FE block 0, 13-15, 19; Ford 429-460 0, 26;
+// Mopar A block 0-6, 8, 18, 23, 25; Mopar B/RB 0-4, 6, 23. Every other row is a
+// typical row of ours for this make, to be replaced by the maker's own when
 // known.
+//
+// Written by tools/camrows from tools/camrows/schneider.rows: change that file
+// and write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 

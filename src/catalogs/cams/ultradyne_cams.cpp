@@ -5,10 +5,13 @@
 //
 // The maker's own list rows (0-based): SB Chevy 0, 2, 6, 8-9, 11, 17, 20-21,
 // 30-31, 43-44, 47-48, 79-80, 82-83, 85-86, 90-91, 105; BB Chevy 0, 25-27,
-// 38-39, 55-57, 60, 66-67, 77; Ford 289-302 0, 31; Ford 351-400 0, 25; Ford
-// FE block 0, 15; Ford 429-460 0, 15; Mopar A block 0-2, 4, 14; Mopar B/RB
+// 38-39, 55-57, 60, 66-67, 77; Ford 289-302 0, 31; Ford 351-400 0, 25;
+// Ford FE block 0, 15; Ford 429-460 0, 15; Mopar A block 0-2, 4, 14; Mopar B/RB
 // 0-3, 17. Every other row is a typical row of ours for this make, to be
 // replaced by the maker's own when known.
+//
+// Written by tools/camrows from tools/camrows/ultradyne.rows: change that file
+// and write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 
@@ -362,7 +365,7 @@ const CamCatalog& Ultradyne() {
       .sbChevy = kSBChevy,
       .bbChevy = kBBChevy,
       .ford289_302 = kFord289_302,
-      .ford351W = {},  // the maker lists none
+      .ford351W = {},  // no Ford 351W list
       .ford351_400 = kFord351_400,
       .fordFE = kFordFE,
       .ford429_460 = kFord429_460,

@@ -6,9 +6,12 @@
 // The maker's own list rows (0-based): SB Chevy 0-4, 9-10, 14, 16, 29-30, 32,
 // 34, 36, 41; BB Chevy 0, 7, 13, 20; Ford 289-302 0, 2-3, 5-8, 10, 15-16, 19;
 // Ford 351W 0-5, 7-10; Ford 351-400 0-4, 7, 12; Ford FE block 0-2, 4-6, 16;
-// Ford 429-460 0-1, 3-4, 6; Mopar A block 0-1, 3, 6-7, 9, 12-13, 15; Mopar
-// B/RB 0-4, 6, 9-10, 14, 17. Every other row is a typical row of ours for
-// this make, to be replaced by the maker's own when known.
+// Ford 429-460 0-1, 3-4, 6; Mopar A block 0-1, 3, 6-7, 9, 12-13, 15; Mopar B/RB
+// 0-4, 6, 9-10, 14, 17. Every other row is a typical row of ours for this make,
+// to be replaced by the maker's own when known.
+//
+// Written by tools/camrows from tools/camrows/wolverine.rows: change that file
+// and write this source again (cmake --build build --target camrows_write).
 
 #include "catalogs/cams/cam_tables.h"
 
