@@ -1,6 +1,6 @@
 // The "Cam Techniques" cam rows as the maker prints them, each at its place.
-// Generated from the maker's printed lists by the cam row extractor;
-// regenerate it rather than edit it.
+// Each row is copied as it stands in the maker's printed list: a row changes
+// only where that list reads otherwise, never to suit a rule or a row of ours.
 #pragma once
 
 #include "cam_rows_printed.h"

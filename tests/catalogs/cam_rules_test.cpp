@@ -7,6 +7,12 @@
 //   lifts do not pile up at one figure while durations grow; lifts are rounded
 //   as makers round them; and each make grinds single-pattern cams about as
 //   often in our rows as in its own.
+// And three more, read off the makers' own rows: a grind listed for several
+// engines quotes one lobe lift times each engine's rocker ratio; no lobe of
+// ours lifts more than the makers' greatest of its lifter code; and each habit
+// of a make's grinds (odd separations and intake durations, round lifts,
+// single-pattern cams and their lifts, shorter or lower exhausts, split
+// centerlines) is no rarer or commoner in our rows than a Fisher test allows.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
 // in cam_rows_printed_*.h and cam_rows_kept.h.
@@ -41,6 +47,7 @@ struct Row {
   int intDur, exhDur, intLift, exhLift, lobeSep;
   std::string code;
   bool printed;
+  int intCL = 0, exhCL = 0;
 };
 
 bool Names(std::span<const CamRowPlace> places, std::string_view make, G g, std::size_t i) {
@@ -63,7 +70,7 @@ std::vector<Row> ListRows(std::string_view make, G g) {
     const CamRowFields f = readCamRow(texts[i]);
     rows.push_back({i, static_cast<int>(f.IntDur), static_cast<int>(f.ExhDur), static_cast<int>(f.IntLift),
                     static_cast<int>(f.ExhLift), static_cast<int>(f.LobeSep), std::string(f.LifterCode),
-                    Printed(make, g, i)});
+                    Printed(make, g, i), static_cast<int>(f.IntCL), static_cast<int>(f.ExhCL)});
   }
   return rows;
 }
@@ -302,6 +309,153 @@ std::vector<std::string> SinglePatternAsOftenAsPrinted(std::string_view make) {
           std::to_string(printed) + " printed (" + std::to_string(printedShare) + " %)"};
 }
 
+// The rocker ratio each list's valve lifts are quoted for, as the makers'
+// own rows of one grind scale from one engine to the next (the big Fords at
+// 1.73).
+constexpr double kListRocker[] = {1.5, 1.7, 1.6, 1.6, 1.73, 1.73, 1.73, 1.5, 1.5};
+double RockerOf(G g) { return kListRocker[static_cast<std::size_t>(g)]; }
+
+// Two rows of one grind (durations, centerlines, lifter code) in the lists of
+// two engines quote one lobe lift when each valve lift, divided by its list's
+// rocker ratio, is within 1.2 % of the other's.
+bool SameGrind(const Row& a, const Row& b) {
+  return a.intDur == b.intDur && a.exhDur == b.exhDur && a.intCL == b.intCL && a.exhCL == b.exhCL && a.code == b.code;
+}
+// One text in both lists: a row the lists share, as the make's lists state it.
+bool SameText(const Row& a, const Row& b) {
+  return SameGrind(a, b) && a.intLift == b.intLift && a.exhLift == b.exhLift && a.lobeSep == b.lobeSep;
+}
+bool OneLobeLift(const Row& a, G ga, const Row& b, G gb) {
+  const double k = RockerOf(gb) / RockerOf(ga);
+  return std::abs(b.intLift / (a.intLift * k) - 1) <= 0.012 && std::abs(b.exhLift / (a.exhLift * k) - 1) <= 0.012;
+}
+
+// R8: a grind of ours that another engine's list of the make also holds quotes
+// one lobe lift times each engine's rocker ratio: it agrees with at least one
+// row of that grind in each such list (the maker's own rows where they fix
+// it). Lists that share one array count once, and a text two lists share is
+// one row of the make, not a pair.
+std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
+  std::vector<std::string> breaks;
+  std::vector<std::pair<G, std::vector<Row>>> lists;
+  for (G g : kCatalogEngineGroups) {
+    const auto texts = camRows(make, g);
+    bool again = false;
+    for (G other : kCatalogEngineGroups)
+      if (other < g && !texts.empty() && camRows(make, other).data() == texts.data()) again = true;
+    if (!again && !texts.empty()) lists.emplace_back(g, ListRows(make, g));
+  }
+  for (const auto& [g, rows] : lists)
+    for (const Row& r : rows) {
+      if (r.printed || Names(kCamKeptFromRockerScaling, make, g, r.index)) continue;
+      for (const auto& [og, others] : lists) {
+        if (og == g) continue;
+        bool partnered = false, agrees = false;
+        for (const Row& o : others)
+          if (SameGrind(r, o) && !SameText(r, o)) {
+            partnered = true;
+            agrees = agrees || OneLobeLift(o, og, r, g);
+          }
+        if (partnered && !agrees)
+          breaks.push_back(Where(make, g, r.index) + " against " + std::string(catalogEngineGroupLabel(og)));
+      }
+    }
+  return breaks;
+}
+
+// The greatest lobe lift (valve lift over its list's rocker ratio, either
+// lobe) of the makers' own rows of each lifter code, over every make.
+std::map<std::string, double> PrintedLobeLiftMaxima() {
+  std::map<std::string, double> most;
+  for (const CamMake& m : camMakes())
+    for (G g : kCatalogEngineGroups)
+      for (const Row& r : ListRows(m.caption, g))
+        if (r.printed) {
+          const double lobe = std::max(r.intLift, r.exhLift) / RockerOf(g);
+          most[r.code] = std::max(most[r.code], lobe);
+        }
+  return most;
+}
+
+// R9: no lobe of ours lifts more than the makers' own lobes of its lifter code.
+std::vector<std::string> LobeLiftsWithinTheMakers(std::string_view make) {
+  static const std::map<std::string, double> most = PrintedLobeLiftMaxima();
+  std::vector<std::string> breaks;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g)) {
+      if (r.printed || Names(kCamKeptAboveLobeLift, make, g, r.index)) continue;
+      const double lobe = std::max(r.intLift, r.exhLift) / RockerOf(g);
+      const auto it = most.find(r.code);
+      if (it == most.end() || lobe > it->second + 1e-9)
+        breaks.push_back(Where(make, g, r.index) + " lobe " + std::to_string(lobe));
+    }
+  return breaks;
+}
+
+// Two-sided Fisher exact test of a 2x2 table (a b / c d): the chance, with
+// the margins fixed, of a table as unlikely as this one or less.
+double FisherP(int a, int b, int c, int d) {
+  const int r1 = a + b, r2 = c + d, c1 = a + c, n = r1 + r2;
+  auto lf = [](int k) { return std::lgamma(k + 1.0); };
+  auto p = [&](int x) {
+    return std::exp(lf(r1) + lf(r2) + lf(c1) + lf(n - c1) - lf(n) - lf(x) - lf(r1 - x) - lf(c1 - x) - lf(r2 - c1 + x));
+  };
+  const double seen = p(a);
+  double total = 0;
+  for (int x = std::max(0, c1 - r2); x <= std::min(r1, c1); ++x)
+    if (const double px = p(x); px <= seen * (1 + 1e-7)) total += px;
+  return std::min(1.0, total);
+}
+
+// A habit of a make's grinds: the rows it is counted over and whether a row has it.
+struct CamHabit {
+  std::string_view name;
+  bool (*counted)(const Row&);
+  bool (*has)(const Row&);
+};
+constexpr CamHabit kCamHabits[] = {
+    {"odd lobe separation", [](const Row&) { return true; }, [](const Row& r) { return r.lobeSep % 2 != 0; }},
+    {"odd intake duration", [](const Row&) { return true; }, [](const Row& r) { return r.intDur % 2 != 0; }},
+    {"intake lift ending in 0", [](const Row&) { return true; }, [](const Row& r) { return r.intLift % 10 == 0; }},
+    {"single-pattern", [](const Row&) { return true; }, [](const Row& r) { return r.intDur == r.exhDur; }},
+    {"single-pattern with unequal lifts", [](const Row& r) { return r.intDur == r.exhDur; },
+     [](const Row& r) { return r.intLift != r.exhLift; }},
+    {"dual-pattern with a shorter exhaust", [](const Row& r) { return r.intDur != r.exhDur; },
+     [](const Row& r) { return r.exhDur < r.intDur; }},
+    {"dual-pattern with a lower exhaust lift", [](const Row& r) { return r.intDur != r.exhDur; },
+     [](const Row& r) { return r.exhLift < r.intLift; }},
+    {"unequal centerlines", [](const Row&) { return true; }, [](const Row& r) { return r.intCL != r.exhCL; }},
+};
+
+// R10: with 20 or more printed list rows, a make's rows of ours show each
+// habit about as often as its own: a Fisher test of the two shares finds no
+// difference at p < 0.01. Every list row counts, a text in several lists once
+// in each.
+std::vector<std::string> HabitsAsOftenAsPrinted(std::string_view make) {
+  std::vector<std::string> breaks;
+  for (const CamHabit& habit : kCamHabits) {
+    const bool stated = std::any_of(std::begin(kCamHabitsStated), std::end(kCamHabitsStated),
+                                    [&](const CamHabitPlace& p) { return p.make == make && p.habit == habit.name; });
+    int printed = 0, printedWith = 0, ours = 0, oursWith = 0;
+    for (G g : kCatalogEngineGroups)
+      for (const Row& r : ListRows(make, g)) {
+        if (!habit.counted(r)) continue;
+        (r.printed ? printed : ours) += 1;
+        (r.printed ? printedWith : oursWith) += habit.has(r);
+      }
+    int printedRows = 0;
+    for (G g : kCatalogEngineGroups)
+      for (const Row& r : ListRows(make, g)) printedRows += r.printed;
+    if (stated || printedRows < 20 || printed == 0 || ours == 0) continue;
+    const double p = FisherP(printedWith, printed - printedWith, oursWith, ours - oursWith);
+    if (p < 0.01)
+      breaks.push_back(std::string(make) + " " + std::string(habit.name) + ": printed " + std::to_string(printedWith) +
+                       " of " + std::to_string(printed) + ", ours " + std::to_string(oursWith) + " of " +
+                       std::to_string(ours) + " (p " + std::to_string(p) + ")");
+  }
+  return breaks;
+}
+
 void ExpectEveryCheckedMake(std::vector<std::string> (*rule)(std::string_view)) {
   for (const CamMake& make : camMakes()) EXPECT_EQ(rule(make.caption), std::vector<std::string>{}) << make.caption;
 }
@@ -325,3 +479,9 @@ TEST(CatalogsCamRules, NoLiftsPiledUpWhileDurationsGrow) { ExpectEveryCheckedMak
 TEST(CatalogsCamRules, LiftsRoundedLikeMakers) { ExpectEveryCheckedMake(LiftsRoundedLikeMakers); }
 
 TEST(CatalogsCamRules, SinglePatternAsOftenAsTheMakersOwn) { ExpectEveryCheckedMake(SinglePatternAsOftenAsPrinted); }
+
+TEST(CatalogsCamRules, GrindsScaleWithTheRocker) { ExpectEveryCheckedMake(GrindsScaleWithTheRocker); }
+
+TEST(CatalogsCamRules, LobeLiftsWithinTheMakersOwn) { ExpectEveryCheckedMake(LobeLiftsWithinTheMakers); }
+
+TEST(CatalogsCamRules, HabitsAsOftenAsTheMakersOwn) { ExpectEveryCheckedMake(HabitsAsOftenAsPrinted); }

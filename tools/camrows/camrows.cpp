@@ -2,6 +2,7 @@
 // in part: each list is the maker's own rows at their places (the rows the
 // tests hold in tests/catalogs/cam_rows_printed_*.h) with our typical rows in
 // the places between, read in order from the make's file beside this one.
+// Every such make has its file; a make whose lists are printed whole has none.
 //
 //   camrows <folder of the .rows files> <folder to write the sources to>
 //
@@ -10,10 +11,14 @@
 //   make <caption>            the make, as its printed rows name it
 //   source <file name>        the table source to write
 //   function <name>           the function that returns the make's catalog
+//   lifter runs               each run of one lifter code in a list gets a
+//                             comment line inside the list ("hydraulic, 58 rows")
 //   // ...                    before the first list: the source's opening
 //                             comment; after a list line: a comment above it
 //   list <group label>        the list of that group follows (labels as
 //                             catalogEngineGroupLabel gives them)
+//   list <label> + <label> as <array name>
+//                             one list that both groups share
 //   <our row>                 the next of our rows of that list
 // "{maker's rows}" in the opening comment stands for the places of the
 // maker's own rows, list by list (0-based, runs joined as "16-17").
@@ -36,11 +41,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -121,7 +129,8 @@ std::string OurRow(std::string_view line, const std::string& where) {
     lobeSep = (intCL + exhCL) / 2;
   }
   const std::string& code = w.back();
-  if (code != "H" && code != "HR" && code != "R" && code != "S") Fail(where, "lifter code \"" + code + "\"");
+  if (code != "H" && code != "HR" && code != "R" && code != "S" && code != "M" && code != "HM")
+    Fail(where, "lifter code \"" + code + "\"");
   // The program's own row builder; the lifter code comes from the row's last
   // two columns.
   const std::optional<std::string> row =
@@ -140,9 +149,19 @@ struct OurList {
 
 struct MakeData {
   std::string make, source, function;
+  bool lifterRuns = false;
   std::vector<std::string> opening;  // the source's opening comment
   std::map<CatalogEngineGroup, OurList> lists;
+  // A list two groups share: the second group's list is the first's.
+  std::map<CatalogEngineGroup, CatalogEngineGroup> sharedWith;
+  std::map<CatalogEngineGroup, std::string> sharedArray;
 };
+
+std::optional<CatalogEngineGroup> GroupLabelled(std::string_view label) {
+  for (CatalogEngineGroup g : kCatalogEngineGroups)
+    if (NamesOf(g).label == label) return g;
+  return std::nullopt;
+}
 
 MakeData ReadMakeData(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -167,19 +186,39 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       data.source = rest;
     } else if (key == "function") {
       data.function = rest;
+    } else if (line == "lifter runs") {
+      data.lifterRuns = true;
     } else if (key == "list") {
-      list.reset();
-      for (CatalogEngineGroup g : kCatalogEngineGroups)
-        if (NamesOf(g).label == rest) list = g;
-      if (!list) Fail(where, "no group is labelled \"" + rest + "\"");
-      if (data.lists.count(*list)) Fail(where, "the list of " + rest + " stands twice");
+      std::string label = rest;
+      std::optional<CatalogEngineGroup> second;
+      std::string array;
+      if (const std::size_t plus = rest.find(" + "); plus != std::string::npos) {
+        const std::size_t as = rest.find(" as ", plus);
+        if (as == std::string::npos) Fail(where, "a shared list is \"list <label> + <label> as <array name>\"");
+        label = rest.substr(0, plus);
+        const std::string other = rest.substr(plus + 3, as - plus - 3);
+        array = rest.substr(as + 4);
+        second = GroupLabelled(other);
+        if (!second) Fail(where, "no group is labelled \"" + other + "\"");
+        if (array.empty() || Words(array).size() != 1) Fail(where, "the shared list's array name \"" + array + "\"");
+      }
+      list = GroupLabelled(label);
+      if (!list) Fail(where, "no group is labelled \"" + label + "\"");
+      if (data.lists.count(*list)) Fail(where, "the list of " + label + " stands twice");
       data.lists[*list];
+      if (second) {
+        if (data.lists.count(*second) || data.sharedWith.count(*second) || *second == *list)
+          Fail(where, "the list of " + std::string(NamesOf(*second).label) + " stands twice");
+        data.sharedWith[*second] = *list;
+        data.sharedArray[*list] = array;
+      }
     } else if (list) {
       data.lists[*list].rows.push_back(OurRow(line, where));
     } else {
       Fail(where, "a row before the first list");
     }
   }
+  if (in.bad() || !in.eof()) Fail(file.string(), "could not be read to its end");
   if (data.make.empty() || data.source.empty() || data.function.empty())
     Fail(file.string(), "make, source and function must be named");
   return data;
@@ -247,9 +286,19 @@ std::vector<std::string> Opening(const MakeData& data, const std::map<CatalogEng
   return out;
 }
 
+// The name of a lifter code's run in a list.
+std::string RunName(std::string_view code) {
+  if (code == "H ") return "hydraulic";
+  if (code == "HR") return "hydraulic roller";
+  if (code == "R ") return "roller";
+  if (code == "S ") return "solid";
+  return "\"" + std::string(code) + "\"";
+}
+
 std::string Source(const MakeData& data, const std::string& fileName) {
   const std::string& where = fileName;
   const printed::PrintedCamMake& make = PrintedMake(data.make, where);
+  if (make.whole) Fail(where, "the maker prints every row of \"" + data.make + "\": no rows of ours belong there");
   std::map<CatalogEngineGroup, std::vector<std::size_t>> own;
   std::map<std::pair<CatalogEngineGroup, std::size_t>, std::string_view> ownRow;
   for (const printed::PrintedCamRow& r : make.rows) {
@@ -260,38 +309,96 @@ std::string Source(const MakeData& data, const std::string& fileName) {
 
   std::ostringstream out;
   for (const std::string& line : Opening(data, own)) out << line << '\n';
-  out << "//\n// Written by tools/camrows from tools/camrows/" << fileName
-      << ": change that file\n// and write this source again (cmake --build build --target camrows_write).\n";
+  out << "//\n";
+  std::string command = "(cmake --build build --target camrows_write).";
+  std::replace(command.begin(), command.end(), ' ', tablegen::kUnbroken);  // the command stays on one line
+  for (const std::string& line : tablegen::CommentLines("Written by tools/camrows from tools/camrows/" + fileName +
+                                                        ": change that file and write this source again " + command))
+    out << line << '\n';
   out << "\n#include \"catalogs/cams/cam_tables.h\"\n\nnamespace plemvar::cam_tables {\n\nnamespace {\n";
+  // The list of each group, our rows at the places the maker's leave.
+  std::map<CatalogEngineGroup, std::vector<std::string>> lists;
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
-    const auto it = data.lists.find(g);
+    const std::string label(NamesOf(g).label);
+    const auto shared = data.sharedWith.find(g);
+    const auto it = data.lists.find(shared == data.sharedWith.end() ? g : shared->second);
     if (size == 0) {
-      if (it != data.lists.end()) Fail(where, "the make has no " + std::string(NamesOf(g).label) + " list");
+      if (it != data.lists.end()) Fail(where, "the make has no " + label + " list");
       continue;
     }
-    const OurList empty;
-    const OurList& ours = it == data.lists.end() ? empty : it->second;
+    if (it == data.lists.end()) Fail(where, "no list of " + label);
+    const OurList& ours = it->second;
     const std::size_t given = own.count(g) ? own[g].size() : 0;
     if (given + ours.rows.size() != size)
-      Fail(where, std::string(NamesOf(g).label) + ": " + std::to_string(given) + " of the maker's rows and " +
+      Fail(where, label + ": " + std::to_string(given) + " of the maker's rows and " +
                       std::to_string(ours.rows.size()) + " of ours make no list of " + std::to_string(size));
-    out << "\n// " << NamesOf(g).label << ", " << size << " rows.\n";
-    for (const std::string& line : ours.comment) out << line << '\n';
-    out << "constexpr std::string_view " << NamesOf(g).array << "[] = {\n";
+    std::vector<std::string>& rows = lists[g];
     std::size_t next = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const auto row = ownRow.find({g, i});
-      out << "    \"" << (row != ownRow.end() ? std::string(row->second) : ours.rows[next++]) << "\",\n";
+      rows.push_back(row != ownRow.end() ? std::string(row->second) : ours.rows[next++]);
+    }
+  }
+  for (const auto& [second, first] : data.sharedWith)
+    if (lists[second] != lists[first])
+      Fail(where, std::string(NamesOf(first).label) + " and " + std::string(NamesOf(second).label) +
+                      " share one list, but the maker's rows of the two differ");
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    if (!lists.count(g) || data.sharedWith.count(g)) continue;
+    const std::vector<std::string>& rows = lists[g];
+    const auto array = data.sharedArray.find(g);
+    if (array == data.sharedArray.end()) {
+      out << "\n// " << NamesOf(g).label << ", " << rows.size() << (rows.size() == 1 ? " row.\n" : " rows.\n");
+    } else {
+      std::string other;
+      for (const auto& [second, first] : data.sharedWith)
+        if (first == g) other = NamesOf(second).label;
+      out << "\n// " << NamesOf(g).label << " and " << other << ", one list of " << rows.size() << " rows.\n";
+    }
+    for (const std::string& line : data.lists.at(g).comment) out << line << '\n';
+    out << "constexpr std::string_view "
+        << (array == data.sharedArray.end() ? std::string(NamesOf(g).array) : array->second) << "[] = {\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string_view code = plemvar::camLifterCode(rows[i]);
+      if (data.lifterRuns && (i == 0 || plemvar::camLifterCode(rows[i - 1]) != code)) {
+        std::size_t end = i;
+        while (end < rows.size() && plemvar::camLifterCode(rows[end]) == code) ++end;
+        out << "    // " << RunName(code) << ", " << end - i << (end - i == 1 ? " row\n" : " rows\n");
+      }
+      out << "    \"" << rows[i] << "\",\n";
     }
     out << "};\n";
   }
   out << "\n}  // namespace\n\nconst CamCatalog& " << data.function << "() {\n  static constexpr CamCatalog catalog{\n";
-  for (CatalogEngineGroup g : kCatalogEngineGroups)
-    if (make.sizes[static_cast<std::size_t>(g)] != 0)
-      out << "      ." << NamesOf(g).field << " = " << NamesOf(g).array << ",\n";
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    out << "      ." << NamesOf(g).field << " = ";
+    if (!lists.count(g)) {
+      out << "{},  // no " << NamesOf(g).label << " list\n";
+      continue;
+    }
+    const auto shared = data.sharedWith.find(g);
+    const CatalogEngineGroup owner = shared == data.sharedWith.end() ? g : shared->second;
+    const auto array = data.sharedArray.find(owner);
+    out << (array == data.sharedArray.end() ? std::string(NamesOf(owner).array) : array->second) << ",\n";
+  }
   out << "  };\n  return catalog;\n}\n\n}  // namespace plemvar::cam_tables\n";
   return out.str();
+}
+
+// Writes `text` to `path` and reads it back: a source that did not land whole
+// stops the generator.
+void Write(const std::filesystem::path& path, const std::string& text) {
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) Fail(path.string(), "could not be written");
+  }
+  std::ifstream back(path, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(back), std::istreambuf_iterator<char>()};
+  if (!back.good() && !back.eof()) Fail(path.string(), "could not be read back");
+  if (written != text) Fail(path.string(), "does not hold what was written");
 }
 
 }  // namespace
@@ -303,15 +410,33 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path from = argv[1], to = argv[2];
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(from))
-    if (entry.path().extension() == ".rows") files.push_back(entry.path());
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error))
+    if (entry->path().extension() == ".rows") files.push_back(entry->path());
+  if (error) Fail(from.string(), error.message());
+  if (!std::filesystem::is_directory(to, error)) Fail(to.string(), "is no folder to write to");
   std::sort(files.begin(), files.end());
-  if (files.empty()) Fail(from.string(), "holds no .rows file");
+  std::vector<MakeData> makes;
+  std::map<std::string, std::string> fileOfMake, fileOfSource;
   for (const std::filesystem::path& file : files) {
-    const MakeData data = ReadMakeData(file);
-    const std::string text = Source(data, file.filename().string());
-    std::ofstream(to / data.source, std::ios::binary) << text;
-    std::cout << (to / data.source).string() << '\n';
+    MakeData data = ReadMakeData(file);
+    const std::string name = file.filename().string();
+    if (!fileOfMake.emplace(data.make, name).second)
+      Fail(name, "the make \"" + data.make + "\" is also in " + fileOfMake[data.make]);
+    if (!fileOfSource.emplace(data.source, name).second)
+      Fail(name, data.source + " is also written from " + fileOfSource[data.source]);
+    makes.push_back(std::move(data));
+  }
+  // Every make with rows of ours has its file.
+  for (const printed::PrintedCamMake* m : printed::kPrintedCamMakes)
+    if (!m->whole && !fileOfMake.count(std::string(m->make)))
+      Fail(from.string(), "holds no .rows file of the make \"" + std::string(m->make) + "\"");
+  std::vector<std::pair<std::filesystem::path, std::string>> sources;
+  for (std::size_t k = 0; k < makes.size(); ++k)
+    sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string()));
+  for (const auto& [path, text] : sources) {
+    Write(path, text);
+    std::cout << path.string() << '\n';
   }
   return 0;
 }
