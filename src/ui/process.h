@@ -18,7 +18,8 @@ void prepareProcess();
 // named, or the one named cannot be opened or has no screen, says so plainly
 // on the error output, followed by the toolkit's own reason (what it and the
 // libraries under it said while opening the display), and ends the program
-// with code 1 (the toolkit alone would abort).
+// with code 1 (the toolkit alone would abort). Should the process die while
+// the display opens, what was said until then still reaches the error output.
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 }  // namespace ui

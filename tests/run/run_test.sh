@@ -34,7 +34,8 @@ case "\$1" in
   --build)
     dir=\$2; shift 2
     program=true
-    for arg in "\$@"; do case "\$arg" in --target) program=false ;; plemvar) program=true ;; esac; done
+    case " \$* " in *" --target "*) program=false ;; esac
+    for arg in "\$@"; do [ "\$arg" = plemvar ] && program=true; done
     \$program || exit 0
     mkdir -p "\$dir/obj"
     for source in src/*.cpp; do
@@ -62,7 +63,12 @@ fail() {
 # Runs ./run.sh and checks that it set up again (`set-up`) or not (`at once`),
 # that the program started, and (unless a third argument says the sources
 # changed during the build) that it was built from every source as it is.
+# Then waits until what the test changes next is newer than every object.
 start() {
+  check_start "$@"
+  after_the_last_build
+}
+check_start() {
   local expected=$1 what=$2 out got source
   : >"$log"
   if ! out=$(cd "$project" && ./run.sh one two 2>&1); then
@@ -86,9 +92,10 @@ start() {
   fi
   echo "ok: $what: $got"
 }
-# Waits until a file written now is newer than every object built so far, so
-# that the set-up's own changes of a file's time fall after the last build
-# even where the file system keeps coarse times.
+# Waits until a file written now is newer than every object built so far:
+# where the file system keeps coarse times (a few milliseconds), a change
+# right after a build can otherwise bear the very time of its objects, and
+# Ninja, like the stub, builds only what is newer. A user's changes come later.
 after_the_last_build() {
   local probe=$work/probe object later
   for _ in $(seq 500); do
@@ -124,10 +131,8 @@ start set-up "after a source changed"
 start "at once" "right after that set-up"
 # A source given back as an older version with its time (cp -p, tar, rsync
 # -a): older than its object, it is built all the same.
-after_the_last_build
 cp -p "$work/a.cpp.old" "$project/src/a.cpp"
 start set-up "after a source was given back as an older version with its time"
-after_the_last_build
 cp -p "$project/src/a.cpp" "$project/src/main.cpp"
 start set-up "after a source was replaced by a file with an old time"
 cp -p "$project/src/a.cpp" "$project/src/new.cpp"
@@ -185,10 +190,9 @@ start set-up "after failed builds"
 start "at once" "after the set-up that mended it"
 # A build folder set up before the set-up kept its list of the project's
 # files has the ready mark alone to tell what changed.
-rm "$project/build/.listed"
+rm -f "$project/build/.listed"
 echo 'int main() { return 1; }' >"$work/main.cpp.old"
 touch -d '2001-02-03 04:05:06' "$work/main.cpp.old"
-after_the_last_build
 cp -p "$work/main.cpp.old" "$project/src/main.cpp"
 start set-up "after a source was given back as an older version with its time, the ready mark alone kept"
 
