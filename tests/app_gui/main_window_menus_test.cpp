@@ -8,7 +8,6 @@
 #include "shop/gui/machine_shop.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -69,10 +68,11 @@ TEST_F(MainMenusTest, DeckWarningDisablesTheMainWindowUntilOk) {
 }
 
 // The warning has no close box, but the desktop can still ask it to close
-// (Alt+F4 does): the close request, a real close event through the event
-// loop, does what its OK does. The warning goes and the main window is
-// enabled again, never left disabled with nothing on screen to enable it.
-TEST_F(MainMenusTest, DeckWarningClosedByTheDesktopEnablesTheMainWindow) {
+// (Alt+F4 does). The close request, a real close event through the event
+// loop, is refused: the warning stays with the main window disabled, never
+// leaving the main window disabled with nothing on screen to enable it, and
+// its OK still takes it away.
+TEST_F(MainMenusTest, DeckWarningStaysUntilItsOkWhenTheDesktopAsksItToClose) {
   chooseSbChevy350();
   w().CH = 1.6f;
   w().ROD = 5.7f;
@@ -82,22 +82,22 @@ TEST_F(MainMenusTest, DeckWarningClosedByTheDesktopEnablesTheMainWindow) {
   ASSERT_TRUE(shown && shown->windowHandle());
   ASSERT_FALSE(w().enabled());
   QCoreApplication::postEvent(shown->windowHandle(), new QCloseEvent);
-  QDeadlineTimer limit(10000);
-  while (shown && shown->isVisible() && !limit.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_TRUE(warning().shown());
+  EXPECT_TRUE(warning().loaded());
+  EXPECT_FALSE(w().enabled());
+  EXPECT_FALSE(w().window()->isEnabled());
+  // Its OK takes it away and the menus respond again.
+  warning().c()->btnWarnOK.click();
   EXPECT_FALSE(warning().shown());
-  EXPECT_FALSE(warning().loaded());  // discarded, as by its OK
   EXPECT_TRUE(w().enabled());
   EXPECT_TRUE(w().window()->isEnabled());
-  k().mnuHelp->click();  // the menus respond again
+  k().mnuHelp->click();
   EXPECT_TRUE(k().frmHelp.visible());
   k().btnHelpOK.click();
-  // Raised again, it comes up afresh and disables the main window again.
-  w().CheckDeck();
-  EXPECT_TRUE(warning().shown());
-  EXPECT_FALSE(w().enabled());
-  warning().c()->btnWarnOK.click();
-  EXPECT_TRUE(w().enabled());
 }
 
 // The tool windows belong to the main window, so they stay above it; the

@@ -1,6 +1,7 @@
 // Tool windows stay above the main window under the window manager: one
 // click on the maximized main window must not hide them behind it.
 #include <QBackingStore>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -112,10 +113,21 @@ TEST_F(DesktopTest, ShowingAWindowGivesNoControlAnXWindowOfItsOwn) {
   }
 }
 
-// The deck-height warning has no close box, but the window manager closes it
-// on Alt+F4 all the same: the warning goes, and the main window it disabled
-// is enabled again and active.
-TEST_F(DesktopTest, AltF4ClosesTheDeckWarningAndEnablesTheMainWindow) {
+// Counts the close requests that reach a window.
+class CloseRequests : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Close) ++count;
+    return false;
+  }
+};
+
+// The deck-height warning has no close box, but the window manager asks it to
+// close on Alt+F4 all the same. Only its OK takes it away: after the request
+// has reached the program, the warning is still on screen and the main window
+// still disabled; a real click on OK then enables the main window again.
+TEST_F(DesktopTest, AltF4LeavesTheDeckWarningUntilItsOk) {
   ChooseEveryPart();
   Form1().DECK = 8.0f;  // shorter than the short block
   Form1().CheckDeck();
@@ -123,7 +135,14 @@ TEST_F(DesktopTest, AltF4ClosesTheDeckWarningAndEnablesTheMainWindow) {
   ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown) && active() == shown; }, 300))
       << "the warning did not come up: " << WindowState(shown) << "; active: " << WindowState(active());
   ASSERT_FALSE(main()->isEnabled());
+  CloseRequests requests;
+  shown->windowHandle()->installEventFilter(&requests);
   Key("alt+F4");
+  ASSERT_TRUE(WaitUntil([&] { return requests.count > 0; })) << "the close request never came";
+  ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown); }, 300)) << "the warning: " << WindowState(shown);
+  EXPECT_TRUE(warning().loaded());
+  EXPECT_FALSE(main()->isEnabled());
+  Click(warning().c()->btnWarnOK.widget());
   ASSERT_TRUE(WaitSettled([&] { return !OnScreen(shown) && main()->isEnabled() && active() == main(); }, 300))
       << "the warning: " << WindowState(shown) << "; the main window "
       << (main()->isEnabled() ? "enabled" : "disabled") << "; active: " << WindowState(active());

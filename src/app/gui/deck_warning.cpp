@@ -45,10 +45,4 @@ void DeckWarningWindow::btnWarnOK_Click() {
   close();
 }
 
-// A close request from the desktop: the OK's steps, which close the window.
-bool DeckWarningWindow::onCloseRequest() {
-  btnWarnOK_Click();
-  return false;
-}
-
 }  // namespace plemvar

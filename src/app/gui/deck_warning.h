@@ -1,7 +1,8 @@
 // The deck-height warning: a borderless window above the main window that
-// keeps the main window disabled until its OK. It has no close box, but the
-// desktop can still ask it to close (Alt+F4): that does what OK does, so the
-// main window is never left disabled without the warning.
+// keeps the main window disabled until its OK. It has no close box, and a
+// close request from the desktop (Alt+F4) is refused: only its OK takes the
+// warning away and enables the main window again, so the main window is never
+// left disabled without the warning on screen.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,7 @@ class DeckWarningWindow : public ui::Form {
  protected:
   void createControls() override;
   void discardControls() override { c_.reset(); }
-  bool onCloseRequest() override;
+  bool onCloseRequest() override { return false; }
 
  private:
   std::unique_ptr<Controls> c_;
