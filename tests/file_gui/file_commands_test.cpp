@@ -160,14 +160,21 @@ static std::string WhatStands(const std::string& path) {
 }
 
 // A Unix socket bound at `path`: a file of another kind that anyone can make.
+// It is bound by its name inside its folder, which keeps the address short
+// whatever folder the temporary files are in.
 static bool MakeSocket(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  const std::string name = info.fileName().toStdString();
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return false;
-  std::copy(path.begin(), path.end(), address.sun_path);
+  if (name.size() >= sizeof address.sun_path) return false;
+  std::copy(name.begin(), name.end(), address.sun_path);
   const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (s < 0) return false;
-  const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const QString before = QDir::currentPath();
+  bool bound = QDir::setCurrent(info.path());
+  bound = bound && bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  QDir::setCurrent(before);
   close(s);
   return bound;
 }
