@@ -231,15 +231,6 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 // test states, the cross reference's lift-set total, or the rules above
 // beside such rows.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // Another row's text.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 7},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 59},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 54},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Crower", CatalogEngineGroup::SBChevy, 102},
-    {"Isky", CatalogEngineGroup::SBChevy, 66},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::MoparBRB, 16},
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
@@ -289,8 +280,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     {"Isky", CatalogEngineGroup::BBChevy, 34},
-    // Rocker.
-    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The lift-set total.
     {"Competition Cams", CatalogEngineGroup::MoparA, 10},
     {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
@@ -302,6 +291,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Crane", CatalogEngineGroup::Ford289_302, 2},
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
+    // The other rows of its grind.
+    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
@@ -312,6 +303,15 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::BBChevy, 8},
     {"Isky", CatalogEngineGroup::BBChevy, 31},
     {"Isky", CatalogEngineGroup::BBChevy, 35},
+    // The stated texts the lists share (it would take another row's text).
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 7},
+    {"Competition Cams", CatalogEngineGroup::Ford289_302, 59},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, 54},
+    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
+    {"Crower", CatalogEngineGroup::SBChevy, 102},
+    {"Isky", CatalogEngineGroup::SBChevy, 66},
+    {"Isky", CatalogEngineGroup::SBChevy, 67},
+    {"Isky", CatalogEngineGroup::MoparBRB, 16},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
@@ -319,8 +319,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
 // holds (lift follows duration, the lift-set total, the stated order of rows
 // of equal durations).
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
-    // Another row's text.
-    {"Crower", CatalogEngineGroup::MoparBRB, 28},
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
@@ -371,6 +369,8 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Crower", CatalogEngineGroup::SBChevy, 41},
     {"Crower", CatalogEngineGroup::SBChevy, 42},
     {"Isky", CatalogEngineGroup::SBChevy, 33},
+    // The stated texts the lists share (it would take another row's text).
+    {"Crower", CatalogEngineGroup::MoparBRB, 28},
 };
 
 // Habits of a make's grinds that stated figures leave ours no room to share
