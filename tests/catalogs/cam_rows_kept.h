@@ -258,31 +258,30 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 14},
     {"Crower", CatalogEngineGroup::Ford351W, 10},
-    {"Crower", CatalogEngineGroup::Ford429_460, 6},
     {"Isky", CatalogEngineGroup::MoparBRB, 13},
-    // Its partner is a maker's row or holds a stated bound.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
+    // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 36},
+    {"Isky", CatalogEngineGroup::Ford289_302, 10},
+    // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
+    {"Isky", CatalogEngineGroup::BBChevy, 51},
+    {"Isky", CatalogEngineGroup::Ford289_302, 24},
+    {"Isky", CatalogEngineGroup::MoparBRB, 20},
+    // Its partner is the maker's or bound; following it would break the other rows of its grind.
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
+    {"Isky", CatalogEngineGroup::MoparBRB, 11},
+    // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
     {"Crower", CatalogEngineGroup::MoparBRB, 27},
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 55},
-    {"Isky", CatalogEngineGroup::BBChevy, 51},
-    {"Isky", CatalogEngineGroup::Ford289_302, 10},
-    {"Isky", CatalogEngineGroup::Ford289_302, 24},
-    {"Isky", CatalogEngineGroup::MoparBRB, 11},
-    {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Lift follows duration beside stated rows.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     {"Isky", CatalogEngineGroup::BBChevy, 34},
     // The lift-set total.
-    {"Competition Cams", CatalogEngineGroup::MoparA, 10},
-    {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
+    {"Crower", CatalogEngineGroup::SBChevy, 102},
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 2},
@@ -297,21 +296,13 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 34},
-    {"Crower", CatalogEngineGroup::SBChevy, 17},
+    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
     {"Crower", CatalogEngineGroup::SBChevy, 42},
     {"Isky", CatalogEngineGroup::SBChevy, 61},
+    {"Isky", CatalogEngineGroup::SBChevy, 67},
     {"Isky", CatalogEngineGroup::BBChevy, 8},
     {"Isky", CatalogEngineGroup::BBChevy, 31},
     {"Isky", CatalogEngineGroup::BBChevy, 35},
-    // The stated texts the lists share (it would take another row's text).
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 7},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 59},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 54},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Crower", CatalogEngineGroup::SBChevy, 102},
-    {"Isky", CatalogEngineGroup::SBChevy, 66},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::MoparBRB, 16},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
