@@ -244,6 +244,7 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 36},
     {"Isky", CatalogEngineGroup::SBChevy, 85},
     {"Isky", CatalogEngineGroup::BBChevy, 16},
+    {"Isky", CatalogEngineGroup::BBChevy, 51},
     {"Isky", CatalogEngineGroup::Ford289_302, 4},
     {"Isky", CatalogEngineGroup::Ford289_302, 11},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
@@ -263,8 +264,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
     {"Isky", CatalogEngineGroup::Ford289_302, 10},
     // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
-    {"Isky", CatalogEngineGroup::BBChevy, 51},
-    {"Isky", CatalogEngineGroup::Ford289_302, 24},
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Its partner is the maker's or bound; following it would break the other rows of its grind.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
@@ -276,6 +275,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 55},
+    // Its partner is the maker's or bound; following it would break the stated texts the lists share (it would take another row's text).
+    {"Isky", CatalogEngineGroup::Ford289_302, 24},
     // Lift follows duration beside stated rows.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
