@@ -347,19 +347,15 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Competition Cams", CatalogEngineGroup::SBChevy, 77},
     {"Crane", CatalogEngineGroup::SBChevy, 120},
     {"Crower", CatalogEngineGroup::SBChevy, 45},
-    {"Crower", CatalogEngineGroup::BBChevy, 34},
     {"Isky", CatalogEngineGroup::SBChevy, 31},
     {"Isky", CatalogEngineGroup::SBChevy, 32},
     {"Isky", CatalogEngineGroup::SBChevy, 34},
     // The lift-set total.
     {"Crane", CatalogEngineGroup::SBChevy, 118},
     {"Crane", CatalogEngineGroup::SBChevy, 121},
-    {"Crower", CatalogEngineGroup::SBChevy, 44},
     {"Crower", CatalogEngineGroup::SBChevy, 50},
     {"Isky", CatalogEngineGroup::SBChevy, 28},
     // The stated order of rows of equal durations.
-    {"Crower", CatalogEngineGroup::SBChevy, 41},
-    {"Crower", CatalogEngineGroup::SBChevy, 42},
     {"Isky", CatalogEngineGroup::SBChevy, 33},
     // The stated texts the lists share (it would take another row's text).
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
