@@ -231,6 +231,9 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 // test states, the cross reference's lift-set total, or the rules above
 // beside such rows.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
+    // A search outcome the program's tests name.
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
@@ -282,6 +285,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     {"Isky", CatalogEngineGroup::BBChevy, 34},
     // The lift-set total.
+    {"Competition Cams", CatalogEngineGroup::MoparA, 10},
+    {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
     {"Crower", CatalogEngineGroup::SBChevy, 102},
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
