@@ -28,3 +28,9 @@ table_generator(pistonrows PistonTablesAreWhatTheGeneratorWrites ${PROJECT_SOURC
                 ${PROJECT_SOURCE_DIR}/src/catalogs/pistons "*_pistons.cpp")
 table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
                 ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
+if(PLEMVAR_TESTS)
+  add_test(NAME CamRowsStopsLoudly
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}/tools/camrows
+            -DOUT=${CMAKE_CURRENT_BINARY_DIR}/camrows_faults -P ${PROJECT_SOURCE_DIR}/tools/camrows/stops_loudly.cmake)
+  set_tests_properties(CamRowsStopsLoudly PROPERTIES TIMEOUT 60)
+endif()

@@ -231,25 +231,12 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 // test states, the cross reference's lift-set total, or the rules above
 // beside such rows.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // Another row's text.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 7},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 59},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 54},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Crower", CatalogEngineGroup::SBChevy, 102},
-    {"Isky", CatalogEngineGroup::SBChevy, 66},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::MoparBRB, 16},
+    // A search outcome the program's tests name.
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
     // Holds its group's stated lift bound.
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 24},
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 20},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 24},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 11},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 15},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
-    {"Crane", CatalogEngineGroup::Ford351W, 12},
-    {"Crane", CatalogEngineGroup::FordFE, 11},
     {"Crower", CatalogEngineGroup::BBChevy, 25},
     {"Crower", CatalogEngineGroup::Ford351W, 11},
     {"Crower", CatalogEngineGroup::Ford351_400, 19},
@@ -260,6 +247,7 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 36},
     {"Isky", CatalogEngineGroup::SBChevy, 85},
     {"Isky", CatalogEngineGroup::BBChevy, 16},
+    {"Isky", CatalogEngineGroup::BBChevy, 51},
     {"Isky", CatalogEngineGroup::Ford289_302, 4},
     {"Isky", CatalogEngineGroup::Ford289_302, 11},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
@@ -268,75 +256,59 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::Ford351_400, 15},
     {"Isky", CatalogEngineGroup::MoparA, 17},
     {"Isky", CatalogEngineGroup::MoparBRB, 14},
-    {"Schneider", CatalogEngineGroup::SBChevy, 26},
-    {"Schneider", CatalogEngineGroup::SBChevy, 44},
     {"Schneider", CatalogEngineGroup::BBChevy, 29},
     {"Schneider", CatalogEngineGroup::Ford289_302, 10},
-    {"Schneider", CatalogEngineGroup::MoparA, 17},
-    {"Ultradyne", CatalogEngineGroup::Ford351_400, 18},
-    {"Ultradyne", CatalogEngineGroup::FordFE, 11},
     // Its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 14},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 26},
     {"Crower", CatalogEngineGroup::Ford351W, 10},
-    {"Crower", CatalogEngineGroup::Ford429_460, 6},
     {"Isky", CatalogEngineGroup::MoparBRB, 13},
-    // Its partner is a maker's row or holds a stated bound.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
+    // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 36},
+    {"Isky", CatalogEngineGroup::Ford289_302, 10},
+    // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
+    {"Isky", CatalogEngineGroup::MoparBRB, 20},
+    // Its partner is the maker's or bound; following it would break the other rows of its grind.
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
+    {"Isky", CatalogEngineGroup::MoparBRB, 11},
+    // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
     {"Crower", CatalogEngineGroup::MoparBRB, 27},
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
-    {"Isky", CatalogEngineGroup::SBChevy, 25},
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 55},
-    {"Isky", CatalogEngineGroup::BBChevy, 11},
-    {"Isky", CatalogEngineGroup::BBChevy, 51},
-    {"Isky", CatalogEngineGroup::Ford289_302, 10},
+    // Its partner is the maker's or bound; following it would break the stated texts the lists share (it would take another row's text).
     {"Isky", CatalogEngineGroup::Ford289_302, 24},
-    {"Isky", CatalogEngineGroup::MoparA, 15},
-    {"Isky", CatalogEngineGroup::MoparBRB, 11},
-    {"Isky", CatalogEngineGroup::MoparBRB, 20},
-    {"Lunati", CatalogEngineGroup::BBChevy, 12},
     // Lift follows duration beside stated rows.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 116},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     {"Isky", CatalogEngineGroup::BBChevy, 34},
-    {"Ultradyne", CatalogEngineGroup::SBChevy, 76},
-    // Rocker.
-    {"Isky", CatalogEngineGroup::SBChevy, 20},
-    {"Isky", CatalogEngineGroup::FordFE, 8},
-    {"Isky", CatalogEngineGroup::Ford429_460, 9},
-    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The lift-set total.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
     {"Competition Cams", CatalogEngineGroup::MoparA, 10},
     {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
+    {"Crower", CatalogEngineGroup::SBChevy, 102},
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 2},
     {"Competition Cams", CatalogEngineGroup::FordFE, 37},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 48},
     {"Crane", CatalogEngineGroup::Ford289_302, 2},
-    {"Isky", CatalogEngineGroup::BBChevy, 58},
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
+    // The other rows of its grind.
+    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 34},
-    {"Crower", CatalogEngineGroup::SBChevy, 17},
+    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
     {"Crower", CatalogEngineGroup::SBChevy, 42},
     {"Isky", CatalogEngineGroup::SBChevy, 61},
+    {"Isky", CatalogEngineGroup::SBChevy, 67},
     {"Isky", CatalogEngineGroup::BBChevy, 8},
     {"Isky", CatalogEngineGroup::BBChevy, 31},
     {"Isky", CatalogEngineGroup::BBChevy, 35},
-    {"Ultradyne", CatalogEngineGroup::BBChevy, 49},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
@@ -344,8 +316,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
 // holds (lift follows duration, the lift-set total, the stated order of rows
 // of equal durations).
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
-    // Another row's text.
-    {"Crower", CatalogEngineGroup::MoparBRB, 28},
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
@@ -382,20 +352,18 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Competition Cams", CatalogEngineGroup::SBChevy, 77},
     {"Crane", CatalogEngineGroup::SBChevy, 120},
     {"Crower", CatalogEngineGroup::SBChevy, 45},
-    {"Crower", CatalogEngineGroup::BBChevy, 34},
     {"Isky", CatalogEngineGroup::SBChevy, 31},
     {"Isky", CatalogEngineGroup::SBChevy, 32},
     {"Isky", CatalogEngineGroup::SBChevy, 34},
     // The lift-set total.
     {"Crane", CatalogEngineGroup::SBChevy, 118},
     {"Crane", CatalogEngineGroup::SBChevy, 121},
-    {"Crower", CatalogEngineGroup::SBChevy, 44},
     {"Crower", CatalogEngineGroup::SBChevy, 50},
     {"Isky", CatalogEngineGroup::SBChevy, 28},
     // The stated order of rows of equal durations.
-    {"Crower", CatalogEngineGroup::SBChevy, 41},
-    {"Crower", CatalogEngineGroup::SBChevy, 42},
     {"Isky", CatalogEngineGroup::SBChevy, 33},
+    // The stated texts the lists share (it would take another row's text).
+    {"Crower", CatalogEngineGroup::MoparBRB, 28},
 };
 
 // Habits of a make's grinds that stated figures leave ours no room to share

@@ -325,15 +325,29 @@ bool SameGrind(const Row& a, const Row& b) {
 bool SameText(const Row& a, const Row& b) {
   return SameGrind(a, b) && a.intLift == b.intLift && a.exhLift == b.exhLift && a.lobeSep == b.lobeSep;
 }
-bool OneLobeLift(const Row& a, G ga, const Row& b, G gb) {
-  const double k = RockerOf(gb) / RockerOf(ga);
+bool ScalesBy(const Row& a, const Row& b, double k) {
   return std::abs(b.intLift / (a.intLift * k) - 1) <= 0.012 && std::abs(b.exhLift / (a.exhLift * k) - 1) <= 0.012;
+}
+// The ratios by which the make's own rows of one grind go from list `as` to
+// list `bs`: where the maker quotes an engine at a ratio of its own, ours may
+// follow it.
+std::vector<double> PrintedRatios(const std::vector<Row>& as, const std::vector<Row>& bs) {
+  std::vector<double> ratios;
+  for (const Row& a : as)
+    for (const Row& b : bs)
+      if (a.printed && b.printed && SameGrind(a, b) && !SameText(a, b))
+        ratios.push_back((double(b.intLift) / a.intLift + double(b.exhLift) / a.exhLift) / 2);
+  return ratios;
+}
+bool OneLobeLift(const Row& a, G ga, const Row& b, G gb, const std::vector<double>& printedRatios) {
+  if (ScalesBy(a, b, RockerOf(gb) / RockerOf(ga))) return true;
+  return std::any_of(printedRatios.begin(), printedRatios.end(), [&](double k) { return ScalesBy(a, b, k); });
 }
 
 // R8: a grind of ours that another engine's list of the make also holds quotes
-// one lobe lift times each engine's rocker ratio: it agrees with at least one
-// row of that grind in each such list (the maker's own rows where they fix
-// it). Lists that share one array count once, and a text two lists share is
+// one lobe lift times each engine's rocker ratio (or by the ratio the maker's
+// own rows of the two lists go by): it agrees with at least one row of that
+// grind in each such list (the maker's own rows where they fix it). Lists that share one array count once, and a text two lists share is
 // one row of the make, not a pair.
 std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
   std::vector<std::string> breaks;
@@ -350,11 +364,12 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
       if (r.printed || Names(kCamKeptFromRockerScaling, make, g, r.index)) continue;
       for (const auto& [og, others] : lists) {
         if (og == g) continue;
+        const std::vector<double> printedRatios = PrintedRatios(others, rows);
         bool partnered = false, agrees = false;
         for (const Row& o : others)
           if (SameGrind(r, o) && !SameText(r, o)) {
             partnered = true;
-            agrees = agrees || OneLobeLift(o, og, r, g);
+            agrees = agrees || OneLobeLift(o, og, r, g, printedRatios);
           }
         if (partnered && !agrees)
           breaks.push_back(Where(make, g, r.index) + " against " + std::string(catalogEngineGroupLabel(og)));
