@@ -1,6 +1,7 @@
 # The generators of the catalog table sources that hold rows of ours: each
 # writes its tables from the repository's own files. After changing a
-# generator's files, write its tables again:
+# generator's files, write its tables again (a table whose text is unchanged
+# is left as it was, so the next build recompiles only the others):
 #   cmake --build build --target pistonrows_write   (tools/pistonrows/pistons/*.txt)
 #   cmake --build build --target camrows_write      (tools/camrows/*.rows)
 # A test of each runs the generator into a folder of its own and fails while
@@ -13,8 +14,10 @@ function(table_generator name test input tables)
   target_link_libraries(${name} PRIVATE plemvar_core)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   add_custom_target(${name}_write
-    COMMAND ${name} ${input} ${tables}
-    COMMENT "Writing the table sources of tools/${name}")
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${name}> -DINPUT=${input} -DCOMMITTED=${tables}
+            -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}_new -DCOPY=ON -P ${CMAKE_CURRENT_LIST_DIR}/tables_written.cmake
+    COMMENT "Writing the table sources of tools/${name} that changed")
+  add_dependencies(${name}_write ${name})
   if(PLEMVAR_TESTS)
     add_test(NAME ${test}
       COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${name}> -DINPUT=${input} -DCOMMITTED=${tables}
@@ -26,6 +29,15 @@ endfunction()
 
 table_generator(pistonrows PistonTablesAreWhatTheGeneratorWrites ${PROJECT_SOURCE_DIR}
                 ${PROJECT_SOURCE_DIR}/src/catalogs/pistons "*_pistons.cpp")
+if(PLEMVAR_TESTS)
+  # The write step leaves a table whose text is unchanged as it was; the piston
+  # generator stops at a missing or broken input.
+  add_test(NAME TablesWrittenOnlyWhereChanged
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tables_written_test.sh ${CMAKE_CURRENT_LIST_DIR}/tables_written.cmake)
+  add_test(NAME PistonRowsStopAtBrokenInput
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/pistonrows/stops_test.sh $<TARGET_FILE:pistonrows> ${PROJECT_SOURCE_DIR})
+  set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput PROPERTIES TIMEOUT 300)
+endif()
 table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
                 ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
 if(PLEMVAR_TESTS)

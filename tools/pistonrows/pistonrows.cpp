@@ -5,7 +5,11 @@
 //       "    given" where a row of the maker's own list stands and
 //       "    ours <bore> <height> <dome>" for each typical piston of ours;
 //   tests/catalogs/piston_makers_rows.h   the maker's own rows at their places;
-//   tests/catalogs/<make>_pistons_test.cpp  each block's stated ratio span.
+//   tests/catalogs/<make>_pistons_test.cpp  each block's stated ratio span;
+//   tests/catalogs/piston_catalog_test.cpp  the catalog's stated count of texts.
+//
+// A missing or unreadable file, a make without its data file or its spans, or
+// a stated figure the rows cannot meet stops it with a message and exit 1.
 //
 // Every block is one engine: its typical pistons quote the compression ratio
 // the program's own formula gives for the build each is made for (the stroke
@@ -18,7 +22,7 @@
 // piston of their bore where it suits their block and its text quotes their
 // build's ratio, until the catalog shows as many different texts as it states.
 //
-//   pistonrows <repository> <output folder> [--report]
+//   pistonrows <repository> <output folder> [--report | --settle]
 //
 // writes <output folder>/<make>_pistons.cpp for every make; --report prints
 // each block's chamber and each make's pairs of pistons as read back;
@@ -29,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -65,10 +70,13 @@ namespace {
 }
 
 std::string ReadFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error))
+    Fail("cannot read " + path.string() + (fs::exists(path, error) ? ": not a file" : ": no such file"));
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("cannot read " + path.string());
   std::ostringstream s;
-  s << in.rdbuf();
+  if (in) s << in.rdbuf();
+  if (!in || in.bad()) Fail("cannot read " + path.string());
   return s.str();
 }
 
@@ -165,13 +173,14 @@ struct Span {
 
 // The ratio span each block of a make states, as its test's ExpectPistonBlocks
 // lists it: the fifth item of a positional entry or the ".ratio" of a named one.
+// A test without that list stops the generator.
 std::vector<Span> ReadStatedSpans(const fs::path& test) {
   std::vector<Span> spans;
-  if (!fs::exists(test)) return spans;
   const std::string text = ReadFile(test);
   const std::size_t call = text.find("ExpectPistonBlocks(");
-  if (call == std::string::npos) return spans;
+  if (call == std::string::npos) Fail(test.string() + ": no ExpectPistonBlocks list of the blocks and their spans");
   const std::size_t open = text.find(", {", call);
+  if (open == std::string::npos) Fail(test.string() + ": no list of blocks after ExpectPistonBlocks(");
   for (const std::string& entry : TopLevelItems(BraceGroup(text, open + 2))) {
     const std::size_t first = entry.find('{');
     if (first == std::string::npos) continue;
@@ -187,7 +196,9 @@ std::vector<Span> ReadStatedSpans(const fs::path& test) {
     }
     if (!ratio.empty()) {
       const auto ends = TopLevelItems(ratio);
-      s = {LeadingValue(ends.at(0)), LeadingValue(ends.at(1)), true};
+      if (ends.size() != 2) Fail(test.string() + ": a ratio span of block " + std::to_string(spans.size()) +
+                                 " without its two ends");
+      s = {LeadingValue(ends[0]), LeadingValue(ends[1]), true};
     }
     s.heightsStated = inner.find(".heights") != std::string::npos;
     s.domesStated = inner.find(".domes") != std::string::npos;
@@ -228,8 +239,19 @@ std::vector<std::string_view> SelectorKeys(const std::string& selector) {
 
 // The program's compression ratio of a build with a chamber of `chamber` cc
 // (tenths of a cc, as a head row gives it).
-double RatioWithChamber(EngineCombination e, int chamberTenths) {
-  e.HEAD = SignedText(chamberTenths / 10.0);
+double RatioWithChamber(const EngineCombination& build, int chamberTenths) {
+  // One build to work on, assigned again for each ratio (which reuses its
+  // texts' storage), and the head text of each chamber, written once.
+  static EngineCombination e;
+  static std::vector<std::string> heads(4000);
+  e = build;
+  if (chamberTenths >= 0 && chamberTenths < static_cast<int>(heads.size())) {
+    std::string& head = heads[chamberTenths];
+    if (head.empty()) head = SignedText(chamberTenths / 10.0);
+    e.HEAD = head;
+  } else {
+    e.HEAD = SignedText(chamberTenths / 10.0);
+  }
   return ComputeCompressionRatio(e).ratio;
 }
 
@@ -239,9 +261,20 @@ std::string TenthsText(int tenths) {
   return Columns(SignedText(tenths / 10), 2, 9) + "." + Columns(SignedText(tenths % 10), 2, 2);
 }
 
-// ---- Reading a pair of pistons back ----------------------------------------------
-
 // ---- The tables ------------------------------------------------------------------
+
+// Why a row of ours quotes another ratio than its build's: beyond its block's
+// stated span, bounded by the maker's own rows, or quoting a stated end.
+enum class Note { None, Beyond, ByTheMakers, Highest, Lowest };
+std::string NoteText(Note n) {
+  switch (n) {
+    case Note::Beyond: return "beyond";
+    case Note::ByTheMakers: return "by the maker's own";
+    case Note::Highest: return "highest";
+    case Note::Lowest: return "lowest";
+    default: return {};
+  }
+}
 
 struct Row {
   bool given = false;
@@ -253,7 +286,25 @@ struct Row {
   double typical = 0;               // its ratio with the engine type's typical chamber
   double model = 0;                 // its ratio with the block's chamber
   int tenths = 0;                   // the ratio it quotes, in tenths
-  std::string note;                 // why it quotes another ratio than its build's
+  Note note = Note::None;           // why it quotes another ratio than its build's
+};
+
+// The pairs of a block's rows that some rule of BreaksOf can read, found once
+// for the rows as they stand (what they are, not what they quote).
+struct RulePairs {
+  struct Key {
+    float bore, height, dome;
+    bool given, shows;
+    double typical;
+    bool operator==(const Key&) const = default;
+  };
+  std::vector<Key> of;                                 // the rows they were found for
+  std::vector<std::pair<std::size_t, std::size_t>> all;  // in the order of the rows
+  std::vector<std::vector<std::size_t>> withRow;        // indices into `all`, by row
+  // By row of ours: the rows of the maker's own showing a ratio with more
+  // piston (more dome at its bore and height, or more bore at its height and
+  // dome) and with less, and the rows of ours with more.
+  std::vector<std::vector<std::size_t>> makersAbove, makersBelow, oursAbove;
 };
 
 struct Block {
@@ -263,7 +314,26 @@ struct Block {
   Span span;
   int chamberTenths = 0;
   std::vector<std::size_t> endRows;  // rows of ours quoting a stated end their build does not reach
+  mutable RulePairs pairs;           // found again whenever the rows differ from those it was found for
+  // While the rows stay as fitted: each row's build's ratio and the block's
+  // weighing, by chamber (FitChamber starts them afresh).
+  std::map<int, std::vector<double>> ratios;
+  std::map<int, struct ChamberEval> weighed;
 };
+
+// The ratio of each row's build with a chamber (0 for a row of the maker's
+// own that shows none).
+const std::vector<double>& RatiosAt(Block& block, int chamberTenths) {
+  std::vector<double>& at = block.ratios[chamberTenths];
+  if (at.size() != block.rows.size()) {
+    at.assign(block.rows.size(), 0);
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
+      const Row& r = block.rows[i];
+      if (!r.given || r.shown) at[i] = RatioWithChamber(r.build, chamberTenths);
+    }
+  }
+  return at;
+}
 
 struct Make {
   std::string stem;      // "ross" of ross.txt and ross_pistons.cpp
@@ -288,7 +358,9 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
   if (!std::regex_search(all, m, std::regex(R"(std::span<const PistonBlock> (\w+)\(\) \{ return kBlocks; \})")))
     Fail(data.string() + ": no table function");
   make.function = m[1];
-  const GivenRows& g = given.at(make.function);
+  const auto found = given.find(make.function);
+  if (found == given.end()) Fail(data.string() + ": piston_makers_rows.h lists no make of piston_tables::" + make.function);
+  const GivenRows& g = found->second;
   make.caption = g.caption;
 
   // The selectors, in block order.
@@ -348,8 +420,23 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
   if (make.blocks.size() != g.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
   for (std::size_t b = 0; b < make.blocks.size(); ++b)
     if (make.blocks[b].rows.size() != g.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
-  const std::vector<Span> spans = ReadStatedSpans(repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp"));
-  for (std::size_t b = 0; b < make.blocks.size() && b < spans.size(); ++b) make.blocks[b].span = spans[b];
+  // A make with rows of ours quotes them within the spans its test states,
+  // one for every block that holds such a row.
+  bool anyOurs = false;
+  for (const Block& block : make.blocks)
+    for (const Row& r : block.rows) anyOurs = anyOurs || !r.given;
+  if (!anyOurs) return make;
+  const fs::path test = repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp");
+  const std::vector<Span> spans = ReadStatedSpans(test);
+  if (spans.size() != make.blocks.size())
+    Fail(test.string() + ": ExpectPistonBlocks states " + std::to_string(spans.size()) + " blocks, the make has " +
+         std::to_string(make.blocks.size()));
+  for (std::size_t b = 0; b < make.blocks.size(); ++b) {
+    make.blocks[b].span = spans[b];
+    for (const Row& r : make.blocks[b].rows)
+      if (!r.given && !spans[b].stated)
+        Fail(test.string() + ": block " + std::to_string(b) + " holds rows of ours but states no ratio span");
+  }
   return make;
 }
 
@@ -369,44 +456,99 @@ struct Breaks {
   int pairs = 0;       // pairs of one bore and height, domes 4 cc or more apart, one of ours
   int notOneEngine = 0;
 };
-Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr,
+// The pairs of rows a rule may apply to: at least one of ours, both showing a
+// ratio, and one bore and height, or one height and dome, or two of ours of one
+// bore and dome or whose builds differ by more than 1.5 points.
+const RulePairs& PairsOf(const Block& block) {
+  const auto& rows = block.rows;
+  std::vector<RulePairs::Key> of;
+  of.reserve(rows.size());
+  for (const Row& r : rows) of.push_back({r.bore, r.height, r.dome, r.given, Shows(r), r.typical});
+  RulePairs& p = block.pairs;
+  if (p.of == of && !of.empty()) return p;
+  p.of = std::move(of);
+  p.all.clear();
+  p.withRow.assign(rows.size(), {});
+  for (std::size_t a = 0; a < rows.size(); ++a)
+    for (std::size_t b = a + 1; b < rows.size(); ++b) {
+      const Row& x = rows[a];
+      const Row& y = rows[b];
+      if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
+      const bool oneEngine = x.bore == y.bore && x.height == y.height;
+      const bool oneTop = x.height == y.height && x.dome == y.dome && x.bore != y.bore;
+      const bool bothOurs = Ours(x) && Ours(y) &&
+                            ((x.bore == y.bore && x.dome == y.dome) || x.typical > y.typical + 1.5 || y.typical > x.typical + 1.5);
+      if (!oneEngine && !oneTop && !bothOurs) continue;
+      p.withRow[a].push_back(p.all.size());
+      p.withRow[b].push_back(p.all.size());
+      p.all.push_back({a, b});
+    }
+  p.makersAbove.assign(rows.size(), {});
+  p.makersBelow.assign(rows.size(), {});
+  p.oursAbove.assign(rows.size(), {});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    if (!Ours(r)) continue;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      const Row& o = rows[j];
+      if (o.given && o.shown) {
+        const bool samePiston = o.bore == r.bore && o.height == r.height;
+        const bool sameTop = o.height == r.height && o.dome == r.dome;
+        if ((samePiston && o.dome > r.dome) || (sameTop && o.bore > r.bore)) p.makersAbove[i].push_back(j);
+        if ((samePiston && o.dome < r.dome) || (sameTop && o.bore < r.bore)) p.makersBelow[i].push_back(j);
+      }
+      if (j != i && Ours(o)) {
+        const bool samePiston = o.bore == r.bore && o.height == r.height && o.dome > r.dome;
+        const bool sameTop = o.height == r.height && o.dome == r.dome && o.bore > r.bore;
+        if (samePiston || sameTop) p.oursAbove[i].push_back(j);
+      }
+    }
+  }
+  return p;
+}
+
+Breaks BreaksOf(const Block& block, const RulePairs& pairs, std::vector<std::string>* what = nullptr,
                std::size_t only = std::numeric_limits<std::size_t>::max()) {
   Breaks br;
   const auto tell = [&](std::size_t a, std::size_t b, const char* rule) {
     if (what) what->push_back(std::string(rule) + " #" + std::to_string(a) + " #" + std::to_string(b));
   };
   const auto& rows = block.rows;
-  for (std::size_t a = 0; a < rows.size(); ++a) {
-    for (std::size_t b = a + 1; b < rows.size(); ++b) {
-      if (only < rows.size() && a != only && b != only) continue;
-      const Row& x = rows[a];
-      const Row& y = rows[b];
-      if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
-      const double px = Shown(x), py = Shown(y);
-      if (x.bore == y.bore && x.height == y.height) {
-        const Row& more = x.dome > y.dome ? x : y;
-        const Row& less = x.dome > y.dome ? y : x;
-        const double pm = Shown(more), pl = Shown(less);
-        const double cc = static_cast<double>(more.dome) - less.dome;
-        if (cc > 0 && pm < pl) ++br.rules, tell(a, b, "less for more dome");
-        if (cc >= 10 - 1e-4 && pm - pl < 0.03 * cc - 1e-9) ++br.rules, tell(a, b, "too little for more dome");
-        if (cc >= 4 - 1e-4) {
-          ++br.pairs;
-          if (!ReadsAsOneEngine(x.bore, x.dome, px, y.dome, py)) ++br.notOneEngine, tell(a, b, "not one engine");
-        }
-      }
-      if (x.height == y.height && x.dome == y.dome && x.bore != y.bore) {
-        const bool xBigger = x.bore > y.bore;
-        if ((xBigger && px < py) || (!xBigger && py < px)) ++br.rules, tell(a, b, "less for more bore");
-      }
-      if (Ours(x) && Ours(y)) {
-        if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > 2.5 + 1e-9) ++br.rules, tell(a, b, "height");
-        if ((x.typical > y.typical + 1.5 && px < py - 0.3 - 1e-9) || (y.typical > x.typical + 1.5 && py < px - 0.3 - 1e-9))
-          ++br.rules, tell(a, b, "against the build");
+  const auto check = [&](std::size_t a, std::size_t b) {
+    const Row& x = rows[a];
+    const Row& y = rows[b];
+    const double px = Shown(x), py = Shown(y);
+    if (x.bore == y.bore && x.height == y.height) {
+      const Row& more = x.dome > y.dome ? x : y;
+      const Row& less = x.dome > y.dome ? y : x;
+      const double pm = Shown(more), pl = Shown(less);
+      const double cc = static_cast<double>(more.dome) - less.dome;
+      if (cc > 0 && pm < pl) ++br.rules, tell(a, b, "less for more dome");
+      if (cc >= 10 - 1e-4 && pm - pl < 0.03 * cc - 1e-9) ++br.rules, tell(a, b, "too little for more dome");
+      if (cc >= 4 - 1e-4) {
+        ++br.pairs;
+        if (!ReadsAsOneEngine(x.bore, x.dome, px, y.dome, py)) ++br.notOneEngine, tell(a, b, "not one engine");
       }
     }
+    if (x.height == y.height && x.dome == y.dome && x.bore != y.bore) {
+      const bool xBigger = x.bore > y.bore;
+      if ((xBigger && px < py) || (!xBigger && py < px)) ++br.rules, tell(a, b, "less for more bore");
+    }
+    if (Ours(x) && Ours(y)) {
+      if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > 2.5 + 1e-9) ++br.rules, tell(a, b, "height");
+      if ((x.typical > y.typical + 1.5 && px < py - 0.3 - 1e-9) || (y.typical > x.typical + 1.5 && py < px - 0.3 - 1e-9))
+        ++br.rules, tell(a, b, "against the build");
+    }
+  };
+  if (only < rows.size()) {
+    for (std::size_t k : pairs.withRow[only]) check(pairs.all[k].first, pairs.all[k].second);
+  } else {
+    for (const auto& [a, b] : pairs.all) check(a, b);
   }
   return br;
+}
+Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr) {
+  return BreaksOf(block, PairsOf(block), what);
 }
 
 // The ratios a block quotes with a chamber: each row of ours its build's,
@@ -417,59 +559,54 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
   block.chamberTenths = chamberTenths;
   block.endRows.clear();
   int moved = 0;
-  for (Row& r : block.rows) {
-    r.note.clear();
+  const std::vector<double>& ratios = RatiosAt(block, chamberTenths);
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    Row& r = block.rows[i];
+    r.note = Note::None;
     if (!Ours(r)) continue;
-    r.model = RatioWithChamber(r.build, chamberTenths);
+    r.model = ratios[i];
     r.tenths = Tenths(r.model);
   }
   if (!block.span.stated) return 0;
+  const RulePairs& pairs = PairsOf(block);
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   for (Row& r : block.rows) {
     if (!Ours(r) || (r.tenths >= lo && r.tenths <= hi)) continue;
     r.tenths = std::clamp(r.tenths, lo, hi);
-    r.note = "beyond";
+    r.note = Note::Beyond;
     ++moved;
   }
   // A row of ours never quotes less than a row of the maker's own with less
   // dome or bore, nor more than one with more.
-  for (Row& r : block.rows) {
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    Row& r = block.rows[i];
     if (!Ours(r)) continue;
     int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
-    for (const Row& g : block.rows) {
-      if (!g.given || !g.shown) continue;
-      const bool samePiston = g.bore == r.bore && g.height == r.height;
-      const bool sameTop = g.height == r.height && g.dome == r.dome;
-      const int gt = Tenths(*g.shown);
-      if ((samePiston && g.dome > r.dome) || (sameTop && g.bore > r.bore)) most = std::min(most, gt);
-      if ((samePiston && g.dome < r.dome) || (sameTop && g.bore < r.bore)) least = std::max(least, gt);
-    }
+    for (std::size_t j : pairs.makersAbove[i]) most = std::min(most, Tenths(*block.rows[j].shown));
+    for (std::size_t j : pairs.makersBelow[i]) least = std::max(least, Tenths(*block.rows[j].shown));
     if (least > most) continue;
     const int bounded = std::clamp(r.tenths, least, most);
     if (bounded == r.tenths) continue;
     r.tenths = bounded;
-    if (r.note.empty()) ++moved;
-    r.note = "by the maker's own";
+    if (r.note == Note::None) ++moved;
+    r.note = Note::ByTheMakers;
   }
   // A row of ours that quotes less for the maker's own sake takes the rows of
   // ours with less dome or bore down with it, each by as much less as its
   // build gives (at most to the span's lower end).
   for (bool lowered = true; lowered;) {
     lowered = false;
-    for (Row& r : block.rows) {
-      if (!Ours(r)) continue;
-      for (const Row& o : block.rows) {
-        if (&o == &r || !Ours(o)) continue;
-        const bool samePiston = o.bore == r.bore && o.height == r.height && o.dome > r.dome;
-        const bool sameTop = o.height == r.height && o.dome == r.dome && o.bore > r.bore;
-        if (!samePiston && !sameTop) continue;
-        const int below = o.note != "by the maker's own"
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
+      Row& r = block.rows[i];
+      for (std::size_t j : pairs.oursAbove[i]) {
+        const Row& o = block.rows[j];
+        const int below = o.note != Note::ByTheMakers
                               ? o.tenths
                               : std::max(o.tenths - std::max(0, Tenths(o.model - r.model)), std::min(lo, o.tenths));
         if (r.tenths <= below) continue;
         r.tenths = below;
-        if (r.note.empty()) ++moved;
-        r.note = "by the maker's own";
+        if (r.note == Note::None) ++moved;
+        r.note = Note::ByTheMakers;
         lowered = true;
       }
     }
@@ -483,7 +620,7 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
     // breaking a rule.
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < block.rows.size(); ++i)
-      if (Ours(block.rows[i]) && block.rows[i].note != "highest" && block.rows[i].note != "lowest") order.push_back(i);
+      if (Ours(block.rows[i]) && block.rows[i].note != Note::Highest && block.rows[i].note != Note::Lowest) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
       return std::abs(block.rows[a].model - end / 10.0) < std::abs(block.rows[b].model - end / 10.0);
     });
@@ -492,9 +629,9 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
     for (std::size_t i : order) {
       Row& r = block.rows[i];
       const int was = r.tenths;
-      const Breaks before = BreaksOf(block, nullptr, i);
+      const Breaks before = BreaksOf(block, pairs, nullptr, i);
       r.tenths = end;
-      const Breaks after = BreaksOf(block, nullptr, i);
+      const Breaks after = BreaksOf(block, pairs, nullptr, i);
       r.tenths = was;
       if (after.rules > before.rules) continue;
       if (fallback == block.rows.size()) fallback = i;
@@ -505,9 +642,9 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
     }
     if (best == block.rows.size()) best = fallback;
     if (best == block.rows.size()) return -1;  // no row of ours can quote it
-    if (block.rows[best].note.empty()) ++moved;
+    if (block.rows[best].note == Note::None) ++moved;
     block.rows[best].tenths = end;
-    block.rows[best].note = end == hi ? "highest" : "lowest";
+    block.rows[best].note = end == hi ? Note::Highest : Note::Lowest;
     block.endRows.push_back(best);
   }
   return moved;
@@ -522,33 +659,103 @@ struct Candidate {
 };
 std::vector<Candidate> EquallyGoodChambers(Block& block);
 
+// What a block's rows quote with a chamber, as the fitting weighs it.
+struct ChamberEval {
+  int moved = -1;  // rows moved off their build's ratio; -1 when no row is left to quote an end
+  int beyond = 0;  // rows beyond the stated span
+  Breaks breaks;
+  double fit = 0;  // the squared misses of the maker's own rows
+  // All but the closeness to the maker's own rows and to the typical chamber.
+  double Primary() const {
+    return breaks.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + breaks.notOneEngine * 2000.0;
+  }
+};
+
+// The least that the rows of ours whose build's ratio with a chamber lies
+// below the stated span, and those above it, add to the chamber's score: each
+// is moved off its build's ratio (1e3), and stays marked beyond the span
+// (1e5 in all) unless a row of the maker's own or of ours bounds it or it
+// quotes a stated end, which at most two rows do. A larger chamber lowers
+// every ratio, so the first never falls and the second never rises as the
+// chamber grows.
+std::pair<double, double> LeastCostBeyond(Block& block, int chamberTenths) {
+  if (!block.span.stated) return {0, 0};
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  const RulePairs& pairs = PairsOf(block);
+  const std::vector<double>& ratios = RatiosAt(block, chamberTenths);
+  int below = 0, above = 0, freeBelow = 0, freeAbove = 0;
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    if (!Ours(block.rows[i])) continue;
+    const int t = Tenths(ratios[i]);
+    const bool free = pairs.makersAbove[i].empty() && pairs.makersBelow[i].empty() && pairs.oursAbove[i].empty();
+    below += t < lo, freeBelow += t < lo && free;
+    above += t > hi, freeAbove += t > hi && free;
+  }
+  const auto cost = [](int all, int free) { return std::max(0, free - 2) * 99e3 + all * 1e3; };
+  return {cost(below, freeBelow), cost(above, freeAbove)};
+}
+
+// The block's rows quoted with a chamber and weighed; each chamber is weighed
+// once while the block's rows stay as they are (FitChamber starts afresh).
+const ChamberEval& Weigh(Block& block, int chamberTenths) {
+  const auto known = block.weighed.find(chamberTenths);
+  if (known != block.weighed.end()) return known->second;
+  ChamberEval e;
+  e.moved = QuoteWithChamber(block, chamberTenths);
+  if (e.moved >= 0) {
+    for (const Row& r : block.rows) e.beyond += r.note == Note::Beyond;
+    e.breaks = BreaksOf(block);
+    const std::vector<double>& ratios = RatiosAt(block, chamberTenths);
+    for (std::size_t i = 0; i < block.rows.size(); ++i) {
+      const Row& r = block.rows[i];
+      if (!r.given || !r.shown) continue;
+      const double d = ratios[i] - *r.shown;
+      e.fit += d * d;
+    }
+  }
+  return block.weighed.emplace(chamberTenths, e).first->second;
+}
+
 void FitChamber(Block& block) {
+  block.ratios.clear();
+  block.weighed.clear();
   bool any = false;
   for (const Row& r : block.rows) any = any || Ours(r);
   if (!any) return;
   double maxDome = -1e9;
   for (const Row& r : block.rows) maxDome = std::max<double>(maxDome, r.dome);
   const int typical = static_cast<int>(TypicalChamber(block.keys[0]) * 10);
+  const int first = std::max(50, static_cast<int>((maxDome + 8) * 10)), last = 3000;
   double bestScore = std::numeric_limits<double>::max();
   int best = typical;
-  for (int c = std::max(50, static_cast<int>((maxDome + 8) * 10)); c <= 3000; ++c) {
-    const int moved = QuoteWithChamber(block, c);
-    if (moved < 0) continue;
-    int beyond = 0;
-    for (const Row& r : block.rows) beyond += r.note == "beyond";
-    const Breaks br = BreaksOf(block);
-    double fit = 0;
-    for (const Row& r : block.rows) {
-      if (!r.given || !r.shown) continue;
-      const double d = RatioWithChamber(r.build, c) - *r.shown;
-      fit += d * d;
-    }
-    const double score = br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000 + fit +
-                         std::abs(c - typical) * 1e-6;
-    if (score < bestScore) {
-      bestScore = score;
+  const auto score = [&](int c) {
+    const ChamberEval& e = Weigh(block, c);
+    if (e.moved < 0) return;
+    const double s = e.breaks.rules * 1e7 + e.beyond * 1e5 + (e.moved - e.beyond) * 1e3 + e.breaks.notOneEngine * 2000 +
+                     e.fit + std::abs(c - typical) * 1e-6;
+    // The least score, and of equal scores the smallest chamber.
+    if (s < bestScore || (s == bestScore && c < best)) {
+      bestScore = s;
       best = c;
     }
+  };
+  // A chamber whose rows beyond the span cost more than the best score
+  // cannot win: start at the typical chamber, skip the small chambers whose
+  // rows lie too far above the span and stop where they lie too far below it.
+  if (typical >= first && typical <= last) score(typical);
+  const auto hopeless = [&](double cost) { return cost > bestScore; };
+  int from = first;
+  if (hopeless(LeastCostBeyond(block, first).second)) {
+    int lo = first, hi = last + 1;  // too far above at lo; not at hi
+    while (hi - lo > 1) {
+      const int mid = lo + (hi - lo) / 2;
+      (hopeless(LeastCostBeyond(block, mid).second) ? lo : hi) = mid;
+    }
+    from = hi;
+  }
+  for (int c = from; c <= last; ++c) {
+    if (hopeless(LeastCostBeyond(block, c).first)) break;
+    score(c);
   }
   if (QuoteWithChamber(block, best) < 0) Fail("no chamber quotes the stated span of " + block.array);
 }
@@ -559,25 +766,12 @@ std::vector<Candidate> EquallyGoodChambers(Block& block) {
   const int fitted = block.chamberTenths;
   std::vector<Candidate> good;
   if (fitted == 0) return good;
-  const auto primary = [&](int c, double* fit) {
-    const int moved = QuoteWithChamber(block, c);
-    if (moved < 0) return std::numeric_limits<double>::max();
-    int beyond = 0;
-    for (const Row& r : block.rows) beyond += r.note == "beyond";
-    const Breaks br = BreaksOf(block);
-    *fit = 0;
-    for (const Row& r : block.rows) {
-      if (!r.given || !r.shown) continue;
-      const double d = RatioWithChamber(r.build, c) - *r.shown;
-      *fit += d * d;
-    }
-    return br.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + br.notOneEngine * 2000.0;
-  };
-  double fittedFit = 0;
-  const double best = primary(fitted, &fittedFit);
-  for (int c = fitted - 150; c <= fitted + 150; ++c) {
-    double fit = 0;
-    if (c > 0 && primary(c, &fit) <= best) good.push_back({c, fit});
+  const double best = Weigh(block, fitted).Primary();
+  for (int c = std::max(1, fitted - 150); c <= fitted + 150; ++c) {
+    const auto [below, above] = LeastCostBeyond(block, c);
+    if (std::max(below, above) > best) continue;  // its rows beyond the span cost more than the fitted chamber's all
+    const ChamberEval& e = Weigh(block, c);
+    if (e.moved >= 0 && e.Primary() <= best) good.push_back({c, e.fit});
   }
   std::stable_sort(good.begin(), good.end(), [&](const Candidate& a, const Candidate& b) {
     return std::abs(a.chamberTenths - fitted) < std::abs(b.chamberTenths - fitted);
@@ -610,8 +804,8 @@ std::string EngineNote(const Block& block) {
                      SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     const Row& r = block.rows[i];
-    if (r.note != "highest" && r.note != "lowest") continue;
-    text += " The stated " + r.note + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
+    if (r.note != Note::Highest && r.note != Note::Lowest) continue;
+    text += " The stated " + NoteText(r.note) + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
             ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i + 1)).substr(1) +
             " alone.";
   }
@@ -695,7 +889,7 @@ int SettleDomes(Block& block) {
   int changed = 0;
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     Row& r = block.rows[i];
-    if (r.note != "beyond") continue;
+    if (r.note != Note::Beyond) continue;
     if (holders[r.dome] == 1) continue;  // the block keeps every dome it lists
     const bool up = r.tenths == lo;  // its build quotes too little: more dome
     std::vector<float> tries;
@@ -766,8 +960,7 @@ std::optional<bool> SamePistonsAtEveryBore(const Block& block) {
   return std::nullopt;
 }
 
-// The lowest and highest ratio a block quotes, in tenths; with `instead` in
-// place of the row `at`.
+// The lowest and highest ratio a block quotes, in tenths.
 std::pair<int, int> QuotedEnds(const Block& block) {
   std::pair<int, int> ends{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   for (const Row& r : block.rows) {
@@ -783,11 +976,13 @@ int Sign(double x) { return (x > 0) - (x < 0); }
 // The steps of the block's order from row `a` - 1 to row `b` + 1: for two
 // rows of one bore whether the height rises, falls or stays, and at one height
 // whether the dome does.
-std::vector<int> OrderSteps(const std::vector<Row>& rows, std::size_t a, std::size_t b) {
+// `at(k)` is the row at place k of `n`.
+template <class At>
+std::vector<int> OrderSteps(std::size_t n, At at, std::size_t a, std::size_t b) {
   std::vector<int> steps;
-  for (std::size_t k = std::max<std::size_t>(a, 1); k <= b + 1 && k < rows.size(); ++k) {
-    const Row& p = rows[k - 1];
-    const Row& q = rows[k];
+  for (std::size_t k = std::max<std::size_t>(a, 1); k <= b + 1 && k < n; ++k) {
+    const Row& p = at(k - 1);
+    const Row& q = at(k);
     if (p.bore != q.bore) steps.push_back(9);
     else steps.push_back(3 * Sign(q.height - p.height) + (q.height == p.height ? Sign(q.dome - p.dome) : 0));
   }
@@ -838,6 +1033,27 @@ struct TextReuse {
   std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
   std::map<std::tuple<const Block*, float, float>, Row> builds;
 
+  // What a block's rows are, as a row of ours taking another text reads them.
+  struct Summary {
+    std::set<std::string> texts;
+    std::map<std::tuple<float, float, float>, int> pistons;  // (bore, height, dome) -> rows
+    std::map<std::string, int> heights;                     // as written -> rows
+    std::map<float, int> domes;
+  };
+  std::map<const Block*, Summary> summaries;  // dropped when a block's rows change
+  const Summary& SummaryOf(const Block& block) {
+    const auto known = summaries.find(&block);
+    if (known != summaries.end()) return known->second;
+    Summary s;
+    for (const Row& o : block.rows) {
+      s.texts.insert(o.text);
+      ++s.pistons[{o.bore, o.height, o.dome}];
+      ++s.heights[Columns(o.text, 12, 16)];
+      ++s.domes[o.dome];
+    }
+    return summaries.emplace(&block, std::move(s)).first->second;
+  }
+
   TextReuse(std::vector<Make>& m, std::size_t t, std::map<std::string, int>& u) : makes(m), target(t), uses(u) {
     for (const Make& make : makes)
       for (const Block& block : make.blocks)
@@ -859,7 +1075,7 @@ struct TextReuse {
   // The row at `i` may give up its text.
   bool Movable(const Block& block, std::size_t i) {
     const Row& r = block.rows[i];
-    return i > 0 && i + 1 < block.rows.size() && Ours(r) && r.note != "highest" && r.note != "lowest" &&
+    return i > 0 && i + 1 < block.rows.size() && Ours(r) && r.note != Note::Highest && r.note != Note::Lowest &&
            uses[r.text] == 1;
   }
 
@@ -874,13 +1090,18 @@ struct TextReuse {
     if (tenths < lo || tenths > hi) return std::nullopt;
     if (make.stem == "wiseco" && makesOf[t].count(make.stem)) return std::nullopt;  // Wiseco lists every text once
     const PistonRowFields f = readPistonRow(t);
-    std::map<std::string, int> heights;
-    std::map<float, int> domes;
-    for (const Row& o : block.rows) {
-      if (o.text == t) return std::nullopt;
-      if (&o != &r && o.bore == r.bore && o.height == f.CompHeight && o.dome == f.DomeVolume) return std::nullopt;
-      ++heights[Columns(o.text, 12, 16)], ++domes[o.dome];
-    }
+    const Summary& sum = SummaryOf(block);
+    if (sum.texts.count(t)) return std::nullopt;
+    const auto same = sum.pistons.find({r.bore, f.CompHeight, f.DomeVolume});
+    if (same != sum.pistons.end() &&
+        same->second > (r.height == f.CompHeight && r.dome == f.DomeVolume ? 1 : 0))
+      return std::nullopt;  // another row of the block is that piston
+    const std::map<std::string, int>& heights = sum.heights;
+    const std::map<float, int>& domes = sum.domes;
+    const auto count = [](const auto& m, const auto& k) {
+      const auto it = m.find(k);
+      return it == m.end() ? 0 : it->second;
+    };
     const bool keepDomes = block.span.domesStated;
     const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
     if (keepHeights ? !heights.count(heightText)
@@ -889,10 +1110,10 @@ struct TextReuse {
     if (keepDomes ? !domes.count(f.DomeVolume)
                   : (f.DomeVolume < domes.begin()->first || f.DomeVolume > domes.rbegin()->first))
       return std::nullopt;
-    if (heightText != r.heightText && heights[r.heightText] < 2 &&
+    if (heightText != r.heightText && count(heights, r.heightText) < 2 &&
         (keepHeights || r.heightText == heights.begin()->first || r.heightText == heights.rbegin()->first))
       return std::nullopt;
-    if (f.DomeVolume != r.dome && domes[r.dome] < 2 &&
+    if (f.DomeVolume != r.dome && count(domes, r.dome) < 2 &&
         (keepDomes || r.dome == domes.begin()->first || r.dome == domes.rbegin()->first))
       return std::nullopt;
     Row c = r;
@@ -917,29 +1138,39 @@ struct TextReuse {
     *miss = std::abs(c.model - tenths / 10.0);
     if (*miss > 0.05 + 1e-9) return std::nullopt;
     c.tenths = tenths;
-    c.note.clear();
+    c.note = Note::None;
     // The run of rows of ours of its bore around it, in an order that keeps
     // every step of the block's order as it was.
     std::size_t a = i, b = i;
     while (a > 1 && Ours(block.rows[a - 1]) && block.rows[a - 1].bore == r.bore) --a;
     while (b + 2 < block.rows.size() && Ours(block.rows[b + 1]) && block.rows[b + 1].bore == r.bore) ++b;
-    const std::vector<int> steps = OrderSteps(block.rows, a, b);
-    Block trial = block;
-    trial.rows[i] = c;
-    std::vector<Row> run(trial.rows.begin() + a, trial.rows.begin() + b + 1);
+    const std::size_t n = block.rows.size();
+    const std::vector<int> steps = OrderSteps(n, [&](std::size_t k) -> const Row& { return block.rows[k]; }, a, b);
+    // The run as it would stand, sorted each way in turn (each sort starting
+    // from the order the one before left).
+    std::vector<const Row*> run;
+    for (std::size_t k = a; k <= b; ++k) run.push_back(k == i ? &c : &block.rows[k]);
+    const auto at = [&](std::size_t k) -> const Row& { return k >= a && k <= b ? *run[k - a] : block.rows[k]; };
     bool ordered = false;
     for (int way = 0; way < 5 && !ordered; ++way) {
       if (way > 0) {
         const bool tallFirst = way == 1 || way == 2, bigFirst = way == 1 || way == 3;
-        std::stable_sort(run.begin(), run.end(), [&](const Row& x, const Row& y) {
-          if (x.height != y.height) return tallFirst == (x.height > y.height);
-          return bigFirst == (x.dome > y.dome);
+        std::stable_sort(run.begin(), run.end(), [&](const Row* x, const Row* y) {
+          if (x->height != y->height) return tallFirst == (x->height > y->height);
+          return bigFirst == (x->dome > y->dome);
         });
-        std::copy(run.begin(), run.end(), trial.rows.begin() + a);
       }
-      ordered = OrderSteps(trial.rows, a, b) == steps;
+      ordered = OrderSteps(n, at, a, b) == steps;
     }
     if (!ordered) return std::nullopt;
+    Block trial;  // the block's rows and what they are read with, not what the fitting keeps
+    trial.array = block.array;
+    trial.keys = block.keys;
+    trial.span = block.span;
+    trial.chamberTenths = block.chamberTenths;
+    trial.endRows = block.endRows;
+    trial.rows.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) trial.rows.push_back(at(k));
     const Breaks before = BreaksOf(block), after = BreaksOf(trial);
     if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) return std::nullopt;
     if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
@@ -951,6 +1182,7 @@ struct TextReuse {
   }
 
   void Put(const Make& make, Block& block, std::vector<Row> rows) {
+    summaries.erase(&block);
     std::map<std::string, int> was;
     for (const Row& r : block.rows) ++was[r.text];
     for (const Row& r : rows) --was[r.text];
@@ -1064,10 +1296,12 @@ struct TextReuse {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 3) Fail("usage: pistonrows <repository> <output folder> [--report]");
+int Run(int argc, char** argv) {
+  const std::string_view option = argc == 4 ? argv[3] : "";
+  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report" || option == "--settle"))
+    Fail("usage: pistonrows <repository> <output folder> [--report | --settle]");
   const fs::path repo = argv[1], out = argv[2];
-  const bool report = argc > 3 && std::string_view(argv[3]) == "--report";
+  const bool report = option == "--report";
   const auto given = ReadGivenRows(repo);
   std::vector<fs::path> data;
   for (const auto& entry : fs::directory_iterator(repo / "tools/pistonrows/pistons"))
@@ -1075,17 +1309,25 @@ int main(int argc, char** argv) {
   std::sort(data.begin(), data.end());
   std::vector<Make> makes;
   for (const fs::path& d : data) makes.push_back(ReadMake(repo, d, given));
+  // Every make of the maker's rows has its data file.
+  std::set<std::string> read;
+  for (const Make& make : makes) read.insert(make.function);
+  for (const auto& [function, rows] : given)
+    if (!read.count(function)) Fail("tools/pistonrows/pistons: no data file of piston_tables::" + function);
+  const std::size_t target = StatedTexts(repo);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
-  if (std::string_view(argv[argc - 1]) == "--settle") {
+  if (option == "--settle") {
     int changed = 0;
     for (Make& make : makes) {
       for (Block& block : make.blocks) {
         changed += SettleDomes(block);
         FitChamber(block);
       }
-      std::ofstream f(repo / "tools/pistonrows/pistons" / (make.stem + ".txt"), std::ios::binary);
+      const fs::path path = repo / "tools/pistonrows/pistons" / (make.stem + ".txt");
+      std::ofstream f(path, std::ios::binary);
       f << DataFile(make);
+      if (!f) Fail("cannot write " + path.string());
     }
     std::cout << changed << " pistons settled\n";
     return 0;
@@ -1095,7 +1337,6 @@ int main(int argc, char** argv) {
   // equally well, take the one that makes the catalog's rows show as many
   // different texts as it states, one block at a time (a row of ours then shows
   // the very text of another make's row where both quote the same ratio).
-  const std::size_t target = StatedTexts(repo);
   std::map<std::string, int> uses;
   std::map<std::string, std::map<std::string, int>> usesByMake;
   const auto textsOf = [](const Block& block) {
@@ -1146,6 +1387,8 @@ int main(int argc, char** argv) {
     for (Block& block : make.blocks)
       for (Row& r : block.rows)
         if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
+  for (Make& make : makes)
+    for (Block& block : make.blocks) block.ratios.clear(), block.weighed.clear();  // the chambers are settled
   TextReuse reuse(makes, target, uses);
   for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
     was = uses.size();
@@ -1157,7 +1400,7 @@ int main(int argc, char** argv) {
     reuse.TakeShownTexts();
   }
   if (uses.size() != target)
-    std::cerr << "pistonrows: the rows show " << uses.size() << " different texts, not the stated " << target << '\n';
+    Fail("the rows show " + std::to_string(uses.size()) + " different texts, not the stated " + std::to_string(target));
 
   std::set<std::string> texts;
   std::size_t rows = 0;
@@ -1184,8 +1427,8 @@ int main(int argc, char** argv) {
                   << TypicalChamber(block.keys[0]) << "), pairs " << br.pairs << " off " << br.notOneEngine << " rules "
                   << br.rules;
         for (std::size_t i = 0; i < block.rows.size(); ++i)
-          if (!block.rows[i].note.empty())
-            std::cout << " [#" << i << ' ' << block.rows[i].note << ' ' << block.rows[i].model << "->"
+          if (block.rows[i].note != Note::None)
+            std::cout << " [#" << i << ' ' << NoteText(block.rows[i].note) << ' ' << block.rows[i].model << "->"
                       << block.rows[i].tenths / 10.0 << ']';
         std::cout << '\n';
         for (const std::string& w : what) std::cout << "      " << w << '\n';
@@ -1201,4 +1444,12 @@ int main(int argc, char** argv) {
     if (!f) Fail("cannot write " + (out / (make.stem + "_pistons.cpp")).string());
   }
   return 0;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
 }
