@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -102,49 +103,100 @@ class SlowToDraw : public ui::Form {
   }
 };
 
+// A reply of libxcb, freed with it.
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T>
+Reply<T> Own(T* reply) {
+  return Reply<T>(reply, &std::free);
+}
+
+// Whether a window stacked above `window`, or above one of the windows that
+// hold it (the window manager's frame), is on the screen over part of `area`
+// (`window`'s place on the screen): asked while the server is grabbed.
+bool Covered(xcb_connection_t* x, xcb_window_t window, const QRect& area) {
+  for (xcb_window_t w = window;;) {
+    auto up = Own(xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr));
+    if (!up) return true;
+    if (up->parent == XCB_NONE) return false;  // the root window: nothing above it
+    auto siblings = Own(xcb_query_tree_reply(x, xcb_query_tree(x, up->parent), nullptr));
+    auto origin = Own(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, up->parent, up->root, 0, 0),
+                                                      nullptr));
+    if (!siblings || !origin) return true;
+    const xcb_window_t* children = xcb_query_tree_children(siblings.get());
+    const int count = xcb_query_tree_children_length(siblings.get());
+    // Bottom to top: those after `w` stand above it.
+    for (int i = std::find(children, children + count, w) - children + 1; i < count; ++i) {
+      auto a = Own(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr));
+      if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class == XCB_WINDOW_CLASS_INPUT_ONLY) continue;
+      auto g = Own(xcb_get_geometry_reply(x, xcb_get_geometry(x, children[i]), nullptr));
+      if (g && area.intersects(QRect(origin->dst_x + g->x, origin->dst_y + g->y, g->width + 2 * g->border_width,
+                                     g->height + 2 * g->border_width)))
+        return true;
+    }
+    w = up->parent;
+  }
+}
+
 // What the screen shows inside `window` once the window manager has put it
 // on the screen, read on a connection of the test's own: "" when every pixel
-// is `ground`, else what differs.
+// is `ground`, else what differs. The window manager may map a window below
+// the others and raise it a moment later: until then the window is not on
+// the screen, though mapped (and the server reads a window's covered parts
+// as black, never giving away another window's pixels). The screen is read
+// once nothing covers the window, in one grab of the server with the look
+// at what stands above it.
 std::string NotGround(xcb_window_t window, ui::Rgb ground) {
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-  std::string out;
+  std::string out = "the window manager never put it on the screen";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
-  bool viewable = false;
-  while (!xcb_connection_has_error(x) && !viewable && std::chrono::steady_clock::now() < deadline) {
-    xcb_get_window_attributes_reply_t* a =
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
-    viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    if (!viewable) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  QRect area;
+  Reply<xcb_get_image_reply_t> image = Own<xcb_get_image_reply_t>(nullptr);
+  bool read = false;
+  while (!xcb_connection_has_error(x) && !read && std::chrono::steady_clock::now() < deadline) {
+    xcb_grab_server(x);
+    auto a = Own(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr));
+    auto g = Own(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    auto at = g ? Own(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, g->root, 0, 0),
+                                                      nullptr))
+                : Own<xcb_translate_coordinates_reply_t>(nullptr);
+    if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && g && at) {
+      area = QRect(at->dst_x, at->dst_y, g->width, g->height);
+      if (Covered(x, window, area)) {
+        out = "it never stood on the screen uncovered";
+      } else {
+        read = true;
+        image = Own(xcb_get_image_reply(x,
+                                        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, g->root, area.x(), area.y(),
+                                                      area.width(), area.height(), ~0u),
+                                        nullptr));
+      }
+    }
+    xcb_ungrab_server(x);
+    xcb_flush(x);
+    if (!read) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  xcb_get_geometry_reply_t* g = viewable ? xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr) : nullptr;
-  xcb_get_image_reply_t* image =
-      g ? xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, g->width, g->height, ~0u),
-                              nullptr)
-        : nullptr;
-  if (!viewable) {
-    out = "the window manager never put it on the screen";
-  } else if (!image || image->depth != 24 ||
-             xcb_get_image_data_length(image) != static_cast<int>(g->width) * g->height * 4) {
+  if (read && (!image || image->depth != 24 ||
+               xcb_get_image_data_length(image.get()) != area.width() * area.height() * 4)) {
     out = "its pixels could not be read as 24-bit colours";
-  } else {
+  } else if (read) {
+    out.clear();
     const uint32_t want = static_cast<uint32_t>(ground.r << 16 | ground.g << 8 | ground.b);
-    const uint8_t* data = xcb_get_image_data(image);
+    const uint8_t* data = xcb_get_image_data(image.get());
     int other = 0;
-    for (int i = 0; i < g->width * g->height; ++i) {
+    for (int i = 0; i < area.width() * area.height(); ++i) {
       uint32_t pixel;
       std::memcpy(&pixel, data + 4 * i, 4);
       pixel &= 0xffffffu;
       if (pixel != want && other++ == 0) {
         char first[64];
-        std::snprintf(first, sizeof first, "#%06x at %d,%d", pixel, i % g->width, i / g->width);
+        std::snprintf(first, sizeof first, "#%06x at %d,%d", pixel, i % area.width(), i / area.width());
         out = first;
       }
     }
-    if (other) out = std::to_string(other) + " of " + std::to_string(g->width * g->height) + " pixels, the first " + out;
+    if (other)
+      out = std::to_string(other) + " of " + std::to_string(area.width() * area.height()) + " pixels, the first " + out;
   }
-  std::free(image);
-  std::free(g);
   xcb_disconnect(x);
   return out;
 }
