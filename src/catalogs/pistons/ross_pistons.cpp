@@ -38,8 +38,8 @@ constexpr std::string_view kBlock1[] = {
     " 4.020     1.683     -8.0cc      9.7:1",
     " 4.020     1.550     -2.8cc     10.2:1",
     " 4.020     1.425      5.5cc     11.3:1",
-    " 4.020     1.268    -10.0cc      9.4:1",
     " 4.020     1.255     -2.0cc     10.5:1",
+    " 4.020     1.250      6.5cc     11.7:1",
     " 4.020     1.245      4.5cc     11.4:1",
     " 4.020     1.196     -5.0cc     10.0:1",
     " 4.020     1.196     -6.0cc      9.9:1",
@@ -192,7 +192,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.125     1.071    -12.0cc      9.3:1",
     " 4.125     1.071    -20.0cc      8.6:1",
     " 4.125     1.062    -20.0cc      7.9:1",
-    " 4.125     1.000    -17.0cc      8.9:1",
+    " 4.125     1.008      3.5cc     11.3:1",
     " 4.130     1.683     -2.0cc     10.7:1",
     " 4.130     1.527     -4.0cc     10.3:1",
     " 4.130     1.496      7.5cc     12.2:1",
@@ -256,7 +256,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.155     1.133      7.5cc     12.2:1",
     " 4.155     1.133     -6.0cc     10.3:1",
     " 4.155     1.133    -17.0cc      9.1:1",
-    " 4.155     1.125    -17.0cc      9.2:1",
+    " 4.155     1.125     -3.8cc     10.5:1",
     " 4.155     1.120     15.2cc     13.4:1",
     " 4.155     1.120      7.5cc     11.9:1",
     " 4.155     1.120    -10.0cc      9.6:1",
@@ -271,7 +271,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.155     1.008    -14.0cc      9.3:1",
     " 4.155     1.008    -20.0cc      8.8:1",
     " 4.155     1.000     -4.0cc     10.4:1",
-    " 4.155     1.000     -9.0cc      9.8:1",
+    " 4.155     1.000     -5.0cc     10.2:1",
     " 4.165     1.683      7.5cc     12.2:1",
     " 4.165     1.683     -1.0cc     10.9:1",
     " 4.165     1.568      7.5cc     12.0:1",
@@ -287,7 +287,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.345      0.0cc     11.3:1",
     " 4.165     1.283     -6.0cc     10.2:1",
     " 4.165     1.283    -12.0cc      9.5:1",
-    " 4.165     1.268      6.0cc     11.9:1",
+    " 4.165     1.268     11.0cc     12.8:1",
     " 4.165     1.268     -2.0cc     10.8:1",
     " 4.165     1.245      0.0cc     11.2:1",
     " 4.165     1.227      7.5cc     11.9:1",
@@ -302,7 +302,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.133     10.0cc     12.6:1",
     " 4.165     1.120    -12.0cc      9.5:1",
     " 4.165     1.120    -20.0cc      8.7:1",
-    " 4.165     1.071     15.2cc     13.5:1",
+    " 4.165     1.100     11.0cc     12.6:1",
     " 4.165     1.062     -2.0cc     10.6:1",
     " 4.165     1.062     -8.0cc      9.9:1",
     " 4.165     1.000     -6.0cc      8.7:1",
@@ -311,14 +311,16 @@ constexpr std::string_view kBlock2[] = {
 // Block 3: BB Chevy, BORE < 4.44, 79 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 111.2 cc chamber and a .045 in. gasket. The stated lowest ratio, 5.9, which
-// no build of the block reaches, is quoted by row 57 alone.
+// 111.2 cc chamber and a .045 in. gasket. Rows 2, 3, 4 and 5, beside the
+// maker's row 1, quote the engine it implies, with a chamber of 114 cc. The
+// stated lowest ratio, 5.9, which no build of the block reaches, is quoted by
+// row 57 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.768     54.0cc     13.1:1",
-    " 4.280     1.768     30.0cc     10.7:1",
-    " 4.280     1.768     10.0cc      9.0:1",
-    " 4.280     1.768      5.0cc      8.7:1",
-    " 4.280     1.768      0.0cc      8.3:1",
+    " 4.280     1.768     30.0cc     10.4:1",
+    " 4.280     1.768     10.0cc      8.8:1",
+    " 4.280     1.768      5.0cc      8.5:1",
+    " 4.280     1.768      0.0cc      8.2:1",
     " 4.280     1.648     46.0cc     12.4:1",
     " 4.280     1.648     44.0cc     12.1:1",
     " 4.280     1.635     51.0cc     13.3:1",

@@ -146,12 +146,13 @@ constexpr std::string_view kBlock4[] = {
 // Block 5: BB Chevy, BORE < 4.44, 32 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 123.7 cc chamber and a .022 in. gasket.
+// 123.5 cc chamber and a .022 in. gasket. Row 4, beside the maker's row 1,
+// quotes the engine it implies, with a chamber of 128.2 cc.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.765     36.3cc     10.0:1",
     " 4.250     1.640     26.9cc      9.4:1",
     " 4.250     1.645      6.2cc      7.9:1",
-    " 4.250     1.765     45.8cc     11.6:1",
+    " 4.250     1.765     45.8cc     11.1:1",
     " 4.250     1.645     32.0cc      9.8:1",
     " 4.250     1.765     -8.0cc      7.5:1",
     " 4.280     1.645      3.6cc      7.9:1",
@@ -159,7 +160,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.280     1.645     36.3cc     10.3:1",
     " 4.280     1.645      6.2cc      8.0:1",
     " 4.290     1.700      0.0cc      8.2:1",
-    " 4.310     1.765     46.0cc     11.9:1",
+    " 4.310     1.765     46.0cc     12.0:1",
     " 4.310     1.767     30.4cc     10.2:1",
     " 4.310     1.767     23.1cc      9.6:1",
     " 4.310     1.767     23.3cc      9.6:1",
@@ -169,16 +170,16 @@ constexpr std::string_view kBlock5[] = {
     " 4.320     1.750      6.0cc      8.5:1",
     " 4.320     1.750     22.7cc      9.7:1",
     " 4.320     1.750     -8.0cc      7.7:1",
-    " 4.320     1.750     -1.6cc      8.0:1",
+    " 4.320     1.750     -1.6cc      8.1:1",
     " 4.320     1.750      4.4cc      8.4:1",
     " 4.350     1.700     46.0cc     12.5:1",
     " 4.350     1.765     28.0cc     10.2:1",
-    " 4.350     1.765     -8.0cc      7.7:1",
+    " 4.350     1.765     -8.0cc      7.8:1",
     " 4.350     1.700     12.1cc      9.2:1",
     " 4.350     1.765     45.8cc     12.1:1",
-    " 4.375     1.640      4.4cc      8.2:1",
+    " 4.375     1.640      4.4cc      8.3:1",
     " 4.375     1.640     44.8cc     11.7:1",
-    " 4.375     1.640     50.0cc     12.4:1",
+    " 4.375     1.640     50.0cc     12.5:1",
     " 4.375     1.645     50.0cc     12.7:1",
 };
 
