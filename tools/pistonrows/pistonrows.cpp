@@ -772,9 +772,8 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
   return moved;
 }
 
-// The chamber, in tenths of a cc, with which the block's rows of ours break no
-// rule, need the fewest rows moved off their build's ratio, read as one engine
-// in the most pairs, and come nearest the maker's own rows.
+// A chamber, in tenths of a cc, that serves a block as well as its fitted one,
+// and how far the maker's own rows are from their builds' ratios with it.
 struct Candidate {
   int chamberTenths;
   double fit;
@@ -885,9 +884,12 @@ std::pair<int, double> BestChamber(Block& block) {
   return {best, bestScore};
 }
 
-// Fits the block's chamber; its rows of ours beside a row of the maker's own
-// are quoted in that row's engine unless that breaks a rule the block's own
-// engine keeps.
+// Fits the block's chamber, in tenths of a cc: the one with which its rows of
+// ours break no rule, need the fewest rows moved off their build's ratio, read
+// as one engine in the most pairs (with the maker's rows beside them too), and
+// come nearest the maker's own rows. Its rows of ours beside a row of the
+// maker's own are quoted in that row's engine unless that breaks a rule the
+// block's own engine keeps.
 void FitChamber(Block& block, bool inTheMakersEngines = true) {
   block.ratios.clear();
   block.weighed.clear();
