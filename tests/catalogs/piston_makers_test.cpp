@@ -293,8 +293,6 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 // make fail to read as an engine of 2.5 to 5.0 in. of stroke and a 50 to
 // 125 cc chamber, about as few as of the maker's own pairs. The pairs listed
 // fail where a stated figure or a kept rule leaves no ratio of one engine:
-// - Diamond block 1 #55 (11.0 cc) quotes the block's stated highest ratio,
-//   13.7, below what the engine of the maker's 2.0 cc row at 12.7 gives;
 // - Manley block 1: the maker lists the 15.6 cc piston at 13.3 and at 9.0,
 //   and the dished rows of ours stand at the stated lowest ratio, 8.6, and
 //   at 9.0 (the named exception of MoreDomeQuotesAClearlyHigherRatio);
@@ -309,12 +307,12 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
   using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;  // the maker's row, ours
   const Pairs stated = {
-      {{"Diamond", 1, 56}, {"Diamond", 1, 55}},         {{"Manley", 1, 15}, {"Manley", 1, 17}},
-      {{"Manley", 1, 15}, {"Manley", 1, 18}},           {{"Manley", 1, 16}, {"Manley", 1, 17}},
-      {{"Manley", 1, 16}, {"Manley", 1, 18}},           {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},
-      {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}},
-      {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}}, {{"Speed-Pro", 13, 0}, {"Speed-Pro", 13, 1}},
-      {{"TRW", 4, 0}, {"TRW", 4, 5}},                   {{"SRP", 3, 0}, {"SRP", 3, 5}},
+      {{"Manley", 1, 15}, {"Manley", 1, 17}},           {{"Manley", 1, 15}, {"Manley", 1, 18}},
+      {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
+      {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
+      {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
+      {{"Speed-Pro", 13, 0}, {"Speed-Pro", 13, 1}},     {{"TRW", 4, 0}, {"TRW", 4, 5}},
+      {{"SRP", 3, 0}, {"SRP", 3, 5}},
   };
   std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise but those stated
   Pairs otherwise;

@@ -147,14 +147,14 @@ constexpr std::string_view kBlock4[] = {
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
 // 123.5 cc chamber and a .022 in. gasket. Row 4, beside the maker's row 1,
-// quotes the engine it implies, with a chamber of 128.2 cc.
+// quotes the engine it implies, with a chamber of 127 cc.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.765     36.3cc     10.0:1",
     " 4.250     1.640     26.9cc      9.4:1",
     " 4.250     1.645      6.2cc      7.9:1",
-    " 4.250     1.765     45.8cc     11.1:1",
+    " 4.250     1.765     45.8cc     11.2:1",
     " 4.250     1.645     32.0cc      9.8:1",
-    " 4.250     1.765     -8.0cc      7.5:1",
+    " 4.250     1.765     -7.0cc      7.5:1",
     " 4.280     1.645      3.6cc      7.9:1",
     " 4.280     1.645     48.0cc     11.7:1",
     " 4.280     1.645     36.3cc     10.3:1",
