@@ -119,4 +119,45 @@ inline bool ReadsAsOneEngine(double bore, double domeA, double ratioA, double do
   return shortest <= 5.0 && longest >= 2.5;
 }
 
+// Two pistons of one bore and compression height, their domes 4 cc or more
+// apart, fit one engine: as ReadsAsOneEngine, and the chamber of that reading
+// (its clearance volume less a 0.040 in. gasket of the bore, with the piston
+// at the deck) is one of 50 to 125 cc.
+inline bool FitsOneEngine(double bore, double domeA, double ratioA, double domeB, double ratioB) {
+  if (domeA < domeB) {
+    std::swap(domeA, domeB);
+    std::swap(ratioA, ratioB);
+  }
+  // Read as a = 1 / (ratioA - 1) and b = 1 / (ratioB - 1), each within its
+  // span; the swept volume is then d / (b - a) and the clearance above the
+  // domed piston a times that.
+  const auto u = [](double r) { return 1 / (r - 1); };
+  if (!(ratioA - 0.05 > 1) || !(ratioB - 0.05 > 1)) return false;
+  const double a0 = u(ratioA + 0.05), a1 = u(ratioA - 0.05);
+  const double b0 = u(ratioB + 0.05), b1 = u(ratioB - 0.05);
+  const double area = 3.1415926 * bore * bore / 4;
+  const double d = 0.06102 * (domeA - domeB);
+  const double gasket = 0.040 * area / 0.06102;  // cc
+  // With t = b - a: the stroke holds for t in [tLo, tHi], the chamber for
+  // lo * t <= a <= hi * t.
+  const double tLo = d / (5.0 * area), tHi = d / (2.5 * area);
+  const double lo = 0.06102 * (50 + gasket - domeA) / d, hi = 0.06102 * (125 + gasket - domeA) / d;
+  const auto least = [&](double t) { return std::max({a0, b0 - t, lo * t}); };
+  const auto most = [&](double t) { return std::min({a1, b1 - t, hi * t}); };
+  // Most minus least is concave in t: it is greatest at an end of the span of
+  // t or where two of the bounds meet.
+  std::vector<double> ts = {tLo, tHi, b0 - a0, b1 - a1, b0 - a1, b1 - a0, b0 / (1 + lo), b1 / (1 + hi)};
+  for (double end : {a0, a1}) {
+    if (lo != 0) ts.push_back(end / lo);
+    if (hi != 0) ts.push_back(end / hi);
+  }
+  for (double bEnd : {b0, b1}) {
+    ts.push_back(bEnd / (1 + lo));
+    ts.push_back(bEnd / (1 + hi));
+  }
+  for (double t : ts)
+    if (t >= tLo - 1e-12 && t <= tHi + 1e-12 && t > 0 && least(t) <= most(t) + 1e-12) return true;
+  return false;
+}
+
 }  // namespace plemvar::catalog_facts

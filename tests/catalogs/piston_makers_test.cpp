@@ -287,6 +287,58 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
   }
 }
 
+// A row of ours beside a row of the maker's own shares its engine: of the
+// pairs of one of ours and one of the maker's in one block, at one bore and
+// compression height with domes 4 cc or more apart, no more than 5 % in any
+// make fail to read as an engine of 2.5 to 5.0 in. of stroke and a 50 to
+// 125 cc chamber, about as few as of the maker's own pairs. The pairs listed
+// fail where a stated figure or a kept rule leaves no ratio of one engine:
+// - Manley block 1: the maker lists the 15.6 cc piston at 13.3 and at 9.0,
+//   and the dished rows of ours stand at the stated lowest ratio, 8.6, and
+//   at 9.0 (the named exception of MoreDomeQuotesAClearlyHigherRatio);
+// - Silv-O-Lite block 9: the maker's 4.050 -20.0 cc row at 9.7 and 4.110
+//   -27.0 cc row at 8.4 are no one engine with the rows of ours between them
+//   that more bore never quotes less than;
+// - Speed-Pro block 13 #1 (-4.2 cc at 1.890) in the engine of the maker's
+//   0.0 cc row at 10.7 would move the make's median change per inch of
+//   height beyond 1.5 points (HeightMovesTheRatioLittle);
+// - TRW block 4 #5 and SRP block 3 #5 quote their block's stated lowest
+//   ratio, above what the engine of the maker's domed row gives them.
+TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
+  using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;  // the maker's row, ours
+  const Pairs stated = {
+      {{"Manley", 1, 15}, {"Manley", 1, 17}},           {{"Manley", 1, 15}, {"Manley", 1, 18}},
+      {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
+      {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
+      {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
+      {{"Speed-Pro", 13, 0}, {"Speed-Pro", 13, 1}},     {{"TRW", 4, 0}, {"TRW", 4, 5}},
+      {{"SRP", 3, 0}, {"SRP", 3, 5}},
+  };
+  std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise but those stated
+  Pairs otherwise;
+  for (const RowPair& p : PairsWithARowOfOurs()) {
+    if (p.bothOurs || MakersPlaces().count(p.a) == 0 || p.fa.PistonBore != p.fb.PistonBore ||
+        p.fa.CompHeight != p.fb.CompHeight || std::abs(static_cast<double>(p.fa.DomeVolume) - p.fb.DomeVolume) < 4 - 1e-4)
+      continue;
+    auto& [pairs, readOtherwise] = perMake[p.a.make];
+    ++pairs;
+    if (FitsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb)) continue;
+    otherwise.push_back({p.a, p.b});
+    if (std::find(stated.begin(), stated.end(), otherwise.back()) == stated.end()) ++readOtherwise;
+  }
+  for (const auto& [make, figures] : perMake) {
+    const auto [pairs, readOtherwise] = figures;
+    EXPECT_LE(readOtherwise * 100, pairs * 5) << make << ": " << readOtherwise << " of " << pairs << " pairs";
+  }
+  std::sort(otherwise.begin(), otherwise.end());
+  Pairs expected = stated;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(otherwise, expected);
+  for (const auto& [makers, ours] : otherwise)
+    if (std::find(stated.begin(), stated.end(), std::pair{makers, ours}) == stated.end())
+      ADD_FAILURE() << makers << " and " << ours;
+}
+
 namespace {
 
 // The program's compression ratio of the build a piston is made for: the

@@ -17,7 +17,12 @@
 // gasket) with one chamber for the whole block. The chamber is fitted so that
 // the block's stated ratio span holds and the maker's own rows are met as
 // closely as the span allows; a stated end of the span that no piston of the
-// block reaches is quoted by one typical piston near it. Many pistons are sold
+// block reaches is quoted by one typical piston near it. Rows of ours beside a
+// row of the maker's own (one bore and height, domes 4 cc or more apart) share
+// its engine: where the block's chamber fits no engine with that row, they
+// quote their builds' ratios with the chamber nearest the block's with which
+// they do, towards the one the maker's row implies (a block where that breaks
+// a rule the tables keep quotes its own engine alone). Many pistons are sold
 // by several makers under one text: rows of ours then take another list's
 // piston of their bore where it suits their block and its text quotes their
 // build's ratio, until the catalog shows as many different texts as it states.
@@ -287,6 +292,8 @@ struct Row {
   double model = 0;                 // its ratio with the block's chamber
   int tenths = 0;                   // the ratio it quotes, in tenths
   Note note = Note::None;           // why it quotes another ratio than its build's
+  int engineOf = -1;                // the maker's row whose engine it is quoted in; -1: the block's
+  int engineChamber = 0;            // that engine's chamber, tenths of a cc
 };
 
 // The pairs of a block's rows that some rule of BreaksOf can read, found once
@@ -305,6 +312,14 @@ struct RulePairs {
   // piston (more dome at its bore and height, or more bore at its height and
   // dome) and with less, and the rows of ours with more.
   std::vector<std::vector<std::size_t>> makersAbove, makersBelow, oursAbove;
+  // By row of ours: the rows of the maker's own showing a ratio at its bore
+  // and height with a dome 4 cc or more away, which it must share an engine
+  // with; and the rows of ours at its bore and height (itself included).
+  std::vector<std::vector<std::size_t>> makersBeside, oursAlike;
+  std::vector<bool> inAMakersEngine;  // some row of ours of its bore and height has such rows
+  // By row of the maker's own: the chamber, in tenths of a cc, with which its
+  // build quotes the ratio it shows (0 until found).
+  mutable std::vector<int> implied;
 };
 
 struct Block {
@@ -318,7 +333,13 @@ struct Block {
   // While the rows stay as fitted: each row's build's ratio and the block's
   // weighing, by chamber (FitChamber starts them afresh).
   std::map<int, std::vector<double>> ratios;
-  std::map<int, struct ChamberEval> weighed;
+  std::map<int, struct ChamberEval> weighed;  // by chamber and whether in the makers' engines
+  // By the first row of ours of a bore and height beside a maker's row, and
+  // by chamber: the pairs with the maker's rows that fit (-1 until found).
+  std::map<std::size_t, std::vector<int>> groupFits;
+  // Whether rows of ours beside a row of the maker's own may be quoted in its
+  // engine (QuoteInTheMakersEngines); off where that breaks a rule.
+  bool inTheMakersEngines = true;
 };
 
 // The ratio of each row's build with a chamber (0 for a row of the maker's
@@ -455,6 +476,7 @@ struct Breaks {
   int rules = 0;
   int pairs = 0;       // pairs of one bore and height, domes 4 cc or more apart, one of ours
   int notOneEngine = 0;
+  int notTheMakers = 0;  // of those, pairs of one of ours and one of the maker's that fit no engine
 };
 // The pairs of rows a rule may apply to: at least one of ours, both showing a
 // ratio, and one bore and height, or one height and dome, or two of ours of one
@@ -486,6 +508,8 @@ const RulePairs& PairsOf(const Block& block) {
   p.makersAbove.assign(rows.size(), {});
   p.makersBelow.assign(rows.size(), {});
   p.oursAbove.assign(rows.size(), {});
+  p.makersBeside.assign(rows.size(), {});
+  p.oursAlike.assign(rows.size(), {});
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     if (!Ours(r)) continue;
@@ -502,8 +526,18 @@ const RulePairs& PairsOf(const Block& block) {
         const bool sameTop = o.height == r.height && o.dome == r.dome && o.bore > r.bore;
         if (samePiston || sameTop) p.oursAbove[i].push_back(j);
       }
+      if (o.bore == r.bore && o.height == r.height) {
+        if (o.given && o.shown && std::abs(static_cast<double>(o.dome) - r.dome) >= 4 - 1e-4)
+          p.makersBeside[i].push_back(j);
+        if (Ours(o)) p.oursAlike[i].push_back(j);
+      }
     }
   }
+  p.implied.assign(rows.size(), 0);
+  p.inAMakersEngine.assign(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t o : p.oursAlike[i])
+      if (!p.makersBeside[o].empty()) p.inAMakersEngine[i] = true;
   return p;
 }
 
@@ -528,6 +562,8 @@ Breaks BreaksOf(const Block& block, const RulePairs& pairs, std::vector<std::str
       if (cc >= 4 - 1e-4) {
         ++br.pairs;
         if (!ReadsAsOneEngine(x.bore, x.dome, px, y.dome, py)) ++br.notOneEngine, tell(a, b, "not one engine");
+        if (Ours(x) != Ours(y) && !FitsOneEngine(x.bore, x.dome, px, y.dome, py))
+          ++br.notTheMakers, tell(a, b, "not the maker's engine");
       }
     }
     if (x.height == y.height && x.dome == y.dome && x.bore != y.bore) {
@@ -551,6 +587,89 @@ Breaks BreaksOf(const Block& block, std::vector<std::string>* what = nullptr) {
   return BreaksOf(block, PairsOf(block), what);
 }
 
+// The chamber, in tenths of a cc, with which the build of the maker's row at
+// `m` quotes the ratio it shows.
+int ImpliedChamber(const Block& block, std::size_t m) {
+  const RulePairs& pairs = PairsOf(block);
+  int& c = pairs.implied[m];
+  if (c != 0) return c;
+  const Row& g = block.rows[m];
+  // A larger chamber quotes less: the last chamber quoting at least the
+  // shown ratio, or the next one where that is nearer.
+  int lo = 1, hi = 3999;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    (RatioWithChamber(g.build, mid) >= *g.shown ? lo : hi) = mid;
+  }
+  c = std::abs(RatioWithChamber(g.build, hi) - *g.shown) < std::abs(RatioWithChamber(g.build, lo) - *g.shown) ? hi : lo;
+  return c;
+}
+
+// Rows of ours beside a row of the maker's own (one bore and height, domes
+// 4 cc or more apart) share its engine. Where their builds' ratios with the
+// block's chamber fit no engine with the maker's rows, the rows of ours of
+// that bore and height are quoted at the build the maker's row implies: their
+// builds' ratios with a chamber between the block's and the one with which
+// that row's build quotes its ratio, the nearest to the block's with which
+// every pair fits (or else most do).
+void QuoteInTheMakersEngines(Block& block) {
+  const RulePairs& pairs = PairsOf(block);
+  const auto& rows = block.rows;
+  std::vector<bool> done(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (done[i] || !Ours(rows[i]) || pairs.makersBeside[i].empty()) continue;
+    const std::vector<std::size_t>& alike = pairs.oursAlike[i];
+    for (std::size_t o : alike) done[o] = true;
+    // The pairs that fit with each row of ours quoting `tenths(o)`.
+    const auto fitting = [&](auto tenths) {
+      int n = 0;
+      for (std::size_t o : alike)
+        for (std::size_t m : pairs.makersBeside[o])
+          n += FitsOneEngine(rows[o].bore, rows[o].dome, tenths(o) / 10.0, rows[m].dome, *rows[m].shown);
+      return n;
+    };
+    int all = 0;
+    for (std::size_t o : alike) all += static_cast<int>(pairs.makersBeside[o].size());
+    int best = fitting([&](std::size_t o) { return rows[o].tenths; });
+    if (best == all) continue;
+    int engineOf = -1, chamber = 0;
+    std::set<std::size_t> makers;
+    for (std::size_t o : alike) makers.insert(pairs.makersBeside[o].begin(), pairs.makersBeside[o].end());
+    // From the block's chamber towards the one each maker's row implies, the
+    // first with which every pair fits, or else the one with which most do.
+    // The pairs that fit with the rows quoted with each chamber, found once.
+    std::vector<int>& fitsAt = block.groupFits[i];
+    fitsAt.resize(4000, -1);
+    for (std::size_t m : makers) {
+      const int implied = ImpliedChamber(block, m);
+      if (implied == block.chamberTenths) continue;
+      const int step = implied > block.chamberTenths ? 1 : -1;
+      for (int c = block.chamberTenths + step; c > 0 && c < 4000; c += step) {
+        if (fitsAt[c] < 0) {
+          const std::vector<double>& ratios = RatiosAt(block, c);
+          fitsAt[c] = fitting([&](std::size_t o) { return Tenths(ratios[o]); });
+        }
+        const int n = fitsAt[c];
+        if (n > best || (n == best && engineOf >= 0 &&
+                         std::abs(c - block.chamberTenths) < std::abs(chamber - block.chamberTenths))) {
+          best = n;
+          engineOf = static_cast<int>(m);
+          chamber = c;
+        }
+        if (n == all || c == implied) break;
+      }
+    }
+    if (engineOf < 0) continue;
+    for (std::size_t o : alike) {
+      Row& r = block.rows[o];
+      r.model = RatioWithChamber(r.build, chamber);
+      r.tenths = Tenths(r.model);
+      r.engineOf = engineOf;
+      r.engineChamber = chamber;
+    }
+  }
+}
+
 // The ratios a block quotes with a chamber: each row of ours its build's,
 // rounded to a tenth; a row beyond the stated span at the span's end; a stated
 // end no row reaches quoted by the row of ours nearest to it. Returns the rows
@@ -563,10 +682,13 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     Row& r = block.rows[i];
     r.note = Note::None;
+    r.engineOf = -1;
+    r.engineChamber = 0;
     if (!Ours(r)) continue;
     r.model = ratios[i];
     r.tenths = Tenths(r.model);
   }
+  if (block.inTheMakersEngines) QuoteInTheMakersEngines(block);
   if (!block.span.stated) return 0;
   const RulePairs& pairs = PairsOf(block);
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
@@ -635,7 +757,7 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
       r.tenths = was;
       if (after.rules > before.rules) continue;
       if (fallback == block.rows.size()) fallback = i;
-      if (after.notOneEngine <= before.notOneEngine) {
+      if (after.notOneEngine <= before.notOneEngine && after.notTheMakers <= before.notTheMakers) {
         best = i;
         break;
       }
@@ -650,9 +772,8 @@ int QuoteWithChamber(Block& block, int chamberTenths) {
   return moved;
 }
 
-// The chamber, in tenths of a cc, with which the block's rows of ours break no
-// rule, need the fewest rows moved off their build's ratio, read as one engine
-// in the most pairs, and come nearest the maker's own rows.
+// A chamber, in tenths of a cc, that serves a block as well as its fitted one,
+// and how far the maker's own rows are from their builds' ratios with it.
 struct Candidate {
   int chamberTenths;
   double fit;
@@ -667,12 +788,14 @@ struct ChamberEval {
   double fit = 0;  // the squared misses of the maker's own rows
   // All but the closeness to the maker's own rows and to the typical chamber.
   double Primary() const {
-    return breaks.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 + breaks.notOneEngine * 2000.0;
+    return breaks.rules * 1e7 + beyond * 1e5 + (moved - beyond) * 1e3 +
+           (breaks.notOneEngine + breaks.notTheMakers) * 2000.0;
   }
 };
 
 // The least that the rows of ours whose build's ratio with a chamber lies
-// below the stated span, and those above it, add to the chamber's score: each
+// below the stated span, and those above it (but those that may be quoted in
+// the engine of a maker's row beside them), add to the chamber's score: each
 // is moved off its build's ratio (1e3), and stays marked beyond the span
 // (1e5 in all) unless a row of the maker's own or of ours bounds it or it
 // quotes a stated end, which at most two rows do. A larger chamber lowers
@@ -685,7 +808,9 @@ std::pair<double, double> LeastCostBeyond(Block& block, int chamberTenths) {
   const std::vector<double>& ratios = RatiosAt(block, chamberTenths);
   int below = 0, above = 0, freeBelow = 0, freeAbove = 0;
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
-    if (!Ours(block.rows[i])) continue;
+    // A row that may be quoted in the engine of a maker's row beside it may
+    // quote inside the span whatever the chamber.
+    if (!Ours(block.rows[i]) || pairs.inAMakersEngine[i]) continue;
     const int t = Tenths(ratios[i]);
     const bool free = pairs.makersAbove[i].empty() && pairs.makersBelow[i].empty() && pairs.oursAbove[i].empty();
     below += t < lo, freeBelow += t < lo && free;
@@ -698,7 +823,8 @@ std::pair<double, double> LeastCostBeyond(Block& block, int chamberTenths) {
 // The block's rows quoted with a chamber and weighed; each chamber is weighed
 // once while the block's rows stay as they are (FitChamber starts afresh).
 const ChamberEval& Weigh(Block& block, int chamberTenths) {
-  const auto known = block.weighed.find(chamberTenths);
+  const int key = 2 * chamberTenths + block.inTheMakersEngines;
+  const auto known = block.weighed.find(key);
   if (known != block.weighed.end()) return known->second;
   ChamberEval e;
   e.moved = QuoteWithChamber(block, chamberTenths);
@@ -713,15 +839,12 @@ const ChamberEval& Weigh(Block& block, int chamberTenths) {
       e.fit += d * d;
     }
   }
-  return block.weighed.emplace(chamberTenths, e).first->second;
+  return block.weighed.emplace(key, e).first->second;
 }
 
-void FitChamber(Block& block) {
-  block.ratios.clear();
-  block.weighed.clear();
-  bool any = false;
-  for (const Row& r : block.rows) any = any || Ours(r);
-  if (!any) return;
+// The chamber with the least score, and that score, with the block quoting
+// its rows in the makers' engines or not, as it stands.
+std::pair<int, double> BestChamber(Block& block) {
   double maxDome = -1e9;
   for (const Row& r : block.rows) maxDome = std::max<double>(maxDome, r.dome);
   const int typical = static_cast<int>(TypicalChamber(block.keys[0]) * 10);
@@ -731,7 +854,8 @@ void FitChamber(Block& block) {
   const auto score = [&](int c) {
     const ChamberEval& e = Weigh(block, c);
     if (e.moved < 0) return;
-    const double s = e.breaks.rules * 1e7 + e.beyond * 1e5 + (e.moved - e.beyond) * 1e3 + e.breaks.notOneEngine * 2000 +
+    const double s = e.breaks.rules * 1e7 + e.beyond * 1e5 + (e.moved - e.beyond) * 1e3 +
+                     (e.breaks.notOneEngine + e.breaks.notTheMakers) * 2000 +
                      e.fit + std::abs(c - typical) * 1e-6;
     // The least score, and of equal scores the smallest chamber.
     if (s < bestScore || (s == bestScore && c < best)) {
@@ -756,6 +880,30 @@ void FitChamber(Block& block) {
   for (int c = from; c <= last; ++c) {
     if (hopeless(LeastCostBeyond(block, c).first)) break;
     score(c);
+  }
+  return {best, bestScore};
+}
+
+// Fits the block's chamber, in tenths of a cc: the one with which its rows of
+// ours break no rule, need the fewest rows moved off their build's ratio, read
+// as one engine in the most pairs (with the maker's rows beside them too), and
+// come nearest the maker's own rows. Its rows of ours beside a row of the
+// maker's own are quoted in that row's engine unless that breaks a rule the
+// block's own engine keeps.
+void FitChamber(Block& block, bool inTheMakersEngines = true) {
+  block.ratios.clear();
+  block.weighed.clear();
+  block.groupFits.clear();
+  bool any = false;
+  for (const Row& r : block.rows) any = any || Ours(r);
+  if (!any) return;
+  block.inTheMakersEngines = inTheMakersEngines;
+  auto [best, score] = BestChamber(block);
+  if (block.inTheMakersEngines && Weigh(block, best).breaks.rules > 0) {
+    block.inTheMakersEngines = false;
+    const auto [alone, aloneScore] = BestChamber(block);
+    if (aloneScore < score) best = alone;
+    else block.inTheMakersEngines = true;
   }
   if (QuoteWithChamber(block, best) < 0) Fail("no chamber quotes the stated span of " + block.array);
 }
@@ -802,6 +950,20 @@ std::string EngineNote(const Block& block) {
                      "(the stroke that a listed rod puts at the deck with it) with a " +
                      SignedText(block.chamberTenths / 10.0).substr(1) + " cc chamber and a " +
                      SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
+  // The rows of ours quoted in the engine of a maker's row beside them.
+  std::map<std::pair<int, int>, std::vector<std::size_t>> engines;  // (maker's row, chamber) -> rows
+  for (std::size_t i = 0; i < block.rows.size(); ++i)
+    if (block.rows[i].engineOf >= 0 && block.rows[i].note == Note::None)
+      engines[{block.rows[i].engineOf, block.rows[i].engineChamber}].push_back(i);
+  const auto number = [](std::size_t i) { return SignedText(static_cast<int>(i + 1)).substr(1); };
+  for (const auto& [engine, rows] : engines) {
+    std::string list;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      list += (k == 0 ? "" : k + 1 == rows.size() ? " and " : ", ") + number(rows[k]);
+    text += std::string(rows.size() == 1 ? " Row " : " Rows ") + list + ", beside the maker's row " +
+            number(static_cast<std::size_t>(engine.first)) + ", quote" + (rows.size() == 1 ? "s" : "") +
+            " the engine it implies, with a chamber of " + SignedText(engine.second / 10.0).substr(1) + " cc.";
+  }
   for (std::size_t i = 0; i < block.rows.size(); ++i) {
     const Row& r = block.rows[i];
     if (r.note != Note::Highest && r.note != Note::Lowest) continue;
@@ -1139,6 +1301,8 @@ struct TextReuse {
     if (*miss > 0.05 + 1e-9) return std::nullopt;
     c.tenths = tenths;
     c.note = Note::None;
+    c.engineOf = -1;  // quoted at its build's ratio in the block's engine
+    c.engineChamber = 0;
     // The run of rows of ours of its bore around it, in an order that keeps
     // every step of the block's order as it was.
     std::size_t a = i, b = i;
@@ -1172,7 +1336,9 @@ struct TextReuse {
     trial.rows.reserve(n);
     for (std::size_t k = 0; k < n; ++k) trial.rows.push_back(at(k));
     const Breaks before = BreaksOf(block), after = BreaksOf(trial);
-    if (after.rules > before.rules || after.notOneEngine > before.notOneEngine) return std::nullopt;
+    if (after.rules > before.rules || after.notOneEngine > before.notOneEngine ||
+        after.notTheMakers > before.notTheMakers)
+      return std::nullopt;
     if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
     if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
         SamePistonsAtEveryBore(trial) != false)
@@ -1317,6 +1483,26 @@ int Run(int argc, char** argv) {
   const std::size_t target = StatedTexts(repo);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
+  // A make quotes about the same ratio at every compression height: where
+  // quoting rows in the makers' engines moves its median change per inch of
+  // height beyond 1.45 points, the blocks that move it most quote their own
+  // engine alone.
+  for (Make& make : makes)
+    while (std::abs(MedianPerInch(make)) > 1.45) {
+      Block* worst = nullptr;
+      double least = std::abs(MedianPerInch(make));
+      for (Block& block : make.blocks) {
+        bool quoted = false;
+        for (const Row& r : block.rows) quoted = quoted || r.engineOf >= 0;
+        if (!block.inTheMakersEngines || !quoted) continue;
+        FitChamber(block, false);
+        const double median = std::abs(MedianPerInch(make));
+        if (median < least) least = median, worst = &block;
+        FitChamber(block, true);
+      }
+      if (!worst) break;
+      FitChamber(*worst, false);
+    }
   if (option == "--settle") {
     int changed = 0;
     for (Make& make : makes) {
@@ -1388,7 +1574,7 @@ int Run(int argc, char** argv) {
       for (Row& r : block.rows)
         if (Ours(r)) r.text = StandardRow(r.boreText, r.heightText, r.domeText, r.tenths);
   for (Make& make : makes)
-    for (Block& block : make.blocks) block.ratios.clear(), block.weighed.clear();  // the chambers are settled
+    for (Block& block : make.blocks) block.ratios.clear(), block.weighed.clear(), block.groupFits.clear();  // settled
   TextReuse reuse(makes, target, uses);
   for (std::size_t was = 0; uses.size() > target && uses.size() != was;) {
     was = uses.size();
@@ -1414,16 +1600,18 @@ int Run(int argc, char** argv) {
   if (report) {
     std::cout << rows << " rows, " << texts.size() << " texts\n";
     for (const Make& make : makes) {
-      int pairs = 0, off = 0, rules = 0;
+      int pairs = 0, off = 0, rules = 0, notTheMakers = 0;
       for (std::size_t b = 0; b < make.blocks.size(); ++b) {
         const Block& block = make.blocks[b];
         std::vector<std::string> what;
         const Breaks br = BreaksOf(block, &what);
         pairs += br.pairs;
         off += br.notOneEngine;
+        notTheMakers += br.notTheMakers;
         rules += br.rules;
         if (block.chamberTenths == 0) continue;
-        std::cout << "  " << make.caption << " block " << b << ": chamber " << block.chamberTenths / 10.0 << " (typical "
+        std::cout << "  " << make.caption << " block " << b << (block.inTheMakersEngines ? "" : " (its own engine alone)")
+                  << ": chamber " << block.chamberTenths / 10.0 << " (typical "
                   << TypicalChamber(block.keys[0]) << "), pairs " << br.pairs << " off " << br.notOneEngine << " rules "
                   << br.rules;
         for (std::size_t i = 0; i < block.rows.size(); ++i)
@@ -1434,7 +1622,8 @@ int Run(int argc, char** argv) {
         for (const std::string& w : what) std::cout << "      " << w << '\n';
       }
       std::cout << make.caption << ": " << pairs << " pairs, " << off << " not one engine ("
-                << (pairs ? 100.0 * off / pairs : 0) << " %), rule breaks " << rules << '\n';
+                << (pairs ? 100.0 * off / pairs : 0) << " %), " << notTheMakers
+                << " beside the maker's own fitting no engine, rule breaks " << rules << '\n';
     }
   }
   fs::create_directories(out);

@@ -20,10 +20,11 @@ namespace {
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 59 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 67 cc chamber and a .022 in. gasket.
+// 67 cc chamber and a .022 in. gasket. Row 2, beside the maker's row 1, quotes
+// the engine it implies, with a chamber of 69.9 cc.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.790     16.5cc     11.5:1",
-    " 4.020     1.790     -5.0cc     10.1:1",
+    " 4.020     1.790     -5.0cc      9.7:1",
     " 4.020     1.565     13.7cc     12.6:1",
     " 4.020     1.550    -16.5cc      8.7:1",
     " 4.020     1.420     -5.0cc      9.7:1",
@@ -181,7 +182,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.530     1.520     45.0cc     14.3:1",
     " 4.530     1.395     45.0cc     14.2:1",
     " 4.560     1.645      8.0cc      9.8:1",
-    " 4.560     1.395      8.0cc      9.9:1",
+    " 4.560     1.270     -3.0cc      9.2:1",
     " 4.560     1.245     45.0cc     13.9:1",
     " 4.600     1.395     45.0cc     14.7:1",
     " 4.600     1.270      8.0cc     10.1:1",

@@ -117,8 +117,9 @@ constexpr std::string_view kBlock1[] = {
 // Block 2: SB Chevy, BORE >= 4.125, 57 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 63.5 cc chamber and a .038 in. gasket. The stated lowest ratio, 10.0, which
-// no build of the block reaches, is quoted by row 21 alone.
+// 63.5 cc chamber and a .038 in. gasket. Row 56, beside the maker's row 57,
+// quotes the engine it implies, with a chamber of 58.2 cc. The stated lowest
+// ratio, 10.0, which no build of the block reaches, is quoted by row 21 alone.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.250     14.0cc     12.5:1",
     " 4.125     1.219     11.0cc     12.6:1",
@@ -175,17 +176,18 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.187      8.0cc     12.4:1",
     " 4.165     1.100     11.0cc     12.9:1",
     " 4.165     1.100     -3.8cc     10.6:1",
-    " 4.165     1.000     11.0cc     12.9:1",
+    " 4.165     1.000      8.0cc     13.4:1",
     " 4.165     1.000      2.0cc     12.7:1",
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 30 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 112.9 cc chamber and a .045 in. gasket.
+// 112.9 cc chamber and a .045 in. gasket. Row 2, beside the maker's row 1,
+// quotes the engine it implies, with a chamber of 113.2 cc.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.765     55.0cc     13.1:1",
-    " 4.280     1.765     -7.0cc      7.9:1",
+    " 4.280     1.765     -7.0cc      7.8:1",
     " 4.280     1.645     55.0cc     13.6:1",
     " 4.280     1.520     51.0cc     13.2:1",
     " 4.280     1.520     -3.0cc      8.0:1",
@@ -219,7 +221,8 @@ constexpr std::string_view kBlock3[] = {
 // Block 4: BB Chevy, BORE >= 4.5, 64 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 120 cc chamber and a 0 in. gasket.
+// 119.8 cc chamber and a 0 in. gasket. Rows 2, 3, 5 and 6, beside the maker's
+// row 1, quote the engine it implies, with a chamber of 120.1 cc.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     44.0cc     13.2:1",
     " 4.500     1.645     10.0cc      9.7:1",
@@ -228,10 +231,10 @@ constexpr std::string_view kBlock4[] = {
     " 4.500     1.645    -12.0cc      8.2:1",
     " 4.500     1.645    -17.0cc      8.0:1",
     " 4.500     1.520    -26.0cc      7.7:1",
-    " 4.500     1.395     39.0cc     13.0:1",
-    " 4.500     1.395     36.0cc     12.6:1",
+    " 4.500     1.395     39.0cc     13.1:1",
+    " 4.500     1.395     10.0cc      9.9:1",
     " 4.500     1.270    -12.0cc      8.4:1",
-    " 4.500     1.245     44.0cc     14.0:1",
+    " 4.500     1.245     -3.0cc      9.0:1",
     " 4.500     1.245    -12.0cc      8.5:1",
     " 4.500     1.120     44.0cc     13.9:1",
     " 4.500     1.120     36.0cc     12.7:1",
@@ -252,7 +255,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.530     1.270    -12.0cc      8.5:1",
     " 4.530     1.245     36.0cc     12.9:1",
     " 4.530     1.120     44.0cc     14.1:1",
-    " 4.530     1.120    -17.0cc      8.2:1",
+    " 4.530     1.120    -17.0cc      8.3:1",
     " 4.530     1.120    -30.0cc      7.6:1",
     " 4.560     1.645     44.0cc     13.9:1",
     " 4.560     1.645     41.0cc     13.4:1",
@@ -261,27 +264,27 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.520     39.0cc     13.4:1",
     " 4.560     1.520    -26.0cc      7.9:1",
     " 4.560     1.395    -21.0cc      8.1:1",
-    " 4.560     1.270     44.0cc     14.2:1",
+    " 4.560     1.270     -3.0cc      9.2:1",
     " 4.560     1.245     36.0cc     13.1:1",
     " 4.560     1.245      2.0cc      9.6:1",
     " 4.560     1.245    -17.0cc      8.4:1",
-    " 4.560     1.245    -26.0cc      7.9:1",
+    " 4.560     1.245    -26.0cc      8.0:1",
     " 4.560     1.245    -30.0cc      7.8:1",
-    " 4.560     1.120     39.0cc     13.4:1",
+    " 4.560     1.120     39.0cc     13.5:1",
     " 4.560     1.120      2.0cc      9.5:1",
     " 4.560     1.120    -12.0cc      8.6:1",
     " 4.600     1.645     36.0cc     12.9:1",
-    " 4.600     1.645      2.0cc      9.4:1",
+    " 4.600     1.645      2.0cc      9.5:1",
     " 4.600     1.645    -17.0cc      8.3:1",
-    " 4.600     1.520     41.0cc     13.9:1",
+    " 4.600     1.520     44.0cc     14.5:1",
     " 4.600     1.520     39.0cc     13.6:1",
-    " 4.600     1.520    -21.0cc      8.2:1",
+    " 4.600     1.520    -21.0cc      8.3:1",
     " 4.600     1.520    -26.0cc      8.0:1",
-    " 4.600     1.395     36.0cc     13.1:1",
+    " 4.600     1.395     36.0cc     13.2:1",
     " 4.600     1.395    -12.0cc      8.7:1",
     " 4.600     1.270     39.0cc     13.6:1",
     " 4.600     1.245     36.0cc     13.3:1",
-    " 4.600     1.245      2.0cc      9.7:1",
+    " 4.600     1.245      2.0cc      9.8:1",
     " 4.600     1.245    -30.0cc      7.9:1",
     " 4.600     1.120     44.0cc     14.5:1",
     " 4.600     1.120     10.0cc     10.6:1",
@@ -321,11 +324,12 @@ constexpr std::string_view kBlock5[] = {
 // Block 6: Ford 351W, any bore, 27 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 58.6 cc chamber and a .038 in. gasket.
+// 58.6 cc chamber and a .038 in. gasket. Rows 2 and 3, beside the maker's row
+// 1, quote the engine it implies, with a chamber of 60.5 cc.
 constexpr std::string_view kBlock6[] = {
     " 4.030     1.764     -2.0cc     10.6:1",
-    " 4.030     1.764    -23.0cc      9.3:1",
-    " 4.030     1.764    -27.0cc      9.0:1",
+    " 4.030     1.764    -23.0cc      9.1:1",
+    " 4.030     1.764    -27.0cc      8.8:1",
     " 4.030     1.589     -5.0cc     11.4:1",
     " 4.030     1.589    -27.0cc      8.9:1",
     " 4.030     1.589    -36.0cc      8.3:1",

@@ -23,14 +23,15 @@ namespace {
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 113 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 64.2 cc chamber and a .022 in. gasket.
+// 64.2 cc chamber and a .022 in. gasket. Row 6, beside the maker's row 4,
+// quotes the engine it implies, with a chamber of 65.8 cc.
 constexpr std::string_view kBlock1[] = {
     " 4.005     1.187      5.0cc     11.8:1",
     " 4.020     1.560      2.5cc     11.1:1",
     " 4.020     1.550     10.0cc     12.5:1",
     " 4.020     1.250     13.0cc     12.5:1",
     " 4.020     1.250     13.0cc     12.4:1",
-    " 4.020     1.250      6.5cc     12.0:1",
+    " 4.020     1.250      6.5cc     11.7:1",
     " 4.020     1.250     -5.0cc     10.0:1",
     " 4.020     1.250     -5.0cc      9.9:1",
     " 4.020     1.250     -6.0cc      9.9:1",
@@ -327,8 +328,10 @@ constexpr std::string_view kBlock4[] = {
 // Block 5: BB Chevy, BORE >= 4.5, 81 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 119.9 cc chamber and a 0 in. gasket. The stated lowest ratio, 6.9, which no
-// build of the block reaches, is quoted by row 39 alone.
+// 119.9 cc chamber and a 0 in. gasket. Rows 79 and 80, beside the maker's row
+// 81, quote the engine it implies, with a chamber of 115.9 cc. The stated
+// lowest ratio, 6.9, which no build of the block reaches, is quoted by row 39
+// alone.
 constexpr std::string_view kBlock5[] = {
     " 4.500     1.645     43.0cc     13.1:1",
     " 4.500     1.645      2.0cc      9.1:1",
@@ -336,16 +339,16 @@ constexpr std::string_view kBlock5[] = {
     " 4.500     1.520    -20.0cc      8.0:1",
     " 4.500     1.520    -26.0cc      7.7:1",
     " 4.500     1.520    -28.0cc      7.6:1",
-    " 4.500     1.395     36.0cc     12.6:1",
-    " 4.500     1.395     -3.0cc      8.9:1",
+    " 4.500     1.395     30.0cc     11.8:1",
+    " 4.500     1.395      8.0cc      9.7:1",
     " 4.500     1.395     -5.0cc      8.8:1",
     " 4.500     1.395    -10.1cc      8.5:1",
     " 4.500     1.270     -5.0cc      8.8:1",
     " 4.500     1.270    -12.0cc      8.4:1",
-    " 4.500     1.245     44.0cc     14.0:1",
     " 4.500     1.245     43.0cc     13.8:1",
     " 4.500     1.245     30.0cc     12.0:1",
     " 4.500     1.245     22.0cc     11.1:1",
+    " 4.500     1.245     -3.0cc      9.0:1",
     " 4.500     1.245    -12.0cc      8.5:1",
     " 4.500     1.120     44.0cc     13.9:1",
     " 4.500     1.120     36.0cc     12.7:1",
@@ -370,9 +373,9 @@ constexpr std::string_view kBlock5[] = {
     " 4.530     1.245     30.0cc     12.1:1",
     " 4.530     1.245    -28.0cc      6.9:1",
     " 4.530     1.120     44.0cc     14.1:1",
-    " 4.530     1.120     22.0cc     11.1:1",
     " 4.530     1.120     12.0cc     10.2:1",
     " 4.530     1.120      4.0cc      9.6:1",
+    " 4.530     1.120    -17.0cc      8.3:1",
     " 4.530     1.120    -20.0cc      8.1:1",
     " 4.560     1.645     44.0cc     13.9:1",
     " 4.560     1.645     30.0cc     11.9:1",
@@ -387,7 +390,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.560     1.245     22.0cc     11.4:1",
     " 4.560     1.245      2.0cc      9.6:1",
     " 4.560     1.245    -17.0cc      8.4:1",
-    " 4.560     1.120     39.0cc     13.4:1",
+    " 4.560     1.120     44.0cc     14.3:1",
     " 4.560     1.120     30.0cc     12.2:1",
     " 4.560     1.120     13.6cc     10.5:1",
     " 4.560     1.120      4.0cc      9.7:1",
@@ -396,7 +399,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.600     1.645     22.0cc     11.2:1",
     " 4.600     1.645    -12.0cc      8.6:1",
     " 4.600     1.520     44.0cc     14.5:1",
-    " 4.600     1.520     41.0cc     13.9:1",
+    " 4.600     1.520     30.0cc     12.4:1",
     " 4.600     1.520     22.0cc     11.4:1",
     " 4.600     1.520     12.0cc     10.5:1",
     " 4.600     1.520    -28.0cc      7.9:1",
@@ -408,8 +411,8 @@ constexpr std::string_view kBlock5[] = {
     " 4.600     1.245      4.0cc      9.9:1",
     " 4.600     1.120     44.0cc     14.5:1",
     " 4.600     1.120     42.4cc     14.2:1",
-    " 4.600     1.120     12.0cc     10.5:1",
-    " 4.600     1.120      4.0cc      9.8:1",
+    " 4.600     1.120     12.0cc     10.9:1",
+    " 4.600     1.120      4.0cc     10.2:1",
     " 4.600     1.120     -4.0cc      9.7:1",
 };
 

@@ -38,8 +38,8 @@ constexpr std::string_view kBlock1[] = {
     " 4.020     1.683     -8.0cc      9.7:1",
     " 4.020     1.550     -2.8cc     10.2:1",
     " 4.020     1.425      5.5cc     11.3:1",
-    " 4.020     1.268    -10.0cc      9.4:1",
     " 4.020     1.255     -2.0cc     10.5:1",
+    " 4.020     1.250      6.5cc     11.7:1",
     " 4.020     1.245      4.5cc     11.4:1",
     " 4.020     1.196     -5.0cc     10.0:1",
     " 4.020     1.196     -6.0cc      9.9:1",
@@ -311,14 +311,16 @@ constexpr std::string_view kBlock2[] = {
 // Block 3: BB Chevy, BORE < 4.44, 79 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 111.2 cc chamber and a .045 in. gasket. The stated lowest ratio, 5.9, which
-// no build of the block reaches, is quoted by row 57 alone.
+// 111.2 cc chamber and a .045 in. gasket. Rows 2, 3, 4 and 5, beside the
+// maker's row 1, quote the engine it implies, with a chamber of 114 cc. The
+// stated lowest ratio, 5.9, which no build of the block reaches, is quoted by
+// row 57 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.768     54.0cc     13.1:1",
-    " 4.280     1.768     30.0cc     10.7:1",
-    " 4.280     1.768     10.0cc      9.0:1",
-    " 4.280     1.768      5.0cc      8.7:1",
-    " 4.280     1.768      0.0cc      8.3:1",
+    " 4.280     1.768     30.0cc     10.4:1",
+    " 4.280     1.768     10.0cc      8.8:1",
+    " 4.280     1.768      5.0cc      8.5:1",
+    " 4.280     1.768      0.0cc      8.2:1",
     " 4.280     1.648     46.0cc     12.4:1",
     " 4.280     1.648     44.0cc     12.1:1",
     " 4.280     1.635     51.0cc     13.3:1",

@@ -39,13 +39,15 @@ constexpr std::string_view kBlock1[] = {
 // Block 2: SB Chevy, 4.0 <= BORE < 4.125, 130 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 65.8 cc chamber and a .022 in. gasket. The stated lowest ratio, 6.4, which no
-// build of the block reaches, is quoted by row 37 alone.
+// 65.8 cc chamber and a .022 in. gasket. Rows 2, 3 and 4, beside the maker's
+// row 1, quote the engine it implies, with a chamber of 66.5 cc. The stated
+// lowest ratio, 6.4, which no build of the block reaches, is quoted by row 37
+// alone.
 constexpr std::string_view kBlock2[] = {
     " 4.000     1.678    -13.0cc      8.7:1",
-    " 4.000     1.678      0.0cc     10.6:1",
-    " 4.000     1.678      8.0cc     11.9:1",
-    " 4.000     1.678     13.5cc     12.9:1",
+    " 4.000     1.678      0.0cc     10.5:1",
+    " 4.000     1.678      8.0cc     11.8:1",
+    " 4.000     1.678     13.5cc     12.8:1",
     " 4.000     1.675     11.2cc     12.5:1",
     " 4.000     1.541    -20.0cc      8.4:1",
     " 4.000     1.541      5.5cc     11.4:1",
@@ -70,7 +72,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.000     1.130      0.0cc     10.6:1",
     " 4.020     1.678    -28.0cc      8.0:1",
     " 4.020     1.678    -13.0cc      9.2:1",
-    " 4.020     1.675    -21.0cc      8.5:1",
+    " 4.020     1.550     -2.8cc     10.2:1",
     " 4.020     1.541    -20.0cc      8.5:1",
     " 4.020     1.541      0.0cc     10.7:1",
     " 4.020     1.541      8.0cc     11.9:1",

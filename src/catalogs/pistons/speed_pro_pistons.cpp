@@ -52,8 +52,9 @@ constexpr std::string_view kBlock2[] = {
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 77.5 cc chamber and a .022 in. gasket. The stated highest ratio, 12.6, which
-// no build of the block reaches, is quoted by row 11 alone.
+// 77.5 cc chamber and a .022 in. gasket. Row 36, beside the maker's row 37,
+// quotes the engine it implies, with a chamber of 86.2 cc. The stated highest
+// ratio, 12.6, which no build of the block reaches, is quoted by row 11 alone.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.805     19.3cc     12.5:1",
     " 4.000     1.805      4.7cc      9.8:1",
@@ -90,7 +91,7 @@ constexpr std::string_view kBlock3[] = {
     " 4.060     1.675     14.6cc     11.4:1",
     " 4.060     1.675    -10.3cc      8.6:1",
     " 4.060     1.625      0.0cc      9.5:1",
-    " 4.060     1.430     17.7cc     11.5:1",
+    " 4.060     1.430     17.7cc     10.2:1",
     " 4.060     1.430     -3.4cc      7.7:1",
 };
 
@@ -125,25 +126,28 @@ constexpr std::string_view kBlock6[] = {
 // before two of 1.645.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 120.5 cc chamber and a .022 in. gasket.
+// 120.7 cc chamber and a .022 in. gasket. Rows 7, 8, 9 and 11, beside the
+// maker's row 10, quote the engine it implies, with a chamber of 119.3 cc. Rows
+// 14, 15 and 17, beside the maker's row 18, quote the engine it implies, with a
+// chamber of 119.4 cc.
 constexpr std::string_view kBlock7[] = {
     " 4.250     1.645     50.0cc     12.2:1",
     " 4.250     1.645     37.1cc     10.6:1",
     " 4.250     1.645     22.4cc      9.2:1",
     " 4.250     1.645      0.0cc      7.8:1",
-    " 4.250     1.640      9.6cc      8.4:1",
+    " 4.250     1.640      9.6cc      8.3:1",
     " 4.280     1.756     30.2cc     10.4:1",
-    " 4.280     1.645     49.0cc     12.3:1",
-    " 4.280     1.645     37.5cc     10.8:1",
-    " 4.280     1.645     22.4cc      9.4:1",
+    " 4.280     1.645     49.0cc     12.4:1",
+    " 4.280     1.645     37.5cc     10.9:1",
+    " 4.280     1.645     22.4cc      9.5:1",
     " 4.280     1.645        0cc      8.1:1",
     " 4.280     1.645     -8.0cc      7.5:1",
     " 4.280     1.640     32.0cc     10.2:1",
     " 4.310     1.756     30.2cc     10.5:1",
-    " 4.310     1.645     50.0cc     12.5:1",
-    " 4.310     1.645     37.1cc     10.9:1",
+    " 4.310     1.645     50.0cc     12.7:1",
+    " 4.310     1.645     37.1cc     11.0:1",
     " 4.310     1.640     41.0cc     11.2:1",
-    " 4.310     1.645     22.4cc      9.5:1",
+    " 4.310     1.645     22.4cc      9.6:1",
     " 4.310     1.645        0cc      8.2:1",
     " 4.350     1.640     49.0cc     12.3:1",
     " 4.375     1.756     30.2cc     10.8:1",
@@ -190,11 +194,11 @@ constexpr std::string_view kBlock9[] = {
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
 // 65.8 cc chamber and a .038 in. gasket. The stated lowest ratio, 8.5, which no
-// build of the block reaches, is quoted by row 2 alone.
+// build of the block reaches, is quoted by row 3 alone.
 constexpr std::string_view kBlock10[] = {
     " 4.000     1.772      4.7cc     11.7:1",
-    " 4.000     1.772    -16.9cc      8.5:1",
-    " 4.000     1.769    -16.0cc      9.2:1",
+    " 4.000     1.772    -16.9cc      9.1:1",
+    " 4.000     1.769     -6.4cc      8.5:1",
     " 4.000     1.736     -1.2cc     11.0:1",
     " 4.020     1.772      4.7cc     11.7:1",
     " 4.020     1.772    -16.9cc      9.1:1",

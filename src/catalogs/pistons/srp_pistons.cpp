@@ -22,11 +22,12 @@ namespace {
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 65.6 cc chamber and a .022 in. gasket.
+// 65.6 cc chamber and a .022 in. gasket. Rows 2 and 3, beside the maker's row
+// 1, quote the engine it implies, with a chamber of 68.1 cc.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.675     12.0cc     11.9:1",
-    " 4.020     1.675      2.0cc     11.1:1",
-    " 4.020     1.675    -21.0cc      8.5:1",
+    " 4.020     1.675      7.0cc     11.4:1",
+    " 4.020     1.675    -18.0cc      8.6:1",
     " 4.020     1.500     12.0cc     12.8:1",
     " 4.020     1.500      9.0cc     12.2:1",
     " 4.020     1.500      7.0cc     11.9:1",
@@ -208,12 +209,13 @@ constexpr std::string_view kBlock3[] = {
 // Block 4: BB Chevy, BORE >= 4.5, 39 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 117.7 cc chamber and a 0 in. gasket.
+// 117.9 cc chamber and a 0 in. gasket. Rows 2, 3 and 4, beside the maker's row
+// 1, quote the engine it implies, with a chamber of 120.2 cc.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     41.0cc     12.8:1",
-    " 4.500     1.645     26.0cc     11.4:1",
-    " 4.500     1.645     10.0cc      9.9:1",
-    " 4.500     1.645      0.0cc      9.1:1",
+    " 4.500     1.645     33.0cc     11.9:1",
+    " 4.500     1.645     26.0cc     11.1:1",
+    " 4.500     1.645     10.0cc      9.7:1",
     " 4.500     1.645     -3.0cc      8.9:1",
     " 4.500     1.645     -9.0cc      8.9:1",
     " 4.500     1.520     14.0cc     10.4:1",
@@ -224,7 +226,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.500     1.395      2.0cc      9.4:1",
     " 4.530     1.520     33.0cc     12.7:1",
     " 4.530     1.520     26.0cc     11.8:1",
-    " 4.530     1.520     14.0cc     10.6:1",
+    " 4.530     1.520     14.0cc     10.5:1",
     " 4.530     1.520      8.0cc     10.0:1",
     " 4.530     1.520      4.0cc      9.7:1",
     " 4.530     1.220      4.0cc      9.7:1",
@@ -235,18 +237,18 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.470     14.0cc     10.9:1",
     " 4.560     1.470     10.0cc     10.5:1",
     " 4.560     1.470      6.0cc     10.2:1",
-    " 4.560     1.120     30.0cc     12.5:1",
+    " 4.560     1.120     30.0cc     12.4:1",
     " 4.560     1.120     10.0cc     10.3:1",
     " 4.560     1.120      4.0cc      9.8:1",
     " 4.560     1.120      2.0cc      9.5:1",
-    " 4.600     1.645     33.0cc     12.8:1",
-    " 4.600     1.645     26.0cc     11.9:1",
-    " 4.600     1.645     10.0cc     10.3:1",
+    " 4.600     1.645     33.0cc     12.7:1",
+    " 4.600     1.645     26.0cc     11.8:1",
+    " 4.600     1.645     10.0cc     10.2:1",
     " 4.600     1.645      0.0cc      9.5:1",
     " 4.600     1.645     -9.0cc      8.9:1",
+    " 4.600     1.270     33.0cc     13.0:1",
     " 4.600     1.270     18.0cc     11.2:1",
-    " 4.600     1.270      0.0cc      9.7:1",
-    " 4.600     1.270     -5.0cc      9.2:1",
+    " 4.600     1.270      0.0cc      9.6:1",
     " 4.600     1.245     41.0cc     13.0:1",
     " 4.600     1.245     39.0cc     13.0:1",
 };
@@ -265,7 +267,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.030     1.500     18.0cc     11.6:1",
     " 4.030     1.500     -3.0cc      8.8:1",
     " 4.030     1.500    -14.5cc      7.8:1",
-    " 4.030     1.400     14.0cc     10.9:1",
+    " 4.030     1.410     17.0cc     11.3:1",
     " 4.030     1.300     18.0cc     11.6:1",
     " 4.030     1.300     10.0cc     10.4:1",
     " 4.030     1.300     -7.0cc      8.5:1",
