@@ -373,19 +373,16 @@ struct CamHabitPlace {
   std::string_view habit;
 };
 inline constexpr CamHabitPlace kCamHabitsStated[] = {
-    // The places of single-pattern rows with unequal lifts are stated: the maker's own alone.
+    // Every row with equal durations and unequal lifts is named, each the maker's own.
     {"Cam Motion", "single-pattern with unequal lifts"},
     {"Competition Cams", "single-pattern with unequal lifts"},
-    // The rows with a shorter exhaust are stated, every one the maker's; a longer exhaust
-    // lifts more but on the long rollers the maker grinds so.
+    // Every row with a shorter exhaust is named (Isky: the six grinds of 208/194 and 216/200).
     {"Competition Cams", "dual-pattern with a shorter exhaust"},
-    {"Competition Cams", "dual-pattern with a lower exhaust lift"},
     {"Crane", "dual-pattern with a shorter exhaust"},
     {"Isky", "dual-pattern with a shorter exhaust"},
-    {"Isky", "dual-pattern with a lower exhaust lift"},
     {"Schneider", "dual-pattern with a shorter exhaust"},
-    {"Schneider", "dual-pattern with a lower exhaust lift"},
-    // The split centerlines are stated, every one the maker's.
+    // The split centerlines are counted row by row (Isky: 21 list rows in four
+    // pairs) or named (Schneider: big-block Chevy rows 1, 3, 7, 11, 13, 17, 20, 32).
     {"Isky", "unequal centerlines"},
     {"Schneider", "unequal centerlines"},
 };

@@ -162,15 +162,33 @@ std::optional<int> RollersWithLessExhaustLiftFrom(std::string_view make) {
   return from;
 }
 
+// How far below its intake lift, as a share of it, the make's own rows lift
+// a longer exhaust lobe at most; none: no row of its own does.
+std::optional<double> LongerExhaustLiftsLessBy(std::string_view make) {
+  std::optional<double> most;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g))
+      if (r.printed && r.exhDur > r.intDur && r.exhLift < r.intLift)
+        most = std::max(most.value_or(0.0), double(r.intLift - r.exhLift) / r.intLift);
+  return most;
+}
+
 // R3: the lobe with the longer duration has the larger lift; the make's long
-// rollers may lift the longer exhaust less where its printed rollers do.
+// rollers may lift the longer exhaust less where its printed rollers do, and
+// any grind of a make whose own rows lift a longer exhaust less may do so by
+// no more than they do (how often, the habit rule below keeps to the maker's
+// own share).
 std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make) {
   std::vector<std::string> breaks;
   const std::optional<int> rollersFrom = RollersWithLessExhaustLiftFrom(make);
+  const std::optional<double> lessBy = LongerExhaustLiftsLessBy(make);
   for (G g : kCatalogEngineGroups)
     for (const Row& r : ListRows(make, g)) {
       if (r.printed || Names(kCamKeptFromExhaustLift, make, g, r.index)) continue;
       if (r.code == "R " && rollersFrom && r.intDur >= *rollersFrom) continue;
+      if (lessBy && r.exhDur > r.intDur && r.exhLift < r.intLift &&
+          double(r.intLift - r.exhLift) / r.intLift <= *lessBy + 1e-9)
+        continue;
       if ((r.exhDur > r.intDur && r.exhLift < r.intLift) || (r.exhDur < r.intDur && r.exhLift > r.intLift))
         breaks.push_back(Where(make, g, r.index));
     }
