@@ -137,50 +137,15 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Ultradyne", CatalogEngineGroup::Ford289_302, 5},
 };
 
-// Rows of ours held likewise with less lift on the longer lobe; most hold the top
-// intake lift of a lifter group whose stated exhaust span ends lower (e.g. the
-// Competition Cams Ford 351-400 rollers: intake to .786, exhaust to .738).
+// Rows of ours held likewise with less lift on the longer lobe, by more than
+// the make's own rows lift a longer exhaust less: each holds the top intake
+// lift of a lifter group whose stated exhaust span ends lower.
 inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 65},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 52},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 28},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 44},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 44},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 18},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 26},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 105},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 106},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 111},
-    {"Crane", CatalogEngineGroup::Ford289_302, 22},
-    {"Crane", CatalogEngineGroup::Ford351W, 25},
-    {"Crane", CatalogEngineGroup::SBChevy, 54},
-    {"Crane", CatalogEngineGroup::SBChevy, 57},
-    {"Crower", CatalogEngineGroup::BBChevy, 40},
-    {"Crower", CatalogEngineGroup::FordFE, 19},
-    {"Crower", CatalogEngineGroup::MoparA, 24},
-    {"Crower", CatalogEngineGroup::SBChevy, 80},
-    {"Isky", CatalogEngineGroup::BBChevy, 1},
-    {"Isky", CatalogEngineGroup::SBChevy, 90},
     // Cam Motion: exhaust lift never above intake, while the stated intake spans end above the exhaust spans and the durations cannot be equal.
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 48},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 51},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 56},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 57},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 58},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 59},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 60},
     {"Cam Motion", CatalogEngineGroup::SBChevy, 61},
     {"Cam Motion", CatalogEngineGroup::BBChevy, 29},
-    {"Cam Motion", CatalogEngineGroup::Ford289_302, 29},
-    {"Cam Motion", CatalogEngineGroup::Ford351W, 17},
-    {"Cam Motion", CatalogEngineGroup::Ford351W, 20},
-    {"Cam Motion", CatalogEngineGroup::Ford351_400, 16},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 19},
     {"Cam Motion", CatalogEngineGroup::Ford429_460, 19},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 14},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 15},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 16},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 17},
     {"Cam Motion", CatalogEngineGroup::MoparA, 18},
     {"Cam Motion", CatalogEngineGroup::MoparBRB, 24},
 };
