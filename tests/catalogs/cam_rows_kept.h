@@ -234,7 +234,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Its partner is the maker's or bound; following it would break the other rows of its grind.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
     {"Isky", CatalogEngineGroup::MoparBRB, 11},
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
@@ -246,9 +245,7 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // Its partner is the maker's or bound; following it would break the stated texts the lists share (it would take another row's text).
     {"Isky", CatalogEngineGroup::Ford289_302, 24},
     // Lift follows duration beside stated rows.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
-    {"Isky", CatalogEngineGroup::BBChevy, 34},
     // The lift-set total.
     {"Competition Cams", CatalogEngineGroup::MoparA, 10},
     {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
@@ -262,7 +259,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
     // The other rows of its grind.
-    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
