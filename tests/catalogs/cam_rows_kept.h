@@ -297,7 +297,6 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Crower", CatalogEngineGroup::MoparA, 20},
     {"Crower", CatalogEngineGroup::MoparBRB, 21},
     {"Crower", CatalogEngineGroup::MoparBRB, 29},
-    {"Isky", CatalogEngineGroup::SBChevy, 35},
     {"Isky", CatalogEngineGroup::SBChevy, 116},
     {"Isky", CatalogEngineGroup::BBChevy, 16},
     {"Isky", CatalogEngineGroup::BBChevy, 21},
@@ -313,16 +312,11 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Competition Cams", CatalogEngineGroup::SBChevy, 77},
     {"Crane", CatalogEngineGroup::SBChevy, 120},
     {"Crower", CatalogEngineGroup::SBChevy, 45},
-    {"Isky", CatalogEngineGroup::SBChevy, 31},
-    {"Isky", CatalogEngineGroup::SBChevy, 32},
-    {"Isky", CatalogEngineGroup::SBChevy, 34},
     // The lift-set total.
     {"Crane", CatalogEngineGroup::SBChevy, 118},
     {"Crane", CatalogEngineGroup::SBChevy, 121},
     {"Crower", CatalogEngineGroup::SBChevy, 50},
-    {"Isky", CatalogEngineGroup::SBChevy, 28},
     // The stated order of rows of equal durations.
-    {"Isky", CatalogEngineGroup::SBChevy, 33},
     // The stated texts the lists share (it would take another row's text).
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
 };
