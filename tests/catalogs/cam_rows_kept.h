@@ -280,9 +280,6 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crane", CatalogEngineGroup::SBChevy, 95},
-    {"Crane", CatalogEngineGroup::SBChevy, 119},
-    {"Crane", CatalogEngineGroup::SBChevy, 122},
     {"Crane", CatalogEngineGroup::BBChevy, 21},
     {"Crane", CatalogEngineGroup::BBChevy, 23},
     {"Crane", CatalogEngineGroup::BBChevy, 24},
@@ -309,12 +306,7 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 5},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 13},
     // Lift follows duration below a stated bound.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 77},
-    {"Crane", CatalogEngineGroup::SBChevy, 120},
-    {"Crower", CatalogEngineGroup::SBChevy, 45},
     // The lift-set total.
-    {"Crane", CatalogEngineGroup::SBChevy, 118},
-    {"Crane", CatalogEngineGroup::SBChevy, 121},
     {"Crower", CatalogEngineGroup::SBChevy, 50},
     // The stated order of rows of equal durations.
     // The stated texts the lists share (it would take another row's text).
