@@ -202,7 +202,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
     {"Crower", CatalogEngineGroup::Ford351W, 11},
     {"Crower", CatalogEngineGroup::Ford351_400, 19},
     {"Crower", CatalogEngineGroup::FordFE, 26},
@@ -211,15 +210,12 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 5},
     {"Isky", CatalogEngineGroup::SBChevy, 36},
     {"Isky", CatalogEngineGroup::SBChevy, 85},
-    {"Isky", CatalogEngineGroup::BBChevy, 16},
     {"Isky", CatalogEngineGroup::BBChevy, 51},
     {"Isky", CatalogEngineGroup::Ford289_302, 4},
-    {"Isky", CatalogEngineGroup::Ford289_302, 11},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
     {"Isky", CatalogEngineGroup::Ford289_302, 23},
     {"Isky", CatalogEngineGroup::Ford351_400, 9},
     {"Isky", CatalogEngineGroup::Ford351_400, 15},
-    {"Isky", CatalogEngineGroup::MoparA, 17},
     {"Isky", CatalogEngineGroup::MoparBRB, 14},
     {"Schneider", CatalogEngineGroup::BBChevy, 29},
     {"Schneider", CatalogEngineGroup::Ford289_302, 10},
@@ -230,11 +226,9 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::MoparBRB, 13},
     // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    {"Isky", CatalogEngineGroup::Ford289_302, 10},
     // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Its partner is the maker's or bound; following it would break the other rows of its grind.
-    {"Isky", CatalogEngineGroup::MoparBRB, 11},
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
@@ -279,26 +273,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     // Holds its group's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
-    {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crane", CatalogEngineGroup::BBChevy, 21},
-    {"Crane", CatalogEngineGroup::BBChevy, 23},
-    {"Crane", CatalogEngineGroup::BBChevy, 24},
-    {"Crane", CatalogEngineGroup::BBChevy, 33},
-    {"Crane", CatalogEngineGroup::MoparBRB, 16},
     {"Crane", CatalogEngineGroup::MoparBRB, 36},
-    {"Crane", CatalogEngineGroup::MoparBRB, 42},
-    {"Crower", CatalogEngineGroup::SBChevy, 48},
-    {"Crower", CatalogEngineGroup::SBChevy, 49},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
-    {"Crower", CatalogEngineGroup::BBChevy, 38},
-    {"Crower", CatalogEngineGroup::MoparA, 20},
-    {"Crower", CatalogEngineGroup::MoparBRB, 21},
     {"Crower", CatalogEngineGroup::MoparBRB, 29},
-    {"Isky", CatalogEngineGroup::SBChevy, 116},
-    {"Isky", CatalogEngineGroup::BBChevy, 16},
-    {"Isky", CatalogEngineGroup::BBChevy, 21},
-    {"Isky", CatalogEngineGroup::MoparA, 17},
-    {"Isky", CatalogEngineGroup::MoparBRB, 12},
     {"Schneider", CatalogEngineGroup::SBChevy, 25},
     {"Schneider", CatalogEngineGroup::BBChevy, 28},
     {"Ultradyne", CatalogEngineGroup::SBChevy, 19},
@@ -307,7 +283,6 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 13},
     // Lift follows duration below a stated bound.
     // The lift-set total.
-    {"Crower", CatalogEngineGroup::SBChevy, 50},
     // The stated order of rows of equal durations.
     // The stated texts the lists share (it would take another row's text).
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
