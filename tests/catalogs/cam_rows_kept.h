@@ -191,54 +191,46 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 
 // Rows of ours whose lifts a stated figure holds off the lobe lift the same
 // grind has in another engine's list, by what holds them: a lift bound of the
-// row's lifter group, the maker's own row (or a bound row) it pairs with, the
-// maker's text it stands as, the order of rows of equal durations the make's
-// test states, the cross reference's lift-set total, or the rules above
-// beside such rows.
+// row's lifter group or list, the maker's own row (or a bound row) it pairs
+// with, the maker's text it stands as, the order of rows of equal durations
+// the make's lists state, the cross reference's lift-set total, or a search
+// outcome the program's tests name.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // A search outcome the program's tests name.
+    // A search outcome the program's tests name (the lift search's 470/490).
     {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
-    // Holds its group's stated lift bound.
+    // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
-    {"Crower", CatalogEngineGroup::Ford351W, 11},
-    {"Crower", CatalogEngineGroup::Ford351_400, 19},
-    {"Crower", CatalogEngineGroup::FordFE, 26},
     {"Crower", CatalogEngineGroup::Ford429_460, 24},
-    {"Crower", CatalogEngineGroup::Ford429_460, 25},
     {"Isky", CatalogEngineGroup::SBChevy, 5},
-    {"Isky", CatalogEngineGroup::SBChevy, 36},
-    {"Isky", CatalogEngineGroup::SBChevy, 85},
-    {"Isky", CatalogEngineGroup::BBChevy, 51},
-    {"Isky", CatalogEngineGroup::Ford289_302, 4},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::Ford289_302, 23},
-    {"Isky", CatalogEngineGroup::Ford351_400, 9},
     {"Isky", CatalogEngineGroup::Ford351_400, 15},
-    {"Isky", CatalogEngineGroup::MoparBRB, 14},
     {"Schneider", CatalogEngineGroup::BBChevy, 29},
     {"Schneider", CatalogEngineGroup::Ford289_302, 10},
     // Its group's stated bounds.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 14},
-    {"Crower", CatalogEngineGroup::Ford351W, 10},
-    {"Isky", CatalogEngineGroup::MoparBRB, 13},
     // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
+    // Its partners hold the list's lowest stated intake lift (small-block 390) and the
+    // maker's own text (485/455): no one lobe lift fits both.
+    {"Isky", CatalogEngineGroup::Ford289_302, 4},
+    // Its partner holds the 289-302 list's lowest stated intake lift (445); following it
+    // would put this hydraulic roller below the hydraulic flat tappets beside it.
+    {"Isky", CatalogEngineGroup::SBChevy, 36},
+    // Its partner holds the 351-400 list's top stated intake lift (747); following it would
+    // put it far below the 285/285 row before it, whose text the small-block list shares
+    // at that list's top stated intake lift (735).
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
-    // Its partner is the maker's or bound; following it would break the other rows of its grind.
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
-    {"Crower", CatalogEngineGroup::MoparBRB, 27},
-    {"Crower", CatalogEngineGroup::MoparBRB, 28},
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 55},
-    // Its partner is the maker's or bound; following it would break the stated texts the lists share (it would take another row's text).
-    {"Isky", CatalogEngineGroup::Ford289_302, 24},
-    // Lift follows duration beside stated rows.
+    // The stated exhaust lifts (765 and 768) of the two Mopar B/RB 284/292 rollers.
+    {"Crower", CatalogEngineGroup::MoparBRB, 27},
+    {"Crower", CatalogEngineGroup::MoparBRB, 28},
+    // Lift follows duration beside rows the stated order of equal durations holds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     // The lift-set total.
     {"Competition Cams", CatalogEngineGroup::MoparA, 10},
@@ -247,31 +239,24 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 2},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 37},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 48},
     {"Crane", CatalogEngineGroup::Ford289_302, 2},
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
-    // The other rows of its grind.
     // The stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 34},
     {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Crower", CatalogEngineGroup::SBChevy, 42},
-    {"Isky", CatalogEngineGroup::SBChevy, 61},
     {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::BBChevy, 8},
     {"Isky", CatalogEngineGroup::BBChevy, 31},
     {"Isky", CatalogEngineGroup::BBChevy, 35},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
-// by a stated lift bound of their lifter group, or by the rows such a bound
-// holds (lift follows duration, the lift-set total, the stated order of rows
-// of equal durations).
+// each holds a stated lift bound of its lifter group or list, or stands as a
+// stated text.
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
-    // Holds its group's stated lift bound.
+    // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
     {"Crane", CatalogEngineGroup::MoparBRB, 36},
     {"Crower", CatalogEngineGroup::MoparBRB, 29},
@@ -281,10 +266,7 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Ultradyne", CatalogEngineGroup::BBChevy, 17},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 5},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 13},
-    // Lift follows duration below a stated bound.
-    // The lift-set total.
-    // The stated order of rows of equal durations.
-    // The stated texts the lists share (it would take another row's text).
+    // The stated exhaust lift (768) of the second Mopar B/RB 284/292 roller.
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
 };
 

@@ -365,8 +365,10 @@ bool OneLobeLift(const Row& a, G ga, const Row& b, G gb, const std::vector<doubl
 // R8: a grind of ours that another engine's list of the make also holds quotes
 // one lobe lift times each engine's rocker ratio (or by the ratio the maker's
 // own rows of the two lists go by): it agrees with at least one row of that
-// grind in each such list (the maker's own rows where they fix it). Lists that share one array count once, and a text two lists share is
-// one row of the make, not a pair.
+// grind in each such list (the maker's own rows where they fix it), or that
+// list, quoted at the same rocker ratio, holds the row's own text. Lists that
+// share one array count once, and a text two lists share is one row of the
+// make, not a pair.
 std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
   std::vector<std::string> breaks;
   std::vector<std::pair<G, std::vector<Row>>> lists;
@@ -384,11 +386,17 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
         if (og == g) continue;
         const std::vector<double> printedRatios = PrintedRatios(others, rows);
         bool partnered = false, agrees = false;
-        for (const Row& o : others)
-          if (SameGrind(r, o) && !SameText(r, o)) {
-            partnered = true;
-            agrees = agrees || OneLobeLift(o, og, r, g, printedRatios);
+        for (const Row& o : others) {
+          if (!SameGrind(r, o)) continue;
+          // A list at the same rocker ratio that holds the row's own text
+          // quotes its lobe lift already.
+          if (SameText(r, o)) {
+            agrees = agrees || RockerOf(og) == RockerOf(g);
+            continue;
           }
+          partnered = true;
+          agrees = agrees || OneLobeLift(o, og, r, g, printedRatios);
+        }
         if (partnered && !agrees)
           breaks.push_back(Where(make, g, r.index) + " against " + std::string(catalogEngineGroupLabel(og)));
       }
