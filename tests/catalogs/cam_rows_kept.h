@@ -223,16 +223,16 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // at that list's top stated intake lift (735).
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
-    {"Isky", CatalogEngineGroup::SBChevy, 54},
-    {"Isky", CatalogEngineGroup::SBChevy, 55},
     // The stated exhaust lifts (765 and 768) of the two Mopar B/RB 284/292 rollers.
     {"Crower", CatalogEngineGroup::MoparBRB, 27},
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
     // Lift follows duration beside rows the stated order of equal durations holds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
-    // The lift-set total.
+    // The lift-set total (each stands in a set of rows of one intake lift whose exhaust lift falls).
+    {"Isky", CatalogEngineGroup::SBChevy, 54},
+    {"Isky", CatalogEngineGroup::SBChevy, 67},
+    {"Isky", CatalogEngineGroup::BBChevy, 35},
     {"Competition Cams", CatalogEngineGroup::MoparA, 10},
     {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
     {"Crower", CatalogEngineGroup::SBChevy, 102},
@@ -243,13 +243,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
     // The stated order of rows of equal durations.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
+    {"Isky", CatalogEngineGroup::SBChevy, 55},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 34},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::BBChevy, 31},
-    {"Isky", CatalogEngineGroup::BBChevy, 35},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
