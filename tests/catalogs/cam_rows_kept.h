@@ -198,7 +198,6 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // A search outcome the program's tests name (the lift search's 470/490).
     {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
     // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
