@@ -124,12 +124,9 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Crane", CatalogEngineGroup::SBChevy, 4},
     {"Crane", CatalogEngineGroup::SBChevy, 5},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
     {"Crower", CatalogEngineGroup::BBChevy, 26},
     {"Crower", CatalogEngineGroup::Ford289_302, 18},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::SBChevy, 104},
-    {"Isky", CatalogEngineGroup::SBChevy, 105},
     // Stated roller minimums (Lunati .518 at 246, Schneider .510) below printed flat tappets; Ultradyne SB #5 as the selector finds it; Ultradyne 289-302 #5.
     {"Lunati", CatalogEngineGroup::Ford289_302, 13},
     {"Schneider", CatalogEngineGroup::BBChevy, 24},
