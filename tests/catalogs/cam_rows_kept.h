@@ -190,11 +190,8 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 // grind has in another engine's list, by what holds them: a lift bound of the
 // row's lifter group or list, the maker's own row (or a bound row) it pairs
 // with, the maker's text it stands as, the order of rows of equal durations
-// the make's lists state, the cross reference's lift-set total, or a search
-// outcome the program's tests name.
+// the make's lists state, or the cross reference's lift-set total.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // A search outcome the program's tests name (the lift search's 470/490).
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
     // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
@@ -229,8 +226,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 67},
     {"Isky", CatalogEngineGroup::BBChevy, 35},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 10},
-    {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
     {"Crower", CatalogEngineGroup::SBChevy, 102},
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
