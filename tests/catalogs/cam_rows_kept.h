@@ -124,12 +124,9 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Crane", CatalogEngineGroup::SBChevy, 4},
     {"Crane", CatalogEngineGroup::SBChevy, 5},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
     {"Crower", CatalogEngineGroup::BBChevy, 26},
     {"Crower", CatalogEngineGroup::Ford289_302, 18},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::SBChevy, 104},
-    {"Isky", CatalogEngineGroup::SBChevy, 105},
     // Stated roller minimums (Lunati .518 at 246, Schneider .510) below printed flat tappets; Ultradyne SB #5 as the selector finds it; Ultradyne 289-302 #5.
     {"Lunati", CatalogEngineGroup::Ford289_302, 13},
     {"Schneider", CatalogEngineGroup::BBChevy, 24},
@@ -137,50 +134,15 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Ultradyne", CatalogEngineGroup::Ford289_302, 5},
 };
 
-// Rows of ours held likewise with less lift on the longer lobe; most hold the top
-// intake lift of a lifter group whose stated exhaust span ends lower (e.g. the
-// Competition Cams Ford 351-400 rollers: intake to .786, exhaust to .738).
+// Rows of ours held likewise with less lift on the longer lobe, by more than
+// the make's own rows lift a longer exhaust less: each holds the top intake
+// lift of a lifter group whose stated exhaust span ends lower.
 inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 65},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 52},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 28},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 44},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 44},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 18},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 26},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 105},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 106},
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 111},
-    {"Crane", CatalogEngineGroup::Ford289_302, 22},
-    {"Crane", CatalogEngineGroup::Ford351W, 25},
-    {"Crane", CatalogEngineGroup::SBChevy, 54},
-    {"Crane", CatalogEngineGroup::SBChevy, 57},
-    {"Crower", CatalogEngineGroup::BBChevy, 40},
-    {"Crower", CatalogEngineGroup::FordFE, 19},
-    {"Crower", CatalogEngineGroup::MoparA, 24},
-    {"Crower", CatalogEngineGroup::SBChevy, 80},
-    {"Isky", CatalogEngineGroup::BBChevy, 1},
-    {"Isky", CatalogEngineGroup::SBChevy, 90},
     // Cam Motion: exhaust lift never above intake, while the stated intake spans end above the exhaust spans and the durations cannot be equal.
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 48},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 51},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 56},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 57},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 58},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 59},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 60},
     {"Cam Motion", CatalogEngineGroup::SBChevy, 61},
     {"Cam Motion", CatalogEngineGroup::BBChevy, 29},
-    {"Cam Motion", CatalogEngineGroup::Ford289_302, 29},
-    {"Cam Motion", CatalogEngineGroup::Ford351W, 17},
-    {"Cam Motion", CatalogEngineGroup::Ford351W, 20},
-    {"Cam Motion", CatalogEngineGroup::Ford351_400, 16},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 19},
     {"Cam Motion", CatalogEngineGroup::Ford429_460, 19},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 14},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 15},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 16},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 17},
     {"Cam Motion", CatalogEngineGroup::MoparA, 18},
     {"Cam Motion", CatalogEngineGroup::MoparBRB, 24},
 };
@@ -226,143 +188,71 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 
 // Rows of ours whose lifts a stated figure holds off the lobe lift the same
 // grind has in another engine's list, by what holds them: a lift bound of the
-// row's lifter group, the maker's own row (or a bound row) it pairs with, the
-// maker's text it stands as, the order of rows of equal durations the make's
-// test states, the cross reference's lift-set total, or the rules above
-// beside such rows.
+// row's lifter group or list, the maker's own row (or a bound row) it pairs
+// with, the maker's text it stands as, the order of rows of equal durations
+// the make's lists state, or the cross reference's lift-set total.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // A search outcome the program's tests name.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 32},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 14},
-    // Holds its group's stated lift bound.
+    // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
-    {"Crower", CatalogEngineGroup::Ford351W, 11},
-    {"Crower", CatalogEngineGroup::Ford351_400, 19},
-    {"Crower", CatalogEngineGroup::FordFE, 26},
     {"Crower", CatalogEngineGroup::Ford429_460, 24},
-    {"Crower", CatalogEngineGroup::Ford429_460, 25},
     {"Isky", CatalogEngineGroup::SBChevy, 5},
-    {"Isky", CatalogEngineGroup::SBChevy, 36},
-    {"Isky", CatalogEngineGroup::SBChevy, 85},
-    {"Isky", CatalogEngineGroup::BBChevy, 16},
-    {"Isky", CatalogEngineGroup::BBChevy, 51},
-    {"Isky", CatalogEngineGroup::Ford289_302, 4},
-    {"Isky", CatalogEngineGroup::Ford289_302, 11},
     {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::Ford289_302, 23},
-    {"Isky", CatalogEngineGroup::Ford351_400, 9},
     {"Isky", CatalogEngineGroup::Ford351_400, 15},
-    {"Isky", CatalogEngineGroup::MoparA, 17},
-    {"Isky", CatalogEngineGroup::MoparBRB, 14},
     {"Schneider", CatalogEngineGroup::BBChevy, 29},
     {"Schneider", CatalogEngineGroup::Ford289_302, 10},
     // Its group's stated bounds.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 14},
-    {"Crower", CatalogEngineGroup::Ford351W, 10},
-    {"Isky", CatalogEngineGroup::MoparBRB, 13},
     // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    {"Isky", CatalogEngineGroup::Ford289_302, 10},
-    // Its partner is the maker's or bound; following it would break lift follows duration beside stated rows.
+    // Its partners hold the list's lowest stated intake lift (small-block 390) and the
+    // maker's own text (485/455): no one lobe lift fits both.
+    {"Isky", CatalogEngineGroup::Ford289_302, 4},
+    // Its partner holds the 289-302 list's lowest stated intake lift (445); following it
+    // would put this hydraulic roller below the hydraulic flat tappets beside it.
+    {"Isky", CatalogEngineGroup::SBChevy, 36},
+    // Its partner holds the 351-400 list's top stated intake lift (747); following it would
+    // put it far below the 285/285 row before it, whose text the small-block list shares
+    // at that list's top stated intake lift (735).
     {"Isky", CatalogEngineGroup::MoparBRB, 20},
-    // Its partner is the maker's or bound; following it would break the other rows of its grind.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
-    {"Isky", CatalogEngineGroup::MoparBRB, 11},
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 40},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
+    // The stated exhaust lifts (765 and 768) of the two Mopar B/RB 284/292 rollers.
     {"Crower", CatalogEngineGroup::MoparBRB, 27},
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
-    {"Isky", CatalogEngineGroup::SBChevy, 54},
-    {"Isky", CatalogEngineGroup::SBChevy, 55},
-    // Its partner is the maker's or bound; following it would break the stated texts the lists share (it would take another row's text).
-    {"Isky", CatalogEngineGroup::Ford289_302, 24},
-    // Lift follows duration beside stated rows.
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 84},
+    // Lift follows duration beside rows the stated order of equal durations holds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
-    {"Isky", CatalogEngineGroup::BBChevy, 34},
-    // The lift-set total.
-    {"Competition Cams", CatalogEngineGroup::MoparA, 10},
-    {"Competition Cams", CatalogEngineGroup::MoparBRB, 11},
+    // The lift-set total (each stands in a set of rows of one intake lift whose exhaust lift falls).
+    {"Isky", CatalogEngineGroup::SBChevy, 54},
+    {"Isky", CatalogEngineGroup::SBChevy, 67},
+    {"Isky", CatalogEngineGroup::BBChevy, 35},
     {"Crower", CatalogEngineGroup::SBChevy, 102},
     // The maker prints its text.
     {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
     {"Cam Motion", CatalogEngineGroup::Ford351_400, 2},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 37},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 48},
     {"Crane", CatalogEngineGroup::Ford289_302, 2},
     {"Isky", CatalogEngineGroup::Ford351W, 1},
     {"Isky", CatalogEngineGroup::MoparA, 2},
-    // The other rows of its grind.
-    {"Isky", CatalogEngineGroup::MoparA, 10},
     // The stated order of rows of equal durations.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 67},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 33},
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 34},
-    {"Competition Cams", CatalogEngineGroup::MoparA, 37},
-    {"Crower", CatalogEngineGroup::SBChevy, 42},
-    {"Isky", CatalogEngineGroup::SBChevy, 61},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::BBChevy, 8},
-    {"Isky", CatalogEngineGroup::BBChevy, 31},
-    {"Isky", CatalogEngineGroup::BBChevy, 35},
+    {"Isky", CatalogEngineGroup::SBChevy, 55},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
-// by a stated lift bound of their lifter group, or by the rows such a bound
-// holds (lift follows duration, the lift-set total, the stated order of rows
-// of equal durations).
+// each holds a stated lift bound of its lifter group or list, or stands as a
+// stated text.
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
-    // Holds its group's stated lift bound.
+    // Holds its group's or list's stated lift bound.
     {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
-    {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crane", CatalogEngineGroup::SBChevy, 95},
-    {"Crane", CatalogEngineGroup::SBChevy, 119},
-    {"Crane", CatalogEngineGroup::SBChevy, 122},
-    {"Crane", CatalogEngineGroup::BBChevy, 21},
-    {"Crane", CatalogEngineGroup::BBChevy, 23},
-    {"Crane", CatalogEngineGroup::BBChevy, 24},
-    {"Crane", CatalogEngineGroup::BBChevy, 33},
-    {"Crane", CatalogEngineGroup::MoparBRB, 16},
     {"Crane", CatalogEngineGroup::MoparBRB, 36},
-    {"Crane", CatalogEngineGroup::MoparBRB, 42},
-    {"Crower", CatalogEngineGroup::SBChevy, 48},
-    {"Crower", CatalogEngineGroup::SBChevy, 49},
-    {"Crower", CatalogEngineGroup::BBChevy, 25},
-    {"Crower", CatalogEngineGroup::BBChevy, 38},
-    {"Crower", CatalogEngineGroup::MoparA, 20},
-    {"Crower", CatalogEngineGroup::MoparBRB, 21},
     {"Crower", CatalogEngineGroup::MoparBRB, 29},
-    {"Isky", CatalogEngineGroup::SBChevy, 35},
-    {"Isky", CatalogEngineGroup::SBChevy, 116},
-    {"Isky", CatalogEngineGroup::BBChevy, 16},
-    {"Isky", CatalogEngineGroup::BBChevy, 21},
-    {"Isky", CatalogEngineGroup::MoparA, 17},
-    {"Isky", CatalogEngineGroup::MoparBRB, 12},
     {"Schneider", CatalogEngineGroup::SBChevy, 25},
     {"Schneider", CatalogEngineGroup::BBChevy, 28},
     {"Ultradyne", CatalogEngineGroup::SBChevy, 19},
     {"Ultradyne", CatalogEngineGroup::BBChevy, 17},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 5},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 13},
-    // Lift follows duration below a stated bound.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 77},
-    {"Crane", CatalogEngineGroup::SBChevy, 120},
-    {"Crower", CatalogEngineGroup::SBChevy, 45},
-    {"Isky", CatalogEngineGroup::SBChevy, 31},
-    {"Isky", CatalogEngineGroup::SBChevy, 32},
-    {"Isky", CatalogEngineGroup::SBChevy, 34},
-    // The lift-set total.
-    {"Crane", CatalogEngineGroup::SBChevy, 118},
-    {"Crane", CatalogEngineGroup::SBChevy, 121},
-    {"Crower", CatalogEngineGroup::SBChevy, 50},
-    {"Isky", CatalogEngineGroup::SBChevy, 28},
-    // The stated order of rows of equal durations.
-    {"Isky", CatalogEngineGroup::SBChevy, 33},
-    // The stated texts the lists share (it would take another row's text).
+    // The stated exhaust lift (768) of the second Mopar B/RB 284/292 roller.
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
 };
 
@@ -373,19 +263,16 @@ struct CamHabitPlace {
   std::string_view habit;
 };
 inline constexpr CamHabitPlace kCamHabitsStated[] = {
-    // The places of single-pattern rows with unequal lifts are stated: the maker's own alone.
+    // Every row with equal durations and unequal lifts is named, each the maker's own.
     {"Cam Motion", "single-pattern with unequal lifts"},
     {"Competition Cams", "single-pattern with unequal lifts"},
-    // The rows with a shorter exhaust are stated, every one the maker's; a longer exhaust
-    // lifts more but on the long rollers the maker grinds so.
+    // Every row with a shorter exhaust is named (Isky: the six grinds of 208/194 and 216/200).
     {"Competition Cams", "dual-pattern with a shorter exhaust"},
-    {"Competition Cams", "dual-pattern with a lower exhaust lift"},
     {"Crane", "dual-pattern with a shorter exhaust"},
     {"Isky", "dual-pattern with a shorter exhaust"},
-    {"Isky", "dual-pattern with a lower exhaust lift"},
     {"Schneider", "dual-pattern with a shorter exhaust"},
-    {"Schneider", "dual-pattern with a lower exhaust lift"},
-    // The split centerlines are stated, every one the maker's.
+    // The split centerlines are counted row by row (Isky: 21 list rows in four
+    // pairs) or named (Schneider: big-block Chevy rows 1, 3, 7, 11, 13, 17, 20, 32).
     {"Isky", "unequal centerlines"},
     {"Schneider", "unequal centerlines"},
 };

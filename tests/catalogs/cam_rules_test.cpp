@@ -162,15 +162,33 @@ std::optional<int> RollersWithLessExhaustLiftFrom(std::string_view make) {
   return from;
 }
 
+// How far below its intake lift, as a share of it, the make's own rows lift
+// a longer exhaust lobe at most; none: no row of its own does.
+std::optional<double> LongerExhaustLiftsLessBy(std::string_view make) {
+  std::optional<double> most;
+  for (G g : kCatalogEngineGroups)
+    for (const Row& r : ListRows(make, g))
+      if (r.printed && r.exhDur > r.intDur && r.exhLift < r.intLift)
+        most = std::max(most.value_or(0.0), double(r.intLift - r.exhLift) / r.intLift);
+  return most;
+}
+
 // R3: the lobe with the longer duration has the larger lift; the make's long
-// rollers may lift the longer exhaust less where its printed rollers do.
+// rollers may lift the longer exhaust less where its printed rollers do, and
+// any grind of a make whose own rows lift a longer exhaust less may do so by
+// no more than they do (how often, the habit rule below keeps to the maker's
+// own share).
 std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make) {
   std::vector<std::string> breaks;
   const std::optional<int> rollersFrom = RollersWithLessExhaustLiftFrom(make);
+  const std::optional<double> lessBy = LongerExhaustLiftsLessBy(make);
   for (G g : kCatalogEngineGroups)
     for (const Row& r : ListRows(make, g)) {
       if (r.printed || Names(kCamKeptFromExhaustLift, make, g, r.index)) continue;
       if (r.code == "R " && rollersFrom && r.intDur >= *rollersFrom) continue;
+      if (lessBy && r.exhDur > r.intDur && r.exhLift < r.intLift &&
+          double(r.intLift - r.exhLift) / r.intLift <= *lessBy + 1e-9)
+        continue;
       if ((r.exhDur > r.intDur && r.exhLift < r.intLift) || (r.exhDur < r.intDur && r.exhLift > r.intLift))
         breaks.push_back(Where(make, g, r.index));
     }
@@ -347,8 +365,10 @@ bool OneLobeLift(const Row& a, G ga, const Row& b, G gb, const std::vector<doubl
 // R8: a grind of ours that another engine's list of the make also holds quotes
 // one lobe lift times each engine's rocker ratio (or by the ratio the maker's
 // own rows of the two lists go by): it agrees with at least one row of that
-// grind in each such list (the maker's own rows where they fix it). Lists that share one array count once, and a text two lists share is
-// one row of the make, not a pair.
+// grind in each such list (the maker's own rows where they fix it), or that
+// list, quoted at the same rocker ratio, holds the row's own text. Lists that
+// share one array count once, and a text two lists share is one row of the
+// make, not a pair.
 std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
   std::vector<std::string> breaks;
   std::vector<std::pair<G, std::vector<Row>>> lists;
@@ -366,11 +386,17 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
         if (og == g) continue;
         const std::vector<double> printedRatios = PrintedRatios(others, rows);
         bool partnered = false, agrees = false;
-        for (const Row& o : others)
-          if (SameGrind(r, o) && !SameText(r, o)) {
-            partnered = true;
-            agrees = agrees || OneLobeLift(o, og, r, g, printedRatios);
+        for (const Row& o : others) {
+          if (!SameGrind(r, o)) continue;
+          // A list at the same rocker ratio that holds the row's own text
+          // quotes its lobe lift already.
+          if (SameText(r, o)) {
+            agrees = agrees || RockerOf(og) == RockerOf(g);
+            continue;
           }
+          partnered = true;
+          agrees = agrees || OneLobeLift(o, og, r, g, printedRatios);
+        }
         if (partnered && !agrees)
           breaks.push_back(Where(make, g, r.index) + " against " + std::string(catalogEngineGroupLabel(og)));
       }
