@@ -208,20 +208,11 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     // Its partners hold the list's lowest stated intake lift (small-block 390) and the
     // maker's own text (485/455): no one lobe lift fits both.
     {"Isky", CatalogEngineGroup::Ford289_302, 4},
-    // Its partner holds the 289-302 list's lowest stated intake lift (445); following it
-    // would put this hydraulic roller below the hydraulic flat tappets beside it.
-    {"Isky", CatalogEngineGroup::SBChevy, 36},
-    // Its partner holds the 351-400 list's top stated intake lift (747); following it would
-    // put it far below the 285/285 row before it, whose text the small-block list shares
-    // at that list's top stated intake lift (735).
-    {"Isky", CatalogEngineGroup::MoparBRB, 20},
     // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
     // The stated exhaust lifts (765 and 768) of the two Mopar B/RB 284/292 rollers.
     {"Crower", CatalogEngineGroup::MoparBRB, 27},
     {"Crower", CatalogEngineGroup::MoparBRB, 28},
-    // Lift follows duration beside rows the stated order of equal durations holds.
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 44},
     // The lift-set total (each stands in a set of rows of one intake lift whose exhaust lift falls).
     {"Isky", CatalogEngineGroup::SBChevy, 54},
     {"Isky", CatalogEngineGroup::SBChevy, 67},
