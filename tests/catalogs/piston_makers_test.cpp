@@ -299,9 +299,6 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 // - Silv-O-Lite block 9: the maker's 4.050 -20.0 cc row at 9.7 and 4.110
 //   -27.0 cc row at 8.4 are no one engine with the rows of ours between them
 //   that more bore never quotes less than;
-// - Speed-Pro block 13 #1 (-4.2 cc at 1.890) in the engine of the maker's
-//   0.0 cc row at 10.7 would move the make's median change per inch of
-//   height beyond 1.5 points (HeightMovesTheRatioLittle);
 // - TRW block 4 #5 and SRP block 3 #5 quote their block's stated lowest
 //   ratio, above what the engine of the maker's domed row gives them.
 TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
@@ -311,8 +308,7 @@ TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
       {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
       {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
       {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
-      {{"Speed-Pro", 13, 0}, {"Speed-Pro", 13, 1}},     {{"TRW", 4, 0}, {"TRW", 4, 5}},
-      {{"SRP", 3, 0}, {"SRP", 3, 5}},
+      {{"TRW", 4, 0}, {"TRW", 4, 5}},                   {{"SRP", 3, 0}, {"SRP", 3, 5}},
   };
   std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise but those stated
   Pairs otherwise;

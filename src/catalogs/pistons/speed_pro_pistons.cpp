@@ -271,10 +271,11 @@ constexpr std::string_view kBlock13[] = {
 // Block 14: Ford 429-460, any bore, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (the stroke that a listed rod puts at the deck with it) with a
-// 81.7 cc chamber and a .041 in. gasket.
+// 81.7 cc chamber and a .041 in. gasket. Row 2, beside the maker's row 1,
+// quotes the engine it implies, with a chamber of 81.8 cc.
 constexpr std::string_view kBlock14[] = {
     " 4.360     1.890      0.0cc     10.7:1",
-    " 4.360     1.890     -4.2cc     10.6:1",
+    " 4.360     1.890    -10.0cc     10.0:1",
     " 4.360     1.770     12.1cc     13.0:1",
     " 4.360     1.752      5.3cc     12.1:1",
     " 4.360     1.752     -4.2cc     10.8:1",
