@@ -135,10 +135,22 @@ TEST_F(DesktopTest, AltF4LeavesTheDeckWarningUntilItsOk) {
   ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown) && active() == shown; }, 300))
       << "the warning did not come up: " << WindowState(shown) << "; active: " << WindowState(active());
   ASSERT_FALSE(main()->isEnabled());
+  // Alt+F4 closes the window the window manager holds active, which it may
+  // note a moment after the program has seen the warning take the focus.
+  const auto wmActive = [] {
+    const QString said = RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    bool ok = false;
+    const qulonglong id = said.section('#', 1).trimmed().section(',', 0, 0).toULongLong(&ok, 16);
+    return ok ? id : 0;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return wmActive() == shown->winId(); }))
+      << "the window manager never held the warning active: " << std::hex << wmActive();
   CloseRequests requests;
   shown->windowHandle()->installEventFilter(&requests);
   Key("alt+F4");
-  ASSERT_TRUE(WaitUntil([&] { return requests.count > 0; })) << "the close request never came";
+  ASSERT_TRUE(WaitUntil([&] { return requests.count > 0; }))
+      << "the close request never came; the warning " << std::hex << shown->winId() << ", active: "
+      << WindowState(active()) << "; the window manager's: " << wmActive();
   ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown); }, 300)) << "the warning: " << WindowState(shown);
   EXPECT_TRUE(warning().loaded());
   EXPECT_FALSE(main()->isEnabled());
