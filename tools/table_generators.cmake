@@ -29,20 +29,18 @@ endfunction()
 
 table_generator(pistonrows PistonTablesAreWhatTheGeneratorWrites ${PROJECT_SOURCE_DIR}
                 ${PROJECT_SOURCE_DIR}/src/catalogs/pistons "*_pistons.cpp")
+table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
+                ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
 if(PLEMVAR_TESTS)
-  # The write step leaves a table whose text is unchanged as it was; the piston
+  # The write step leaves a table whose text is unchanged as it was; each
   # generator stops at a missing or broken input.
   add_test(NAME TablesWrittenOnlyWhereChanged
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tables_written_test.sh ${CMAKE_CURRENT_LIST_DIR}/tables_written.cmake)
   add_test(NAME PistonRowsStopAtBrokenInput
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/pistonrows/stops_test.sh $<TARGET_FILE:pistonrows> ${PROJECT_SOURCE_DIR})
-  set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput PROPERTIES TIMEOUT 300)
-endif()
-table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
-                ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
-if(PLEMVAR_TESTS)
   add_test(NAME CamRowsStopsLoudly
     COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}/tools/camrows
             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/camrows_faults -P ${PROJECT_SOURCE_DIR}/tools/camrows/stops_loudly.cmake)
-  set_tests_properties(CamRowsStopsLoudly PROPERTIES TIMEOUT 60)
+  set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput CamRowsStopsLoudly
+    PROPERTIES TIMEOUT ${PLEMVAR_TEST_TIMEOUT})
 endif()
