@@ -66,6 +66,12 @@ PISTON_DECK = {"SBChevy": 9.025, "BBChevy": 9.8, "Ford289_302": 8.206, "Ford351W
                "FordFE": 10.17, "Ford429_460": 10.322, "MoparA": 9.6, "MoparB": 9.98, "MoparRB": 10.725,
                "MoparBRB": 9.98}
 PISTON_ENGINES = list(PISTON_DECK)
+# The stock stroke and rod (in.) of each block's engine, for what a row's
+# figures imply about the engine it is for.
+PISTON_STOCK = {"SBChevy": (3.48, 5.7), "BBChevy": (3.76, 6.135), "Ford289_302": (3.0, 5.09),
+                "Ford351W": (3.5, 5.956), "Ford351_400": (4.0, 6.58), "FordFE": (3.78, 6.488),
+                "Ford429_460": (3.85, 6.605), "MoparA": (3.58, 6.123), "MoparB": (3.38, 6.358),
+                "MoparRB": (3.75, 6.768), "MoparBRB": (3.75, 6.768)}
 
 
 def group_key(name):
@@ -352,6 +358,53 @@ def cam_features(rows):
     add("lifter", [LIFTERS.index(r["lifter"]) if r["lifter"] in LIFTERS else -1 for r in R])
     add("rocker ratio", rocker)
     add("engine group", [CAM_GROUPS.index(r["group"]) for r in R])
+    add("intake advance (separation less intake centerline)", lsa - icl)
+    add("exhaust to intake lift", elift / ilift)
+    add("exhaust to intake duration", edur / idur)
+    # A valve lift is a lobe lift in thousandths times the rocker ratio: how
+    # far the lift over the rocker ratio stands from a whole thousandth.
+    add("intake lobe lift off a whole thousandth", np.abs(ilift / rocker - np.round(ilift / rocker)))
+    add("exhaust lobe lift off a whole thousandth", np.abs(elift / rocker - np.round(elift / rocker)))
+
+    # Lobe lift against duration over the make's rows of the lifter type: a
+    # straight line through them, and each lobe's distance from it.
+    fit_resid = np.zeros((len(R), 2))
+    split_resid = np.zeros(len(R))
+    by_make_lifter = {}
+    for k, r in enumerate(R):
+        by_make_lifter.setdefault((r["make"], r["lifter"]), []).append(k)
+    for members in by_make_lifter.values():
+        d = np.concatenate([idur[members], edur[members]])
+        lift = np.concatenate([ilift[members] / rocker[members], elift[members] / rocker[members]])
+        if len(set(d)) > 1:
+            slope, icept = np.polyfit(d, lift, 1)
+        else:
+            slope, icept = 0.0, float(np.mean(lift))
+        for k in members:
+            fit_resid[k, 0] = ilift[k] / rocker[k] - (slope * idur[k] + icept)
+            fit_resid[k, 1] = elift[k] / rocker[k] - (slope * edur[k] + icept)
+            split_resid[k] = (elift[k] - ilift[k]) / rocker[k] - slope * (edur[k] - idur[k])
+    add("intake lift off the make's line", fit_resid[:, 0])
+    add("exhaust lift off the make's line", fit_resid[:, 1])
+    add("lift off the make's line, larger", np.max(np.abs(fit_resid), axis=1))
+    add("lift split off the make's slope", split_resid)
+
+    # How common each of the row's habits is among the make's rows of its
+    # lifter type: a habit of the maker's that our rows lack shows as a rare
+    # value on the maker's rows, and the other way round.
+    habits = {
+        "lobe separation": lsa, "centerline split": ecl - icl, "duration split": edur - idur,
+        "intake advance": lsa - icl, "intake lift ending": ilift % 10, "exhaust lift ending": elift % 10,
+        "intake duration ending": idur % 10, "lift split": elift - ilift,
+    }
+    for name, v in habits.items():
+        freq = np.zeros(len(R))
+        for members in by_make_lifter.values():
+            vals, counts = np.unique(v[members], return_counts=True)
+            table = dict(zip(vals, counts))
+            for k in members:
+                freq[k] = (table[v[k]] - 1) / max(len(members) - 1, 1)
+        add(f"share of the make's grinds with this {name}", freq)
 
     # The row in its list.
     by_list = {}
@@ -645,7 +698,19 @@ def piston_features(rows):
     add("engine", [PISTON_ENGINES.index(r["engine"]) for r in R])
     # The chamber volume above the piston, for the stroke of the engine's
     # stock rows, that the quoted ratio implies: swept / (ratio - 1) + dome.
-    add("dome and ratio's implied chamber per bore area", (1 / np.maximum(ratio - 1, 0.1)) * 1 + dome / (bore * bore))
+    # What the ratio implies about the engine: the volume above the piston at
+    # top dead centre (chamber, gasket and deck) that the quoted ratio needs,
+    # for the engine's stock stroke, and for the stroke that the stock rod
+    # puts at the deck with this compression height.
+    stock_stroke = np.array([PISTON_STOCK[r["engine"]][0] for r in R])
+    stock_rod = np.array([PISTON_STOCK[r["engine"]][1] for r in R])
+    fitted_stroke = np.clip(2 * (deck - stock_rod - height), 2.0, 5.5)
+    headroom = np.maximum(ratio - 1, 0.1)
+    above_stock = swept_cc(bore, stock_stroke) / headroom + dome
+    above_fitted = swept_cc(bore, fitted_stroke) / headroom + dome
+    add("stroke the stock rod puts at the deck", fitted_stroke)
+    add("volume above the piston, stock stroke (cc)", above_stock)
+    add("volume above the piston, fitted stroke (cc)", above_fitted)
 
     by_list = {}
     for k, r in enumerate(R):
@@ -654,7 +719,6 @@ def piston_features(rows):
     pos = np.zeros(n)
     size = np.zeros(n)
     same_bore = np.zeros(n)
-    same_height = np.zeros(n)
     same_bore_dome_other_height = np.zeros(n)
     ratio_apart_other_height = np.zeros(n)
     max_ratio_gap_other_height = np.zeros(n)
@@ -669,9 +733,9 @@ def piston_features(rows):
             r = R[k]
             pos[k] = j / max(len(members) - 1, 1)
             size[k] = len(members)
-            heights_in_block[k] = len(heights)
-            same_bore[k] = sum(1 for m in members if m != k and R[m]["bore"] == r["bore"])
-            same_height[k] = sum(1 for m in members if m != k and R[m]["height"] == r["height"])
+            share = 1 / max(len(members) - 1, 1)
+            heights_in_block[k] = len(heights) / len(members)
+            same_bore[k] = share * sum(1 for m in members if m != k and R[m]["bore"] == r["bore"])
             dup[k] = sum(1 for m in members if m != k and R[m]["text"] == r["text"])
             pair = [m for m in members if m != k and R[m]["bore"] == r["bore"] and R[m]["dome"] == r["dome"]
                     and abs(R[m]["height"] - r["height"]) >= 0.050 - 1e-9]
@@ -690,11 +754,29 @@ def piston_features(rows):
             else:
                 near_given[k] = np.nan
                 near_given_place[k] = np.nan
+    # The same volumes against the block's other rows: a block of rows all
+    # worked out for one chamber and gasket shows one volume.
+    for name, v in (("stock stroke", above_stock), ("fitted stroke", above_fitted)):
+        dev = np.zeros(n)
+        spread = np.zeros(n)
+        for members in by_list.values():
+            for k in members:
+                others = [v[m] for m in members if m != k and not np.isnan(v[m])]
+                dev[k] = v[k] - np.median(others) if others else np.nan
+                spread[k] = np.std(others) if len(others) > 1 else np.nan
+        add(f"volume above the piston off the block's, {name}", dev)
+        add(f"spread of the block's volumes, {name}", spread)
+    # How often the row's figures recur in its block.
+    for name, key in (("dome", "dome"), ("ratio", "ratio"), ("height", "height")):
+        cnt = np.zeros(n)
+        for members in by_list.values():
+            for k in members:
+                cnt[k] = sum(1 for m in members if m != k and R[m][key] == R[k][key]) / max(len(members) - 1, 1)
+        add(f"share of the block's rows with this {name}", cnt)
     add("place in block", pos)
     add("block size", size)
-    add("heights in block", heights_in_block)
-    add("rows of the same bore", same_bore)
-    add("rows of the same height", same_height)
+    add("heights in block per row", heights_in_block)
+    add("share of the block's rows with this bore", same_bore)
     add("same row twice in block", dup)
     add("same bore and dome at another height (tell)", same_bore_dome_other_height)
     add("of those, ratio 0.5 or more apart (tell)", ratio_apart_other_height)
@@ -708,14 +790,22 @@ def piston_features(rows):
 # ---------------------------------------------------------------------------
 # Classifier
 
-# Features that tell where a row stands in its list rather than what it is.
-# The maker's rows sit where the maker's list puts them (the first and last
-# row of a list are given by its stated bounds, so a given row's nearest other
-# given row is often the far end of its list), so these say more about which
-# places the makers' lists fill than about our rows; the headline figure leaves
-# them out and the second column shows what they add.
-PLACE_FEATURES = {"place in list", "place among its lifter type", "list size", "rows of its lifter type",
-                  "places to nearest given row", "distance to nearest given row", "place in block", "block size"}
+# Features of a row's list rather than of the row: where it stands, and how
+# many rows its list holds. The makers' rows sit where the makers' lists put
+# them (the first and last row of a list are the maker's, for the stated
+# bounds, so a given row's nearest other given row is often the far end of its
+# list), and the lists printed in full are the small ones, while every long
+# list is mostly ours; so these features mostly find those places and sizes,
+# which no generator can change. The headline figure leaves them out and the
+# second column shows what they add.
+LAYOUT_FEATURES = {
+    "place in list", "place among its lifter type", "list size", "rows of its lifter type",
+    "places to nearest given row", "distance to nearest given row", "grinds of the same intake duration",
+    "place in block", "block size", "heights in block per row", "share of the block's rows with this bore",
+    "share of the block's rows with this dome", "share of the block's rows with this ratio",
+    "share of the block's rows with this height", "spread of the block's volumes, stock stroke",
+    "spread of the block's volumes, fitted stroke",
+}
 
 
 def boosting():
@@ -735,19 +825,19 @@ def auc_text(y, pred):
 
 
 def evaluate(X, y, groups, makes, names, title):
-    keep = [k for k, n in enumerate(names) if n not in PLACE_FEATURES]
+    keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
     pred = held_out_predictions(X[:, keep], y, groups)
     pred_place = held_out_predictions(X, y, groups)
     print(f"\n{title}: area under the curve, whole lists held out ({FOLDS} folds by list);"
           f" 1 = ours told apart, 0.5 = chance")
-    print(f"  {'make':<24}{'given':>7}{'ours':>7}{'AUC':>8}{'with place':>12}")
+    print(f"  {'make':<24}{'given':>7}{'ours':>7}{'AUC':>8}{'with layout':>12}")
     for make in sorted(set(makes), key=lambda m: -np.sum(makes == m)):
         sel = makes == make
         print(f"  {make:<24}{int(np.sum(y[sel] == 0)):>7}{int(np.sum(y[sel] == 1)):>7}"
               f"{auc_text(y[sel], pred[sel]):>8}{auc_text(y[sel], pred_place[sel]):>12}")
     print(f"  {'pooled':<24}{int(np.sum(y == 0)):>7}{int(np.sum(y == 1)):>7}{auc_text(y, pred):>8}"
           f"{auc_text(y, pred_place):>12}")
-    print("  (AUC: the row's figures and its neighbours; with place: also where it stands in its list)")
+    print("  (AUC: the row's figures and its neighbours; with layout: also its place in its list and the list's size)")
 
     # What the classifier leans on: permutation importance on a model of all
     # rows, scored by the area under the curve.
