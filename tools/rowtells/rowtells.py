@@ -406,6 +406,25 @@ def cam_features(rows):
                 freq[k] = (table[v[k]] - 1) / max(len(members) - 1, 1)
         add(f"share of the make's grinds with this {name}", freq)
 
+    # The ladder: a lobe of this grind that is another grind's lobe on the
+    # other side (this exhaust lobe is another's intake lobe, or the other way
+    # round), in the list and lifter type; and the gap in degrees to the
+    # nearest other intake duration there.
+    ladder = np.zeros(len(R))
+    gap = np.zeros(len(R))
+    by_list_lifter = {}
+    for k, r in enumerate(R):
+        by_list_lifter.setdefault((r["list"], r["lifter"]), []).append(k)
+    for members in by_list_lifter.values():
+        for k in members:
+            others = [m for m in members if R[m]["text"] != R[k]["text"]]
+            ladder[k] = (any(idur[m] == edur[k] and ilift[m] == elift[k] for m in others)
+                         + any(edur[m] == idur[k] and elift[m] == ilift[k] for m in others))
+            gaps = [abs(idur[m] - idur[k]) for m in others if idur[m] != idur[k]]
+            gap[k] = min(gaps) if gaps else np.nan
+    add("lobe that is another grind's lobe on the other side (tell)", ladder)
+    add("degrees to the nearest other intake duration", gap)
+
     # The row in its list.
     by_list = {}
     for k, r in enumerate(R):
@@ -773,6 +792,19 @@ def piston_features(rows):
             for k in members:
                 cnt[k] = sum(1 for m in members if m != k and R[m][key] == R[k][key]) / max(len(members) - 1, 1)
         add(f"share of the block's rows with this {name}", cnt)
+    # How common each figure is among the make's rows of the engine: a habit
+    # of the maker's (its usual heights, domes, bores) against ours.
+    by_make_engine = {}
+    for k, r in enumerate(R):
+        by_make_engine.setdefault((r["make"], r["engine"]), []).append(k)
+    for name, v in (("height", height), ("dome", dome), ("bore", bore), ("ratio", ratio)):
+        freq = np.zeros(n)
+        for members in by_make_engine.values():
+            vals, counts = np.unique(v[members], return_counts=True)
+            table = dict(zip(vals, counts))
+            for k in members:
+                freq[k] = (table.get(v[k], 1) - 1) / max(len(members) - 1, 1)
+        add(f"share of the make's rows of the engine with this {name}", freq)
     add("place in block", pos)
     add("block size", size)
     add("heights in block per row", heights_in_block)
