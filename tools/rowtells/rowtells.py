@@ -856,20 +856,24 @@ def auc_text(y, pred):
     return f"{roc_auc_score(y, pred):.3f}" if 0 < np.sum(y) < len(y) else "n/a"
 
 
-def evaluate(X, y, groups, makes, names, title):
+def evaluate(X, y, groups, makes, inner, names, title):
     keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
     pred = held_out_predictions(X[:, keep], y, groups)
-    pred_place = held_out_predictions(X, y, groups)
+    pred_layout = held_out_predictions(X, y, groups)
     print(f"\n{title}: area under the curve, whole lists held out ({FOLDS} folds by list);"
           f" 1 = ours told apart, 0.5 = chance")
-    print(f"  {'make':<24}{'given':>7}{'ours':>7}{'AUC':>8}{'with layout':>12}")
+    print(f"  {'make':<24}{'given':>7}{'ours':>7}{'AUC':>8}{'inner rows':>12}{'with layout':>13}")
+
+    def line(label, sel):
+        return (f"  {label:<24}{int(np.sum(y[sel] == 0)):>7}{int(np.sum(y[sel] == 1)):>7}{auc_text(y[sel], pred[sel]):>8}"
+                f"{auc_text(y[sel & inner], pred[sel & inner]):>12}{auc_text(y[sel], pred_layout[sel]):>13}")
+
     for make in sorted(set(makes), key=lambda m: -np.sum(makes == m)):
-        sel = makes == make
-        print(f"  {make:<24}{int(np.sum(y[sel] == 0)):>7}{int(np.sum(y[sel] == 1)):>7}"
-              f"{auc_text(y[sel], pred[sel]):>8}{auc_text(y[sel], pred_place[sel]):>12}")
-    print(f"  {'pooled':<24}{int(np.sum(y == 0)):>7}{int(np.sum(y == 1)):>7}{auc_text(y, pred):>8}"
-          f"{auc_text(y, pred_place):>12}")
-    print("  (AUC: the row's figures and its neighbours; with layout: also its place in its list and the list's size)")
+        print(line(make, makes == make))
+    print(line("pooled", np.ones(len(y), bool)))
+    print("  AUC: on the row's figures and its neighbours. Inner rows: the same, leaving out the first and last row")
+    print("  of every list (the maker's, for the stated bounds). With layout: adding the row's place in its list and")
+    print("  the list's size.")
 
     # What the classifier leans on: permutation importance on a model of all
     # rows, scored by the area under the curve.
@@ -880,6 +884,11 @@ def evaluate(X, y, groups, makes, names, title):
     for k in np.argsort(-imp.importances_mean)[:12]:
         print(f"    {imp.importances_mean[k]:.3f}  {names[keep[k]]}")
     return pred
+
+
+def inner_rows(rows):
+    """Rows that are neither the first nor the last of their list."""
+    return np.array([0 < r["index"] < r["size"] - 1 for r in rows])
 
 
 def print_report(kind, report):
@@ -917,7 +926,8 @@ def run_cams(root):
     print(f"  {'all':<24}" + "".join(f"{share(tot[k]):>20}" for k in ("m", "o", "a")))
     X, names = cam_features(rows)
     y = np.array([0 if r["given"] else 1 for r in rows])
-    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), names, "Cams")
+    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
+             "Cams")
 
 
 def run_pistons(root):
@@ -938,7 +948,8 @@ def run_pistons(root):
     print(f"  {'all':<24}" + "".join(f"{share(tot[c]):>20}" for c in tot))
     X, names = piston_features(rows)
     y = np.array([0 if r["given"] else 1 for r in rows])
-    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), names, "Pistons")
+    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
+             "Pistons")
 
 
 def main():
