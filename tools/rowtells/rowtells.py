@@ -31,7 +31,6 @@ os.environ.setdefault("OMP_NUM_THREADS", "1")
 try:
     import numpy as np
     from sklearn.ensemble import HistGradientBoostingClassifier
-    from sklearn.inspection import permutation_importance
     from sklearn.metrics import roc_auc_score
     from sklearn.model_selection import GroupKFold
 except ImportError:
@@ -792,19 +791,26 @@ def piston_features(rows):
             for k in members:
                 cnt[k] = sum(1 for m in members if m != k and R[m][key] == R[k][key]) / max(len(members) - 1, 1)
         add(f"share of the block's rows with this {name}", cnt)
-    # How common each figure is among the make's rows of the engine: a habit
-    # of the maker's (its usual heights, domes, bores) against ours.
-    by_make_engine = {}
+    # How common each figure is in the trade: the share of the rows of the
+    # engine in every other list (all makes) that quote it. A list's own rows
+    # stay out, so a list's size or makeup does not show.
+    by_engine = {}
     for k, r in enumerate(R):
-        by_make_engine.setdefault((r["make"], r["engine"]), []).append(k)
+        by_engine.setdefault(r["engine"], []).append(k)
     for name, v in (("height", height), ("dome", dome), ("bore", bore), ("ratio", ratio)):
-        freq = np.zeros(n)
-        for members in by_make_engine.values():
-            vals, counts = np.unique(v[members], return_counts=True)
-            table = dict(zip(vals, counts))
+        v = [None if np.isnan(x) else x for x in v]  # a row without a dome or ratio counts as one value
+        freq = np.full(n, np.nan)
+        for members in by_engine.values():
+            counts, per_list, total, per_list_total = {}, {}, len(members), {}
+            for m in members:
+                counts[v[m]] = counts.get(v[m], 0) + 1
+                per_list[(R[m]["list"], v[m])] = per_list.get((R[m]["list"], v[m]), 0) + 1
+                per_list_total[R[m]["list"]] = per_list_total.get(R[m]["list"], 0) + 1
             for k in members:
-                freq[k] = (table.get(v[k], 1) - 1) / max(len(members) - 1, 1)
-        add(f"share of the make's rows of the engine with this {name}", freq)
+                rest = total - per_list_total[R[k]["list"]]
+                if rest:
+                    freq[k] = (counts[v[k]] - per_list[(R[k]["list"], v[k])]) / rest
+        add(f"share of the engine's rows in other lists with this {name}", freq)
     add("place in block", pos)
     add("block size", size)
     add("heights in block per row", heights_in_block)
@@ -840,16 +846,69 @@ LAYOUT_FEATURES = {
 }
 
 
+# Families of features, for what gives our rows away: the first pattern a
+# feature's name matches names its family.
+FAMILIES = [
+    ("lifter, rocker ratio, engine", r"^lifter$|^rocker ratio$|^engine"),
+    ("lobe library: lobes and grinds shared in the list and the make (tell)",
+     r"^lobes? (whose|that|used)|^of those, lobes|^shared lobe|this grind|same grind twice"),
+    ("lift against duration: the lift rule", r"lift off|lift split off|lift per degree|lift split per"),
+    ("steps to the next and previous grind", r"step|out of order|nearest other intake duration"),
+    ("the make's habits: how common the row's figures are", r"share of the make's"),
+    ("the trade's habits: how common the piston's figures are in other lists", r"share of the engine's rows"),
+    ("centerlines and separation", r"centerline|separation|advance"),
+    ("lift figures and endings", r"lift"),
+    ("duration figures and endings", r"duration|single pattern"),
+    ("the engine the ratio implies (volume above the piston, stroke)", r"volume|stroke|rod and half"),
+    ("height and ratio pairs at one bore and dome (tell)", r"another height|ratio 0.5 or more apart"),
+    ("ratio against the block's like rows", r"like rows"),
+    ("bore", r"^bore"),
+    ("compression height", r"height"),
+    ("dome", r"dome|dish"),
+    ("ratio", r"ratio"),
+]
+
+
+def family_of(name):
+    for family, pattern in FAMILIES:
+        if re.search(pattern, name):
+            return family
+    return name
+
+
 def boosting():
     return HistGradientBoostingClassifier(max_iter=300, learning_rate=0.05, max_leaf_nodes=15, min_samples_leaf=10,
                                           l2_regularization=1.0, random_state=SEED)
 
 
-def held_out_predictions(X, y, groups):
+def held_out_predictions(X, y, groups, models=None):
     pred = np.zeros(len(y))
     for train, test in GroupKFold(n_splits=FOLDS).split(X, y, groups):
-        pred[test] = boosting().fit(X[train], y[train]).predict_proba(X[test])[:, 1]
+        clf = boosting().fit(X[train], y[train])
+        pred[test] = clf.predict_proba(X[test])[:, 1]
+        if models is not None:
+            models.append((clf, test))
     return pred
+
+
+def held_out_importance(X, y, models, columns, repeats=3):
+    """Drop in the pooled held-out AUC when the given columns are shuffled
+    together within each held-out fold."""
+    rng = np.random.default_rng(SEED)
+    base = np.zeros(len(y))
+    for clf, test in models:
+        base[test] = clf.predict_proba(X[test])[:, 1]
+    base_auc = roc_auc_score(y, base)
+    drops = []
+    for _ in range(repeats):
+        pred = np.zeros(len(y))
+        for clf, test in models:
+            Xt = X[test].copy()
+            order = rng.permutation(len(test))
+            Xt[:, columns] = Xt[order][:, columns]
+            pred[test] = clf.predict_proba(Xt)[:, 1]
+        drops.append(base_auc - roc_auc_score(y, pred))
+    return float(np.mean(drops))
 
 
 def auc_text(y, pred):
@@ -858,7 +917,8 @@ def auc_text(y, pred):
 
 def evaluate(X, y, groups, makes, inner, names, title):
     keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
-    pred = held_out_predictions(X[:, keep], y, groups)
+    models = []
+    pred = held_out_predictions(X[:, keep], y, groups, models)
     pred_layout = held_out_predictions(X, y, groups)
     print(f"\n{title}: area under the curve, whole lists held out ({FOLDS} folds by list);"
           f" 1 = ours told apart, 0.5 = chance")
@@ -875,14 +935,21 @@ def evaluate(X, y, groups, makes, inner, names, title):
     print("  of every list (the maker's, for the stated bounds). With layout: adding the row's place in its list and")
     print("  the list's size.")
 
-    # What the classifier leans on: permutation importance on a model of all
-    # rows, scored by the area under the curve.
+    # What gives our rows away: the drop in the held-out AUC when a family of
+    # features, or one feature, is shuffled among the rows of each held-out fold.
     Xk = X[:, keep]
-    clf = boosting().fit(Xk, y)
-    imp = permutation_importance(clf, Xk, y, scoring="roc_auc", n_repeats=5, random_state=SEED, n_jobs=1)
-    print("  features it leans on (drop in AUC when shuffled):")
-    for k in np.argsort(-imp.importances_mean)[:12]:
-        print(f"    {imp.importances_mean[k]:.3f}  {names[keep[k]]}")
+    knames = [names[k] for k in keep]
+    families = {}
+    for k, name in enumerate(knames):
+        families.setdefault(family_of(name), []).append(k)
+    print("  what gives our rows away (drop in AUC when shuffled in the held-out lists):")
+    fam = sorted(((held_out_importance(Xk, y, models, cols), f) for f, cols in families.items()), reverse=True)
+    for drop, f in fam:
+        print(f"    {drop:6.3f}  {f}")
+    print("  the single features it leans on most:")
+    single = sorted(((held_out_importance(Xk, y, models, [k]), knames[k]) for k in range(len(knames))), reverse=True)
+    for drop, name in single[:12]:
+        print(f"    {drop:6.3f}  {name}")
     return pred
 
 
