@@ -567,6 +567,28 @@ def local_residual(r, pool):
 PISTON_ROW = re.compile(r"^\s*(\d+\.\d+)\s+(\d+\.\d+)\s+(-?\d+(?:\.\d+)?)cc\s+(\d+(?:\.\d+)?)(:1)?\s*$")
 
 
+ROD_ENGINE = {"SbSmall": ["SBChevy"], "SbBig": ["SBChevy"], "BbChevy": ["BBChevy"], "F289": ["Ford289_302"],
+              "F351W": ["Ford351W"], "F351": ["Ford351_400"], "FordFe": ["FordFE"], "F429": ["Ford429_460"],
+              "MoparA": ["MoparA"], "MoparB": ["MoparB", "MoparBRB"], "MoparRb": ["MoparRB", "MoparBRB"]}
+
+
+def catalog_rods(root):
+    """engine -> the rod lengths (in.) the program's rod catalog lists for it."""
+    rods = {}
+    path = os.path.join(root, "src", "pickers", "rod_catalog.cpp")
+    if os.path.exists(path):
+        text = open(path, encoding="utf-8").read()
+        for name, body in re.findall(r"constexpr\s+std::string_view\s+k(\w+?)\[\]\s*=\s*\{(.*?)\};", text, re.S):
+            for suffix in sorted(ROD_ENGINE, key=len, reverse=True):
+                if name.endswith(suffix):
+                    for engine in ROD_ENGINE[suffix]:
+                        rods.setdefault(engine, set()).update(float(x) for x in re.findall(r'"\s*(\d\.\d+)', body))
+                    break
+    for engine, (_, rod) in PISTON_STOCK.items():
+        rods.setdefault(engine, set()).add(rod)
+    return {e: sorted(v) for e, v in rods.items()}
+
+
 def block_engine(spec):
     m = re.search(r"For(SBChevy|BBChevy|MoparBRB)\b", spec)
     if m:
@@ -603,6 +625,7 @@ def piston_sources(root):
 
 def piston_rows(root):
     sources = piston_sources(root)
+    rods = catalog_rods(root)
     printed = printed_piston_rows(root, {m: [b[2] for b in s[2]] for m, s in sources.items()})
     rows, report = [], []
     for make, (path, comment, blocks) in sources.items():
@@ -649,7 +672,7 @@ def piston_rows(root):
                 n_given += given
                 rows.append(dict(make=make, list=f"{make}|{name}", block=b, engine=engine, index=i, size=len(texts),
                                  text=t, bore=bore, height=height, dome=dome, ratio=ratio, ratio_text=ratio_text,
-                                 given=bool(given)))
+                                 rods=rods.get(engine, []), given=bool(given)))
         n = len(rows) - first
         if copy is not None:
             n_mismatch += sum(1 for (b, i) in places if b >= len(blocks) or i >= len(blocks[b][2]))
@@ -772,6 +795,35 @@ def piston_features(rows):
             else:
                 near_given[k] = np.nan
                 near_given_place[k] = np.nan
+    # A row worked out for one engine: for each rod the catalog lists for the
+    # engine, the stroke that puts this piston at the deck with it, and the
+    # volume above the piston its ratio then needs. Rows of one block worked
+    # out with one chamber and gasket find a rod that gives the block's volume.
+    rod_volumes = []
+    for k, r in enumerate(R):
+        vols = []
+        for rod in r["rods"]:
+            stroke = 2 * (deck[k] - rod - height[k])
+            if 2.5 <= stroke <= 5.0:
+                vols.append(swept_cc(bore[k], stroke) / headroom[k] + dome[k])
+        rod_volumes.append(vols)
+    near_block = np.full(n, np.nan)
+    for members in by_list.values():
+        ref = [above_fitted[m] for m in members if not np.isnan(above_fitted[m])]
+        if not ref:
+            continue
+        centre = np.median(ref)
+        for k in members:
+            if rod_volumes[k] and not np.isnan(dome[k]):
+                # the block's volume from its other rows: the median of their
+                # rods' volumes nearest the block's centre
+                others = [min(rod_volumes[m], key=lambda v: abs(v - centre)) for m in members
+                          if m != k and rod_volumes[m] and not np.isnan(dome[m])]
+                if others:
+                    target = np.median(others)
+                    near_block[k] = min(abs(v - target) for v in rod_volumes[k]) / max(target, 1)
+    add("listed rod's volume off the block's (share)", near_block)
+
     # The same volumes against the block's other rows: a block of rows all
     # worked out for one chamber and gasket shows one volume.
     for name, v in (("stock stroke", above_stock), ("fitted stroke", above_fitted)):
