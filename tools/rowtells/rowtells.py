@@ -247,6 +247,8 @@ def cam_rows(root):
             elif re.search(r"names the maker's rows by place", comment):
                 stated = "printed"
         whole, places, copy = printed.get(make, (None, {}, None))
+        if stated in (None, "printed") and copy is None:
+            raise SystemExit(f"rowtells: {path}: neither its comment nor a makers' copy names the maker's rows")
         n_given = n_mismatch = n_disagree = 0
         for arr, texts in arrays.items():
             groups = groups_of.get(arr)
@@ -644,9 +646,12 @@ def piston_rows(root):
                             stated[b - 1] = "all"
                         continue
                     mm = re.match(r"block\s+(\d+)\s+rows\s+([\d,\s-]+)$", part)
-                    if mm:
-                        stated[int(mm.group(1)) - 1] = {i - 1 for i in number_set(mm.group(2))}
+                    if not mm:
+                        raise SystemExit(f"rowtells: {path}: cannot read the maker's rows of \"{part}\"")
+                    stated[int(mm.group(1)) - 1] = {i - 1 for i in number_set(mm.group(2))}
         places, copy = printed.get(make, ({}, None))
+        if stated is None and copy is None:
+            raise SystemExit(f"rowtells: {path}: neither its comment nor a makers' copy names the maker's rows")
         n_given = n_disagree = n_mismatch = 0
         first = len(rows)
         for b, (name, engine, texts) in enumerate(blocks):
@@ -1012,9 +1017,9 @@ def inner_rows(rows):
 
 def print_report(kind, report):
     print(f"{kind}: rows per make (labels from the source's comment, checked against the makers' copy)")
-    print(f"  {'make':<24}{'rows':>6}{'given':>7}{'ours':>6}  {'disagree':>8}{'text off':>9}  copy")
+    print(f"  {'make':<24}{'rows':>6}{'given':>7}{'ours':>6}  {'disagree':>8}{'text off':>9}  {'labels':<8}  copy")
     for make, n, g, o, copy, dis, mis, how in report:
-        print(f"  {make:<24}{n:>6}{g:>7}{o:>6}  {dis:>8}{mis:>9}  {copy}")
+        print(f"  {make:<24}{n:>6}{g:>7}{o:>6}  {dis:>8}{mis:>9}  {how:<8}  {copy}")
     bad = [r for r in report if r[5] or r[6]]
     if bad:
         print("  WARNING: the comment and the makers' copy disagree (or a copied text differs) for: "
