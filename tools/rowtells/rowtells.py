@@ -390,6 +390,20 @@ def cam_features(rows):
     add("lift off the make's line, larger", np.max(np.abs(fit_resid), axis=1))
     add("lift split off the make's slope", split_resid)
 
+    # Separation and intake centerline against duration over the make's rows
+    # of the lifter type: a make widens its separation with duration in its own
+    # way.
+    for name, v in (("separation", lsa), ("intake centerline", icl)):
+        resid = np.zeros(len(R))
+        for members in by_make_lifter.values():
+            d = (idur[members] + edur[members]) / 2
+            if len(set(d)) > 1:
+                slope, icept = np.polyfit(d, v[members], 1)
+            else:
+                slope, icept = 0.0, float(np.mean(v[members]))
+            resid[members] = v[members] - (slope * d + icept)
+        add(f"{name} off the make's line over duration", resid)
+
     # How common each of the row's habits is among the make's rows of its
     # lifter type: a habit of the maker's that our rows lack shows as a rare
     # value on the maker's rows, and the other way round.
@@ -423,6 +437,16 @@ def cam_features(rows):
                          + any(edur[m] == idur[k] and elift[m] == ilift[k] for m in others))
             gaps = [abs(idur[m] - idur[k]) for m in others if idur[m] != idur[k]]
             gap[k] = min(gaps) if gaps else np.nan
+    # The nearest other grind of the list and lifter type, in degrees and
+    # hundredths of lift: ours spread evenly, the makers' bunch.
+    nearest = np.full(len(R), np.nan)
+    for members in by_list_lifter.values():
+        for k in members:
+            dist = [abs(idur[m] - idur[k]) + abs(edur[m] - edur[k]) + (abs(ilift[m] - ilift[k])
+                    + abs(elift[m] - elift[k])) / 10 for m in members if R[m]["text"] != R[k]["text"]]
+            if dist:
+                nearest[k] = min(dist)
+    add("distance to the nearest other grind", nearest)
     add("lobe that is another grind's lobe on the other side (tell)", ladder)
     add("degrees to the nearest other intake duration", gap)
 
@@ -910,9 +934,10 @@ FAMILIES = [
     ("lobe library: lobes and grinds shared in the list and the make (tell)",
      r"^lobes? (whose|that|used)|^of those, lobes|^shared lobe|this grind|same grind twice"),
     ("lift against duration: the lift rule", r"lift off|lift split off|lift per degree|lift split per"),
-    ("steps to the next and previous grind", r"step|out of order|nearest other intake duration"),
+    ("steps to the next and previous grind", r"step|out of order|nearest other intake duration|nearest other grind"),
     ("the make's habits: how common the row's figures are", r"share of the make's"),
     ("the trade's habits: how common the piston's figures are in other lists", r"share of the engine's rows"),
+    ("separation and centerline against duration", r"off the make's line over duration"),
     ("centerlines and separation", r"centerline|separation|advance"),
     ("lift figures and endings", r"lift"),
     ("duration figures and endings", r"duration|single pattern"),
