@@ -593,6 +593,16 @@ def local_residual(r, pool):
 PISTON_ROW = re.compile(r"^\s*(\d+\.\d+)\s+(\d+\.\d+)\s+(-?\d+(?:\.\d+)?)cc\s+(\d+(?:\.\d+)?)(:1)?\s*$")
 
 
+# The crank strokes (in.) an engine builder knows for each engine: the stock
+# ones the program lists and the usual stroker cranks.
+ENGINE_STROKES = {
+    "SBChevy": [3.0, 3.25, 3.48, 3.56, 3.75, 3.875, 4.0, 4.125], "BBChevy": [3.76, 4.0, 4.25, 4.375, 4.5, 4.75],
+    "Ford289_302": [2.87, 3.0, 3.25, 3.4], "Ford351W": [3.5, 3.85, 4.0, 4.1, 4.17],
+    "Ford351_400": [3.5, 4.0, 4.17], "FordFE": [3.5, 3.78, 3.98, 4.125, 4.25], "Ford429_460": [3.59, 3.85, 4.15, 4.3, 4.5],
+    "MoparA": [3.31, 3.58, 3.79, 4.0], "MoparB": [3.38, 3.75, 4.15], "MoparRB": [3.7, 3.75, 4.15, 4.25, 4.5],
+    "MoparBRB": [3.38, 3.7, 3.75, 4.15, 4.25, 4.5],
+}
+
 ROD_ENGINE = {"SbSmall": ["SBChevy"], "SbBig": ["SBChevy"], "BbChevy": ["BBChevy"], "F289": ["Ford289_302"],
               "F351W": ["Ford351W"], "F351": ["Ford351_400"], "FordFe": ["FordFE"], "F429": ["Ford429_460"],
               "MoparA": ["MoparA"], "MoparB": ["MoparB", "MoparBRB"], "MoparRb": ["MoparRB", "MoparBRB"]}
@@ -836,6 +846,25 @@ def piston_features(rows):
             if 2.5 <= stroke <= 5.0:
                 vols.append(swept_cc(bore[k], stroke) / headroom[k] + dome[k])
         rod_volumes.append(vols)
+    # Does the height suit a real build: a rod the catalog lists and a crank
+    # stroke the engine takes that put the piston at the deck (in. off).
+    build_fit = np.full(n, np.nan)
+    for k, r in enumerate(R):
+        build_fit[k] = min((abs(deck[k] - rod - stroke / 2 - height[k]) for rod in r["rods"]
+                            for stroke in ENGINE_STROKES[r["engine"]]), default=np.nan)
+    add("deck clearance of the nearest real build (in.)", build_fit)
+
+    # The same piston in other lists, any make: its whole text, or its bore,
+    # height and dome at another ratio.
+    text_lists, piston_lists = {}, {}
+    for r in R:
+        text_lists.setdefault(r["text"].strip(), set()).add(r["list"])
+        piston_lists.setdefault((r["engine"], r["bore"], r["height"], r["dome"]), []).append(r)
+    add("other lists with this text", [len(text_lists[r["text"].strip()] - {r["list"]}) for r in R])
+    add("other lists with this piston at another ratio",
+        [len({o["list"] for o in piston_lists[(r["engine"], r["bore"], r["height"], r["dome"])]
+              if o["list"] != r["list"] and o["ratio"] != r["ratio"]}) for r in R])
+
     near_block = np.full(n, np.nan)
     for members in by_list.values():
         ref = [above_fitted[m] for m in members if not np.isnan(above_fitted[m])]
@@ -936,7 +965,9 @@ FAMILIES = [
     ("lift against duration: the lift rule", r"lift off|lift split off|lift per degree|lift split per"),
     ("steps to the next and previous grind", r"step|out of order|nearest other intake duration|nearest other grind"),
     ("the make's habits: how common the row's figures are", r"share of the make's"),
-    ("the trade's habits: how common the piston's figures are in other lists", r"share of the engine's rows"),
+    ("the trade's habits: how common the piston's figures are in other lists",
+     r"share of the engine's rows|other lists with this (text|piston)"),
+    ("a real build: a listed rod and a known crank at the deck", r"nearest real build"),
     ("separation and centerline against duration", r"off the make's line over duration"),
     ("centerlines and separation", r"centerline|separation|advance"),
     ("lift figures and endings", r"lift"),
