@@ -93,10 +93,10 @@ def head_comment(text):
     return " ".join(lines)
 
 
-def number_set(spec):
+def number_set(numbers):
     """'0, 6, 23, 75-78' -> {0, 6, 23, 75, 76, 77, 78}"""
     out = set()
-    for part in re.split(r"[,\s]+(?:and\s+)?", spec.strip()):
+    for part in re.split(r"[,\s]+(?:and\s+)?", numbers.strip()):
         part = part.strip()
         if not part:
             continue
@@ -625,11 +625,11 @@ def catalog_rods(root):
     return {e: sorted(v) for e, v in rods.items()}
 
 
-def block_engine(spec):
-    m = re.search(r"For(SBChevy|BBChevy|MoparBRB)\b", spec)
+def block_engine(line):
+    m = re.search(r"For(SBChevy|BBChevy|MoparBRB)\b", line)
     if m:
         return m.group(1)
-    m = re.search(r"k::(\w+)", spec)
+    m = re.search(r"k::(\w+)", line)
     if m:
         key = m.group(1)
         if key.startswith("SBChevy"):
