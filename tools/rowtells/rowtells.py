@@ -744,6 +744,13 @@ def piston_height_pairs(rows):
     return out
 
 
+def by_engine_rows(rows):
+    out = {}
+    for k, r in enumerate(rows):
+        out.setdefault(r["engine"], []).append(k)
+    return out
+
+
 def swept_cc(bore, stroke):
     return np.pi / 4 * bore * bore * stroke * 16.387064
 
@@ -854,6 +861,17 @@ def piston_features(rows):
                             for stroke in ENGINE_STROKES[r["engine"]]), default=np.nan)
     add("deck clearance of the nearest real build (in.)", build_fit)
 
+    # The volume above the piston against the trade's: the median of the
+    # engine's rows in every other list.
+    for name, v in (("stock stroke", above_stock), ("fitted stroke", above_fitted)):
+        dev = np.full(n, np.nan)
+        for members in by_engine_rows(R).values():
+            for k in members:
+                others = [v[m] for m in members if R[m]["list"] != R[k]["list"] and not np.isnan(v[m])]
+                if others and not np.isnan(v[k]):
+                    dev[k] = v[k] - np.median(others)
+        add(f"volume above the piston off the trade's, {name}", dev)
+
     # The same piston in other lists, any make: its whole text, or its bore,
     # height and dome at another ratio.
     text_lists, piston_lists = {}, {}
@@ -904,9 +922,7 @@ def piston_features(rows):
     # How common each figure is in the trade: the share of the rows of the
     # engine in every other list (all makes) that quote it. A list's own rows
     # stay out, so a list's size or makeup does not show.
-    by_engine = {}
-    for k, r in enumerate(R):
-        by_engine.setdefault(r["engine"], []).append(k)
+    by_engine = by_engine_rows(R)
     for name, v in (("height", height), ("dome", dome), ("bore", bore), ("ratio", ratio)):
         v = [None if np.isnan(x) else x for x in v]  # a row without a dome or ratio counts as one value
         freq = np.full(n, np.nan)
