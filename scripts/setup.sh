@@ -12,6 +12,14 @@
 # Run by run.sh (--program), test.sh and test-sanitized.sh.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# A project folder that cannot be written (a read-only mount or disc, another
+# user's folder) can hold no build: say so in one line before anything is
+# written, instead of what the first write would say.
+if [ ! -w . ]; then
+  echo "Plemvar: this folder is read-only ($PWD); copy it somewhere writable first," \
+    "e.g. cp -r $(printf %q "$PWD") ~/plemvar" >&2
+  exit 1
+fi
 
 mode=tests
 case "${1:-}" in

@@ -11,13 +11,15 @@ stubs=$work/stubs
 log=$work/calls
 mkdir -p "$project/scripts" "$project/src" "$stubs"
 cp "$source_dir/run.sh" "$project/"
-cp "$source_dir/scripts/setup.sh" "$source_dir/scripts/project-files.sh" "$project/scripts/"
+cp "$source_dir/scripts/setup.sh" "$source_dir/scripts/project-files.sh" "$source_dir/scripts/sanitizer-env.sh" \
+  "$project/scripts/"
 echo 'project(x)' >"$project/CMakeLists.txt"
 echo 'int main() {}' >"$project/src/main.cpp"
 echo 'int a;' >"$project/src/a.cpp"
 
-# Every package is installed; installing one is a fault here.
-printf '#!/bin/sh\nprintf "install ok installed"\n' >"$stubs/dpkg-query"
+# Every package is installed; installing one is a fault here. Asking
+# whether one is installed is noted in the log.
+printf '#!/bin/sh\necho "dpkg-query $*" >>"%s"\nprintf "install ok installed"\n' "$log" >"$stubs/dpkg-query"
 for tool in apt-get sudo localedef; do
   printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$log" >"$stubs/$tool"
 done
@@ -60,10 +62,13 @@ failures=0
 fail() {
   echo "FAIL: $*"; failures=$((failures + 1))
 }
-# Runs ./run.sh and checks that it set up again (`set-up`) or not (`at once`),
+# Runs ./run.sh (through the command in `runner`, when there is one) and
+# checks that it set up again (`set-up`) or not (`at once`), that a set-up
+# looked for and built what the program needs alone (no test tool, no test),
 # that the program started, and (unless a third argument says the sources
 # changed during the build) that it was built from every source as it is.
 # Then waits until what the test changes next is newer than every object.
+runner=()
 start() {
   check_start "$@"
   after_the_last_build
@@ -71,12 +76,16 @@ start() {
 check_start() {
   local expected=$1 what=$2 out got source
   : >"$log"
-  if ! out=$(cd "$project" && ./run.sh one two 2>&1); then
+  if ! out=$(cd "$project" && "${runner[@]}" ./run.sh one two 2>&1); then
     fail "$what: run.sh failed: $out"; return
   fi
   if grep -q "^cmake --build" "$log"; then got=set-up; else got="at once"; fi
   if grep -qE "^(apt-get|sudo|localedef) " "$log"; then
     fail "$what: asked the package system: $(cat "$log")"
+  fi
+  if [ "$got" = set-up ] && { grep -q "^dpkg-query .* libgtest-dev$" "$log" ||
+    ! grep -qxE "cmake --build build -j [0-9]+ --target plemvar" "$log"; }; then
+    fail "$what: the set-up went beyond the program: $(grep -E "^cmake |libgtest" "$log")"
   fi
   if [ "$got" != "$expected" ]; then
     fail "$what: started $got, expected $expected"; return
@@ -117,6 +126,21 @@ mkdir -p "$project/build-san/tests" "$project/src/empty"
 echo 'built' >"$project/build-san/tests/core_tests"
 echo 'noted' >"$project/build/notes"
 start "at once" "after a second build folder, files in both and an empty folder were made"
+# So is any other folder a CMake build was made in (a CMakeCache.txt directly
+# inside it), whatever its name and however deep; a folder named like one
+# that holds no such build is the project's.
+for folder in build-rel out/debug; do
+  mkdir -p "$project/$folder/tests"
+  echo '# CMake' >"$project/$folder/CMakeCache.txt"
+  echo 'built' >"$project/$folder/tests/core_tests"
+done
+start "at once" "after other build folders were made"
+echo 'built again' >>"$project/build-rel/tests/core_tests"
+echo '# CMake again' >>"$project/out/debug/CMakeCache.txt"
+start "at once" "after files in other build folders changed"
+mkdir "$project/build-notes"
+echo 'a note' >"$project/build-notes/todo.txt"
+start set-up "after a file was added in a folder named like a build folder, with no build in it"
 echo '#define BUILT 1' >"$project/buildinfo.h"
 start set-up "after a file was added whose name begins like a build folder's"
 mkdir "$project/build_helpers"
@@ -149,14 +173,17 @@ echo 'int c;' >>"$project/src/a.cpp"
 start set-up "after a source changed, which changed again during the build" built-before-the-edit
 start set-up "after a source changed during the last build"
 start "at once" "right after that set-up"
-# A set-up that builds named targets (the test commands' way) leaves the
-# program as it was: the next start builds it.
-echo 'int d;' >>"$project/src/a.cpp"
-if ! (cd "$project" && bash scripts/setup.sh core_tests >/dev/null 2>&1); then
-  fail "scripts/setup.sh core_tests failed"
-fi
-start set-up "after a source changed and a set-up built other targets"
-start "at once" "right after that set-up"
+# A set-up that builds named targets (the test commands' way), or builds
+# everything in the sanitizer build folder, leaves the program as it was: the
+# next start builds it.
+for options in core_tests --sanitize; do
+  echo 'int d;' >>"$project/src/a.cpp"
+  if ! (cd "$project" && bash scripts/setup.sh $options >/dev/null 2>&1); then
+    fail "scripts/setup.sh $options failed"
+  fi
+  start set-up "after a source changed and scripts/setup.sh $options ran"
+  start "at once" "right after that set-up"
+done
 # Symbolic links are files of the project: added, or pointed elsewhere (even
 # keeping the length and the time of the link), they set up again.
 echo 'int e;' >"$project/src/e.cpp"
@@ -169,6 +196,15 @@ ln -sfn e.cpp "$project/src/link.h"
 touch -h -d '2001-02-03 04:05:06' "$project/src/link.h"
 start set-up "after a link was pointed elsewhere, keeping its length and time"
 start "at once" "right after that set-up"
+# A changed link to a file outside the project sets up again, and leaves the
+# time of that file as it was.
+echo 'int shared;' >"$work/shared.h"
+touch -d '2001-02-03 04:05:06' "$work/shared.h"
+ln -s "$work/shared.h" "$project/src/shared.h"
+start set-up "after a link to a file outside the project was added"
+if [ "$(stat -c %Y "$work/shared.h")" != "$(date -d '2001-02-03 04:05:06' +%s)" ]; then
+  fail "the set-up changed the time of a file outside the project"
+fi
 # A build that fails leaves no mark of readiness, even when it got as far as
 # writing the program: the next start sets up again. A source given back an
 # older version's time before a build that failed is built all the same.
@@ -195,6 +231,34 @@ echo 'int main() { return 1; }' >"$work/main.cpp.old"
 touch -d '2001-02-03 04:05:06' "$work/main.cpp.old"
 cp -p "$work/main.cpp.old" "$project/src/main.cpp"
 start set-up "after a source was given back as an older version with its time, the ready mark alone kept"
+# A project folder mounted read-only (a mount namespace of its own: no file
+# permission keeps root from writing) starts the program at once while
+# nothing changed; after a change, run.sh says in one line that the folder is
+# read-only and where to copy it, and neither configures nor builds.
+read_only='mount --bind -o ro "$0" "$0" && cd "$0" && exec "$@"'
+namespace=
+for option in -m -rm; do
+  if reason=$(unshare "$option" sh -c "$read_only" "$project" true 2>&1); then namespace=$option; break; fi
+done
+if [ -z "$namespace" ]; then
+  echo "skip: the read-only folder: no read-only mount can be made here ($reason)"
+else
+  runner=(unshare "$namespace" sh -c "$read_only" "$project")
+  start "at once" "in a read-only folder with nothing changed"
+  echo 'int f;' >>"$project/src/a.cpp"
+  : >"$log"
+  said="Plemvar: this folder is read-only ($project); copy it somewhere writable first, e.g. cp -r $(printf %q "$project") ~/plemvar"
+  if out=$(cd "$project" && "${runner[@]}" ./run.sh one two 2>&1); then
+    fail "in a read-only folder after a change, run.sh went on: $out"
+  elif [ "$out" != "$said" ]; then
+    fail "in a read-only folder after a change, run.sh said: $out"
+  elif grep -q "^cmake " "$log"; then
+    fail "in a read-only folder after a change, run.sh configured or built: $(cat "$log")"
+  else
+    echo "ok: in a read-only folder after a change: says so"
+  fi
+  runner=()
+fi
 
 if ((failures)); then
   echo "$failures failure(s)"
