@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Starts a copy of run.sh again and again and checks, each time, whether it
 # went through the set-up (configured and built) or started the program at
-# once. Usage: run_test.sh <project folder>
+# once. Usage: run_test.sh <project folder> <part>: part 1 the starts with
+# and without changes, part 2 failed builds, an old ready mark and a
+# read-only folder (two parts, so that each stays well inside its time limit
+# on a busy machine).
 set -euo pipefail
 source_dir=$1
+part=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/plemvar-run-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 project=$work/project
@@ -119,6 +123,7 @@ after_the_last_build() {
 
 start set-up "the first start"
 start "at once" "right after the first set-up"
+if [ "$part" = 1 ]; then
 start "at once" "again"
 # The build folders and what is in them are no file of the project; a folder
 # alone is none either.
@@ -173,6 +178,11 @@ echo 'int c;' >>"$project/src/a.cpp"
 start set-up "after a source changed, which changed again during the build" built-before-the-edit
 start set-up "after a source changed during the last build"
 start "at once" "right after that set-up"
+else
+cp -p "$project/src/a.cpp" "$work/a.cpp.old"
+touch -d '2001-02-03 04:05:06' "$work/a.cpp.old"
+echo 'int b;' >>"$project/src/a.cpp"
+start set-up "after a source changed"
 # A set-up that builds named targets (the test commands' way), or builds
 # everything in the sanitizer build folder, leaves the program as it was: the
 # next start builds it.
@@ -258,6 +268,7 @@ else
     echo "ok: in a read-only folder after a change: says so"
   fi
   runner=()
+fi
 fi
 
 if ((failures)); then
