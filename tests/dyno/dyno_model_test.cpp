@@ -59,22 +59,40 @@ TEST(DynoModel, ReferenceRunConstants) {
   EXPECT_EQ(s.PortAreaSum, 0);
   ExpectFigure(s.EffValveArea, 1.05692, 5, "Av");
   EXPECT_EQ(s.RunnerCoeff, static_cast<double>(0.62f));
-  EXPECT_EQ(s.FlowExpK1, 2 * 1.4 / (1.4 - 1));
+  EXPECT_NEAR(s.FlowExpK1, 7, 1e-12);  // 2 x 1.4 / 0.4
 }
 
 // Each engine type's valve stem narrows the port the intake valve opens
 // into. Once the valve lifts to the port's limit (here a 550/560-lift cam),
 // the flow area, and with it the power, is the port's around that stem.
+//
+// The port figures, worked by hand: the 2.02 valve's port is
+// Dp = 2.02 - 2 x 0.056 = 1.908 in. (mean seat Dm = 1.964), and its area around
+// a stem Ds is pi/4 (Dp^2 - Ds^2), 2.76681 sq. in. for 0.343. The lift
+// 0.05 + 0.25 (1 - cos x) passes the top of the intermediate regime,
+// sqrt(((Dp^2 - Ds^2) / (4 Dm))^2 - 0.056^2) + 0.056 (0.50091 in. for 0.343),
+// between degrees 80.51 and 121.49 of the 202: 41 whole degrees, 41 x 2.76681.
+// A thicker stem lowers that top and adds degrees, each of less area.
 TEST(DynoModel, EveryEngineTypesValveStem) {
   struct Case {
     std::string_view type;
     double stem;
+    int portDegrees;     // degrees between the two crossings of the top
+    double portAreaSum;  // portDegrees x pi/4 (1.908^2 - stem^2)
   };
   const Case cases[] = {
-      {"SB Chevy - small journal", 0.343}, {"SB Chevy - big journal", 0.343}, {"BB Chevy - cast iron", 0.38},
-      {"BB Chevy - Aluminum", 0.38},       {"Mopar B block", 0.38},           {"Mopar RB Block", 0.38},
-      {"Ford 289-302", 0.342},             {"Ford 351-400", 0.342},           {"Ford 351W", 0.342},
-      {"Ford 429-460", 0.342},             {"Ford FE block", 0.371},          {"Mopar A block", 0.31},
+      {"SB Chevy - small journal", 0.343, 41, 113.43931},  // 80.51 to 121.49
+      {"SB Chevy - big journal", 0.343, 41, 113.43931},
+      {"BB Chevy - cast iron", 0.38, 43, 118.06949},  // 79.78 to 122.22, 2.74580 sq. in.
+      {"BB Chevy - Aluminum", 0.38, 43, 118.06949},
+      {"Mopar B block", 0.38, 43, 118.06949},
+      {"Mopar RB Block", 0.38, 43, 118.06949},
+      {"Ford 289-302", 0.342, 41, 113.46137},  // 80.53 to 121.47, 2.76735 sq. in.
+      {"Ford 351-400", 0.342, 41, 113.46137},
+      {"Ford 351W", 0.342, 41, 113.46137},
+      {"Ford 429-460", 0.342, 41, 113.46137},
+      {"Ford FE block", 0.371, 43, 118.29776},  // 79.96 to 122.04, 2.75111 sq. in.
+      {"Mopar A block", 0.31, 39, 108.56574},   // 81.11 to 120.89, 2.78374 sq. in.
   };
   // Every engine type the program offers is in the table.
   for (std::string_view key : engine_keys::All)
@@ -88,8 +106,8 @@ TEST(DynoModel, EveryEngineTypesValveStem) {
     EXPECT_EQ(StemDiameter(c.type), c.stem);
     const DynoSetup s = SetupOf(e);
     EXPECT_EQ(s.StemDia, c.stem);
-    ASSERT_GT(s.PortDegrees, 0) << "the valve does not reach the port's limit";
-    EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * (3.1415926 / 4) * (s.PortDia * s.PortDia - c.stem * c.stem), 1e-9);
+    EXPECT_EQ(s.PortDegrees, c.portDegrees);
+    EXPECT_NEAR(s.PortAreaSum, c.portAreaSum, 1e-5);
     // The power follows: a stem of another size gives another run.
     const DynoRun run = RunDyno(e);
     ASSERT_TRUE(run.completed()) << run.message;
@@ -317,8 +335,12 @@ TEST(DynoModel, EdgeCases) {
        [&](const EngineCombination& e, const DynoRun&) {
          const DynoSetup s = SetupOf(e);
          EXPECT_EQ(s.StemDia, 0);
-         ASSERT_GT(s.PortDegrees, 0);
-         EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * (3.1415926 / 4 * (1.388 * 1.388)), 1e-9);
+         // The port of the 1.50 valve, 1.388 in., whole: pi/4 x 1.388^2 = 1.51310
+         // sq. in. The lift 0.05 + 0.275 (1 - cos x) is above the intermediate
+         // regime's top, 0.38481 in. without the stem, from degree 57.55 to
+         // 144.45: 87 degrees.
+         EXPECT_EQ(s.PortDegrees, 87);
+         EXPECT_NEAR(s.PortAreaSum, 131.64006, 1e-5);
          // The intermediate regime reaches higher without the stem.
          EngineCombination keyed = e;
          keyed.enginetype = "SB Chevy - small journal";
@@ -329,9 +351,16 @@ TEST(DynoModel, EdgeCases) {
        [&](const EngineCombination& e, const DynoRun&) {
          const DynoSetup s = SetupOf(e);
          EXPECT_EQ(s.IntDur, 9.5);
-         EXPECT_EQ(s.LowLiftDegrees + s.MidLiftDegrees + s.PortDegrees, 9);
-         EXPECT_NEAR(std::pow(s.EffValveArea, 2.5) * 9.5,
-                     s.LowLiftAreaSum + s.MidLiftAreaSum + s.PortAreaSum, 1e-12);
+         // Degrees 1 to 9 of the 9.5: the lift is under 0.112 in. at the first
+         // and the last (S1 0.63452) and in the intermediate regime between
+         // (S2 10.16778). (10.80230 / 9.5)^0.4 = 1.05273; divided by the 9
+         // degrees summed it would be 1.07575.
+         EXPECT_EQ(s.LowLiftDegrees, 2);
+         EXPECT_EQ(s.MidLiftDegrees, 7);
+         EXPECT_EQ(s.PortDegrees, 0);
+         EXPECT_NEAR(s.LowLiftAreaSum, 0.63452, 1e-5);
+         EXPECT_NEAR(s.MidLiftAreaSum, 10.16778, 1e-5);
+         EXPECT_NEAR(s.EffValveArea, 1.05273, 1e-5);
        }},
       {"a small lift stays in the low-lift regime",
        [](EngineCombination& e) {
@@ -351,9 +380,13 @@ TEST(DynoModel, EdgeCases) {
        },
        [&](const EngineCombination& e, const DynoRun&) {
          const DynoSetup s = SetupOf(e);
-         ASSERT_GT(s.PortDegrees, 0);
-         const double port = 3.1415926 / 4 * (1.388 * 1.388 - 0.343 * 0.343);
-         EXPECT_NEAR(s.PortAreaSum, s.PortDegrees * port, 1e-9);
+         // The port of the 1.50 valve around the 0.343 stem: pi/4 (1.388^2 -
+         // 0.343^2) = 1.42070 sq. in. at each of the 91 degrees from 55.09 to
+         // 146.91, where the lift 0.05 + 0.275 (1 - cos x) is above 0.36413 in.
+         EXPECT_EQ(s.LowLiftDegrees, 45);
+         EXPECT_EQ(s.MidLiftDegrees, 66);
+         EXPECT_EQ(s.PortDegrees, 91);
+         EXPECT_NEAR(s.PortAreaSum, 129.28395, 1e-5);
        }},
   };
 

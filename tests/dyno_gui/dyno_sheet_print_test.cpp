@@ -1,9 +1,13 @@
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <set>
 
 #include "dyno_fixture.h"
 
@@ -14,11 +18,75 @@ namespace {
 // One printed line of the printer's font on the sheet's 1024-unit page.
 constexpr double kLine = ui::kLineTwips * 1024 / ui::kPageHeightTwips;
 
+// A printed page as pixels: the sheet's 640 x 1024 units laid over the
+// printable area of the paper, rendered without smoothing so that every line
+// keeps its own colour.
+struct PagePixels {
+  static constexpr double kDotsPerInch = 100;
+  QImage image;
+  QRectF area;  // the printable area on the paper, in points
+
+  QPoint pixel(double x, double y) const {
+    const double dots = kDotsPerInch / 72;
+    return QPointF((area.left() + x * area.width() / 640) * dots, (area.top() + y * area.height() / 1024) * dots)
+        .toPoint();
+  }
+  // The colours within two pixels of a sheet position: a line drawn through
+  // it shows there whatever the rounding of its ends.
+  std::set<std::array<int, 3>> colorsNear(double x, double y) const {
+    std::set<std::array<int, 3>> out;
+    const QPoint p = pixel(x, y);
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.valid(p.x() + dx, p.y() + dy)) {
+          const QColor c = image.pixelColor(p.x() + dx, p.y() + dy);
+          out.insert({c.red(), c.green(), c.blue()});
+        }
+    return out;
+  }
+  ::testing::AssertionResult shows(ui::Rgb color, double x, double y) const {
+    const auto near = colorsNear(x, y);
+    if (near.count({color.r, color.g, color.b})) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    failure << "no " << color.r << "," << color.g << "," << color.b << " near (" << x << ", " << y << "), only";
+    for (const auto& c : near) failure << " " << c[0] << "," << c[1] << "," << c[2];
+    return failure;
+  }
+};
+
 class DynoSheet : public dynotest::DynoTest {
  protected:
   void print(bool choosePrinter = true) {
     answers.printerAnswers.push_back(choosePrinter);
     k().btnPrint.click();
+  }
+  // Prints the sheet through the session's printer into a PDF file; gives
+  // the printable area on the paper, in points.
+  QRectF printToPdf(const QString& pdf) {
+    QPrinter& qp = ui::sessionPrinter();
+    qp.setOutputFormat(QPrinter::PdfFormat);
+    qp.setOutputFileName(pdf);
+    ui::setPrinterBackend(nullptr);
+    print();
+    ui::setPrinterBackend(&printed);
+    const QRectF area = qp.pageLayout().paintRect(QPageLayout::Point);
+    qp.setOutputFileName(QString());
+    qp.setOutputFormat(QPrinter::NativeFormat);
+    return area;
+  }
+  // The printed sheet's pixels, through pdftoppm (an empty image when it
+  // failed).
+  PagePixels printedPage(const QString& pdftoppm) {
+    PagePixels page;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return page;
+    const QString pdf = dir.filePath("dyno.pdf");
+    page.area = printToPdf(pdf);
+    QProcess run;
+    run.start(pdftoppm, {"-png", "-singlefile", "-r", QString::number(PagePixels::kDotsPerInch), "-aa", "no",
+                         "-aaVector", "no", pdf, dir.filePath("page")});
+    if (run.waitForFinished(30000) && run.exitCode() == 0) page.image.load(dir.filePath("page.png"));
+    return page;
   }
   static std::vector<ui::PrinterOp> linesOf(const ui::PrintDocument& doc, ui::Rgb color) {
     std::vector<ui::PrinterOp> out;
@@ -122,15 +190,7 @@ TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("dyno.pdf");
-  QPrinter& qp = ui::sessionPrinter();
-  qp.setOutputFormat(QPrinter::PdfFormat);
-  qp.setOutputFileName(pdf);
-  ui::setPrinterBackend(nullptr);
-  print();
-  ui::setPrinterBackend(&printed);
-  const QRectF area = qp.pageLayout().paintRect(QPageLayout::Point);
-  qp.setOutputFileName(QString());
-  qp.setOutputFormat(QPrinter::NativeFormat);
+  const QRectF area = printToPdf(pdf);
   ASSERT_TRUE(answers.messages.empty());
 
   QProcess run;
@@ -182,6 +242,54 @@ TEST_F(DynoSheet, PrintsTheComparisonTheScreenShows) {
   EXPECT_FLOAT_EQ(static_cast<float>(teal[6 + 58].y2), static_cast<float>(dyno().baseHPY()[31]));
   EXPECT_FLOAT_EQ(static_cast<float>(teal[6 + 59].y2), static_cast<float>(dyno().baseTQY()[31]));
   EXPECT_EQ(linesOf(printed.documents[1], ui::kGrey).size(), 0u);
+}
+
+// The paper itself: each line in its colour, where the sheet's coordinates
+// put it on the printable area. The run with race exhaust stands over the
+// street run, as on the screen.
+TEST_F(DynoSheet, ThePrintedPageShowsEveryLineInItsColourAndPlace) {
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+  openDyno();
+  main().Exhaust = "race";
+  activate();
+  const PagePixels page = printedPage(pdftoppm);
+  ASSERT_FALSE(page.image.isNull()) << "the printed page could not be rendered";
+  ASSERT_TRUE(answers.messages.empty());
+
+  // The axes in the page's own black.
+  for (double y : {30.0, 240.0, 440.0}) EXPECT_TRUE(page.shows(ui::kBlack, 40, y));
+  for (double x : {60.0, 315.0, 590.0}) EXPECT_TRUE(page.shows(ui::kBlack, x, 450));
+  // The rows in dark blue, level from the axis to the far end.
+  for (double y : {75.0, 137.5, 200.0, 262.5, 325.0, 387.5})
+    for (double x : {45.0, 320.0, 595.0}) EXPECT_TRUE(page.shows(ui::kNavy, x, y));
+  // The rpm columns in dark cyan, upright.
+  for (double x : {140.0, 210.0, 280.0, 350.0, 420.0, 490.0})
+    for (double y : {20.0, 100.0, 170.0}) EXPECT_TRUE(page.shows(ui::kTeal, x, y));
+
+  // Each curve half way between two of its points (2500 and 2600 rpm, 4500
+  // and 4600, 6500 and 6600), clear of the grid: this run's horsepower red,
+  // its torque blue, the street run's in dark cyan and light grey.
+  const auto& shown = dyno().comparisonSegments();
+  ASSERT_EQ(shown.size(), 110u);
+  const auto& x = dyno().curX();
+  for (int i : {6, 26, 46}) {
+    SCOPED_TRACE(1900 + 100 * i);
+    const double mid = (x[i] + x[i + 1]) / 2;
+    const double hp = (dyno().curHPY()[i] + dyno().curHPY()[i + 1]) / 2;
+    const double tq = (dyno().curTQY()[i] + dyno().curTQY()[i + 1]) / 2;
+    EXPECT_TRUE(page.shows(ui::kRed, mid, hp));
+    EXPECT_TRUE(page.shows(ui::kBlue, mid, tq));
+    const auto& prevHP = shown[2 * (i - 1)];
+    const auto& prevTQ = shown[2 * (i - 1) + 1];
+    ASSERT_NEAR(prevHP.x1, x[i], 1e-3);
+    const double prevHPY = (prevHP.y1 + prevHP.y2) / 2.0, prevTQY = (prevTQ.y1 + prevTQ.y2) / 2.0;
+    // The street run lies apart from this one there, so its own colour shows.
+    ASSERT_GT(std::abs(prevHPY - hp), 4);
+    ASSERT_GT(std::abs(prevTQY - tq), 4);
+    EXPECT_TRUE(page.shows(ui::kTeal, mid, prevHPY));
+    EXPECT_TRUE(page.shows(ui::kGrey, mid, prevTQY));
+  }
 }
 
 TEST_F(DynoSheet, NegativeAndUnplottedFigures) {

@@ -23,8 +23,6 @@
 #include <QToolButton>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -675,17 +673,8 @@ TEST_F(LayerTest, FileDialogFiltersShowEachDescriptionOnce) {
 // of the detail view shows its heading and each file's name, size, type and
 // date whole, and no column runs past the view.
 TEST_F(LayerTest, FileDialogsShowEveryColumnWhole) {
-  QTemporaryDir dir, settings;
-  ASSERT_TRUE(dir.isValid() && settings.isValid());
-  // The dialog as a new user first sees it: no column widths kept from an
-  // earlier dialog (Qt keeps them in the user's settings).
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  struct UsersSettings {
-    ~UsersSettings() {
-      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-  } restore;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
   QFile file(dir.filePath("sbc350.plm"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   for (int line = 0; line < 7; ++line) file.write("\"SB Chevy - big journal\",1.5,9.025,0.022,4.000,3.480\r\n");
@@ -702,6 +691,9 @@ TEST_F(LayerTest, FileDialogsShowEveryColumnWhole) {
                         Case{ui::FileDialogKind::Open, "Delete", false}, Case{ui::FileDialogKind::Save, "", true}}) {
     SCOPED_TRACE(std::string(c.kind == ui::FileDialogKind::Save ? "Save" : "Open") + " " + c.title +
                  (c.lastFills ? ", the last column filling the view" : ""));
+    // Each dialog as a new user first sees it: no column widths kept from the
+    // one before (Qt keeps them in the user's settings when a dialog goes).
+    const FreshSettings newUser;
     const ui::FileDialogCall call{c.kind, c.title, "engines(*.plm)|*.plm", dir.path().toStdString(), "", ""};
     const std::unique_ptr<QFileDialog> dialog = ui::MakeFileDialog(call, nullptr);
     ASSERT_NE(dialog, nullptr);
