@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <exception>
 
 #include "app/combination_sheet.h"
@@ -49,11 +52,15 @@ std::optional<StoredFields> LoadCombinationFile(const std::string& path) {
 bool SaveCombinationFile(const std::string& path, const std::string& text) {
   if (path.empty()) return false;
   const QString name = QString::fromStdString(path);
-  // Only where a regular file or nothing stands (a link is followed): a pipe,
-  // a device or a folder of that name is left as it is, never opened and
-  // never replaced by a file.
-  const QFileInfo target(name);
-  if (target.exists() && !target.isFile()) return false;
+  // Only where a regular file or nothing stands, a link followed to its end.
+  // The new file is written beside the old one and renamed over it, so
+  // anything else standing at the name would be replaced by a file: a pipe,
+  // a device, a socket or a folder of that name, and a loop of links (which
+  // leads nowhere, so would look like nothing standing), all get the save
+  // error and stay as they are. A link leading to a name where nothing
+  // stands yet saves there, as a plain name would.
+  struct stat target {};
+  if (stat(path.c_str(), &target) == 0 ? !S_ISREG(target.st_mode) : errno != ENOENT) return false;
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const qint64 size = static_cast<qint64>(text.size());
