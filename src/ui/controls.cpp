@@ -193,6 +193,28 @@ void Label::placed() {
 
 // ---- Button ----------------------------------------------------------------
 
+namespace {
+// Enter, and the keypad's Enter, click a button that has the focus, as Space
+// does: what a person's habit expects on every desktop. A held key clicks
+// once; its repeats go nowhere else either.
+class EnterClicks : public QObject {
+ public:
+  explicit EnterClicks(QAbstractButton* b) : QObject(b) { b->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    k->accept();
+    if (!k->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+    return true;
+  }
+};
+}  // namespace
+
 Button::Button(Container& parent, std::string name, std::string caption, Twips place)
     : Control(parent, std::move(name), place), caption_(std::move(caption)) {
   auto* b = new QPushButton(Q(caption_));
@@ -200,6 +222,7 @@ Button::Button(Container& parent, std::string name, std::string caption, Twips p
   QObject::connect(b, &QPushButton::clicked, [this] {
     if (onClick) onClick();
   });
+  new EnterClicks(b);
   attach(b);
 }
 
@@ -240,6 +263,7 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
     if (onClick) onClick();
   });
   b->installEventFilter(new PictureShowFilter(this, b));
+  new EnterClicks(b);
   attach(b);
 }
 
