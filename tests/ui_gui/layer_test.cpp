@@ -875,3 +875,32 @@ TEST_F(LayerTest, EnterPressesTheFocusedButtonOfAMessageBox) {
   ASSERT_TRUE(focused == QMessageBox::No || focused == QMessageBox::Cancel) << focused;
   EXPECT_EQ(answer, focused == QMessageBox::No ? ui::MsgAnswer::No : ui::MsgAnswer::Cancel);
 }
+
+// A path is shortened in the middle of its folders, keeping the file's name.
+TEST_F(LayerTest, PathsAreShortenedInTheirFolders) {
+  struct Case {
+    const char* path;
+    int room;  // characters that fit
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/home/user/engines/sbc350.plm", 40, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 29, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 28, "/home/us…/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 13, "/…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 12, "…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 11, "sbc350.pl…"},
+      {"/home/user/engines/sbc350.plm", 0, "…"},
+      {"sbc350.plm", 5, "sbc3…"},
+      // Accented letters and characters beyond the first plane stay whole.
+      {"/h\u00f6he/\U0001F600\U0001F600/x.plm", 10, "/h…\U0001F600/x.plm"},
+      {"/he\u0301he/abc/x.plm", 14, "/he\u0301…abc/x.plm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + std::string(" in ") + std::to_string(c.room));
+    const auto fits = [&](const QString& t) {
+      return QStringView(t).toUcs4().size() <= c.room;  // characters of one width
+    };
+    EXPECT_EQ(ui::ShortenedPath(QString::fromUtf8(c.path), fits).toStdString(), c.shown);
+  }
+}
