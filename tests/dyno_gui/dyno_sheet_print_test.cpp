@@ -151,6 +151,38 @@ TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
   EXPECT_TRUE(sawLastLine);
 }
 
+// A path too long for the page is printed shortened in the middle of its
+// folders after "File: ", the file's own name whole on the page.
+TEST_F(DynoSheet, ALongPathShowsTheFileNameOnThePage) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  std::string folders = "/home/user/engine files";
+  for (int i = 0; i < 12; ++i) folders += "/deeper folder " + std::to_string(i);
+  main().Lfile = folders + "/sbc 350 street.plm";
+  openDyno();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("dyno.pdf");
+  QPrinter& qp = ui::sessionPrinter();
+  qp.setOutputFormat(QPrinter::PdfFormat);
+  qp.setOutputFileName(pdf);
+  ui::setPrinterBackend(nullptr);
+  print();
+  ui::setPrinterBackend(&printed);
+  qp.setOutputFileName(QString());
+  qp.setOutputFormat(QPrinter::NativeFormat);
+  ASSERT_TRUE(answers.messages.empty());
+
+  QProcess run;
+  run.start(pdftotext, {"-layout", pdf, "-"});
+  ASSERT_TRUE(run.waitForFinished(30000));
+  const QString text = QString::fromUtf8(run.readAllStandardOutput());
+  const QString line = text.mid(text.indexOf("File: ")).section('\n', 0, 0).trimmed();
+  EXPECT_TRUE(line.startsWith("File: /home/user/engin")) << line.toStdString();
+  EXPECT_TRUE(line.contains(QChar(0x2026))) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("/sbc 350 street.plm")) << line.toStdString();
+}
+
 TEST_F(DynoSheet, PrintsTheComparisonTheScreenShows) {
   openDyno();
   main().Exhaust = "race";

@@ -202,3 +202,39 @@ TEST_F(FileGuiTest, PrintToPdfLaysOutTheSheet) {
     EXPECT_EQ(offset(heading, camRow), offset(sheet[19], sheet[21]));
   }
 }
+
+// A path too long for the page is printed shortened in the middle of its
+// folders: the file's own name stands whole on the page. The program keeps
+// the whole path.
+TEST_F(FileGuiTest, PrintedSheetShowsTheFileNameOfALongPath) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString pdf = QString::fromStdString(path("sheet.pdf"));
+  QPrinter& qp = ui::sessionPrinter();
+  qp.setOutputFormat(QPrinter::PdfFormat);
+  qp.setOutputFileName(pdf);
+  ui::setPrinterBackend(nullptr);
+  MainWindow& w = WindowWith(FullChevy());
+  std::string folders = "/home/user/engine files";
+  for (int i = 0; i < 12; ++i) folders += "/deeper folder " + std::to_string(i);
+  w.Lfile = folders + "/sbc 350 street.plm";
+  w.UpdateSum();
+  w.c().btnPrint.click();
+  ui::setPrinterBackend(&printed);
+  qp.setOutputFileName(QString());
+  qp.setOutputFormat(QPrinter::NativeFormat);
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(w.Lfile, folders + "/sbc 350 street.plm");
+
+  QProcess run;
+  run.start(pdftotext, {"-layout", pdf, "-"});
+  ASSERT_TRUE(run.waitForFinished(30000));
+  std::istringstream in(run.readAllStandardOutput().toStdString());
+  std::string first;
+  while (Words(first).empty() && std::getline(in, first)) {
+  }
+  first = Words(first);
+  EXPECT_EQ(first.substr(0, 16), "/home/user/engin") << first;
+  EXPECT_NE(first.find("…"), std::string::npos) << first;
+  EXPECT_TRUE(first.ends_with("/sbc 350 street.plm")) << first;
+}

@@ -291,7 +291,10 @@ void MainWindow::btnPrint_Click() {
     }
     setBusy(true);
     ui::Printer& p = ui::printer();
-    for (const std::string& line : CombinationSheetLines(*this, c().sumCR.caption())) p.print(line);
+    // The sheet begins with the file's path.
+    const std::vector<std::string> lines = CombinationSheetLines(*this, c().sumCR.caption());
+    p.printPath({}, lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) p.print(lines[i]);
     p.endDoc();
     setBusy(false);
   } catch (const std::exception&) {
