@@ -1,11 +1,10 @@
 #include <QPageLayout>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "dyno_fixture.h"
+#include "pdf_print.h"
 
 using namespace plemvar;
 
@@ -122,21 +121,14 @@ TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("dyno.pdf");
-  QPrinter& qp = ui::sessionPrinter();
-  qp.setOutputFormat(QPrinter::PdfFormat);
-  qp.setOutputFileName(pdf);
-  ui::setPrinterBackend(nullptr);
-  print();
-  ui::setPrinterBackend(&printed);
-  const QRectF area = qp.pageLayout().paintRect(QPageLayout::Point);
-  qp.setOutputFileName(QString());
-  qp.setOutputFormat(QPrinter::NativeFormat);
+  QRectF area;
+  PrintToPdf(pdf, &printed, [&] {
+    print();
+    area = ui::sessionPrinter().pageLayout().paintRect(QPageLayout::Point);
+  });
   ASSERT_TRUE(answers.messages.empty());
 
-  QProcess run;
-  run.start(pdftotext, {"-bbox", pdf, "-"});
-  ASSERT_TRUE(run.waitForFinished(30000));
-  const QString boxes = QString::fromUtf8(run.readAllStandardOutput());
+  const QString boxes = PdfText(pdftotext, pdf, {"-bbox"});
   static const QRegularExpression word(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)<)re");
   int words = 0;
   bool sawLastLine = false;
@@ -163,20 +155,10 @@ TEST_F(DynoSheet, ALongPathShowsTheFileNameOnThePage) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("dyno.pdf");
-  QPrinter& qp = ui::sessionPrinter();
-  qp.setOutputFormat(QPrinter::PdfFormat);
-  qp.setOutputFileName(pdf);
-  ui::setPrinterBackend(nullptr);
-  print();
-  ui::setPrinterBackend(&printed);
-  qp.setOutputFileName(QString());
-  qp.setOutputFormat(QPrinter::NativeFormat);
+  PrintToPdf(pdf, &printed, [&] { print(); });
   ASSERT_TRUE(answers.messages.empty());
 
-  QProcess run;
-  run.start(pdftotext, {"-layout", pdf, "-"});
-  ASSERT_TRUE(run.waitForFinished(30000));
-  const QString text = QString::fromUtf8(run.readAllStandardOutput());
+  const QString text = PdfText(pdftotext, pdf, {"-layout"});
   const QString line = text.mid(text.indexOf("File: ")).section('\n', 0, 0).trimmed();
   EXPECT_TRUE(line.startsWith("File: /home/user/engin")) << line.toStdString();
   EXPECT_TRUE(line.contains(QChar(0x2026))) << line.toStdString();
