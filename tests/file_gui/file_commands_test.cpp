@@ -183,7 +183,8 @@ static bool MakeSocket(const std::string& path) {
 // Every link in `folder` and what it points at, as written in the link.
 static std::map<std::string, std::string> Links(const QString& folder) {
   std::map<std::string, std::string> links;
-  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+  const auto every = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(every)) {
     const std::string name = f.absoluteFilePath().toStdString();
     char to[4096];
     const ssize_t n = readlink(name.c_str(), to, sizeof to);
@@ -194,8 +195,8 @@ static std::map<std::string, std::string> Links(const QString& folder) {
 
 // Save writes only where a regular file or nothing stands; anything else
 // (a folder, a pipe, a socket, a link to one of them, a loop of links) gets
-// the save error and stays as it was: the new file, renamed into place,
-// would otherwise replace it.
+// the save error and stays as it was, never replaced by the new file that is
+// renamed into place.
 TEST_F(FileGuiTest, SaveFailureIsReported) {
   struct Case {
     const char* name;

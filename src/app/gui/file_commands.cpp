@@ -53,12 +53,12 @@ bool SaveCombinationFile(const std::string& path, const std::string& text) {
   if (path.empty()) return false;
   const QString name = QString::fromStdString(path);
   // Only where a regular file or nothing stands, a link followed to its end.
-  // The new file is written beside the old one and renamed over it, so
-  // anything else standing at the name would be replaced by a file: a pipe,
-  // a device, a socket or a folder of that name, and a loop of links (which
-  // leads nowhere, so would look like nothing standing), all get the save
-  // error and stay as they are. A link leading to a name where nothing
-  // stands yet saves there, as a plain name would.
+  // The new file is written beside the name and then renamed onto it, which
+  // would put a plain file in place of a pipe, a device or a socket of that
+  // name, and of a loop of links (which leads nowhere, so looks like nothing
+  // standing there). Those, and a folder, get the save error and stay as
+  // they are. A link leading to a name where nothing stands yet saves there,
+  // as a plain name would.
   struct stat target {};
   if (stat(path.c_str(), &target) == 0 ? !S_ISREG(target.st_mode) : errno != ENOENT) return false;
   QSaveFile file(name);
