@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -155,7 +156,88 @@ QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
 
 void Label::setCaption(const std::string& caption) {
   caption_ = caption;
-  if (label()) label()->setText(Q(caption));
+  showCaption();
+}
+
+namespace {
+// The places between a text's characters as the reader sees them (an
+// accented letter or a pair of UTF-16 units is one character), 0 and the
+// text's length included.
+std::vector<qsizetype> CharacterBounds(const QString& s) {
+  std::vector<qsizetype> bounds{0};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) bounds.push_back(at);
+  if (bounds.back() != s.size()) bounds.push_back(s.size());
+  return bounds;
+}
+
+// The most characters `n` in [0, count) for which `fits(n)` holds, found by
+// halving; -1 when not even 0 fits.
+int MostThatFits(int count, const std::function<bool(int)>& fits) {
+  if (count <= 0 || !fits(0)) return -1;
+  int low = 0, high = count - 1;  // fits(low) holds
+  while (low < high) {
+    const int mid = low + (high - low + 1) / 2;
+    if (fits(mid)) low = mid;
+    else high = mid - 1;
+  }
+  return low;
+}
+}  // namespace
+
+QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits) {
+  if (fits(path)) return path;
+  const QString ellipsis(QChar(0x2026));
+  const qsizetype slash = path.lastIndexOf(u'/');
+  const QString name = path.mid(slash + 1);
+  if (slash >= 0) {
+    // The folders shortened in their middle, as much of their start and of
+    // their end kept as fits; the slash before the name always shows.
+    const QString folders = path.left(slash);
+    const std::vector<qsizetype> b = CharacterBounds(folders);
+    const int count = static_cast<int>(b.size()) - 1;
+    auto shortened = [&](int n) {
+      return folders.left(b[static_cast<size_t>((n + 1) / 2)]) + ellipsis +
+             folders.mid(b[static_cast<size_t>(count - n / 2)]) + u'/' + name;
+    };
+    const int kept = MostThatFits(count, [&](int n) { return fits(shortened(n)); });
+    if (kept >= 0) return shortened(kept);
+  }
+  // Not even the name fits beside the slash: as much of its start as fits.
+  const std::vector<qsizetype> b = CharacterBounds(name);
+  auto start = [&](int n) { return name.left(b[static_cast<size_t>(n)]) + ellipsis; };
+  const int kept = MostThatFits(static_cast<int>(b.size()) - 1, [&](int n) { return fits(start(n)); });
+  return start(std::max(kept, 0));
+}
+
+void Label::showPath(bool on) {
+  showsPath_ = on;
+  showCaption();
+}
+
+// A path that does not fit the label's lines, laid out as the label lays out
+// its text in its own type, is shortened in the middle of its folders.
+void Label::showCaption() {
+  QLabel* l = label();
+  if (!l) return;
+  const QString text = Q(caption_);
+  QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  if (!showsPath_ || room.width() <= 0) {
+    l->setText(text);
+    return;
+  }
+  if (l->indent() > 0) {
+    if (l->alignment() & Qt::AlignRight) room.setRight(room.right() - l->indent());
+    else room.setLeft(room.left() + l->indent());
+  }
+  const QFontMetrics fm = l->fontMetrics();
+  // At least one line, however low the label.
+  room.setHeight(std::max(room.height(), fm.height()));
+  const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+  l->setText(ShortenedPath(text, [&](const QString& t) {
+    const QRect r = fm.boundingRect(room, flags, t);
+    return r.width() <= room.width() && r.height() <= room.height();
+  }));
 }
 
 void Label::setAlignment(Align a) {
@@ -163,7 +245,10 @@ void Label::setAlignment(Align a) {
   label()->setAlignment(h | Qt::AlignTop);
 }
 
-void Label::setWordWrap(bool on) { label()->setWordWrap(on); }
+void Label::setWordWrap(bool on) {
+  label()->setWordWrap(on);
+  if (showsPath_) showCaption();
+}
 
 void Label::setTransparent(bool on) { label()->setAutoFillBackground(!on); }
 
@@ -186,12 +271,35 @@ int Label::rowsTextLeft() const {
 }
 
 void Label::placed() {
+  if (showsPath_) showCaption();
   if (!columnsOf_ || !label() || !columnsOf_->widget()) return;
   label()->setFont(columnsOf_->widget()->font());
   label()->setIndent(rowsTextLeft() + columnsOf_->widget()->x() - label()->x());
 }
 
 // ---- Button ----------------------------------------------------------------
+
+namespace {
+// Enter, and the keypad's Enter, click a button that has the focus, as Space
+// does: what a person's habit expects on every desktop. A held key clicks
+// once; its repeats go nowhere else either.
+class EnterClicks : public QObject {
+ public:
+  explicit EnterClicks(QAbstractButton* b) : QObject(b) { b->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    k->accept();
+    if (!k->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+    return true;
+  }
+};
+}  // namespace
 
 Button::Button(Container& parent, std::string name, std::string caption, Twips place)
     : Control(parent, std::move(name), place), caption_(std::move(caption)) {
@@ -200,6 +308,7 @@ Button::Button(Container& parent, std::string name, std::string caption, Twips p
   QObject::connect(b, &QPushButton::clicked, [this] {
     if (onClick) onClick();
   });
+  new EnterClicks(b);
   attach(b);
 }
 
@@ -240,6 +349,7 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
     if (onClick) onClick();
   });
   b->installEventFilter(new PictureShowFilter(this, b));
+  new EnterClicks(b);
   attach(b);
 }
 

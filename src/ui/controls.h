@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ class Label : public Control {
   void setWordWrap(bool on);
   // Transparent labels show the window's back colour.
   void setTransparent(bool on);
+  // The caption is a file's path: where the whole of it does not fit the
+  // label's space, its folders are shortened in the middle ("…") and the
+  // file's own name shows whole; a name that does not fit even alone shows
+  // its start, cut with "…". caption() stays the whole path.
+  void showPath(bool on);
   // Column headings of a list: the label takes the list's type, and its text
   // starts where the list's rows start, so fixed-pitch headings stand over
   // their columns at every window size. The label stands at the list's left.
@@ -68,7 +74,9 @@ class Label : public Control {
 
  private:
   QLabel* label() const;
+  void showCaption();
   std::string caption_;
+  bool showsPath_ = false;
   const Control* columnsOf_ = nullptr;
   int rowsTextLeft() const;  // pixels from the rows' widget to their text
 };
@@ -278,6 +286,12 @@ class MenuBar {
 // The picture of a file in the program's "plpics" folder; a missing or
 // unreadable file gives a blank picture.
 std::string picturePath(const std::string& fileName);
+
+// `path` as it is where `fits` holds for it; otherwise with its folders
+// shortened in the middle ("…" standing for what is left out) and the file's
+// name after the last "/" kept whole, as much of the folders kept as fits;
+// when not even "…/name" fits, the name's start with "…".
+QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits);
 
 // Gives every window of the program its icon, "plemvar.png".
 void setProgramIcon();

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/responder.h"
 
@@ -13,6 +14,16 @@ namespace ui {
 namespace {
 
 QColor ToQ(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The text of `op` as printed in `width` from its place: a path in it that
+// would run off the page is shortened.
+QString Fitted(const PrinterOp& op, const QFontMetrics& fm, double width) {
+  const QString text = QString::fromStdString(op.text);
+  if (op.pathFrom >= op.text.size()) return text;
+  const QString lead = QString::fromStdString(op.text.substr(0, op.pathFrom));
+  return lead + ShortenedPath(QString::fromStdString(op.text.substr(op.pathFrom)),
+                              [&](const QString& t) { return fm.horizontalAdvance(lead + t) <= width; });
+}
 
 class QtPrinterBackend : public PrinterBackend {
  public:
@@ -29,7 +40,7 @@ class QtPrinterBackend : public PrinterBackend {
     for (const PrinterOp& op : doc.ops) {
       if (op.kind == PrinterOp::Kind::Text) {
         p.setPen(Qt::black);
-        p.drawText(QPointF(op.x * sx, op.y * sy + ascent), QString::fromStdString(op.text));
+        p.drawText(QPointF(op.x * sx, op.y * sy + ascent), Fitted(op, p.fontMetrics(), page.width() - op.x * sx));
       } else {
         p.setPen(QPen(ToQ(op.color), 0));
         p.drawLine(QPointF(op.x * sx, op.y * sy), QPointF(op.x2 * sx, op.y2 * sy));
@@ -80,6 +91,11 @@ void Printer::print(const std::vector<std::string>& items) {
   record(std::move(op));
   x_ = 0;
   y_ += lineHeight();
+}
+
+void Printer::printPath(const std::string& lead, const std::string& path) {
+  print(lead + path);
+  doc_.ops.back().pathFrom = lead.size();
 }
 
 void Printer::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, kBlack); }

@@ -25,6 +25,10 @@ struct PrinterOp {
   double x = 0, y = 0;        // Text: top left of the text; Line: first point
   double x2 = 0, y2 = 0;      // Line: second point
   std::string text;           // Text
+  // Text: where a file's path begins in it, to its end (npos: none). A path
+  // wider than the page is shortened in the middle of its folders, the
+  // file's name kept whole.
+  std::size_t pathFrom = std::string::npos;
   Rgb color = kBlack;         // Line
 };
 
@@ -73,6 +77,9 @@ class Printer {
   // the document. May throw PrinterError.
   void print(const std::vector<std::string>& items);
   void print(const std::string& text) { print(std::vector<std::string>{text}); }
+  // Prints `lead` and then a file's path as print() does; the page shows as
+  // much of the path's folders as fits on it and always the file's name.
+  void printPath(const std::string& lead, const std::string& path);
   void line(double x1, double y1, double x2, double y2);
   void line(double x1, double y1, double x2, double y2, Rgb color);
   // Ends the document: the page is printed. May throw PrinterError.

@@ -3,6 +3,7 @@
 // without empty check boxes, and the close box.
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -42,6 +43,46 @@ TEST_F(MainWindowLook, EngineTypeAndPortCaptionsShowWhole) {
     k().btnBSCancel.click();
   }
   for (ui::OptionButton* o : {&k().optPortStock, &k().optPortClean, &k().optPortProf}) ExpectWhole(*o);
+}
+
+// "File Name:" shows a path that fits as it is. A longer one is shortened in
+// the middle of its folders and shows the file's own name whole; a name that
+// does not fit even alone shows its start. What shows fits the label's lines
+// in its own type; the program keeps the whole path.
+TEST_F(MainWindowLook, TheFileNameShowsWholeInALongPath) {
+  auto* shown = qobject_cast<QLabel*>(k().sumFile.widget());
+  ASSERT_NE(shown, nullptr);
+  const QString deep = "/home/a user/engine files/" + QString("deeper folder/").repeated(12);
+  const QString longName = QString("a very long name ").repeated(20) + ".plm";
+  struct Case {
+    const char* name;
+    QString path;
+    QString start, end;  // how what shows begins and ends; the path: shown whole
+  };
+  const Case cases[] = {
+      {"a short path", "/home/user/350.plm", {}, {}},
+      {"a long path", deep + "sbc 350 street.plm", "/home/a user", " folder/sbc 350 street.plm"},
+      {"a long path without blanks", "/" + QString("x").repeated(300) + "/sbc350.plm", "/xx", "xx/sbc350.plm"},
+      {"a name longer than the label", deep + longName, "a very long", "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w().Lfile = c.path.toStdString();
+    w().UpdateSum();
+    EXPECT_EQ(k().sumFile.caption(), c.path.toStdString());
+    const QString text = shown->text();
+    if (c.start.isEmpty()) {
+      EXPECT_EQ(text, c.path);
+    } else {
+      EXPECT_TRUE(text.startsWith(c.start)) << text.toStdString();
+      EXPECT_TRUE(text.endsWith(c.end)) << text.toStdString();
+      EXPECT_EQ(text.count(QChar(0x2026)), 1) << text.toStdString();
+    }
+    const QRect room = shown->contentsRect();
+    const QRect used = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap, text);
+    EXPECT_LE(used.width(), room.width()) << text.toStdString();
+    EXPECT_LE(used.height(), room.height()) << text.toStdString();
+  }
 }
 
 TEST_F(MainWindowLook, PopUpFramesCoverWhatLiesBeneath) {

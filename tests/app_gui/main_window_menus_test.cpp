@@ -7,7 +7,9 @@
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +67,32 @@ TEST_F(MainMenusTest, DeckWarningDisablesTheMainWindowUntilOk) {
   w().CH = 1.56f;
   w().CheckDeck();
   EXPECT_FALSE(warning().shown());
+}
+
+// Tab to the warning's OK and Enter (or the keypad's Enter) presses it, as a
+// click does.
+TEST_F(MainMenusTest, EnterOnTheDeckWarningsOkTakesItAway) {
+  chooseSbChevy350();
+  w().CH = 1.6f;
+  w().ROD = 5.7f;
+  for (const Qt::KeyboardModifiers keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
+    SCOPED_TRACE(keypad == Qt::NoModifier ? "Enter" : "the keypad's Enter");
+    w().CheckDeck();
+    ASSERT_TRUE(warning().shown());
+    QWidget* shown = warning().window();
+    QApplication::setActiveWindow(shown);
+    QCoreApplication::processEvents();
+    QWidget* ok = warning().c()->btnWarnOK.widget();
+    for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != ok; ++tabs) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), ok) << "Tab reaches OK";
+    QTest::keyClick(ok, keypad == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, keypad);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(warning().shown());
+    EXPECT_TRUE(w().enabled());
+  }
 }
 
 // The warning has no close box, but the desktop can still ask it to close

@@ -1,7 +1,5 @@
 #include <QImage>
 #include <QPageLayout>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +8,7 @@
 #include <set>
 
 #include "dyno_fixture.h"
+#include "pdf_print.h"
 
 using namespace plemvar;
 
@@ -63,15 +62,11 @@ class DynoSheet : public dynotest::DynoTest {
   // Prints the sheet through the session's printer into a PDF file; gives
   // the printable area on the paper, in points.
   QRectF printToPdf(const QString& pdf) {
-    QPrinter& qp = ui::sessionPrinter();
-    qp.setOutputFormat(QPrinter::PdfFormat);
-    qp.setOutputFileName(pdf);
-    ui::setPrinterBackend(nullptr);
-    print();
-    ui::setPrinterBackend(&printed);
-    const QRectF area = qp.pageLayout().paintRect(QPageLayout::Point);
-    qp.setOutputFileName(QString());
-    qp.setOutputFormat(QPrinter::NativeFormat);
+    QRectF area;
+    PrintToPdf(pdf, &printed, [&] {
+      print();
+      area = ui::sessionPrinter().pageLayout().paintRect(QPageLayout::Point);
+    });
     return area;
   }
   // The printed sheet's pixels, through pdftoppm (an empty image when it
@@ -193,10 +188,7 @@ TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
   const QRectF area = printToPdf(pdf);
   ASSERT_TRUE(answers.messages.empty());
 
-  QProcess run;
-  run.start(pdftotext, {"-bbox", pdf, "-"});
-  ASSERT_TRUE(run.waitForFinished(30000));
-  const QString boxes = QString::fromUtf8(run.readAllStandardOutput());
+  const QString boxes = PdfText(pdftotext, pdf, {"-bbox"});
   static const QRegularExpression word(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)<)re");
   int words = 0;
   bool sawLastLine = false;
@@ -209,6 +201,28 @@ TEST_F(DynoSheet, TheTableEndsOnThePrintableArea) {
   }
   EXPECT_GT(words, 100);
   EXPECT_TRUE(sawLastLine);
+}
+
+// A path too long for the page is printed shortened in the middle of its
+// folders after "File: ", the file's own name whole on the page.
+TEST_F(DynoSheet, ALongPathShowsTheFileNameOnThePage) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  std::string folders = "/home/user/engine files";
+  for (int i = 0; i < 12; ++i) folders += "/deeper folder " + std::to_string(i);
+  main().Lfile = folders + "/sbc 350 street.plm";
+  openDyno();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("dyno.pdf");
+  printToPdf(pdf);
+  ASSERT_TRUE(answers.messages.empty());
+
+  const QString text = PdfText(pdftotext, pdf, {"-layout"});
+  const QString line = text.mid(text.indexOf("File: ")).section('\n', 0, 0).trimmed();
+  EXPECT_TRUE(line.startsWith("File: /home/user/engin")) << line.toStdString();
+  EXPECT_TRUE(line.contains(QChar(0x2026))) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("/sbc 350 street.plm")) << line.toStdString();
 }
 
 TEST_F(DynoSheet, PrintsTheComparisonTheScreenShows) {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QScreen>
 #include <xcb/xcb.h>
 
@@ -15,6 +16,7 @@
 #include "camhelp/gui/crossref.h"
 #include "dyno/gui/analysis.h"
 #include "e2e_test.h"
+#include "pickers/gui/parts_pickers.h"
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
 
@@ -167,6 +169,47 @@ TEST_F(DesktopTest, AltF4LeavesTheDeckWarningUntilItsOk) {
   EXPECT_TRUE(WaitUntil([&] { return OnScreen(file); })) << "the File menu did not open";
   Key("Escape");
   EXPECT_TRUE(WaitUntil([&] { return !file->isVisible(); }));
+}
+
+// Presses Tab until `target` has the focus; false when it never gets it.
+bool TabTo(QWidget* target) {
+  for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != target; ++tabs) {
+    QWidget* before = QApplication::focusWidget();
+    Key("Tab");
+    if (!WaitUntil([&] { return QApplication::focusWidget() != before; })) return false;
+  }
+  return QApplication::focusWidget() == target;
+}
+
+// With the keyboard alone: Tab from a picker's row to its "OK" and Enter
+// stores the rod; its length too long for the deck brings up the deck-height
+// warning, whose "OK" the keypad's Enter presses.
+TEST_F(DesktopTest, TabToOkAndEnterPressesIt) {
+  ChooseEveryPart();
+  Form1().DECK = 8.0f;  // shorter than the short block with any rod
+  CatalogPicker& rods = Form1().pickers().rods();
+  Click(Form1().c().btnRods.widget());
+  ASSERT_TRUE(WaitSettled([&] { return rods.frame.visible() && active() == main(); }, 300))
+      << "the rods picker did not come up";
+  auto* list = qobject_cast<QListWidget*>(rods.list.widget());
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 0);
+  Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+  ASSERT_TRUE(WaitUntil([&] { return rods.list.listIndex() == 0 && QApplication::focusWidget() == list; }))
+      << "the click did not highlight the first row";
+  ASSERT_TRUE(TabTo(rods.ok.widget())) << "Tab never reached OK";
+  Key("Return");
+  ASSERT_TRUE(WaitUntil([&] { return ui::formExists<DeckWarningWindow>() && warning().shown(); }))
+      << "Enter did not press OK: the picker " << (rods.frame.visible() ? "stayed" : "went");
+  EXPECT_FALSE(rods.frame.visible());
+  const QPointer<QWidget> shown = warning().window();
+  ASSERT_TRUE(WaitSettled([&] { return OnScreen(shown) && active() == shown; }, 300))
+      << "the warning did not come up: " << WindowState(shown) << "; active: " << WindowState(active());
+  ASSERT_TRUE(TabTo(warning().c()->btnWarnOK.widget())) << "Tab never reached the warning's OK";
+  Key("KP_Enter");
+  ASSERT_TRUE(WaitSettled([&] { return !OnScreen(shown) && main()->isEnabled() && active() == main(); }, 300))
+      << "the keypad's Enter did not press OK: the warning " << WindowState(shown) << "; active: "
+      << WindowState(active());
 }
 
 // One click on the maximized main window leaves the tool window above it.

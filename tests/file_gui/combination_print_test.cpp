@@ -1,13 +1,12 @@
 // The "Print" button of the summary panel: the combination sheet on the
 // recorded printer, its cancel and failures, and one real page as a PDF.
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <sstream>
 
 #include "app/combination_sheet.h"
 #include "file_gui_test.h"
+#include "pdf_print.h"
 
 using namespace plemvar;
 using filegui::FileGuiTest;
@@ -147,29 +146,18 @@ TEST_F(FileGuiTest, PrintToPdfLaysOutTheSheet) {
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
 
   const QString pdf = QString::fromStdString(path("sheet.pdf"));
-  QPrinter& qp = ui::sessionPrinter();
-  qp.setOutputFormat(QPrinter::PdfFormat);
-  qp.setOutputFileName(pdf);
-  ui::setPrinterBackend(nullptr);
-
   MainWindow& w = WindowWith(FullChevy());
   w.Lfile = "/home/user/engine files/350.plm";
   w.UpdateSum();
-  w.c().btnPrint.click();
+  PrintToPdf(pdf, &printed, [&] { w.c().btnPrint.click(); });
   const std::vector<std::string> sheet = CombinationSheetLines(w, w.c().sumCR.caption());
-
-  ui::setPrinterBackend(&printed);
-  qp.setOutputFileName(QString());
-  qp.setOutputFormat(QPrinter::NativeFormat);
   EXPECT_TRUE(answers.messages.empty());
 
   auto extract = [&](const QStringList& options) {
-    QProcess run;
-    run.start(pdftotext, options + QStringList{pdf, "-"});
-    EXPECT_TRUE(run.waitForFinished(30000));
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QString text = PdfText(pdftotext, pdf, options);
+    EXPECT_FALSE(text.isEmpty()) << "pdftotext read nothing";
     std::vector<std::string> lines;
-    std::istringstream in(run.readAllStandardOutput().toStdString());
+    std::istringstream in(text.toStdString());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   };
@@ -201,4 +189,30 @@ TEST_F(FileGuiTest, PrintToPdfLaysOutTheSheet) {
     };
     EXPECT_EQ(offset(heading, camRow), offset(sheet[19], sheet[21]));
   }
+}
+
+// A path too long for the page is printed shortened in the middle of its
+// folders: the file's own name stands whole on the page. The program keeps
+// the whole path.
+TEST_F(FileGuiTest, PrintedSheetShowsTheFileNameOfALongPath) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString pdf = QString::fromStdString(path("sheet.pdf"));
+  MainWindow& w = WindowWith(FullChevy());
+  std::string folders = "/home/user/engine files";
+  for (int i = 0; i < 12; ++i) folders += "/deeper folder " + std::to_string(i);
+  w.Lfile = folders + "/sbc 350 street.plm";
+  w.UpdateSum();
+  PrintToPdf(pdf, &printed, [&] { w.c().btnPrint.click(); });
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(w.Lfile, folders + "/sbc 350 street.plm");
+
+  std::istringstream in(PdfText(pdftotext, pdf, {"-layout"}).toStdString());
+  std::string first;
+  while (Words(first).empty() && std::getline(in, first)) {
+  }
+  first = Words(first);
+  EXPECT_EQ(first.substr(0, 16), "/home/user/engin") << first;
+  EXPECT_NE(first.find("…"), std::string::npos) << first;
+  EXPECT_TRUE(first.ends_with("/sbc 350 street.plm")) << first;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "app/gui/file_commands.h"
@@ -179,9 +180,23 @@ static bool MakeSocket(const std::string& path) {
   return bound;
 }
 
+// Every link in `folder` and what it points at, as written in the link.
+static std::map<std::string, std::string> Links(const QString& folder) {
+  std::map<std::string, std::string> links;
+  const auto every = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(every)) {
+    const std::string name = f.absoluteFilePath().toStdString();
+    char to[4096];
+    const ssize_t n = readlink(name.c_str(), to, sizeof to);
+    if (n >= 0) links[f.fileName().toStdString()] = std::string(to, static_cast<size_t>(n));
+  }
+  return links;
+}
+
 // Save writes only where a regular file or nothing stands; anything else
-// (a folder, a pipe, a socket, a link to one of them) gets the save error and
-// stays as it was, never opened: a pipe nobody reads would hold the save.
+// (a folder, a pipe, a socket, a link to one of them, a loop of links) gets
+// the save error and stays as it was, never replaced by the new file that is
+// renamed into place.
 TEST_F(FileGuiTest, SaveFailureIsReported) {
   struct Case {
     const char* name;
@@ -203,6 +218,21 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
          EXPECT_TRUE(QFile::link(QString::fromStdString(path("linked pipe")),
                                  QString::fromStdString(path("link.plm"))));
          return path("link.plm");
+       },
+       [](MainWindow&) {}},
+      {"a loop of links",
+       [&] {
+         EXPECT_EQ(symlink(path("b.plm").c_str(), path("a.plm").c_str()), 0);
+         EXPECT_EQ(symlink(path("a.plm").c_str(), path("b.plm").c_str()), 0);
+         return path("a.plm");
+       },
+       [](MainWindow&) {}},
+      {"a link into a loop",
+       [&] {
+         EXPECT_EQ(symlink("d.plm", path("c.plm").c_str()), 0);
+         EXPECT_EQ(symlink("c.plm", path("d.plm").c_str()), 0);
+         EXPECT_EQ(symlink("c.plm", path("into loop.plm").c_str()), 0);
+         return path("into loop.plm");
        },
        [](MainWindow&) {}},
       {"a socket as the file",
@@ -229,6 +259,7 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
     w.UpdateSum();
     const std::string target = c.target();
     const std::string before = WhatStands(target);
+    const auto linksBefore = Links(tmp.path());
     answers.files.push_back(target);
     w.c().mnuSave->click();
 
@@ -240,9 +271,42 @@ TEST_F(FileGuiTest, SaveFailureIsReported) {
     EXPECT_FALSE(w.Disabled);
     EXPECT_FALSE(QFileInfo(QString::fromStdString(target)).isFile());
     EXPECT_EQ(WhatStands(target), before) << "what stood there changed";
+    EXPECT_EQ(Links(tmp.path()), linksBefore) << "a link changed";
   }
   // Nothing half-written is left behind.
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks).size(), 0);
+}
+
+// A save to a link writes the file the link leads to and leaves the link a
+// link: also when that file is not there yet (a link whose file is gone),
+// as a save to a new name would. Where the link leads into a missing
+// folder, the save error; the link stays.
+TEST_F(FileGuiTest, SaveToALinkWritesWhereItLeads) {
+  struct Case {
+    const char* name;
+    const char* leadsTo;  // where the link points, in the temporary folder
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a link to a file", "file.plm", true},
+      {"a link whose file is gone", "gone.plm", true},
+      {"a link into a missing folder", "nowhere/a.plm", false},
+  };
+  writeFile(path("file.plm"), "old contents");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::destroyAllForms();
+    answers.clear();
+    const std::string link = path(std::string("link to ") + c.leadsTo[0] + ".plm");
+    ASSERT_EQ(symlink(path(c.leadsTo).c_str(), link.c_str()), 0);
+    MainWindow& w = WindowWith(SomeFord());
+    answers.files = {link};
+    w.c().mnuSave->click();
+
+    EXPECT_EQ(answers.texts(), c.saved ? std::vector<std::string>{} : std::vector<std::string>{kSaveError});
+    EXPECT_EQ(readFile(path(c.leadsTo)), c.saved ? WriteCombinationFile(SomeFord()) : "<unreadable>");
+    EXPECT_EQ(Links(tmp.path())[QFileInfo(QString::fromStdString(link)).fileName().toStdString()], path(c.leadsTo));
+  }
 }
 
 // A save that cannot be written whole, as on a full disk or under a quota

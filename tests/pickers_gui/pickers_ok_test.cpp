@@ -1,5 +1,8 @@
 // OK and Cancel of the parts pickers: what each stores, its messages and
 // titles, its follow-up checks, and a complete engine built from the catalogs.
+#include <QApplication>
+#include <QTest>
+
 #include "app/gui/deck_warning.h"
 #include "base/numtext.h"
 #include "catalogs/cams/cam_catalog.h"
@@ -75,6 +78,31 @@ TEST_F(PickersOkTest, EmptyOkStoresWhatEachPickerSays) {
             (std::vector<std::string>{"A cam was not selected", "No rods were selected", "No pistons were selected",
                                       "No heads were selected", "A manifold was not selected",
                                       "A carburetor was not selected"}));
+}
+
+// Tab from the highlighted row to OK, then Enter: the picker stores the row
+// as a click on OK does.
+TEST_F(PickersOkTest, EnterOnOkStoresTheRow) {
+  chooseEngine("Chevy", 2, 4);
+  choose(k().btnRods, p().rods(), "", 0);
+  const std::string row = p().rods().list.text();
+  ASSERT_FALSE(row.empty());
+  QApplication::setActiveWindow(w().window());
+  QWidget* list = p().rods().list.widget();
+  list->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), list) << "offscreen focus works";
+  QWidget* ok = p().rods().ok.widget();
+  for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != ok; ++tabs) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(QApplication::focusWidget(), ok) << "Tab reaches OK";
+  QTest::keyClick(ok, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(p().rods().frame.visible());
+  EXPECT_GT(w().ROD, 0.0f);
+  EXPECT_NE(w().RodMfg, "");
 }
 
 TEST_F(PickersOkTest, CancelChangesNothing) {

@@ -19,6 +19,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QElapsedTimer>
@@ -763,4 +766,133 @@ TEST_F(LayerTest, SameColouredControlsKeepTheirOwnState) {
   EXPECT_EQ(on.widget()->grab().toImage(), enabled);
   off.setEnabled(true);
   EXPECT_EQ(off.widget()->grab().toImage(), enabled);
+}
+
+namespace {
+
+// A window with a text box and the two kinds of button, in that Tab order.
+class KeysForm : public ui::Form {
+ public:
+  KeysForm() : ui::Form("keys", "Keys", 4800, 2400, Style{}) {}
+  struct Controls {
+    explicit Controls(ui::Form& f)
+        : box(f, "box", "", {120, 120, 1200, 285}),
+          button(f, "button", "OK", {120, 600, 975, 375}),
+          picture(f, "picture", {1320, 600, 975, 975}) {}
+    ui::TextBox box;
+    ui::Button button;
+    ui::PictureButton picture;
+  };
+  std::unique_ptr<Controls> c;
+
+ protected:
+  void createControls() override { c = std::make_unique<Controls>(*this); }
+  void discardControls() override { c.reset(); }
+};
+
+}  // namespace
+
+// Enter and the keypad's Enter click the button that has the focus, as Space
+// does; a held Enter clicks once. In a text box Enter stays the box's own:
+// its key press step sees 13 once and no button is clicked.
+TEST_F(LayerTest, EnterClicksTheFocusedButton) {
+  KeysForm& f = ui::formInstance<KeysForm>();
+  f.show();
+  QApplication::setActiveWindow(f.window());
+  processEvents();
+  std::vector<std::string> clicks;
+  std::vector<int> presses;
+  f.c->button.onClick = [&] { clicks.push_back("button"); };
+  f.c->picture.onClick = [&] { clicks.push_back("picture"); };
+  f.c->box.onKeyPress = [&](int ch) { presses.push_back(ch); };
+  QWidget* box = f.c->box.widget();
+  box->setFocus(Qt::MouseFocusReason);
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box) << "offscreen focus works";
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+  processEvents();
+  EXPECT_EQ(presses, (std::vector<int>{13, 13}));
+  EXPECT_TRUE(clicks.empty());
+
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Key keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                      {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                      {"Space", Qt::Key_Space, Qt::NoModifier}};
+  for (auto [button, name] : {std::pair{f.c->button.widget(), "button"}, {f.c->picture.widget(), "picture"}}) {
+    SCOPED_TRACE(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), button) << "Tab reaches the button";
+    for (const Key& k : keys) {
+      SCOPED_TRACE(k.name);
+      clicks.clear();
+      QTest::keyClick(button, k.key, k.modifiers);
+      processEvents();
+      EXPECT_EQ(clicks, std::vector<std::string>{name});
+    }
+    // The repeats of a held Enter click no more.
+    clicks.clear();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(button, &repeat);
+    processEvents();
+    EXPECT_TRUE(clicks.empty());
+  }
+  EXPECT_EQ(presses.size(), 2u);
+}
+
+// In a message box, Tab moves from the first button to another and Enter
+// presses that one.
+TEST_F(LayerTest, EnterPressesTheFocusedButtonOfAMessageBox) {
+  ui::setResponder(nullptr);
+  QMessageBox::StandardButton focused = QMessageBox::NoButton;
+  QPointer<QWidget> seen;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == seen || !box->isVisible() || !box->focusWidget()) return;
+    seen = box;
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    auto* button = qobject_cast<QAbstractButton*>(box->focusWidget());
+    focused = box->standardButton(button);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  });
+  poll.start();
+  const ui::MsgAnswer answer = ui::MsgBox("Save?", ui::MsgButtons::YesNoCancel, "Warning", true);
+  ASSERT_TRUE(focused == QMessageBox::No || focused == QMessageBox::Cancel) << focused;
+  EXPECT_EQ(answer, focused == QMessageBox::No ? ui::MsgAnswer::No : ui::MsgAnswer::Cancel);
+}
+
+// A path is shortened in the middle of its folders, keeping the file's name.
+TEST_F(LayerTest, PathsAreShortenedInTheirFolders) {
+  struct Case {
+    const char* path;
+    int room;  // characters that fit
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/home/user/engines/sbc350.plm", 40, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 29, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 28, "/home/us…/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 13, "/…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 12, "…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 11, "sbc350.pl…"},
+      {"/home/user/engines/sbc350.plm", 0, "…"},
+      {"sbc350.plm", 5, "sbc3…"},
+      // Accented letters and characters beyond the first plane stay whole.
+      {"/h\u00f6he/\U0001F600\U0001F600/x.plm", 10, "/h…\U0001F600/x.plm"},
+      {"/he\u0301he/abc/x.plm", 14, "/he\u0301…abc/x.plm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + std::string(" in ") + std::to_string(c.room));
+    const auto fits = [&](const QString& t) {
+      return QStringView(t).toUcs4().size() <= c.room;  // characters of one width
+    };
+    EXPECT_EQ(ui::ShortenedPath(QString::fromUtf8(c.path), fits).toStdString(), c.shown);
+  }
 }

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <exception>
 
 #include "app/combination_sheet.h"
@@ -49,11 +52,15 @@ std::optional<StoredFields> LoadCombinationFile(const std::string& path) {
 bool SaveCombinationFile(const std::string& path, const std::string& text) {
   if (path.empty()) return false;
   const QString name = QString::fromStdString(path);
-  // Only where a regular file or nothing stands (a link is followed): a pipe,
-  // a device or a folder of that name is left as it is, never opened and
-  // never replaced by a file.
-  const QFileInfo target(name);
-  if (target.exists() && !target.isFile()) return false;
+  // Only where a regular file or nothing stands, a link followed to its end.
+  // The new file is written beside the name and then renamed onto it, which
+  // would put a plain file in place of a pipe, a device or a socket of that
+  // name, and of a loop of links (which leads nowhere, so looks like nothing
+  // standing there). Those, and a folder, get the save error and stay as
+  // they are. A link leading to a name where nothing stands yet saves there,
+  // as a plain name would.
+  struct stat target {};
+  if (stat(path.c_str(), &target) == 0 ? !S_ISREG(target.st_mode) : errno != ENOENT) return false;
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const qint64 size = static_cast<qint64>(text.size());
@@ -284,7 +291,10 @@ void MainWindow::btnPrint_Click() {
     }
     setBusy(true);
     ui::Printer& p = ui::printer();
-    for (const std::string& line : CombinationSheetLines(*this, c().sumCR.caption())) p.print(line);
+    // The sheet begins with the file's path.
+    const std::vector<std::string> lines = CombinationSheetLines(*this, c().sumCR.caption());
+    p.printPath({}, lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) p.print(lines[i]);
     p.endDoc();
     setBusy(false);
   } catch (const std::exception&) {

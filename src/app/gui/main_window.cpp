@@ -216,6 +216,8 @@ MainWindow::Controls::Controls(MainWindow& w)
   sumCamData.setFont(7.5, true);
   capCamHead.setFont(7.5);
   sumFile.setWordWrap(true);
+  // A long path keeps the file's own name in sight.
+  sumFile.showPath(true);
   Frame1.setBackColor(ui::kGrey);
   frmInst.setBackColor(ui::kYellow);
   frmEngineType.setBackColor(ui::kGrey);

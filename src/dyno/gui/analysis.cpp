@@ -396,7 +396,9 @@ void AnalysisWindow::printSheet() {
   at(25, 560, "RPM");
   at(85, 560, "Horse Power");
   at(175, 560, "Torque");
-  at(0, 525, "File: " + Form1().Lfile);
+  p.setCurrentX(0);
+  p.setCurrentY(525);
+  p.printPath("File: ", Form1().Lfile);
   at(0, 505, "Torque");
   at(0, 485, "Horse Power");
 
