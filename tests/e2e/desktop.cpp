@@ -168,8 +168,11 @@ bool StartOpenbox(QString& reason) {
 
 }  // namespace
 
-void EndWithTheTest(QProcess& p) {
-  p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+void EndWithTheTest(QProcess& p, void (*then)()) {
+  p.setChildProcessModifier([then] {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (then) then();
+  });
 }
 
 bool StartDesktop(QString& reason) {

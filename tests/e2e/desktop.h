@@ -35,8 +35,10 @@ QString WindowManagerState();
 QString DisplayName();
 
 // The process started by `p` ends when the test program ends, however it
-// ends (a crash, a time-out): no X server or program is left behind.
-void EndWithTheTest(QProcess& p);
+// ends (a crash, a time-out): no X server or program is left behind. `then`,
+// when given, runs in the new process next, before its program starts (after
+// the fork: system calls only).
+void EndWithTheTest(QProcess& p, void (*then)() = nullptr);
 
 // How long a wait for a window, an event or a tool may last before the test
 // gives up: long enough for a slow machine shared with other work (a window

@@ -1,7 +1,11 @@
-// The program itself on the test's display: File > Exit ends it, and closing
-// its main window asks before work is lost.
+// The program itself on the test's display: it shows its main window, drawn,
+// however it was started, File > Exit ends it, and closing its main window
+// asks before work is lost.
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <unistd.h>
 
 #include "app/combination_file.h"
 #include "e2e_test.h"
@@ -11,12 +15,13 @@ namespace e2e {
 namespace {
 
 // The program itself, started on the test's display with its main window up
-// and active; ended when the test ends, should it still run.
+// and active; ended when the test ends, should it still run. `then` runs in
+// its process before it starts (closes descriptors, say).
 class ProgramRun {
  public:
-  ProgramRun() {
+  explicit ProgramRun(void (*then)() = nullptr) {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    EndWithTheTest(program);
+    EndWithTheTest(program, then);
     program.start(PLEMVAR_PROGRAM, {});
     if (!program.waitForStarted(kPatienceMs)) return;
     WaitSettled([&] {
@@ -59,17 +64,51 @@ class ProgramRun {
     FAIL() << "No desktop: " << DesktopFailure().toStdString();                                  \
   }
 
-// File > Exit with no engine chosen ends the program with code 0.
-TEST(ProgramOnTheDesktop, FileExitEndsTheProgram) {
+// How many colours the window `id` shows on the screen, up to 100: its
+// ground colour alone until the program has drawn it.
+int ColoursShown(const QString& id) {
+  const QImage shown = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < shown.height() && colours.size() < 100; ++y)
+    for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+  return colours.size();
+}
+
+// How the program is started: as usual, or without some of its standard
+// input, output and error output (`plemvar 2>&-`), which must neither keep
+// its window from showing nor stop it once it shows.
+struct Start {
+  const char* name;
+  void (*then)();
+};
+void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
+class ProgramStarted : public ::testing::TestWithParam<Start> {};
+
+// The program's main window shows and is drawn, and File > Exit with no
+// engine chosen ends the program with code 0.
+TEST_P(ProgramStarted, ShowsItsWindowAndFileExitEndsIt) {
   SKIP_WITHOUT_DESKTOP();
-  ProgramRun run;
+  ProgramRun run(GetParam().then);
   ASSERT_FALSE(run.main.isEmpty()) << "the main window did not come up";
+  EXPECT_TRUE(WaitUntil([&] { return ColoursShown(run.main) >= 16; }))
+      << "the main window is not drawn (" << ColoursShown(run.main) << " colours on the screen)";
   ASSERT_TRUE(run.openFileMenu()) << "the File menu did not open";
   Key("x");  // E&xit
   ASSERT_TRUE(WaitUntil([&] { return !run.running(); })) << "the program did not end";
   EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.program.exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramOnTheDesktop, ProgramStarted,
+                         ::testing::Values(Start{"AsUsual", nullptr},
+                                           Start{"WithoutStandardDescriptors",
+                                                 [] {
+                                                   ::close(STDIN_FILENO);
+                                                   ::close(STDOUT_FILENO);
+                                                   ::close(STDERR_FILENO);
+                                                 }},
+                                           Start{"WithoutErrorOutput", [] { ::close(STDERR_FILENO); }}),
+                         [](const ::testing::TestParamInfo<Start>& info) { return info.param.name; });
 
 // A number that follows `label` in a tool's output.
 int NumberAfter(const QString& text, const QString& label) {
