@@ -155,7 +155,7 @@ expect_stop_here("a source written from two files" "crane2\\.rows: crane_cams\\.
 # The makers' printed rows.
 fresh_copy()
 file(REMOVE_RECURSE "${given}")
-expect_stop_here("the makers' rows missing" "makers/cams: .*cams")
+expect_stop_here("the makers' rows missing" "makers/cams: .*/makers/cams: No such file")
 
 fresh_copy()
 file(REMOVE "${given}/isky.txt")
