@@ -3,7 +3,7 @@
 # generator's files, write its tables again (a table whose text is unchanged
 # is left as it was, so the next build recompiles only the others):
 #   cmake --build build --target pistonrows_write   (tools/pistonrows/pistons/*.txt)
-#   cmake --build build --target camrows_write      (tools/camrows/*.rows)
+#   cmake --build build --target camrows_write      (tools/camrows/*.rows, makers/cams)
 # A test of each runs the generator into a folder of its own and fails while
 # a committed table differs from what it writes.
 
@@ -29,8 +29,7 @@ endfunction()
 
 table_generator(pistonrows PistonTablesAreWhatTheGeneratorWrites ${PROJECT_SOURCE_DIR}
                 ${PROJECT_SOURCE_DIR}/src/catalogs/pistons "*_pistons.cpp")
-table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR}/tools/camrows
-                ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
+table_generator(camrows CamRowsGenerated ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src/catalogs/cams)
 if(PLEMVAR_TESTS)
   # The write step leaves a table whose text is unchanged as it was; each
   # generator stops at a missing or broken input.
@@ -39,7 +38,7 @@ if(PLEMVAR_TESTS)
   add_test(NAME PistonRowsStopAtBrokenInput
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/pistonrows/stops_test.sh $<TARGET_FILE:pistonrows> ${PROJECT_SOURCE_DIR})
   add_test(NAME CamRowsStopsLoudly
-    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}/tools/camrows
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}
             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/camrows_faults -P ${PROJECT_SOURCE_DIR}/tools/camrows/stops_loudly.cmake)
   set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput CamRowsStopsLoudly
     PROPERTIES TIMEOUT ${PLEMVAR_TEST_TIMEOUT})

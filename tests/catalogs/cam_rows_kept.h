@@ -38,8 +38,6 @@ inline constexpr CamRowPlace kCamOddPrintedForLiftAndDuration[] = {
     {"Crane", CatalogEngineGroup::SBChevy, 25},
     {"Crane", CatalogEngineGroup::SBChevy, 27},
     {"Crane", CatalogEngineGroup::SBChevy, 28},
-    {"Edelbrock", CatalogEngineGroup::Ford289_302, 0},
-    {"Edelbrock", CatalogEngineGroup::MoparA, 0},
     {"Isky", CatalogEngineGroup::BBChevy, 15},
     // Cam Motion's lowest-lifting long hydraulic, Ultradyne's 221/230 at 454/454.
     {"Cam Motion", CatalogEngineGroup::SBChevy, 23},
@@ -120,7 +118,6 @@ inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
     {"Crane", CatalogEngineGroup::MoparA, 1},
     {"Crane", CatalogEngineGroup::MoparA, 14},
     {"Crane", CatalogEngineGroup::MoparBRB, 9},
-    {"Crane", CatalogEngineGroup::SBChevy, 1},
     {"Crane", CatalogEngineGroup::SBChevy, 4},
     {"Crane", CatalogEngineGroup::SBChevy, 5},
     {"Crane", CatalogEngineGroup::SBChevy, 33},
@@ -197,12 +194,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::FordFE, 13},
     {"Crower", CatalogEngineGroup::Ford429_460, 24},
     {"Isky", CatalogEngineGroup::SBChevy, 5},
-    {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    {"Isky", CatalogEngineGroup::Ford351_400, 15},
     {"Schneider", CatalogEngineGroup::BBChevy, 29},
     {"Schneider", CatalogEngineGroup::Ford289_302, 10},
-    // Its group's stated bounds.
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 14},
     // Its partner is the maker's or bound; following it would break its group's stated bounds.
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
     // Its partners hold the list's lowest stated intake lift (small-block 390) and the
@@ -226,7 +219,6 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Isky", CatalogEngineGroup::MoparA, 2},
     // The stated order of rows of equal durations.
     {"Isky", CatalogEngineGroup::SBChevy, 55},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 53},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:

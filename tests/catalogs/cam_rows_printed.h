@@ -1,28 +1,19 @@
-// The cam rows as the makers print them: each row at its list and 0-based
-// place. A make whose lists are printed whole lists every row; the others
-// list the rows the maker prints and leave the rest to typical rows of ours.
+// The cam rows as the makers print them (makers/cams), read once for the
+// catalogs tests; a file that cannot be read fails every test that asks for
+// them, with the fault.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <span>
-#include <string_view>
+#include <stdexcept>
+#include <vector>
 
-#include "catalogs/cams/cam_catalog.h"
+#include "makers_cam_rows.h"
 
 namespace plemvar::cam_rows_printed {
 
-struct PrintedCamRow {
-  CatalogEngineGroup group;
-  std::size_t index;
-  std::string_view row;
-};
-
-struct PrintedCamMake {
-  std::string_view make;
-  bool whole;                          // every row of every list printed
-  std::array<std::size_t, 9> sizes;    // rows of each list, in group order
-  std::span<const PrintedCamRow> rows;
-};
+inline const std::vector<PrintedCamMake>& PrintedMakes() {
+  static const PrintedCamMakes read = ReadPrintedCamMakes(PLEMVAR_MAKERS_DIR "/cams");
+  if (!read.fault.empty()) throw std::runtime_error("makers/cams: " + read.fault);
+  return read.makes;
+}
 
 }  // namespace plemvar::cam_rows_printed

@@ -15,7 +15,7 @@
 // centerlines) is no rarer or commoner in our rows than a Fisher test allows.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
 // against a rule, and rows of ours a stated figure holds in place, are named
-// in cam_rows_printed_*.h and cam_rows_kept.h.
+// in makers/cams and cam_rows_kept.h.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "cam_rows_kept.h"
-#include "cam_rows_printed_makes.h"
+#include "cam_rows_printed.h"
 #include "catalog_facts.h"
 #include "catalogs/cams/cam_catalog.h"
 
@@ -50,15 +50,21 @@ struct Row {
   int intCL = 0, exhCL = 0;
 };
 
+// The one entry of the lists of cam_rows_kept.h that the rules leave out of
+// account while the test of the lists asks whether it is needed; none while
+// the rules run as they stand.
+const void* gLeftOut = nullptr;
+
 bool Names(std::span<const CamRowPlace> places, std::string_view make, G g, std::size_t i) {
-  return std::any_of(places.begin(), places.end(),
-                     [&](const CamRowPlace& p) { return p.make == make && p.group == g && p.index == i; });
+  return std::any_of(places.begin(), places.end(), [&](const CamRowPlace& p) {
+    return &p != gLeftOut && p.make == make && p.group == g && p.index == i;
+  });
 }
 
 bool Printed(std::string_view make, G g, std::size_t i) {
-  for (const cam_rows_printed::PrintedCamMake* m : cam_rows_printed::kPrintedCamMakes)
-    if (m->make == make)
-      for (const cam_rows_printed::PrintedCamRow& r : m->rows)
+  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
+    if (m.make == make)
+      for (const cam_rows_printed::PrintedCamRow& r : m.rows)
         if (r.group == g && r.index == i) return true;
   return Names(kCamLiftsStated, make, g, i);
 }
@@ -243,7 +249,7 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
       if (dur.size() < 5) continue;
       const bool kept = std::any_of(std::begin(kCamSeparationsKept), std::end(kCamSeparationsKept),
                                     [&, code = std::string_view(code)](const CamLifterGroupPlace& p) {
-                                      return p.make == make && p.group == g && p.code == code;
+                                      return &p != gLeftOut && p.make == make && p.group == g && p.code == code;
                                     });
       if (kept) continue;
       const std::optional<double> rho = RankCorrelation(dur, sep);
@@ -369,8 +375,8 @@ bool OneLobeLift(const Row& a, G ga, const Row& b, G gb, const std::vector<doubl
 // list, quoted at the same rocker ratio, holds the row's own text. Lists that
 // share one array count once, and a text two lists share is one row of the
 // make, not a pair.
-std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
-  std::vector<std::string> breaks;
+// The make's lists, each with its rows; lists that share one array count once.
+std::vector<std::pair<G, std::vector<Row>>> DistinctLists(std::string_view make) {
   std::vector<std::pair<G, std::vector<Row>>> lists;
   for (G g : kCatalogEngineGroups) {
     const auto texts = camRows(make, g);
@@ -379,6 +385,12 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
       if (other < g && !texts.empty() && camRows(make, other).data() == texts.data()) again = true;
     if (!again && !texts.empty()) lists.emplace_back(g, ListRows(make, g));
   }
+  return lists;
+}
+
+std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
+  std::vector<std::string> breaks;
+  const auto lists = DistinctLists(make);
   for (const auto& [g, rows] : lists)
     for (const Row& r : rows) {
       if (r.printed || Names(kCamKeptFromRockerScaling, make, g, r.index)) continue;
@@ -402,6 +414,36 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
       }
     }
   return breaks;
+}
+
+// R8's bound: a row of ours whose text another engine's list, quoted at
+// another rocker ratio, holds as well, and which no other row of its grind
+// there scales with, passes R8 on its text alone. Such rows may be no commoner
+// among ours than among the maker's own rows, where a text stands in two
+// lists of different rocker ratios as the maker prints it.
+std::vector<std::string> TextsAcrossRockersNoCommonerThanPrinted(std::string_view make) {
+  const auto lists = DistinctLists(make);
+  int printed = 0, printedShared = 0, ours = 0, oursOnText = 0;
+  for (const auto& [g, rows] : lists)
+    for (const Row& r : rows) {
+      bool onText = false;
+      for (const auto& [og, others] : lists) {
+        if (og == g || RockerOf(og) == RockerOf(g)) continue;
+        bool sameText = false, partnered = false;
+        for (const Row& o : others) {
+          if (!SameGrind(r, o) || (r.printed && !o.printed)) continue;
+          (SameText(r, o) ? sameText : partnered) = true;
+        }
+        onText = onText || (sameText && (r.printed || !partnered));
+      }
+      (r.printed ? printed : ours) += 1;
+      (r.printed ? printedShared : oursOnText) += onText;
+    }
+  if (ours == 0 || oursOnText == 0 || (printed > 0 && double(oursOnText) / ours <= double(printedShared) / printed))
+    return {};
+  return {std::string(make) + ": " + std::to_string(oursOnText) + " of " + std::to_string(ours) +
+          " of ours pass on their text alone, " + std::to_string(printedShared) + " of " + std::to_string(printed) +
+          " of the maker's own stand so"};
 }
 
 // The greatest lobe lift (valve lift over its list's rocker ratio, either
@@ -476,7 +518,9 @@ std::vector<std::string> HabitsAsOftenAsPrinted(std::string_view make) {
   std::vector<std::string> breaks;
   for (const CamHabit& habit : kCamHabits) {
     const bool stated = std::any_of(std::begin(kCamHabitsStated), std::end(kCamHabitsStated),
-                                    [&](const CamHabitPlace& p) { return p.make == make && p.habit == habit.name; });
+                                    [&](const CamHabitPlace& p) {
+                                      return &p != gLeftOut && p.make == make && p.habit == habit.name;
+                                    });
     int printed = 0, printedWith = 0, ours = 0, oursWith = 0;
     for (G g : kCatalogEngineGroups)
       for (const Row& r : ListRows(make, g)) {
@@ -523,6 +567,46 @@ TEST(CatalogsCamRules, SinglePatternAsOftenAsTheMakersOwn) { ExpectEveryCheckedM
 
 TEST(CatalogsCamRules, GrindsScaleWithTheRocker) { ExpectEveryCheckedMake(GrindsScaleWithTheRocker); }
 
+TEST(CatalogsCamRules, TextsAcrossRockersNoCommonerThanTheMakersOwn) {
+  ExpectEveryCheckedMake(TextsAcrossRockersNoCommonerThanPrinted);
+}
+
 TEST(CatalogsCamRules, LobeLiftsWithinTheMakersOwn) { ExpectEveryCheckedMake(LobeLiftsWithinTheMakers); }
 
 TEST(CatalogsCamRules, HabitsAsOftenAsTheMakersOwn) { ExpectEveryCheckedMake(HabitsAsOftenAsPrinted); }
+
+// Each entry of cam_rows_kept.h holds a row, lifter group or habit that its
+// rule would find at fault without it: left out, the rule breaks for its make.
+TEST(CatalogsCamRules, EveryRowKeptIsNeeded) {
+  using Rule = std::vector<std::string> (*)(std::string_view);
+  struct RowList {
+    std::string_view name;
+    std::span<const CamRowPlace> places;
+    Rule rule;
+  };
+  const RowList rowLists[] = {
+      {"kCamOddPrintedForLiftAndDuration", kCamOddPrintedForLiftAndDuration, LiftFollowsDuration},
+      {"kCamKeptFromLiftAndDuration", kCamKeptFromLiftAndDuration, LiftFollowsDuration},
+      {"kCamOddPrintedForRollerLift", kCamOddPrintedForRollerLift, RollersNotBelowFlatTappets},
+      {"kCamKeptFromRollerLift", kCamKeptFromRollerLift, RollersNotBelowFlatTappets},
+      {"kCamKeptFromExhaustLift", kCamKeptFromExhaustLift, ExhaustLiftFollowsExhaustDuration},
+      {"kCamKeptFromPileUp", kCamKeptFromPileUp, NoLiftsPiledUp},
+      {"kCamKeptFromRockerScaling", kCamKeptFromRockerScaling, GrindsScaleWithTheRocker},
+      {"kCamKeptAboveLobeLift", kCamKeptAboveLobeLift, LobeLiftsWithinTheMakers},
+  };
+  auto needed = [](const void* entry, Rule rule, std::string_view make) {
+    gLeftOut = entry;
+    const bool breaks = !rule(make).empty();
+    gLeftOut = nullptr;
+    return breaks;
+  };
+  for (const RowList& list : rowLists)
+    for (const CamRowPlace& p : list.places)
+      EXPECT_TRUE(needed(&p, list.rule, p.make)) << list.name << ": " << Where(p.make, p.group, p.index) << " is not needed";
+  for (const CamLifterGroupPlace& p : kCamSeparationsKept)
+    EXPECT_TRUE(needed(&p, ShortCamsOnWideSeparations, p.make))
+        << "kCamSeparationsKept: " << CamListName(p.make, p.group) << " \"" << p.code << "\" is not needed";
+  for (const CamHabitPlace& p : kCamHabitsStated)
+    EXPECT_TRUE(needed(&p, HabitsAsOftenAsPrinted, p.make))
+        << "kCamHabitsStated: " << p.make << " " << p.habit << " is not needed";
+}

@@ -1,10 +1,13 @@
 // Writes the cam table sources of the makes whose lists the makers print only
-// in part: each list is the maker's own rows at their places (the rows the
-// tests hold in tests/catalogs/cam_rows_printed_*.h) with our typical rows in
-// the places between, read in order from the make's file beside this one.
-// Every such make has its file; a make whose lists are printed whole has none.
+// in part: each list is the maker's own rows at their places (as the maker's
+// file in makers/cams gives them, with each list's stated count) with our
+// typical rows in the places between, read in order from the make's file
+// beside this one. Every such make has its file; a make whose lists are
+// printed whole has none.
 //
-//   camrows <folder of the .rows files> <folder to write the sources to>
+//   camrows <repository folder> <folder to write the sources to>
+//
+// reads tools/camrows/*.rows and makers/cams/*.txt of the repository folder.
 //
 // A .rows file holds, line by line:
 //   # ...                     a note on the data, not written out
@@ -52,8 +55,8 @@
 #include <vector>
 
 #include "base/numtext.h"
-#include "cam_rows_printed_makes.h"
 #include "comment_lines.h"
+#include "makers_cam_rows.h"
 #include "catalogs/cams/cam_catalog.h"
 #include "shop/cam_row.h"
 
@@ -132,14 +135,12 @@ std::string OurRow(std::string_view line, const std::string& where) {
   if (code != "H" && code != "HR" && code != "R" && code != "S" && code != "M" && code != "HM")
     Fail(where, "lifter code \"" + code + "\"");
   // The program's own row builder; the lifter code comes from the row's last
-  // two columns.
-  const std::optional<std::string> row =
-      plemvar::BuildCamRow({static_cast<double>(intDur), static_cast<double>(exhDur), static_cast<double>(intLift),
-                            static_cast<double>(exhLift), static_cast<double>(intCL), static_cast<double>(exhCL),
-                            static_cast<double>(lobeSep)},
-                           code.size() == 1 ? code + " " : code);
-  if (!row) Fail(where, "a figure does not fit its three columns");
-  return *row;
+  // two columns. Figures of three digits always fit their columns.
+  return plemvar::BuildCamRow({static_cast<double>(intDur), static_cast<double>(exhDur),
+                               static_cast<double>(intLift), static_cast<double>(exhLift),
+                               static_cast<double>(intCL), static_cast<double>(exhCL), static_cast<double>(lobeSep)},
+                              code.size() == 1 ? code + " " : code)
+      .value();
 }
 
 struct OurList {
@@ -224,9 +225,10 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
   return data;
 }
 
-const printed::PrintedCamMake& PrintedMake(const std::string& make, const std::string& where) {
-  for (const printed::PrintedCamMake* m : printed::kPrintedCamMakes)
-    if (m->make == make) return *m;
+const printed::PrintedCamMake& PrintedMake(const std::vector<printed::PrintedCamMake>& makes, const std::string& make,
+                                           const std::string& where) {
+  for (const printed::PrintedCamMake& m : makes)
+    if (m.make == make) return m;
   Fail(where, "no printed rows of the make \"" + make + "\"");
 }
 
@@ -295,9 +297,10 @@ std::string RunName(std::string_view code) {
   return "\"" + std::string(code) + "\"";
 }
 
-std::string Source(const MakeData& data, const std::string& fileName) {
+std::string Source(const MakeData& data, const std::string& fileName,
+                   const std::vector<printed::PrintedCamMake>& printedMakes) {
   const std::string& where = fileName;
-  const printed::PrintedCamMake& make = PrintedMake(data.make, where);
+  const printed::PrintedCamMake& make = PrintedMake(printedMakes, data.make, where);
   if (make.whole) Fail(where, "the maker prints every row of \"" + data.make + "\": no rows of ours belong there");
   std::map<CatalogEngineGroup, std::vector<std::size_t>> own;
   std::map<std::pair<CatalogEngineGroup, std::size_t>, std::string_view> ownRow;
@@ -405,10 +408,12 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: camrows <folder of the .rows files> <folder to write the sources to>\n";
+    std::cerr << "usage: camrows <repository folder> <folder to write the sources to>\n";
     return 2;
   }
-  const std::filesystem::path from = argv[1], to = argv[2];
+  const std::filesystem::path from = std::filesystem::path(argv[1]) / "tools" / "camrows", to = argv[2];
+  const printed::PrintedCamMakes printedMakes = printed::ReadPrintedCamMakes(std::filesystem::path(argv[1]) / "makers" / "cams");
+  if (!printedMakes.fault.empty()) Fail("makers/cams", printedMakes.fault);
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error))
@@ -428,12 +433,12 @@ int main(int argc, char** argv) {
     makes.push_back(std::move(data));
   }
   // Every make with rows of ours has its file.
-  for (const printed::PrintedCamMake* m : printed::kPrintedCamMakes)
-    if (!m->whole && !fileOfMake.count(std::string(m->make)))
-      Fail(from.string(), "holds no .rows file of the make \"" + std::string(m->make) + "\"");
+  for (const printed::PrintedCamMake& m : printedMakes.makes)
+    if (!m.whole && !fileOfMake.count(m.make))
+      Fail(from.string(), "holds no .rows file of the make \"" + m.make + "\"");
   std::vector<std::pair<std::filesystem::path, std::string>> sources;
   for (std::size_t k = 0; k < makes.size(); ++k)
-    sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string()));
+    sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string(), printedMakes.makes));
   for (const auto& [path, text] : sources) {
     Write(path, text);
     std::cout << path.string() << '\n';

@@ -1,7 +1,11 @@
 # The cam generator stops with a message and a non-zero exit when its input is
 # incomplete or broken, or its sources cannot be written: each case runs it on
-# a copy of its files with one fault planted.
-#   cmake -DGENERATOR=<camrows> -DINPUT=<tools/camrows> -DOUT=<scratch folder> -P stops_loudly.cmake
+# a copy of its files (tools/camrows/*.rows and makers/cams/*.txt) with one
+# fault planted, and expects the message of the check that finds it.
+#   cmake -DGENERATOR=<camrows> -DINPUT=<repository folder> -DOUT=<scratch folder> -P stops_loudly.cmake
+set(rows "${OUT}/in/tools/camrows")
+set(given "${OUT}/in/makers/cams")
+
 function(expect_stop what expected)
   execute_process(COMMAND "${GENERATOR}" ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(rc EQUAL 0)
@@ -11,30 +15,233 @@ function(expect_stop what expected)
   endif()
 endfunction()
 
+# Runs the generator on the copy, as the tables are written.
+function(expect_stop_here what expected)
+  expect_stop("${what}" "${expected}" "${OUT}/in" "${OUT}/out")
+endfunction()
+
 function(fresh_copy)
   file(REMOVE_RECURSE "${OUT}")
   file(MAKE_DIRECTORY "${OUT}/out")
-  file(COPY "${INPUT}/" DESTINATION "${OUT}/in" FILES_MATCHING PATTERN "*.rows")
+  file(COPY "${INPUT}/tools/camrows/" DESTINATION "${rows}" FILES_MATCHING PATTERN "*.rows")
+  file(COPY "${INPUT}/makers/cams/" DESTINATION "${given}" FILES_MATCHING PATTERN "*.txt")
 endfunction()
 
+# Replaces the first `from` of a copied file with `to`; a `from` not found
+# is a fault of this script.
+function(replace path from to)
+  file(READ "${path}" text)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${path} holds no \"${from}\"")
+  endif()
+  string(LENGTH "${from}" length)
+  string(SUBSTRING "${text}" 0 ${at} before)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${text}" ${after} -1 rest)
+  file(WRITE "${path}" "${before}${to}${rest}")
+endfunction()
+
+# Removes from a copied file every line that matches `pattern`.
+function(drop_lines path pattern)
+  file(STRINGS "${path}" lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "${pattern}")
+      string(APPEND text "${line}\n")
+    endif()
+  endforeach()
+  file(WRITE "${path}" "${text}")
+endfunction()
+
+# The files of our rows.
 fresh_copy()
-file(REMOVE "${OUT}/in/lunati.rows")
-expect_stop("a make's file missing" "no \\.rows file of the make \"Lunati\"" "${OUT}/in" "${OUT}/out")
+file(REMOVE "${rows}/lunati.rows")
+expect_stop_here("a make's file missing" "no \\.rows file of the make \"Lunati\"")
 
 fresh_copy()
-file(REMOVE "${OUT}/in/lunati.rows")
-file(MAKE_DIRECTORY "${OUT}/in/lunati.rows")
-expect_stop("a make's file unreadable" "lunati\\.rows: could not be read" "${OUT}/in" "${OUT}/out")
+file(REMOVE "${rows}/lunati.rows")
+file(CREATE_LINK "${OUT}/nowhere" "${rows}/lunati.rows" SYMBOLIC)
+expect_stop_here("a make's file that cannot be opened" "lunati\\.rows: cannot be read")
 
 fresh_copy()
-file(APPEND "${OUT}/in/crane.rows" "216 45x 110 H\n")
-expect_stop("a broken row" "crane\\.rows:[0-9]+: \"45x\" is not a figure" "${OUT}/in" "${OUT}/out")
+file(REMOVE "${rows}/lunati.rows")
+file(MAKE_DIRECTORY "${rows}/lunati.rows")
+expect_stop_here("a make's file unreadable" "lunati\\.rows: could not be read to its end")
 
 fresh_copy()
-file(APPEND "${OUT}/in/isky.rows" "216 450 110 H\n")
-expect_stop("a row too many" "Mopar B/RB: .* make no list of" "${OUT}/in" "${OUT}/out")
+file(APPEND "${rows}/crane.rows" "216 45x 110 H\n")
+expect_stop_here("a broken row" "crane\\.rows:[0-9]+: \"45x\" is not a figure")
 
 fresh_copy()
-expect_stop("a folder that cannot be written" "could not be written|is no folder" "${OUT}/in" "${OUT}/in/isky.rows")
+file(APPEND "${rows}/crane.rows" "216 450 H\n")
+expect_stop_here("a row short of a figure" "crane\\.rows:[0-9]+: a row is durations")
 
-expect_stop("an input folder that is not there" "camrows: ${OUT}/none" "${OUT}/none" "${OUT}/out")
+fresh_copy()
+file(APPEND "${rows}/crane.rows" "216 450 110/113 H\n")
+expect_stop_here("centerlines with no whole mean" "crane\\.rows:[0-9]+: the centerlines have no whole mean")
+
+fresh_copy()
+file(APPEND "${rows}/crane.rows" "216 450 110 X\n")
+expect_stop_here("an unknown lifter code" "crane\\.rows:[0-9]+: lifter code \"X\"")
+
+fresh_copy()
+file(APPEND "${rows}/isky.rows" "216 450 110 H\n")
+expect_stop_here("a row too many" "Mopar B/RB: .* make no list of")
+
+fresh_copy()
+replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as kFord289_351W" "list Ford 289-302 + Ford 351W")
+expect_stop_here("a shared list without its array" "schneider\\.rows:[0-9]+: a shared list is")
+
+fresh_copy()
+replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as" "list Ford 289-302 + Ford 352W as")
+expect_stop_here("a shared list with an unknown group" "schneider\\.rows:[0-9]+: no group is labelled \"Ford 352W\"")
+
+fresh_copy()
+replace("${rows}/schneider.rows" "as kFord289_351W" "as kFord 289")
+expect_stop_here("a shared list's array of two words" "schneider\\.rows:[0-9]+: the shared list's array name")
+
+fresh_copy()
+replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as" "list Ford 289-302 + Ford 289-302 as")
+expect_stop_here("a list shared with itself" "schneider\\.rows:[0-9]+: the list of Ford 289-302 stands twice")
+
+fresh_copy()
+replace("${rows}/lunati.rows" "list BB Chevy" "list BB Chevrolet")
+expect_stop_here("a list of an unknown group" "lunati\\.rows:[0-9]+: no group is labelled \"BB Chevrolet\"")
+
+fresh_copy()
+replace("${rows}/lunati.rows" "list BB Chevy" "list SB Chevy")
+expect_stop_here("a list twice" "lunati\\.rows:[0-9]+: the list of SB Chevy stands twice")
+
+fresh_copy()
+replace("${rows}/lunati.rows" "make Lunati" "216 450 110 H\nmake Lunati")
+expect_stop_here("a row before the first list" "lunati\\.rows:[0-9]+: a row before the first list")
+
+fresh_copy()
+replace("${rows}/lunati.rows" "function Lunati" "")
+expect_stop_here("a make's function not named" "lunati\\.rows: make, source and function must be named")
+
+fresh_copy()
+file(WRITE "${rows}/nobody.rows" "make Nobody\nsource nobody_cams.cpp\nfunction Nobody\n")
+expect_stop_here("a make without printed rows" "nobody\\.rows: no printed rows of the make \"Nobody\"")
+
+fresh_copy()
+file(WRITE "${rows}/oem.rows" "make OEM\nsource oem_cams.cpp\nfunction Oem\n")
+expect_stop_here("rows of ours for a list printed whole" "oem\\.rows: the maker prints every row of \"OEM\"")
+
+fresh_copy()
+file(APPEND "${rows}/cam_motion.rows" "list Ford FE block\n")
+expect_stop_here("a list the make has not" "cam_motion\\.rows: the make has no Ford FE block list")
+
+fresh_copy()
+file(WRITE "${rows}/lunati.rows" "make Lunati\nsource lunati_cams.cpp\nfunction Lunati\n")
+expect_stop_here("a list missing" "lunati\\.rows: no list of SB Chevy")
+
+fresh_copy()
+replace("${given}/schneider.txt" "Ford 351W 0 \"" "Ford 351W 0 \"x")
+expect_stop_here("a shared list whose printed rows differ"
+                 "schneider\\.rows: Ford 289-302 and Ford 351W share one list, but the maker's rows of the two differ")
+
+fresh_copy()
+file(COPY_FILE "${rows}/crane.rows" "${rows}/crane2.rows")
+expect_stop_here("a make in two files" "crane2\\.rows: the make \"Crane\" is also in crane\\.rows")
+
+fresh_copy()
+file(READ "${rows}/crane.rows" text)
+string(REPLACE "make Crane" "make Nobody" text "${text}")
+file(WRITE "${rows}/crane2.rows" "${text}")
+expect_stop_here("a source written from two files" "crane2\\.rows: crane_cams\\.cpp is also written from crane\\.rows")
+
+# The makers' printed rows.
+fresh_copy()
+file(REMOVE_RECURSE "${given}")
+expect_stop_here("the makers' rows missing" "makers/cams: .*/makers/cams: No such file")
+
+fresh_copy()
+file(REMOVE "${given}/isky.txt")
+expect_stop_here("a make's printed rows missing" "isky\\.rows: no printed rows of the make \"Isky\"")
+
+fresh_copy()
+file(GLOB all "${given}/*.txt")
+file(REMOVE ${all})
+expect_stop_here("no make's printed rows" "makers/cams: .*holds no make's file")
+
+fresh_copy()
+file(REMOVE "${given}/isky.txt")
+file(CREATE_LINK "${OUT}/nowhere" "${given}/isky.txt" SYMBOLIC)
+expect_stop_here("a make's printed rows that cannot be opened" "isky\\.txt: cannot be read")
+
+fresh_copy()
+file(REMOVE "${given}/isky.txt")
+file(MAKE_DIRECTORY "${given}/isky.txt")
+expect_stop_here("a make's printed rows unreadable" "isky\\.txt: could not be read to its end")
+
+fresh_copy()
+replace("${given}/isky.txt" "make Isky" "make Isky\nmake Isky")
+expect_stop_here("a make named twice" "isky\\.txt:[0-9]+: the make is named twice")
+
+fresh_copy()
+replace("${given}/isky.txt" "make Isky" "")
+expect_stop_here("a make not named" "isky\\.txt: the make is not named")
+
+fresh_copy()
+replace("${given}/isky.txt" "\nprinted in part\n" "\nprinted in part\nprinted whole\n")
+expect_stop_here("how a make is printed, twice" "isky\\.txt:[0-9]+: \"printed whole\" or \"printed in part\" stands twice")
+
+fresh_copy()
+replace("${given}/isky.txt" "\nprinted in part\n" "\n")
+expect_stop_here("how a make is printed, not said" "isky\\.txt: says neither")
+
+fresh_copy()
+replace("${given}/isky.txt" "list SB Chevy 118" "list SB Chevy")
+expect_stop_here("a list without its count" "isky\\.txt:[0-9]+: a list is \"list <group label> <rows>\"")
+
+fresh_copy()
+replace("${given}/isky.txt" "list SB Chevy 118" "list SB Chevy 11x")
+expect_stop_here("a list's count not a number" "isky\\.txt:[0-9]+: a list is \"list <group label> <rows>\"")
+
+fresh_copy()
+replace("${given}/isky.txt" "list BB Chevy 62" "list SB Chevy 62")
+expect_stop_here("a list's count twice" "isky\\.txt:[0-9]+: the list of a group stands twice")
+
+fresh_copy()
+replace("${given}/isky.txt" "list BB Chevy 62" "")
+expect_stop_here("a list's count missing" "isky\\.txt:[0-9]+: a row before its list's count")
+
+fresh_copy()
+replace("${given}/cam_motion.txt" "list Ford FE block 0" "")
+expect_stop_here("an empty list's count missing" "cam_motion\\.txt: a group's list count is missing")
+
+fresh_copy()
+replace("${given}/isky.txt" "SB Chevy 0 \"" "SB Chevy 0 \"\"")
+expect_stop_here("a row not quoted whole" "isky\\.txt:[0-9]+: a row is <group label> <place>")
+
+fresh_copy()
+replace("${given}/isky.txt" "SB Chevy 0 \"" "SB Chevy 118 \"")
+expect_stop_here("a place beyond its list" "isky\\.txt:[0-9]+: place 118 is beyond its list")
+
+fresh_copy()
+file(APPEND "${given}/isky.txt" "SB Chevy 0 \" 216/216   450/450   110/110   110    H \"\n")
+expect_stop_here("a place twice" "isky\\.txt:[0-9]+: place 0 stands twice")
+
+fresh_copy()
+drop_lines("${given}/oem.txt" "^SB Chevy 0 ")
+expect_stop_here("a list printed whole short of a row" "oem\\.txt: printed whole, but the SB Chevy list lacks a row")
+
+fresh_copy()
+file(COPY_FILE "${given}/isky.txt" "${given}/isky2.txt")
+expect_stop_here("a make's printed rows in two files" "isky2\\.txt: the make \"Isky\" is also in isky\\.txt")
+
+# Where the sources go.
+fresh_copy()
+expect_stop("a folder that is a file" "is no folder" "${OUT}/in" "${rows}/isky.rows")
+
+fresh_copy()
+file(MAKE_DIRECTORY "${OUT}/out/isky_cams.cpp")
+expect_stop_here("a source that cannot be written" "isky_cams\\.cpp: could not be written")
+
+fresh_copy()
+file(REMOVE_RECURSE "${rows}")
+expect_stop_here("the files of our rows missing" "camrows: ${OUT}/in/tools/camrows: No such file")
+
+expect_stop("an input folder that is not there" "camrows: makers/cams: ${OUT}/none" "${OUT}/none" "${OUT}/out")

@@ -12,7 +12,7 @@
 // shorter exhausts, the grinds shared by several engines that it names); every
 // other row is a typical grind of ours, within the maker's counts, bounds and
 // order, to be swapped for the maker's own rows when they are known.
-// tests/catalogs/cam_rows_printed_competition_cams.h names the maker's rows by place.
+// makers/cams/competition_cams.txt names the maker's rows by place.
 //
 // Written by tools/camrows from tools/camrows/competition_cams.rows: change
 // that file and write this source again

@@ -7,7 +7,7 @@
 // exhausts, the rows the cross reference's searches are shown on); every other
 // row is a typical grind of ours, within the maker's counts, bounds and order,
 // to be swapped for the maker's own rows when they are known.
-// tests/catalogs/cam_rows_printed_crane.h names the maker's rows by place.
+// makers/cams/crane.txt names the maker's rows by place.
 // tests/catalogs/cam_rows_kept.h (kCamLiftsStated) names the four small-block
 // Chevy rows whose lifts the maker states without printing the row.
 //
@@ -23,7 +23,7 @@ namespace {
 // SB Chevy, 124 rows.
 constexpr std::string_view kSBChevy[] = {
     " 184/194   378/401   104/104   104    H ",
-    " 188/198   404/407   107/117   112    H ",
+    " 188/198   384/407   107/117   112    H ",
     " 190/200   400/417   104/104   104    H ",
     " 195/202   390/410   112/112   112    H ",
     " 196/208   412/441   112/112   112    H ",

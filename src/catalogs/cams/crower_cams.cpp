@@ -6,7 +6,7 @@
 // rows, the grinds several lists share and the rows its catalog singles out;
 // every other row is a typical grind of ours, within the maker's counts, bounds
 // and order, to be swapped for the maker's own rows when they are known.
-// tests/catalogs/cam_rows_printed_crower.h names the maker's rows by place.
+// makers/cams/crower.txt names the maker's rows by place.
 //
 // Written by tools/camrows from tools/camrows/crower.rows: change that file and
 // write this source again (cmake --build build --target camrows_write).

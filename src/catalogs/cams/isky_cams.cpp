@@ -10,7 +10,7 @@
 // single-pattern (one duration for both lobes) about as often as the maker's
 // own; the dual-pattern ones keep the maker's order of rows of one intake
 // duration.
-// tests/catalogs/cam_rows_printed_isky.h names the maker's rows by place.
+// makers/cams/isky.txt names the maker's rows by place.
 //
 // Written by tools/camrows from tools/camrows/isky.rows: change that file and
 // write this source again (cmake --build build --target camrows_write).
