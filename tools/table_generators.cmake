@@ -10,7 +10,7 @@
 # table_generator(<name> <test name> <its input folder> <tables folder> [<every table it writes>])
 function(table_generator name test input tables)
   add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}/${name}.cpp)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/catalogs)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(${name} PRIVATE plemvar_core)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   add_custom_target(${name}_write

@@ -22,6 +22,7 @@
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
 #include "pickers/piston_enabling.h"
+#include "piston_makers_rows.h"
 
 namespace plemvar::catalog_facts {
 
@@ -618,12 +619,36 @@ struct PistonBlockFacts {
   std::set<float> domes;          // the domes that occur, as the picker reads them
 };
 
+// The make whose tables `blocks` are, and its maker's list; nullptr for none.
+inline const makers_pistons::MakersList* MakersPistonListOf(std::span<const PistonBlock> blocks) {
+  for (const PistonMake& make : pistonMakes())
+    if (make.blocks().data() == blocks.data()) return MakersPistonListOf(make.caption);
+  return nullptr;
+}
+
+// The figures a test states of a block are the ones its maker's list in
+// makers/pistons states (which the piston rows generator writes the rows of
+// ours by): the ratio span, and every height and dome where it lists them.
+inline void ExpectPistonListStates(const makers_pistons::StatedBlock& stated, const PistonBlockFacts& want) {
+  EXPECT_EQ(stated.ratio.has_value(), want.ratio.stated()) << "a ratio span stated in one place only";
+  if (stated.ratio && want.ratio.stated()) {
+    EXPECT_EQ(stated.ratio->first, want.ratio.lo) << "lowest ratio";
+    EXPECT_EQ(stated.ratio->second, want.ratio.hi) << "highest ratio";
+  }
+  EXPECT_EQ(std::set<std::string>(stated.heights.begin(), stated.heights.end()), want.heights) << "heights";
+  EXPECT_EQ(std::set<float>(stated.domes.begin(), stated.domes.end()), want.domes) << "domes";
+}
+
 inline void ExpectPistonBlocks(std::span<const PistonBlock> blocks, std::initializer_list<PistonBlockFacts> facts,
                                PistonFieldsFrom from = PistonFieldsFrom::Print) {
   ASSERT_EQ(blocks.size(), facts.size());
+  const makers_pistons::MakersList* list = MakersPistonListOf(blocks);
+  ASSERT_NE(list, nullptr) << "no maker's list in makers/pistons";
+  ASSERT_EQ(list->stated.size(), facts.size()) << "makers/pistons/" << list->stem << ".txt";
   std::size_t b = 0;
   for (const PistonBlockFacts& want : facts) {
     SCOPED_TRACE("block " + std::to_string(b));
+    ExpectPistonListStates(list->stated[b], want);
     const auto rows = blocks[b++].rows;
     ASSERT_FALSE(rows.empty());
     if (want.rows != 0) ASSERT_EQ(rows.size(), want.rows);

@@ -368,6 +368,7 @@ TEST(PistonCatalog, WholeCatalogFigures) {
   EXPECT_EQ(blocks, 162u);
   EXPECT_EQ(stored, 3361u);
   EXPECT_EQ(texts.size(), 3061u);
+  EXPECT_EQ(catalog_facts::MakersPistonLists().texts, 3061u) << "the count makers/pistons/catalog.txt states";
   EXPECT_EQ(lists, 239u);
   EXPECT_EQ(listRows, 5977u);
   EXPECT_EQ(standard, 3299u);

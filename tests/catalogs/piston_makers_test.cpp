@@ -22,26 +22,35 @@
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
+#include "catalogs/pistons/piston_tables.h"
 #include "piston_builds.h"
 #include "piston_makers_rows.h"
 #include "pickers/rod_catalog.h"
 
 using namespace plemvar;
 using namespace plemvar::catalog_facts;
+using namespace plemvar::piston_builds;
 
-// Every make has its blocks with their rows, and every row the maker's list
-// gives stands verbatim at its place; a block whose every row the maker gives
-// is compared whole.
+// Every make has its maker's list, with its blocks and their rows, and every
+// row the maker's list gives stands verbatim at its place; a block whose every
+// row the maker gives is compared whole.
 TEST(PistonMakers, TheMakersRowsStandAtTheirPlaces) {
-  for (const MakersPistonList& list : kMakersPistonLists) {
-    SCOPED_TRACE(std::string(list.make));
-    const auto blocks = list.blocks();
+  std::set<std::string> makes;
+  for (const PistonMake& make : pistonMakes()) makes.insert(std::string(make.caption));
+  std::set<std::string> lists;
+  for (const makers_pistons::MakersList& list : MakersPistonLists().lists) lists.insert(list.make);
+  EXPECT_EQ(lists, makes);
+  for (const makers_pistons::MakersList& list : MakersPistonLists().lists) {
+    SCOPED_TRACE(list.make);
+    const PistonMake* make = findPistonMake(list.make);
+    ASSERT_NE(make, nullptr);
+    const auto blocks = make->blocks();
     ASSERT_EQ(blocks.size(), list.blockSizes.size());
     for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(blocks[b].rows.size(), list.blockSizes[b]) << "block " << b;
-    for (const MakersPistonRow& r : list.rows) {
+    for (const makers_pistons::GivenRow& r : list.rows) {
       ASSERT_LT(r.block, blocks.size());
       ASSERT_LT(r.index, blocks[r.block].rows.size()) << "block " << r.block;
-      EXPECT_EQ(blocks[r.block].rows[r.index], r.row) << "block " << r.block << " #" << r.index;
+      EXPECT_EQ(blocks[r.block].rows[r.index], r.text) << "block " << r.block << " #" << r.index;
     }
   }
 }
@@ -66,8 +75,9 @@ std::ostream& operator<<(std::ostream& os, const CatalogPlace& p) {
 const std::set<CatalogPlace>& MakersPlaces() {
   static const std::set<CatalogPlace> places = [] {
     std::set<CatalogPlace> p;
-    for (const MakersPistonList& list : kMakersPistonLists)
-      for (const MakersPistonRow& r : list.rows) p.insert({list.make, r.block, r.index});
+    for (const makers_pistons::MakersList& list : MakersPistonLists().lists)
+      if (const PistonMake* make = findPistonMake(list.make))
+        for (const makers_pistons::GivenRow& r : list.rows) p.insert({make->caption, r.block, r.index});
     return p;
   }();
   return places;
@@ -287,12 +297,11 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
   }
 }
 
-// A row of ours beside a row of the maker's own shares its engine: of the
-// pairs of one of ours and one of the maker's in one block, at one bore and
-// compression height with domes 4 cc or more apart, no more than 5 % in any
-// make fail to read as an engine of 2.5 to 5.0 in. of stroke and a 50 to
-// 125 cc chamber, about as few as of the maker's own pairs. The pairs listed
-// fail where a stated figure or a kept rule leaves no ratio of one engine:
+// A row of ours beside a row of the maker's own shares its engine: every pair
+// of one of ours and one of the maker's in one block, at one bore and
+// compression height with domes 4 cc or more apart, reads as an engine of 2.5
+// to 5.0 in. of stroke and a 50 to 125 cc chamber, but the pairs listed, where
+// a stated figure or a kept rule leaves no ratio of one engine:
 // - Manley block 1: the maker lists the 15.6 cc piston at 13.3 and at 9.0,
 //   and the dished rows of ours stand at the stated lowest ratio, 8.6, and
 //   at 9.0 (the named exception of MoreDomeQuotesAClearlyHigherRatio);
@@ -301,38 +310,33 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 //   that more bore never quotes less than;
 // - TRW block 4 #5 and SRP block 3 #5 quote their block's stated lowest
 //   ratio, above what the engine of the maker's domed row gives them.
+// The catalog holds many such pairs (163), so the check is not passed by
+// finding none.
 TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
   using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;  // the maker's row, ours
-  const Pairs stated = {
+  Pairs stated = {
       {{"Manley", 1, 15}, {"Manley", 1, 17}},           {{"Manley", 1, 15}, {"Manley", 1, 18}},
       {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
       {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
       {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
       {{"TRW", 4, 0}, {"TRW", 4, 5}},                   {{"SRP", 3, 0}, {"SRP", 3, 5}},
   };
-  std::map<std::string_view, std::pair<int, int>> perMake;  // pairs, pairs read otherwise but those stated
+  int pairs = 0;
   Pairs otherwise;
   for (const RowPair& p : PairsWithARowOfOurs()) {
     if (p.bothOurs || MakersPlaces().count(p.a) == 0 || p.fa.PistonBore != p.fb.PistonBore ||
         p.fa.CompHeight != p.fb.CompHeight || std::abs(static_cast<double>(p.fa.DomeVolume) - p.fb.DomeVolume) < 4 - 1e-4)
       continue;
-    auto& [pairs, readOtherwise] = perMake[p.a.make];
     ++pairs;
-    if (FitsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb)) continue;
-    otherwise.push_back({p.a, p.b});
-    if (std::find(stated.begin(), stated.end(), otherwise.back()) == stated.end()) ++readOtherwise;
+    if (!FitsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb)) otherwise.push_back({p.a, p.b});
   }
-  for (const auto& [make, figures] : perMake) {
-    const auto [pairs, readOtherwise] = figures;
-    EXPECT_LE(readOtherwise * 100, pairs * 5) << make << ": " << readOtherwise << " of " << pairs << " pairs";
-  }
+  EXPECT_GE(pairs, 150);
   std::sort(otherwise.begin(), otherwise.end());
-  Pairs expected = stated;
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(otherwise, expected);
+  std::sort(stated.begin(), stated.end());
+  EXPECT_EQ(otherwise, stated);
   for (const auto& [makers, ours] : otherwise)
-    if (std::find(stated.begin(), stated.end(), std::pair{makers, ours}) == stated.end())
-      ADD_FAILURE() << makers << " and " << ours;
+    if (!std::binary_search(stated.begin(), stated.end(), std::pair{makers, ours}))
+      ADD_FAILURE() << makers << " and " << ours << " fit no one engine";
 }
 
 namespace {
@@ -374,6 +378,70 @@ TEST(PistonMakers, TypicalRatiosFollowTheBuildTheyAreMadeFor) {
   EXPECT_TRUE(breaksPerBlock.empty());
   for (const auto& [block, n] : breaksPerBlock)
     ADD_FAILURE() << block.first << " block " << block.second << ": " << n << " pairs";
+}
+
+namespace {
+
+// The chambers, in cc, with which a piston's build quotes its printed ratio
+// (taken as anything within 0.05 of it) with a gasket of `gasket` in.
+std::pair<double, double> ChambersQuoting(EngineCombination e, float gasket, double ratio) {
+  e.GASKET = gasket;
+  const double cidEighth = static_cast<double>(static_cast<float>(static_cast<double>(e.CID) / 8));
+  const double half = static_cast<double>(e.BORE) * 0.5;
+  const double above = half * half * 3.14159265358979 *
+                       (static_cast<double>(e.GASKET) + e.DECK - e.ROD - e.CH - e.STROKE * 0.5);
+  const auto chamber = [&](double r) { return (cidEighth / (r - 1) - above) / 0.06102 + e.VOLP; };
+  return {chamber(ratio + 0.05), chamber(ratio - 0.05)};
+}
+
+// The most spans of a list that share one point.
+int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
+  std::vector<std::pair<double, int>> ends;
+  for (const auto& [lo, hi] : spans) ends.push_back({lo, -1}), ends.push_back({hi, 1});
+  std::sort(ends.begin(), ends.end());  // at one point, openings before closings
+  int open = 0, most = 0;
+  for (const auto& [at, step] : ends) most = std::max(most, open -= step);
+  return most;
+}
+
+}  // namespace
+
+// Each block is one engine: its rows of ours are quoted with one chamber and
+// one gasket, the engine type's gasket at the block's first bore. Read back
+// through its build with that gasket, each row's printed ratio gives the
+// chamber it was quoted with; per make, the rows of ours of each block that
+// share its most common chamber number at least as many as below (the others
+// quote a stated end, stand beside a row of the maker's own in its engine, or
+// are held by a rule). A gasket chosen row by row (by each row's own bore)
+// moves a row's chamber by its gasket's volume, a few cc, and fails it.
+TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
+  const std::map<std::string_view, int> stated = {
+      {"BRC", 182},     {"Childs and Albert", 107}, {"Diamond", 268}, {"JE Pistons", 353},
+      {"Manley", 119},  {"Probe", 117},             {"Ross", 353},    {"SRP", 220},
+      {"Silv-O-Lite", 352}, {"Speed-Pro", 114},     {"TRW", 183},     {"Wiseco", 266},
+  };
+  std::map<std::string_view, int> found;
+  for (const PistonMake& make : pistonMakes()) {
+    const auto blocks = make.blocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      std::vector<std::string_view> keys;
+      for (const PistonSelector& s : blocks[b].selectors)
+        if (!s.key.empty()) keys.push_back(s.key);
+      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
+      const float firstBore = rows.front().f.PistonBore;
+      std::vector<std::pair<double, double>> chambers;
+      for (const RuleRow& r : rows) {
+        if (!r.ours || !r.ratio) continue;
+        const EngineCombination e = BuildFor(keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
+        chambers.push_back(ChambersQuoting(e, TypicalGasket(keys[0], firstBore, e.STROKE), *r.ratio));
+      }
+      if (!chambers.empty()) found[make.caption] += MostSharingAPoint(chambers);
+    }
+  }
+  for (const auto& [make, rows] : found) {
+    const auto it = stated.find(make);
+    EXPECT_GE(rows, it == stated.end() ? 0 : it->second) << make;
+  }
 }
 
 // ---- The order, forms and relisting every make keeps --------------------------

@@ -4,9 +4,10 @@
 //   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
 //       "    given" where a row of the maker's own list stands and
 //       "    ours <bore> <height> <dome>" for each typical piston of ours;
-//   tests/catalogs/piston_makers_rows.h   the maker's own rows at their places;
-//   tests/catalogs/<make>_pistons_test.cpp  each block's stated ratio span;
-//   tests/catalogs/piston_catalog_test.cpp  the catalog's stated count of texts.
+//   makers/pistons/<make>.txt   the maker's own rows at their places and what
+//       the maker's list states of each block (its ratio span, and where it
+//       lists them every height and dome it uses);
+//   makers/pistons/catalog.txt  the catalog's stated count of texts.
 //
 // A missing or unreadable file, a make without its data file or its spans, or
 // a stated figure the rows cannot meet stops it with a message and exit 1.
@@ -61,11 +62,12 @@
 #include "catalogs/pistons/piston_catalog.h"
 #include "pickers/rod_catalog.h"
 #include "comment_lines.h"
+#include "makers_pistons.h"
 #include "piston_builds.h"
 
 namespace fs = std::filesystem;
 using namespace plemvar;
-using namespace plemvar::catalog_facts;
+using namespace plemvar::piston_builds;
 
 namespace {
 
@@ -101,41 +103,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 // ---- The maker's own rows and the stated spans --------------------------------
-
-struct GivenRows {
-  std::string caption;                                          // the make's caption
-  std::map<std::pair<std::size_t, std::size_t>, std::string> at;  // (block, row) -> text
-  std::vector<std::size_t> blockSizes;
-};
-
-// tests/catalogs/piston_makers_rows.h, by the name of the make's table function.
-std::map<std::string, GivenRows> ReadGivenRows(const fs::path& repo) {
-  const std::string text = ReadFile(repo / "tests/catalogs/piston_makers_rows.h");
-  std::map<std::string, GivenRows> byId;  // by the name inside kXxxMakersRows
-  const std::regex rowsRe(R"(inline constexpr MakersPistonRow k(\w+)MakersRows\[\] = \{([^;]*)\};)");
-  const std::regex rowRe(R"(\{(\d+), (\d+), \"([^\"]*)\"\})");
-  for (std::sregex_iterator it(text.begin(), text.end(), rowsRe), end; it != end; ++it) {
-    GivenRows& g = byId[(*it)[1]];
-    const std::string body = (*it)[2];
-    for (std::sregex_iterator r(body.begin(), body.end(), rowRe); r != end; ++r)
-      g.at[{std::stoul((*r)[1]), std::stoul((*r)[2])}] = (*r)[3];
-  }
-  const std::regex sizesRe(R"(inline constexpr std::size_t k(\w+)BlockSizes\[\] = \{([^}]*)\};)");
-  for (std::sregex_iterator it(text.begin(), text.end(), sizesRe), end; it != end; ++it) {
-    std::stringstream s((*it)[2].str());
-    std::string n;
-    while (std::getline(s, n, ',')) byId[(*it)[1]].blockSizes.push_back(std::stoul(n));
-  }
-  std::map<std::string, GivenRows> byFunction;
-  const std::regex listRe(R"(\{\"([^\"]+)\", &piston_tables::(\w+), k(\w+)BlockSizes, k\w+MakersRows\})");
-  for (std::sregex_iterator it(text.begin(), text.end(), listRe), end; it != end; ++it) {
-    GivenRows g = byId.at((*it)[3]);
-    g.caption = (*it)[1];
-    byFunction[(*it)[2]] = g;
-  }
-  if (byFunction.size() != 15) Fail("piston_makers_rows.h: expected the fifteen makes");
-  return byFunction;
-}
 
 // The text of the brace group that opens at `open`, without its braces.
 std::string BraceGroup(const std::string& text, std::size_t open, std::size_t* after = nullptr) {
@@ -173,44 +140,8 @@ std::vector<std::string> TopLevelItems(const std::string& text) {
 struct Span {
   double lo = 0, hi = 0;
   bool stated = false;
-  bool heightsStated = false, domesStated = false;  // the test lists every height, every dome
+  bool heightsStated = false, domesStated = false;  // the list gives every height, every dome
 };
-
-// The ratio span each block of a make states, as its test's ExpectPistonBlocks
-// lists it: the fifth item of a positional entry or the ".ratio" of a named one.
-// A test without that list stops the generator.
-std::vector<Span> ReadStatedSpans(const fs::path& test) {
-  std::vector<Span> spans;
-  const std::string text = ReadFile(test);
-  const std::size_t call = text.find("ExpectPistonBlocks(");
-  if (call == std::string::npos) Fail(test.string() + ": no ExpectPistonBlocks list of the blocks and their spans");
-  const std::size_t open = text.find(", {", call);
-  if (open == std::string::npos) Fail(test.string() + ": no list of blocks after ExpectPistonBlocks(");
-  for (const std::string& entry : TopLevelItems(BraceGroup(text, open + 2))) {
-    const std::size_t first = entry.find('{');
-    if (first == std::string::npos) continue;
-    const std::string inner = BraceGroup(entry, first);
-    Span s;
-    std::string ratio;
-    const std::size_t named = inner.find(".ratio");
-    if (named != std::string::npos) {
-      ratio = BraceGroup(inner, inner.find('{', named));
-    } else {
-      const auto items = TopLevelItems(inner);
-      if (items.size() >= 5) ratio = BraceGroup(items[4], items[4].find('{'));
-    }
-    if (!ratio.empty()) {
-      const auto ends = TopLevelItems(ratio);
-      if (ends.size() != 2) Fail(test.string() + ": a ratio span of block " + std::to_string(spans.size()) +
-                                 " without its two ends");
-      s = {LeadingValue(ends[0]), LeadingValue(ends[1]), true};
-    }
-    s.heightsStated = inner.find(".heights") != std::string::npos;
-    s.domesStated = inner.find(".domes") != std::string::npos;
-    spans.push_back(s);
-  }
-  return spans;
-}
 
 // ---- The builds ----------------------------------------------------------------
 
@@ -370,7 +301,8 @@ std::string StandardRow(const std::string& bore, const std::string& height, cons
          "cc" + std::string(9 - std::min<std::size_t>(9, ratio.size()), ' ') + ratio + ":1";
 }
 
-Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::string, GivenRows>& given) {
+// A make's data file with the maker's own list of the same name.
+Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
   Make make;
   make.stem = data.stem().string();
   make.lines = SplitLines(ReadFile(data));
@@ -379,10 +311,9 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
   if (!std::regex_search(all, m, std::regex(R"(std::span<const PistonBlock> (\w+)\(\) \{ return kBlocks; \})")))
     Fail(data.string() + ": no table function");
   make.function = m[1];
-  const auto found = given.find(make.function);
-  if (found == given.end()) Fail(data.string() + ": piston_makers_rows.h lists no make of piston_tables::" + make.function);
-  const GivenRows& g = found->second;
-  make.caption = g.caption;
+  make.caption = list.make;
+  std::map<std::pair<std::size_t, std::size_t>, std::string> given;  // (block, row) -> text
+  for (const makers_pistons::GivenRow& r : list.rows) given[{r.block, r.index}] = r.text;
 
   // The selectors, in block order.
   const std::size_t table = all.find("constexpr PistonBlock kBlocks[] = {");
@@ -413,11 +344,12 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
     Row r;
     const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
     if (line == "    given") {
-      const auto it = g.at.find({b, i});
-      if (it == g.at.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
-                                 std::to_string(i));
+      const auto it = given.find({b, i});
+      if (it == given.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
+                                  std::to_string(i));
       r.given = true;
       r.text = it->second;
+      given.erase(it);
     } else if (line.starts_with("    ours ")) {
       std::stringstream s(line.substr(9));
       s >> r.boreText >> r.heightText >> r.domeText;
@@ -438,25 +370,24 @@ Make ReadMake(const fs::path& repo, const fs::path& data, const std::map<std::st
     r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
     block->rows.push_back(r);
   }
-  if (make.blocks.size() != g.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
+  if (!given.empty())
+    Fail(data.string() + ": the maker's own row at block " + std::to_string(given.begin()->first.first) + " #" +
+         std::to_string(given.begin()->first.second) + " stands at no \"given\" line");
+  if (make.blocks.size() != list.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
   for (std::size_t b = 0; b < make.blocks.size(); ++b)
-    if (make.blocks[b].rows.size() != g.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
-  // A make with rows of ours quotes them within the spans its test states,
-  // one for every block that holds such a row.
-  bool anyOurs = false;
-  for (const Block& block : make.blocks)
-    for (const Row& r : block.rows) anyOurs = anyOurs || !r.given;
-  if (!anyOurs) return make;
-  const fs::path test = repo / "tests/catalogs" / (make.stem + "_pistons_test.cpp");
-  const std::vector<Span> spans = ReadStatedSpans(test);
-  if (spans.size() != make.blocks.size())
-    Fail(test.string() + ": ExpectPistonBlocks states " + std::to_string(spans.size()) + " blocks, the make has " +
-         std::to_string(make.blocks.size()));
+    if (make.blocks[b].rows.size() != list.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
+  // Rows of ours are quoted within the ratio span the maker's list states of
+  // their block.
   for (std::size_t b = 0; b < make.blocks.size(); ++b) {
-    make.blocks[b].span = spans[b];
+    const makers_pistons::StatedBlock& stated = list.stated[b];
+    Span& span = make.blocks[b].span;
+    if (stated.ratio) span = {stated.ratio->first, stated.ratio->second, true};
+    span.heightsStated = !stated.heights.empty();
+    span.domesStated = !stated.domes.empty();
     for (const Row& r : make.blocks[b].rows)
-      if (!r.given && !spans[b].stated)
-        Fail(test.string() + ": block " + std::to_string(b) + " holds rows of ours but states no ratio span");
+      if (!r.given && !span.stated)
+        Fail("makers/pistons/" + list.stem + ".txt: block " + std::to_string(b) +
+             " holds rows of ours but states no ratio span");
   }
   return make;
 }
@@ -1019,14 +950,6 @@ std::string Written(const Make& make) {
 
 namespace {
 
-// The number of different texts the whole catalog states (its test's figure).
-std::size_t StatedTexts(const fs::path& repo) {
-  const std::string text = ReadFile(repo / "tests/catalogs/piston_catalog_test.cpp");
-  std::smatch m;
-  if (!std::regex_search(text, m, std::regex(R"(EXPECT_EQ\(texts\.size\(\), (\d+)u\);)"))) Fail("no stated count of texts");
-  return std::stoul(m[1]);
-}
-
 // Settling the data: a piston of ours whose build quotes a ratio beyond its
 // block's stated span takes the nearest dome the block already uses that brings
 // it inside, where its place in the list and the block's dome span allow.
@@ -1468,19 +1391,23 @@ int Run(int argc, char** argv) {
     Fail("usage: pistonrows <repository> <output folder> [--report | --settle]");
   const fs::path repo = argv[1], out = argv[2];
   const bool report = option == "--report";
-  const auto given = ReadGivenRows(repo);
+  const makers_pistons::MakersPistons makers = makers_pistons::ReadMakersPistons(repo / "makers/pistons");
+  std::map<std::string, const makers_pistons::MakersList*> listOf;  // by file stem
+  for (const makers_pistons::MakersList& list : makers.lists) listOf[list.stem] = &list;
   std::vector<fs::path> data;
   for (const auto& entry : fs::directory_iterator(repo / "tools/pistonrows/pistons"))
     if (entry.path().extension() == ".txt") data.push_back(entry.path());
   std::sort(data.begin(), data.end());
   std::vector<Make> makes;
-  for (const fs::path& d : data) makes.push_back(ReadMake(repo, d, given));
-  // Every make of the maker's rows has its data file.
-  std::set<std::string> read;
-  for (const Make& make : makes) read.insert(make.function);
-  for (const auto& [function, rows] : given)
-    if (!read.count(function)) Fail("tools/pistonrows/pistons: no data file of piston_tables::" + function);
-  const std::size_t target = StatedTexts(repo);
+  for (const fs::path& d : data) {
+    const auto list = listOf.find(d.stem().string());
+    if (list == listOf.end()) Fail(d.string() + ": makers/pistons holds no list of " + d.stem().string());
+    makes.push_back(ReadMake(d, *list->second));
+    listOf.erase(list);
+  }
+  // Every maker's list has its data file.
+  if (!listOf.empty()) Fail("tools/pistonrows/pistons: no data file of " + listOf.begin()->second->make);
+  const std::size_t target = makers.texts;
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
   // A make quotes about the same ratio at every compression height: where

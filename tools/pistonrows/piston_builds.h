@@ -1,6 +1,6 @@
 // The build a typical piston is made for, and reading two pistons of one engine
-// back: shared by the piston rules of the tests and the piston rows generator
-// (tools/pistonrows), so both speak of one build and one reading.
+// back: shared by the piston rows generator (tools/pistonrows) and the piston
+// rules of the catalog tests, so both speak of one build and one reading.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +17,7 @@
 #include "catalogs/engine_type_keys.h"
 #include "pickers/rod_catalog.h"
 
-namespace plemvar::catalog_facts {
+namespace plemvar::piston_builds {
 
 // The engine type's stock deck and gasket for a bore and stroke.
 inline EngineCombination StockBlock(std::string_view key, float bore, float stroke) {
@@ -160,4 +160,4 @@ inline bool FitsOneEngine(double bore, double domeA, double ratioA, double domeB
   return false;
 }
 
-}  // namespace plemvar::catalog_facts
+}  // namespace plemvar::piston_builds
