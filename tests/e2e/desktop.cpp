@@ -137,6 +137,19 @@ bool StartOpenbox(QString& reason) {
     g_missing = true;
     return false;
   }
+  // The first key sent through XTest makes the X server's keyboard take the
+  // key map of XTest's own keyboard, and every client is told that the map
+  // changed. Openbox then drops all its key bindings and takes them again one
+  // by one, a round trip each: a key that comes meanwhile (the F4 of Alt+F4,
+  // when the test's first key is Alt) finds no binding and goes to the window
+  // with the focus, and the window manager never sees it. One key sent before
+  // openbox starts makes that change for good with no window manager there.
+  bool sent = false;
+  RunTool("xdotool", {"key", "shift"}, kPatienceMs, &sent);
+  if (!sent) {
+    reason = "xdotool could not send a key to the X server";
+    return false;
+  }
   // Openbox writes its messages to a log in its cache folder, which it
   // empties at start-up: every test program gives its own openbox a folder of
   // its own, so that openboxes starting together neither share nor clear one
