@@ -31,7 +31,6 @@ inline constexpr std::string_view kLiftSetTotal =
 inline constexpr std::string_view kCraneEqualIntakePairs =
     "CraneCams.RowsOfEqualIntakeDuration: the counts of neighbours of equal intake duration";
 inline constexpr std::string_view kMakerPrintsItsText = "the maker prints its text in another list";
-inline constexpr std::string_view kNoStatedFigure = "no stated figure";
 
 // Rows whose lifts the maker states without printing the row; they count as printed.
 inline constexpr CamRowPlace kCamLiftsStated[] = {
@@ -71,38 +70,25 @@ inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Competition Cams", CatalogEngineGroup::BBChevy, 58, "CatalogsCompetitionCams.RowsThatStandOut: equal durations carry equal lifts but in four rows"},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 59, "CatalogsCompetitionCams.RowsThatStandOut: equal durations carry equal lifts but in four rows"},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 60, "CatalogsCompetitionCams.SharedRows: its text is Ford 351-400 #15"},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 76, kNoStatedFigure},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 77, kLiftSetTotal},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 81, kNoStatedFigure},
     {"Competition Cams", CatalogEngineGroup::BBChevy, 87, kLiftSetTotal},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 33, "CatalogsCompetitionCams.SharedRows: its text is Ford FE block #33 and Ford 429-460 #45"},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 34, "CatalogsCompetitionCams.RowsThatStandOut: the exhaust lift passes the intake by more than 42 once"},
     {"Competition Cams", CatalogEngineGroup::Ford351_400, 35, "CatalogsCompetitionCams.RowsThatStandOut: the exhaust lift passes the intake by more than 42 once"},
-    {"Crane", CatalogEngineGroup::BBChevy, 51, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::BBChevy, 52, kLiftSetTotal},
     {"Crane", CatalogEngineGroup::BBChevy, 53, "no stated figure: the neighbours rule (#53 exhaust below #52)"},
-    {"Crane", CatalogEngineGroup::BBChevy, 55, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::BBChevy, 56, kCraneEqualIntakePairs},
     {"Crane", CatalogEngineGroup::BBChevy, 57, kCraneEqualIntakePairs},
-    {"Crane", CatalogEngineGroup::FordFE, 28, kNoStatedFigure},
-    {"Crane", CatalogEngineGroup::SBChevy, 64, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::SBChevy, 68, kCraneEqualIntakePairs},
     {"Crane", CatalogEngineGroup::SBChevy, 69, kCraneEqualIntakePairs},
     {"Crane", CatalogEngineGroup::SBChevy, 81, "CraneCams.RowsTheSearchesFind: SB Chevy #81 exhaust lift 615"},
     {"Crane", CatalogEngineGroup::SBChevy, 112, kLiftSetTotal},
     {"Crower", CatalogEngineGroup::Ford351_400, 24, "CrowerCams.LifterGroupsAndSpans: Ford 351-400 intake lifts 460..795"},
-    {"Crower", CatalogEngineGroup::Ford351_400, 32, kNoStatedFigure},
-    {"Crower", CatalogEngineGroup::FordFE, 30, kNoStatedFigure},
-    {"Crower", CatalogEngineGroup::MoparA, 14, kNoStatedFigure},
     {"Crower", CatalogEngineGroup::MoparA, 16, kLiftSetTotal},
     {"Crower", CatalogEngineGroup::MoparA, 17, kLiftSetTotal},
-    {"Crower", CatalogEngineGroup::MoparA, 19, kNoStatedFigure},
     {"Crower", CatalogEngineGroup::SBChevy, 42, kLiftSetTotal},
-    {"Crower", CatalogEngineGroup::SBChevy, 155, kNoStatedFigure},
     {"Isky", CatalogEngineGroup::BBChevy, 58, "IskyCams.SharedTexts: its text is Ford 429-460 #23"},
-    {"Isky", CatalogEngineGroup::BBChevy, 60, kNoStatedFigure},
     {"Isky", CatalogEngineGroup::SBChevy, 17, kLiftSetTotal},
-    {"Isky", CatalogEngineGroup::SBChevy, 69, kNoStatedFigure},
     {"Isky", CatalogEngineGroup::SBChevy, 74, kLiftSetTotal},
     {"Isky", CatalogEngineGroup::SBChevy, 75, "no stated figure: the habit rule (single-pattern rows with unequal lifts)"},
     {"Isky", CatalogEngineGroup::SBChevy, 79, "no stated figure: the habit rule (single-pattern rows with unequal lifts)"},
@@ -112,27 +98,18 @@ inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
     {"Isky", CatalogEngineGroup::SBChevy, 89, "IskyCams.RowsOfEqualIntakeDuration: pairs whose intake lift rises and falls"},
     {"Isky", CatalogEngineGroup::SBChevy, 90, kLiftSetTotal},
     {"Cam Motion", CatalogEngineGroup::SBChevy, 52, "CatalogsCamMotionCams.RowsAgainstTheHabitsAreTheListedOnes: equal durations with unequal lifts"},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 53, kNoStatedFigure},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 54, kNoStatedFigure},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 55, kNoStatedFigure},
 };
 
 // Rows of ours held likewise below a flat tappet (or above a roller) within 4
 // degrees of their duration.
 inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
-    {"Crane", CatalogEngineGroup::Ford289_302, 18, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::Ford289_302, 19, "CraneCams.SharedTexts: its text is Ford 351W #14"},
-    {"Crane", CatalogEngineGroup::Ford351_400, 20, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::Ford351W, 14, "CraneCams.SharedTexts: its text is Ford 289-302 #19"},
-    {"Crane", CatalogEngineGroup::Ford429_460, 8, kNoStatedFigure},
     {"Crane", CatalogEngineGroup::MoparA, 1, "CraneCams.SharedTexts: its text is SB Chevy #4"},
     {"Crane", CatalogEngineGroup::MoparA, 14, kLiftSetTotal},
     {"Crane", CatalogEngineGroup::MoparBRB, 9, kLiftSetTotal},
     {"Crane", CatalogEngineGroup::SBChevy, 4, "CraneCams.SharedTexts: its text is Mopar A block #1"},
     {"Crane", CatalogEngineGroup::SBChevy, 5, kLiftSetTotal},
-    {"Crane", CatalogEngineGroup::SBChevy, 33, kNoStatedFigure},
-    {"Crower", CatalogEngineGroup::BBChevy, 26, kNoStatedFigure},
-    {"Crower", CatalogEngineGroup::Ford289_302, 18, kNoStatedFigure},
     {"Isky", CatalogEngineGroup::Ford289_302, 13, "IskyCams.LifterGroupsAndSpans: Ford 289-302 intake lifts 445..704"},
     {"Lunati", CatalogEngineGroup::Ford289_302, 13, "CatalogsLunatiCams.LifterGroupBounds: Ford 289-302 \"R \" lifts from 518/541"},
     {"Schneider", CatalogEngineGroup::BBChevy, 24, "CatalogsSchneiderCams.LifterGroupBounds: BB Chevy \"HR\" lifts from 510/527"},
