@@ -8,17 +8,29 @@
 
 namespace plemvar::catalog_facts {
 
+// A row of a list; for a row of ours kept off a rule, `heldBy` names the
+// stated figure (the test and what it states) that breaks when the row follows
+// the rule, or says that none does.
 struct CamRowPlace {
   std::string_view make;
   CatalogEngineGroup group;
   std::size_t index;
+  std::string_view heldBy = {};
 };
 
 struct CamLifterGroupPlace {
   std::string_view make;
   CatalogEngineGroup group;
   std::string_view code;
+  std::string_view heldBy = {};
 };
+
+// Holders that several rows share.
+inline constexpr std::string_view kLiftSetTotal =
+    "CatalogsCamRows.TheCrossReferencedMakesKeepNoOrderOfLift: 327 lift sets, 94 falling";
+inline constexpr std::string_view kCraneEqualIntakePairs =
+    "CraneCams.RowsOfEqualIntakeDuration: the counts of neighbours of equal intake duration";
+inline constexpr std::string_view kMakerPrintsItsText = "the maker prints its text in another list";
 
 // Rows whose lifts the maker states without printing the row; they count as printed.
 inline constexpr CamRowPlace kCamLiftsStated[] = {
@@ -52,135 +64,107 @@ inline constexpr CamRowPlace kCamOddPrintedForRollerLift[] = {
     {"Crower", CatalogEngineGroup::Ford289_302, 21},
 };
 
-// Rows of ours held where they stand by a stated bound, the lift sets the lift
-// search meets, a search outcome or row the program's tests name, or the printed
-// rows beside them; each lifts less than a row 8 degrees shorter (or more than
-// one 8 degrees longer) in its lifter group.
+// Rows of ours that lift less than a row 8 degrees shorter (or more than one 8
+// degrees longer) in their lifter group, each with what holds it where it is.
 inline constexpr CamRowPlace kCamKeptFromLiftAndDuration[] = {
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 58},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 59},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 60},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 76},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 77},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 81},
-    {"Competition Cams", CatalogEngineGroup::BBChevy, 87},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 33},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 34},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, 35},
-    {"Crane", CatalogEngineGroup::BBChevy, 51},
-    {"Crane", CatalogEngineGroup::BBChevy, 52},
-    {"Crane", CatalogEngineGroup::BBChevy, 53},
-    {"Crane", CatalogEngineGroup::BBChevy, 55},
-    {"Crane", CatalogEngineGroup::BBChevy, 56},
-    {"Crane", CatalogEngineGroup::BBChevy, 57},
-    {"Crane", CatalogEngineGroup::FordFE, 28},
-    {"Crane", CatalogEngineGroup::SBChevy, 64},
-    {"Crane", CatalogEngineGroup::SBChevy, 68},
-    {"Crane", CatalogEngineGroup::SBChevy, 69},
-    {"Crane", CatalogEngineGroup::SBChevy, 81},
-    {"Crane", CatalogEngineGroup::SBChevy, 112},
-    {"Crower", CatalogEngineGroup::Ford351_400, 24},
-    {"Crower", CatalogEngineGroup::Ford351_400, 32},
-    {"Crower", CatalogEngineGroup::FordFE, 30},
-    {"Crower", CatalogEngineGroup::MoparA, 14},
-    {"Crower", CatalogEngineGroup::MoparA, 16},
-    {"Crower", CatalogEngineGroup::MoparA, 17},
-    {"Crower", CatalogEngineGroup::MoparA, 19},
-    {"Crower", CatalogEngineGroup::SBChevy, 42},
-    {"Crower", CatalogEngineGroup::SBChevy, 155},
-    {"Isky", CatalogEngineGroup::BBChevy, 58},
-    {"Isky", CatalogEngineGroup::BBChevy, 60},
-    {"Isky", CatalogEngineGroup::SBChevy, 17},
-    {"Isky", CatalogEngineGroup::SBChevy, 69},
-    {"Isky", CatalogEngineGroup::SBChevy, 74},
-    {"Isky", CatalogEngineGroup::SBChevy, 75},
-    {"Isky", CatalogEngineGroup::SBChevy, 79},
-    {"Isky", CatalogEngineGroup::SBChevy, 81},
-    {"Isky", CatalogEngineGroup::SBChevy, 87},
-    {"Isky", CatalogEngineGroup::SBChevy, 88},
-    {"Isky", CatalogEngineGroup::SBChevy, 89},
-    {"Isky", CatalogEngineGroup::SBChevy, 90},
-    // Cam Motion SB rollers under the stated exhaust cap of .630 with equal lifts, beside #48 at its stated 255.
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 52},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 53},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 54},
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 55},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 58, "CatalogsCompetitionCams.RowsThatStandOut: equal durations carry equal lifts but in four rows"},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 59, "CatalogsCompetitionCams.RowsThatStandOut: equal durations carry equal lifts but in four rows"},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 60, "CatalogsCompetitionCams.SharedRows: its text is Ford 351-400 #15"},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 77, kLiftSetTotal},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, 87, kLiftSetTotal},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 33, "CatalogsCompetitionCams.SharedRows: its text is Ford FE block #33 and Ford 429-460 #45"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 34, "CatalogsCompetitionCams.RowsThatStandOut: the exhaust lift passes the intake by more than 42 once"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, 35, "CatalogsCompetitionCams.RowsThatStandOut: the exhaust lift passes the intake by more than 42 once"},
+    {"Crane", CatalogEngineGroup::BBChevy, 52, kLiftSetTotal},
+    {"Crane", CatalogEngineGroup::BBChevy, 53, "no stated figure: the neighbours rule (#53 exhaust below #52)"},
+    {"Crane", CatalogEngineGroup::BBChevy, 56, kCraneEqualIntakePairs},
+    {"Crane", CatalogEngineGroup::BBChevy, 57, kCraneEqualIntakePairs},
+    {"Crane", CatalogEngineGroup::SBChevy, 68, kCraneEqualIntakePairs},
+    {"Crane", CatalogEngineGroup::SBChevy, 69, kCraneEqualIntakePairs},
+    {"Crane", CatalogEngineGroup::SBChevy, 81, "CraneCams.RowsTheSearchesFind: SB Chevy #81 exhaust lift 615"},
+    {"Crane", CatalogEngineGroup::SBChevy, 112, kLiftSetTotal},
+    {"Crower", CatalogEngineGroup::Ford351_400, 24, "CrowerCams.LifterGroupsAndSpans: Ford 351-400 intake lifts 460..795"},
+    {"Crower", CatalogEngineGroup::MoparA, 16, kLiftSetTotal},
+    {"Crower", CatalogEngineGroup::MoparA, 17, kLiftSetTotal},
+    {"Crower", CatalogEngineGroup::SBChevy, 42, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::BBChevy, 58, "IskyCams.SharedTexts: its text is Ford 429-460 #23"},
+    {"Isky", CatalogEngineGroup::SBChevy, 17, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::SBChevy, 74, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::SBChevy, 75, "no stated figure: the habit rule (single-pattern rows with unequal lifts)"},
+    {"Isky", CatalogEngineGroup::SBChevy, 79, "no stated figure: the habit rule (single-pattern rows with unequal lifts)"},
+    {"Isky", CatalogEngineGroup::SBChevy, 81, "IskyCams.SharedTexts: its text is Mopar B/RB #18"},
+    {"Isky", CatalogEngineGroup::SBChevy, 87, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::SBChevy, 88, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::SBChevy, 89, "IskyCams.RowsOfEqualIntakeDuration: pairs whose intake lift rises and falls"},
+    {"Isky", CatalogEngineGroup::SBChevy, 90, kLiftSetTotal},
+    {"Cam Motion", CatalogEngineGroup::SBChevy, 52, "CatalogsCamMotionCams.RowsAgainstTheHabitsAreTheListedOnes: equal durations with unequal lifts"},
 };
 
 // Rows of ours held likewise below a flat tappet (or above a roller) within 4
 // degrees of their duration.
 inline constexpr CamRowPlace kCamKeptFromRollerLift[] = {
-    {"Crane", CatalogEngineGroup::Ford289_302, 18},
-    {"Crane", CatalogEngineGroup::Ford289_302, 19},
-    {"Crane", CatalogEngineGroup::Ford351_400, 20},
-    {"Crane", CatalogEngineGroup::Ford351W, 14},
-    {"Crane", CatalogEngineGroup::Ford429_460, 8},
-    {"Crane", CatalogEngineGroup::MoparA, 1},
-    {"Crane", CatalogEngineGroup::MoparA, 14},
-    {"Crane", CatalogEngineGroup::MoparBRB, 9},
-    {"Crane", CatalogEngineGroup::SBChevy, 4},
-    {"Crane", CatalogEngineGroup::SBChevy, 5},
-    {"Crane", CatalogEngineGroup::SBChevy, 33},
-    {"Crower", CatalogEngineGroup::BBChevy, 26},
-    {"Crower", CatalogEngineGroup::Ford289_302, 18},
-    {"Isky", CatalogEngineGroup::Ford289_302, 13},
-    // Stated roller minimums (Lunati .518 at 246, Schneider .510) below printed flat tappets; Ultradyne SB #5 as the selector finds it; Ultradyne 289-302 #5.
-    {"Lunati", CatalogEngineGroup::Ford289_302, 13},
-    {"Schneider", CatalogEngineGroup::BBChevy, 24},
-    {"Ultradyne", CatalogEngineGroup::SBChevy, 5},
-    {"Ultradyne", CatalogEngineGroup::Ford289_302, 5},
+    {"Crane", CatalogEngineGroup::Ford289_302, 19, "CraneCams.SharedTexts: its text is Ford 351W #14"},
+    {"Crane", CatalogEngineGroup::Ford351W, 14, "CraneCams.SharedTexts: its text is Ford 289-302 #19"},
+    {"Crane", CatalogEngineGroup::MoparA, 1, "CraneCams.SharedTexts: its text is SB Chevy #4"},
+    {"Crane", CatalogEngineGroup::MoparA, 14, kLiftSetTotal},
+    {"Crane", CatalogEngineGroup::MoparBRB, 9, kLiftSetTotal},
+    {"Crane", CatalogEngineGroup::SBChevy, 4, "CraneCams.SharedTexts: its text is Mopar A block #1"},
+    {"Crane", CatalogEngineGroup::SBChevy, 5, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::Ford289_302, 13, "IskyCams.LifterGroupsAndSpans: Ford 289-302 intake lifts 445..704"},
+    {"Lunati", CatalogEngineGroup::Ford289_302, 13, "CatalogsLunatiCams.LifterGroupBounds: Ford 289-302 \"R \" lifts from 518/541"},
+    {"Schneider", CatalogEngineGroup::BBChevy, 24, "CatalogsSchneiderCams.LifterGroupBounds: BB Chevy \"HR\" lifts from 510/527"},
+    {"Ultradyne", CatalogEngineGroup::SBChevy, 5, "CamHelpSelector.CrossRefHandsTheSuggestionOver: the row the search finds"},
+    {"Ultradyne", CatalogEngineGroup::Ford289_302, 5, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: Ford 289-302 \"HR\" exhaust lifts to 477"},
 };
 
 // Rows of ours held likewise with less lift on the longer lobe, by more than
 // the make's own rows lift a longer exhaust less: each holds the top intake
 // lift of a lifter group whose stated exhaust span ends lower.
 inline constexpr CamRowPlace kCamKeptFromExhaustLift[] = {
-    // Cam Motion: exhaust lift never above intake, while the stated intake spans end above the exhaust spans and the durations cannot be equal.
-    {"Cam Motion", CatalogEngineGroup::SBChevy, 61},
-    {"Cam Motion", CatalogEngineGroup::BBChevy, 29},
-    {"Cam Motion", CatalogEngineGroup::Ford351_400, 19},
-    {"Cam Motion", CatalogEngineGroup::Ford429_460, 19},
-    {"Cam Motion", CatalogEngineGroup::MoparA, 18},
-    {"Cam Motion", CatalogEngineGroup::MoparBRB, 24},
+    {"Cam Motion", CatalogEngineGroup::SBChevy, 61, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: SB Chevy \"R \" lifts to 705/630"},
+    {"Cam Motion", CatalogEngineGroup::BBChevy, 29, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: BB Chevy \"R \" lifts to 799/731"},
+    {"Cam Motion", CatalogEngineGroup::Ford351_400, 19, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: Ford 351-400 \"R \" lifts to 744/692"},
+    {"Cam Motion", CatalogEngineGroup::Ford429_460, 19, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: Ford 429-460 \"R \" lifts to 813/744"},
+    {"Cam Motion", CatalogEngineGroup::MoparA, 18, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: Mopar A block \"R \" lifts to 705/630"},
+    {"Cam Motion", CatalogEngineGroup::MoparBRB, 24, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: Mopar B/RB \"R \" lifts to 705/660"},
 };
 
 // Lifter groups whose lobe separations stated figures keep: one stated value for
 // the whole group, or too few of our rows free to move (rows shared with other
 // lists, rows at stated places or extremes).
 inline constexpr CamLifterGroupPlace kCamSeparationsKept[] = {
-    {"Competition Cams", CatalogEngineGroup::BBChevy, "S "},
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, "R "},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, "H "},
-    {"Competition Cams", CatalogEngineGroup::Ford351W, "HR"},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, "H "},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, "HR"},
-    {"Competition Cams", CatalogEngineGroup::Ford351_400, "R "},
-    {"Competition Cams", CatalogEngineGroup::FordFE, "H "},
-    {"Competition Cams", CatalogEngineGroup::MoparBRB, "R "},
-    {"Competition Cams", CatalogEngineGroup::MoparBRB, "S "},
-    {"Crane", CatalogEngineGroup::Ford289_302, "S "},
-    {"Crane", CatalogEngineGroup::MoparA, "H "},
-    {"Crane", CatalogEngineGroup::MoparA, "R "},
-    {"Crane", CatalogEngineGroup::MoparA, "S "},
-    {"Crane", CatalogEngineGroup::MoparBRB, "H "},
-    {"Crane", CatalogEngineGroup::MoparBRB, "R "},
-    {"Isky", CatalogEngineGroup::SBChevy, "HR"},
-    {"Isky", CatalogEngineGroup::BBChevy, "H "},
-    {"Isky", CatalogEngineGroup::Ford351_400, "R "},
-    {"Isky", CatalogEngineGroup::Ford429_460, "R "},
-    {"Isky", CatalogEngineGroup::MoparA, "H "},
-    {"Isky", CatalogEngineGroup::MoparBRB, "H "},
-    // Lunati SB Chevy: every separation stated 106 but one; Wolverine: its printed rows show no trend.
-    {"Lunati", CatalogEngineGroup::SBChevy, "H "},
-    {"Lunati", CatalogEngineGroup::SBChevy, "R "},
-    {"Lunati", CatalogEngineGroup::SBChevy, "S "},
-    {"Wolverine", CatalogEngineGroup::BBChevy, "S "},
+    {"Competition Cams", CatalogEngineGroup::BBChevy, "S ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Competition Cams", CatalogEngineGroup::Ford289_302, "R ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, "H ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, "HR", "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: one lobe separation, 110"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "H ", "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: one lobe separation, 110"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "HR", "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: one lobe separation, 110"},
+    {"Competition Cams", CatalogEngineGroup::Ford351_400, "R ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Competition Cams", CatalogEngineGroup::FordFE, "H ", "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: one lobe separation, 110"},
+    {"Competition Cams", CatalogEngineGroup::MoparBRB, "R ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Competition Cams", CatalogEngineGroup::MoparBRB, "S ", "CatalogsCompetitionCams.CenterlinesAndLobeSeparations: the rows of each lobe separation"},
+    {"Crane", CatalogEngineGroup::Ford289_302, "S ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Crane", CatalogEngineGroup::MoparA, "H ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Crane", CatalogEngineGroup::MoparA, "R ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Crane", CatalogEngineGroup::MoparA, "S ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Crane", CatalogEngineGroup::MoparBRB, "H ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Crane", CatalogEngineGroup::MoparBRB, "R ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::SBChevy, "HR", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::BBChevy, "H ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::Ford351_400, "R ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::Ford429_460, "R ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::MoparA, "H ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Isky", CatalogEngineGroup::MoparBRB, "H ", "too few rows of ours free to move: shared texts, stated places and extremes"},
+    {"Lunati", CatalogEngineGroup::SBChevy, "H ", "CatalogsLunatiCams.LifterGroupBounds: SB Chevy \"H \" lobe separation 106 only"},
+    {"Lunati", CatalogEngineGroup::SBChevy, "R ", "CatalogsLunatiCams.LifterGroupBounds: SB Chevy \"R \" lobe separations 106..110, one row at 110"},
+    {"Lunati", CatalogEngineGroup::SBChevy, "S ", "CatalogsLunatiCams.LifterGroupBounds: SB Chevy \"S \" lobe separation 106 only"},
+    {"Wolverine", CatalogEngineGroup::BBChevy, "S ", "the printed rows show no trend to follow"},
 };
 
 // Windows of five neighbouring rows (by their first row) whose lifts a stated
 // span keeps close: Cam Motion's Mopar A rollers, exhaust .623 to .630.
 inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
-    {"Cam Motion", CatalogEngineGroup::MoparA, 14},
+    {"Cam Motion", CatalogEngineGroup::MoparA, 14, "CatalogsCamMotionCams.ListSizesAndLifterGroupBounds: Mopar A block \"R \" exhaust lifts 623..630"},
 };
 
 // Rows of ours whose lifts a stated figure holds off the lobe lift the same
@@ -189,54 +173,43 @@ inline constexpr CamRowPlace kCamKeptFromPileUp[] = {
 // with, the maker's text it stands as, the order of rows of equal durations
 // the make's lists state, or the cross reference's lift-set total.
 inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
-    // Holds its group's or list's stated lift bound.
-    {"Competition Cams", CatalogEngineGroup::Ford351W, 1},
-    {"Competition Cams", CatalogEngineGroup::FordFE, 13},
-    {"Crower", CatalogEngineGroup::Ford429_460, 24},
-    {"Isky", CatalogEngineGroup::SBChevy, 5},
-    {"Schneider", CatalogEngineGroup::BBChevy, 29},
-    {"Schneider", CatalogEngineGroup::Ford289_302, 10},
-    // Its partner is the maker's or bound; following it would break its group's stated bounds.
-    {"Competition Cams", CatalogEngineGroup::Ford289_302, 3},
-    // Its partners hold the list's lowest stated intake lift (small-block 390) and the
-    // maker's own text (485/455): no one lobe lift fits both.
-    {"Isky", CatalogEngineGroup::Ford289_302, 4},
-    // Its partner is the maker's or bound; following it would break the stated order of rows of equal durations.
-    {"Competition Cams", CatalogEngineGroup::Ford429_460, 46},
-    // The stated exhaust lifts (765 and 768) of the two Mopar B/RB 284/292 rollers.
-    {"Crower", CatalogEngineGroup::MoparBRB, 27},
-    {"Crower", CatalogEngineGroup::MoparBRB, 28},
-    // The lift-set total (each stands in a set of rows of one intake lift whose exhaust lift falls).
-    {"Isky", CatalogEngineGroup::SBChevy, 54},
-    {"Isky", CatalogEngineGroup::SBChevy, 67},
-    {"Isky", CatalogEngineGroup::BBChevy, 35},
-    {"Crower", CatalogEngineGroup::SBChevy, 102},
-    // The maker prints its text.
-    {"Cam Motion", CatalogEngineGroup::Ford289_302, 1},
-    {"Cam Motion", CatalogEngineGroup::Ford351_400, 2},
-    {"Crane", CatalogEngineGroup::Ford289_302, 2},
-    {"Isky", CatalogEngineGroup::Ford351W, 1},
-    {"Isky", CatalogEngineGroup::MoparA, 2},
-    // The stated order of rows of equal durations.
-    {"Isky", CatalogEngineGroup::SBChevy, 55},
+    {"Competition Cams", CatalogEngineGroup::Ford351W, 1, "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: Ford 351W \"H \" lifts from 433/433"},
+    {"Competition Cams", CatalogEngineGroup::FordFE, 13, "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: Ford FE block \"H \" lifts to 621/621"},
+    {"Crower", CatalogEngineGroup::Ford429_460, 24, "CrowerCams.LifterGroupsAndSpans: Ford 429-460 intake lifts 453..769"},
+    {"Isky", CatalogEngineGroup::SBChevy, 5, "IskyCams.LifterGroupsAndSpans: SB Chevy intake lifts 390..735"},
+    {"Schneider", CatalogEngineGroup::BBChevy, 29, "CatalogsSchneiderCams.LifterGroupBounds: BB Chevy \"R \" lifts from 540/540"},
+    {"Schneider", CatalogEngineGroup::Ford289_302, 10, "CatalogsSchneiderCams.LifterGroupBounds: Ford 289-302 \"R \" lifts from 537/555"},
+    {"Competition Cams", CatalogEngineGroup::Ford289_302, 3, "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: its partner Ford 351W #1 holds the \"H \" lifts from 433/433"},
+    {"Isky", CatalogEngineGroup::Ford289_302, 4, "IskyCams.LifterGroupsAndSpans: SB Chevy intake lifts from 390, and the maker's own 485/455"},
+    {"Competition Cams", CatalogEngineGroup::Ford429_460, 46, "CatalogsCompetitionCams.NeighboursOfEqualIntakeDuration: the stated order of equal durations"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 27, "the stated exhaust lift 765 of the first Mopar B/RB 284/292 roller"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 28, "the stated exhaust lift 768 of the second Mopar B/RB 284/292 roller"},
+    {"Isky", CatalogEngineGroup::SBChevy, 54, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::SBChevy, 67, kLiftSetTotal},
+    {"Isky", CatalogEngineGroup::BBChevy, 35, kLiftSetTotal},
+    {"Crower", CatalogEngineGroup::SBChevy, 102, kLiftSetTotal},
+    {"Cam Motion", CatalogEngineGroup::Ford289_302, 1, kMakerPrintsItsText},
+    {"Cam Motion", CatalogEngineGroup::Ford351_400, 2, kMakerPrintsItsText},
+    {"Crane", CatalogEngineGroup::Ford289_302, 2, kMakerPrintsItsText},
+    {"Isky", CatalogEngineGroup::Ford351W, 1, kMakerPrintsItsText},
+    {"Isky", CatalogEngineGroup::MoparA, 2, kMakerPrintsItsText},
+    {"Isky", CatalogEngineGroup::SBChevy, 55, "IskyCams.RowsOfEqualIntakeDuration: the stated order of equal durations"},
 };
 
 // Rows of ours held above the makers' greatest lobe lift of their lifter code:
 // each holds a stated lift bound of its lifter group or list, or stands as a
 // stated text.
 inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
-    // Holds its group's or list's stated lift bound.
-    {"Competition Cams", CatalogEngineGroup::SBChevy, 79},
-    {"Crane", CatalogEngineGroup::MoparBRB, 36},
-    {"Crower", CatalogEngineGroup::MoparBRB, 29},
-    {"Schneider", CatalogEngineGroup::SBChevy, 25},
-    {"Schneider", CatalogEngineGroup::BBChevy, 28},
-    {"Ultradyne", CatalogEngineGroup::SBChevy, 19},
-    {"Ultradyne", CatalogEngineGroup::BBChevy, 17},
-    {"Ultradyne", CatalogEngineGroup::MoparBRB, 5},
-    {"Ultradyne", CatalogEngineGroup::MoparBRB, 13},
-    // The stated exhaust lift (768) of the second Mopar B/RB 284/292 roller.
-    {"Crower", CatalogEngineGroup::MoparBRB, 28},
+    {"Competition Cams", CatalogEngineGroup::SBChevy, 79, "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: SB Chevy \"HR\" lifts to 600/600"},
+    {"Crane", CatalogEngineGroup::MoparBRB, 36, "CraneCams.LifterGroupsAndSpans: Mopar B/RB intake lifts 392..750"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 29, "CrowerCams.LifterGroupsAndSpans: Mopar B/RB intake lifts 376..782"},
+    {"Schneider", CatalogEngineGroup::SBChevy, 25, "CatalogsSchneiderCams.LifterGroupBounds: SB Chevy \"HR\" lifts to 560/575"},
+    {"Schneider", CatalogEngineGroup::BBChevy, 28, "CatalogsSchneiderCams.LifterGroupBounds: BB Chevy \"HR\" lifts to 635/650"},
+    {"Ultradyne", CatalogEngineGroup::SBChevy, 19, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: SB Chevy \"H \" lifts to 551/556"},
+    {"Ultradyne", CatalogEngineGroup::BBChevy, 17, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: BB Chevy \"H \" lifts to 625/630"},
+    {"Ultradyne", CatalogEngineGroup::MoparBRB, 5, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: Mopar B/RB \"H \" lifts to 551/557"},
+    {"Ultradyne", CatalogEngineGroup::MoparBRB, 13, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: Mopar B/RB \"R \" lifts to 772/765"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 28, "the stated exhaust lift 768 of the second Mopar B/RB 284/292 roller"},
 };
 
 // Habits of a make's grinds that stated figures leave ours no room to share

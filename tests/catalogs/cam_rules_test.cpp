@@ -601,11 +601,18 @@ TEST(CatalogsCamRules, EveryRowKeptIsNeeded) {
     return breaks;
   };
   for (const RowList& list : rowLists)
-    for (const CamRowPlace& p : list.places)
+    for (const CamRowPlace& p : list.places) {
       EXPECT_TRUE(needed(&p, list.rule, p.make)) << list.name << ": " << Where(p.make, p.group, p.index) << " is not needed";
-  for (const CamLifterGroupPlace& p : kCamSeparationsKept)
+      // A row of ours kept off a rule names what holds it there.
+      if (list.name.starts_with("kCamKept"))
+        EXPECT_FALSE(p.heldBy.empty()) << list.name << ": " << Where(p.make, p.group, p.index) << " names no holder";
+    }
+  for (const CamLifterGroupPlace& p : kCamSeparationsKept) {
     EXPECT_TRUE(needed(&p, ShortCamsOnWideSeparations, p.make))
         << "kCamSeparationsKept: " << CamListName(p.make, p.group) << " \"" << p.code << "\" is not needed";
+    EXPECT_FALSE(p.heldBy.empty()) << "kCamSeparationsKept: " << CamListName(p.make, p.group) << " \"" << p.code
+                                   << "\" names no holder";
+  }
   for (const CamHabitPlace& p : kCamHabitsStated)
     EXPECT_TRUE(needed(&p, HabitsAsOftenAsPrinted, p.make))
         << "kCamHabitsStated: " << p.make << " " << p.habit << " is not needed";
