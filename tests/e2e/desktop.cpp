@@ -43,7 +43,8 @@ void Stop(std::unique_ptr<QProcess>& p) {
 
 // The displays to try: ":A" to ":B" from PLEMVAR_E2E_DISPLAYS="A-B", or else
 // a hundred of ":100" to ":999", from a place the process id gives (test
-// programs started together try different ones first).
+// programs started together try different ones first). ProgramWithoutDisplay
+// names a display above these, which must stay without a server.
 QStringList DisplayCandidates() {
   const QString range = qEnvironmentVariable("PLEMVAR_E2E_DISPLAYS");
   const QRegularExpressionMatch m = QRegularExpression("^(\\d+)-(\\d+)$").match(range);

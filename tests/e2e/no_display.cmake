@@ -6,8 +6,12 @@
 # when the program dies while the display opens, what was said until then has
 # reached the error output.
 
-# A display number no X server on this machine holds.
-set(n 987)
+# A display number no X server on this machine holds, above the end-to-end
+# tests' own (:100 to :999): one of those, running at the same time in this
+# or another test run, could otherwise start its server on the very number
+# between this check and the program's start, and the program would find a
+# display that answers.
+set(n 1987)
 while(EXISTS "/tmp/.X11-unix/X${n}" OR EXISTS "/tmp/.X${n}-lock")
   math(EXPR n "${n} + 1")
 endwhile()
