@@ -198,9 +198,11 @@ struct RowPair {
   CatalogPlace a, b;
   PistonRowFields fa, fb;
   double ra, rb;
-  bool bothOurs;
+  bool bothOurs, bothMakers;
 };
-std::vector<RowPair> PairsWithARowOfOurs() {
+// Every two rows of a block with printed ratios, or only those with a row of
+// ours.
+std::vector<RowPair> RowPairs(bool withARowOfOurs) {
   std::vector<RowPair> pairs;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
@@ -208,14 +210,15 @@ std::vector<RowPair> PairsWithARowOfOurs() {
       const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       for (const RuleRow& x : rows)
         for (const RuleRow& y : rows) {
-          if (x.index != y.index && x.ratio && y.ratio && (x.ours || y.ours))
+          if (x.index != y.index && x.ratio && y.ratio && (!withARowOfOurs || x.ours || y.ours))
             pairs.push_back({{make.caption, b, x.index}, {make.caption, b, y.index}, x.f, y.f, *x.ratio, *y.ratio,
-                             x.ours && y.ours});
+                             x.ours && y.ours, !x.ours && !y.ours});
         }
     }
   }
   return pairs;
 }
+std::vector<RowPair> PairsWithARowOfOurs() { return RowPairs(true); }
 
 }  // namespace
 
@@ -255,32 +258,26 @@ TEST(PistonMakers, HeightSpreadsTheRatioAsTheMakersDo) {
     double widest = 0;
   };
   Tally makers, ours;
-  for (const PistonMake& make : pistonMakes()) {
-    const auto blocks = make.blocks();
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
-      for (const RuleRow& x : rows)
-        for (const RuleRow& y : rows) {
-          if (!(x.index < y.index) || !x.ratio || !y.ratio || x.ours != y.ours) continue;
-          if (x.f.PistonBore != y.f.PistonBore || x.f.DomeVolume != y.f.DomeVolume || x.f.CompHeight == y.f.CompHeight)
-            continue;
-          Tally& t = x.ours ? ours : makers;
-          const double gap = std::abs(*x.ratio - *y.ratio);
-          t.widest = std::max(t.widest, gap);
-          if (std::abs(static_cast<double>(x.f.CompHeight) - y.f.CompHeight) < 0.050 - 1e-6) continue;
-          ++t.pairs;
-          if (gap >= 0.5 - 1e-9) ++t.apart;
-        }
-    }
+  std::vector<RowPair> atOtherHeights;
+  for (const RowPair& p : RowPairs(false))
+    if (p.a < p.b && (p.bothOurs || p.bothMakers) && p.fa.PistonBore == p.fb.PistonBore &&
+        p.fa.DomeVolume == p.fb.DomeVolume && p.fa.CompHeight != p.fb.CompHeight)
+      atOtherHeights.push_back(p);
+  for (const RowPair& p : atOtherHeights) {
+    Tally& t = p.bothOurs ? ours : makers;
+    const double gap = std::abs(p.ra - p.rb);
+    t.widest = std::max(t.widest, gap);
+    if (std::abs(static_cast<double>(p.fa.CompHeight) - p.fb.CompHeight) < 0.050 - 1e-6) continue;
+    ++t.pairs;
+    if (gap >= 0.5 - 1e-9) ++t.apart;
   }
   ASSERT_GE(makers.pairs, 50);
   ASSERT_GE(ours.pairs, 500);
   EXPECT_GE(3 * ours.apart * makers.pairs, 2 * makers.apart * ours.pairs)
       << ours.apart << " of " << ours.pairs << " pairs of ours against the makers' " << makers.apart << " of "
       << makers.pairs;
-  for (const RowPair& p : PairsWithARowOfOurs())
-    if (p.bothOurs && p.a < p.b && p.fa.PistonBore == p.fb.PistonBore && p.fa.DomeVolume == p.fb.DomeVolume &&
-        std::abs(p.ra - p.rb) > makers.widest + 1e-9)
+  for (const RowPair& p : atOtherHeights)
+    if (p.bothOurs && std::abs(p.ra - p.rb) > makers.widest + 1e-9)
       ADD_FAILURE() << p.a << " and " << p.b << " lie further apart than the makers' own widest pair";
 }
 
