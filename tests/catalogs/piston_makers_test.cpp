@@ -198,9 +198,11 @@ struct RowPair {
   CatalogPlace a, b;
   PistonRowFields fa, fb;
   double ra, rb;
-  bool bothOurs;
+  bool bothOurs, bothMakers;
 };
-std::vector<RowPair> PairsWithARowOfOurs() {
+// Every two rows of a block with printed ratios, or only those with a row of
+// ours.
+std::vector<RowPair> RowPairs(bool withARowOfOurs) {
   std::vector<RowPair> pairs;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
@@ -208,14 +210,15 @@ std::vector<RowPair> PairsWithARowOfOurs() {
       const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       for (const RuleRow& x : rows)
         for (const RuleRow& y : rows) {
-          if (x.index != y.index && x.ratio && y.ratio && (x.ours || y.ours))
+          if (x.index != y.index && x.ratio && y.ratio && (!withARowOfOurs || x.ours || y.ours))
             pairs.push_back({{make.caption, b, x.index}, {make.caption, b, y.index}, x.f, y.f, *x.ratio, *y.ratio,
-                             x.ours && y.ours});
+                             x.ours && y.ours, !x.ours && !y.ours});
         }
     }
   }
   return pairs;
 }
+std::vector<RowPair> PairsWithARowOfOurs() { return RowPairs(true); }
 
 }  // namespace
 
@@ -240,27 +243,42 @@ TEST(PistonMakers, MoreDomeQuotesAClearlyHigherRatio) {
   EXPECT_EQ(manley[1].rows[16], " 4.155     1.260     15.6cc      9.0:1");
 }
 
-// A shorter piston is made for a longer stroke, so the maker quotes about the
-// same ratio at every compression height: in one block, at equal bore and dome,
-// two rows of ours never differ by more than 2.5 points, and over each make the
-// median change per inch of height (pairs with a row of ours) stays within 1.5
-// points either way.
-TEST(PistonMakers, HeightMovesTheRatioLittle) {
-  std::vector<std::pair<CatalogPlace, CatalogPlace>> far;
-  std::map<std::string_view, std::vector<double>> perInch;
-  for (const RowPair& p : PairsWithARowOfOurs()) {
-    if (p.fa.PistonBore != p.fb.PistonBore || p.fa.DomeVolume != p.fb.DomeVolume || !(p.fa.CompHeight > p.fb.CompHeight))
-      continue;
-    perInch[p.a.make].push_back((p.ra - p.rb) / (static_cast<double>(p.fa.CompHeight) - p.fb.CompHeight));
-    if (p.bothOurs && std::abs(p.ra - p.rb) > 2.5 + 1e-9) far.push_back({p.a, p.b});
+// A piston of another compression height is for another engine (another crank
+// or rod), so it is quoted at another ratio: in one block, of the pairs of one
+// bore and dome at heights .050 in. or more apart, most of the makers' own
+// quote ratios 0.5 or more apart. The pairs of ours do so at least two thirds
+// as often as the makers' own, and no two of ours of one bore and dome differ
+// by more than the makers' own widest such pair. (This takes the place of a
+// rule that kept ours at about one ratio whatever the height: a habit of our
+// old builds, which gave every height nearly one stroke, and not of the
+// makers' lists.)
+TEST(PistonMakers, HeightSpreadsTheRatioAsTheMakersDo) {
+  struct Tally {
+    int pairs = 0, apart = 0;
+    double widest = 0;
+  };
+  Tally makers, ours;
+  std::vector<RowPair> atOtherHeights;
+  for (const RowPair& p : RowPairs(false))
+    if (p.a < p.b && (p.bothOurs || p.bothMakers) && p.fa.PistonBore == p.fb.PistonBore &&
+        p.fa.DomeVolume == p.fb.DomeVolume && p.fa.CompHeight != p.fb.CompHeight)
+      atOtherHeights.push_back(p);
+  for (const RowPair& p : atOtherHeights) {
+    Tally& t = p.bothOurs ? ours : makers;
+    const double gap = std::abs(p.ra - p.rb);
+    t.widest = std::max(t.widest, gap);
+    if (std::abs(static_cast<double>(p.fa.CompHeight) - p.fb.CompHeight) < 0.050 - 1e-6) continue;
+    ++t.pairs;
+    if (gap >= 0.5 - 1e-9) ++t.apart;
   }
-  EXPECT_EQ(far.size(), 0u);
-  for (const auto& [a, b] : far) ADD_FAILURE() << a << " and " << b;
-  for (auto& [make, v] : perInch) {
-    std::sort(v.begin(), v.end());
-    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    EXPECT_LE(std::abs(median), 1.5) << make;
-  }
+  ASSERT_GE(makers.pairs, 50);
+  ASSERT_GE(ours.pairs, 500);
+  EXPECT_GE(3 * ours.apart * makers.pairs, 2 * makers.apart * ours.pairs)
+      << ours.apart << " of " << ours.pairs << " pairs of ours against the makers' " << makers.apart << " of "
+      << makers.pairs;
+  for (const RowPair& p : atOtherHeights)
+    if (p.bothOurs && std::abs(p.ra - p.rb) > makers.widest + 1e-9)
+      ADD_FAILURE() << p.a << " and " << p.b << " lie further apart than the makers' own widest pair";
 }
 
 namespace {
@@ -308,9 +326,14 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
 // - Silv-O-Lite block 9: the maker's 4.050 -20.0 cc row at 9.7 and 4.110
 //   -27.0 cc row at 8.4 are no one engine with the rows of ours between them
 //   that more bore never quotes less than;
-// - TRW block 4 #5 and SRP block 3 #5 quote their block's stated lowest
-//   ratio, above what the engine of the maker's domed row gives them.
-// The catalog holds many such pairs (163), so the check is not passed by
+// - SRP block 3 #5 quotes its block's stated lowest ratio, above what the
+//   engine of the maker's domed row gives it;
+// - Ross block 0 #1 and TRW block 2 #1 are held below that engine by a row of
+//   the maker's own with more piston, which they never quote more than;
+// - Speed-Pro block 2 quotes its own engine alone (the makers' engines break a
+//   rule there): #1 beside the maker's #0, and #35, which stands at the stated
+//   highest ratio, 12.6, beside the maker's #36.
+// The catalog holds many such pairs (159), so the check is not passed by
 // finding none.
 TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
   using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;  // the maker's row, ours
@@ -319,7 +342,9 @@ TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
       {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
       {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
       {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
-      {{"TRW", 4, 0}, {"TRW", 4, 5}},                   {{"SRP", 3, 0}, {"SRP", 3, 5}},
+      {{"SRP", 3, 0}, {"SRP", 3, 5}},                   {{"Ross", 0, 0}, {"Ross", 0, 1}},
+      {{"TRW", 2, 0}, {"TRW", 2, 1}},                   {{"Speed-Pro", 2, 0}, {"Speed-Pro", 2, 1}},
+      {{"Speed-Pro", 2, 36}, {"Speed-Pro", 2, 35}},
   };
   int pairs = 0;
   Pairs otherwise;
@@ -342,12 +367,8 @@ TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
 namespace {
 
 // The program's compression ratio of the build a piston is made for: the
-// block's engine type with its typical chamber and gasket, the piston at the
-// deck, and the stroke its compression height suits: of the rods listed for
-// the type, the one that puts the piston at the deck with a stroke nearest the
-// type's middle stock stroke (a stroke no listed rod reaches is taken at most
-// a quarter inch below the shortest stock stroke and half an inch above the
-// longest).
+// block's engine type with its typical chamber and gasket, and the crank and
+// listed rod its compression height picks that put the piston at the deck.
 double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
   std::vector<std::string_view> keys;
   for (const PistonSelector& s : block.selectors)
@@ -416,9 +437,9 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // moves a row's chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 182},     {"Childs and Albert", 107}, {"Diamond", 268}, {"JE Pistons", 353},
-      {"Manley", 119},  {"Probe", 117},             {"Ross", 353},    {"SRP", 220},
-      {"Silv-O-Lite", 352}, {"Speed-Pro", 114},     {"TRW", 183},     {"Wiseco", 266},
+      {"BRC", 178},     {"Childs and Albert", 108}, {"Diamond", 267}, {"JE Pistons", 354},
+      {"Manley", 124},  {"Probe", 111},             {"Ross", 366},    {"SRP", 226},
+      {"Silv-O-Lite", 360}, {"Speed-Pro", 127},     {"TRW", 176},     {"Wiseco", 262},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

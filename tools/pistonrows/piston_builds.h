@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -56,43 +57,91 @@ inline float TypicalGasket(std::string_view key, float bore, float stroke) {
   return e.GASKET;
 }
 
-// The build a piston of a block is made for, but its chamber: the block's first
-// engine type with its gasket, the piston at the deck, and the stroke its
-// compression height suits: of the rods listed for the block's types, the one
-// that puts the piston at the deck with a stroke nearest the type's middle
-// stock stroke (a stroke no listed rod reaches is taken at most a quarter inch
-// below the shortest stock stroke and half an inch above the longest).
-inline EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
-  std::vector<float> listed;
-  for (std::string_view key : keys)
-    for (std::string_view row : BoreStrokeRows(key)) listed.push_back(static_cast<float>(ColumnValue(row, 20, 24)));
-  std::sort(listed.begin(), listed.end());
-  const double ref = listed[listed.size() / 2];
-  const double deck = StockBlock(keys[0], 4.0f, static_cast<float>(ref)).DECK;
-  double stroke = 0, rod = 0, miss = std::numeric_limits<double>::max();
+// The crank strokes a block takes: its engine types' stock strokes and the
+// stroker cranks the trade sells for them, in.
+inline std::vector<float> StrokesTheBlockTakes(const std::vector<std::string_view>& keys) {
+  namespace k = engine_keys;
+  std::vector<float> strokes;
   for (std::string_view key : keys) {
-    std::vector<float> rods;
+    for (std::string_view row : BoreStrokeRows(key)) strokes.push_back(static_cast<float>(ColumnValue(row, 20, 24)));
+    std::vector<float> cranks;
+    if (key == k::SBChevySmallJournal || key == k::SBChevyBigJournal) cranks = {3.25f, 3.48f, 3.75f, 3.875f, 4.0f};
+    else if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) cranks = {4.0f, 4.25f, 4.375f, 4.5f};
+    else if (key == k::Ford289_302) cranks = {3.25f, 3.4f};
+    else if (key == k::Ford351W) cranks = {3.85f, 4.0f, 4.1f};
+    else if (key == k::Ford351_400) cranks = {3.85f, 4.17f};
+    else if (key == k::FordFE) cranks = {3.98f, 4.125f, 4.25f};
+    else if (key == k::Ford429_460) cranks = {4.15f, 4.3f, 4.5f};
+    else if (key == k::MoparA) cranks = {3.79f, 4.0f};
+    else if (key == k::MoparB) cranks = {3.75f, 4.15f};
+    else if (key == k::MoparRB) cranks = {4.15f, 4.25f, 4.5f};
+    strokes.insert(strokes.end(), cranks.begin(), cranks.end());
+  }
+  std::sort(strokes.begin(), strokes.end());
+  strokes.erase(std::unique(strokes.begin(), strokes.end()), strokes.end());
+  return strokes;
+}
+
+// The rod lengths the program's rod catalog lists for a block's engine types.
+inline std::vector<float> RodsTheBlockTakes(const std::vector<std::string_view>& keys) {
+  std::vector<float> rods;
+  for (std::string_view key : keys)
     for (const PickerMake& make : RodMakes())
       for (std::string_view row : RodRows(make.caption, key)) rods.push_back(static_cast<float>(ColumnValue(row, 3, 7)));
-    std::sort(rods.begin(), rods.end());
-    for (float r : rods) {
-      const double s = 2 * (deck - height - r);
-      if (std::abs(s - ref) < miss - 1e-9) {
-        miss = std::abs(s - ref);
-        stroke = s;
-        rod = r;
-      }
+  std::sort(rods.begin(), rods.end());
+  rods.erase(std::unique(rods.begin(), rods.end()), rods.end());
+  return rods;
+}
+
+// The most a piston of ours stands below the deck in the build it is made
+// for, in.
+inline constexpr double kMostDeckClearance = 0.025;
+
+// The build a piston of a block is made for, but its chamber: an engine of the
+// block's first type with its deck and gasket, a crank the block takes and a
+// rod the catalog lists that put the piston at the deck (at most
+// kMostDeckClearance below it, or else as near it as any does). Of the builds
+// that do, the piston is one engine's: which one follows from its compression
+// height alone (so every piston of one height in a block is for one engine,
+// and pistons of other heights are for other cranks and rods, as the makers'
+// own lists show), spread over the builds as an engine builder's orders are.
+inline EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
+  const std::vector<float> strokes = StrokesTheBlockTakes(keys);
+  const std::vector<float> rods = RodsTheBlockTakes(keys);
+  struct Candidate {
+    float stroke, rod;
+    double deck, clearance;
+  };
+  std::vector<Candidate> fit;
+  Candidate nearest{};
+  double nearestMiss = std::numeric_limits<double>::max();
+  for (float stroke : strokes) {
+    const double deck = StockBlock(keys[0], 4.0f, stroke).DECK;
+    for (float rod : rods) {
+      const double clearance = deck - height - rod - stroke / 2.0;
+      const Candidate c{stroke, rod, deck, clearance};
+      if (clearance >= -1e-6 && clearance <= kMostDeckClearance + 1e-6) fit.push_back(c);
+      // A piston proud of the deck is further off than one as far below it.
+      const double miss = clearance < 0 ? -4 * clearance : clearance - kMostDeckClearance;
+      if (miss < nearestMiss) nearestMiss = miss, nearest = c;
     }
   }
-  stroke = std::clamp(stroke, listed.front() - 0.25, listed.back() + 0.5);
+  Candidate pick = nearest;
+  if (!fit.empty()) {
+    // The height in thousandths, scrambled, picks one of the builds.
+    const auto thousandths = static_cast<std::uint32_t>(std::lround(height * 1000.0));
+    std::uint32_t h = thousandths * 2654435761u;
+    h ^= h >> 15;
+    pick = fit[h % fit.size()];
+  }
   EngineCombination e;
   e.enginetype = std::string(keys[0]);
   e.BORE = bore;
-  e.STROKE = static_cast<float>(stroke);
+  e.STROKE = pick.stroke;
   e.CID = ComputeCID(e.BORE, e.STROKE);
-  e.ROD = static_cast<float>(rod);
+  e.ROD = pick.rod;
   e.CH = height;
-  e.DECK = static_cast<float>(height + rod + stroke / 2);
+  e.DECK = static_cast<float>(pick.deck);
   e.GASKET = TypicalGasket(keys[0], bore, e.STROKE);
   e.VOLP = dome;
   return e;

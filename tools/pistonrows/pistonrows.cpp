@@ -13,9 +13,11 @@
 // a stated figure the rows cannot meet stops it with a message and exit 1.
 //
 // Every block is one engine: its typical pistons quote the compression ratio
-// the program's own formula gives for the build each is made for (the stroke
-// its compression height suits with a rod the catalog lists, the engine type's
-// gasket) with one chamber for the whole block. The chamber is fitted so that
+// the program's own formula gives for the build each is made for (a crank the
+// block takes and a rod the catalog lists that put it at the deck, which its
+// compression height picks, and the engine type's gasket) with one chamber for
+// the whole block, so pistons of other heights, made for other cranks and
+// rods, quote other ratios, as the makers' own do. The chamber is fitted so that
 // the block's stated ratio span holds and the maker's own rows are met as
 // closely as the span allows; a stated end of the span that no piston of the
 // block reaches is quoted by one typical piston near it. Rows of ours beside a
@@ -32,9 +34,10 @@
 //
 // writes <output folder>/<make>_pistons.cpp for every make; --report prints
 // each block's chamber and each make's pairs of pistons as read back;
-// --settle instead rewrites the data files, giving a piston of ours whose
-// build falls beyond its block's stated span a dome the block already uses
-// that brings it inside.
+// --settle instead rewrites the data files, making the pistons of ours whose
+// builds fall beyond their block's stated span for another engine: a height
+// a few thousandths off, or else a dome the block already uses, that brings
+// them inside.
 
 #include <algorithm>
 #include <cmath>
@@ -295,6 +298,24 @@ struct Make {
   std::vector<Block> blocks;
 };
 
+// The widest gap between the ratios of two of the makers' own pistons of one
+// block, bore and dome at other compression heights (pistons for other
+// engines): two of ours differ by no more. Set once the makes are read.
+double& WidestHeightGap() {
+  static double gap = 0;
+  return gap;
+}
+void FindWidestHeightGap(const std::vector<Make>& makes) {
+  double gap = 0;
+  for (const Make& make : makes)
+    for (const Block& block : make.blocks)
+      for (const Row& x : block.rows)
+        for (const Row& y : block.rows)
+          if (x.given && y.given && x.shown && y.shown && x.bore == y.bore && x.dome == y.dome && x.height != y.height)
+            gap = std::max(gap, std::abs(*x.shown - *y.shown));
+  WidestHeightGap() = gap;
+}
+
 std::string StandardRow(const std::string& bore, const std::string& height, const std::string& dome, int tenths) {
   const std::string ratio = TenthsText(tenths);
   return " " + bore + "     " + height + "    " + std::string(5 - std::min<std::size_t>(5, dome.size()), ' ') + dome +
@@ -401,7 +422,7 @@ double Shown(const Row& r) { return r.given ? *r.shown : r.tenths / 10.0; }
 // What a block's rows, as quoted, break of the rules every typical row keeps:
 // more dome or more bore never quotes less, 10 cc more dome quotes at least
 // 0.03 points a cc more, two of ours of one bore and dome never differ by more
-// than 2.5 points, of two of ours the one whose build gives 1.5 points more
+// than the makers' own widest such gap, of two of ours the one whose build gives 1.5 points more
 // never quotes 0.3 less; and the pairs that do not read as one engine.
 struct Breaks {
   int rules = 0;
@@ -502,7 +523,8 @@ Breaks BreaksOf(const Block& block, const RulePairs& pairs, std::vector<std::str
       if ((xBigger && px < py) || (!xBigger && py < px)) ++br.rules, tell(a, b, "less for more bore");
     }
     if (Ours(x) && Ours(y)) {
-      if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > 2.5 + 1e-9) ++br.rules, tell(a, b, "height");
+      if (x.bore == y.bore && x.dome == y.dome && std::abs(px - py) > WidestHeightGap() + 1e-9)
+        ++br.rules, tell(a, b, "height");
       if ((x.typical > y.typical + 1.5 && px < py - 0.3 - 1e-9) || (y.typical > x.typical + 1.5 && py < px - 0.3 - 1e-9))
         ++br.rules, tell(a, b, "against the build");
     }
@@ -878,7 +900,7 @@ std::string EngineNote(const Block& block) {
     if (Ours(r)) ours = ours ? ours : &r;
   if (!ours || block.chamberTenths == 0) return {};
   std::string text = "One engine: each row of ours quotes the ratio of the build its compression height suits "
-                     "(the stroke that a listed rod puts at the deck with it) with a " +
+                     "(a crank the block takes and a listed rod that put it at the deck) with a " +
                      SignedText(block.chamberTenths / 10.0).substr(1) + " cc chamber and a " +
                      SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
   // The rows of ours quoted in the engine of a maker's row beside them.
@@ -1011,6 +1033,81 @@ int SettleDomes(Block& block) {
   return changed;
 }
 
+// A height in thousandths of an inch as a row shows it ("1.545").
+std::string HeightText(int thousandths) {
+  const std::string fraction = SignedText(1000 + thousandths % 1000).substr(2);
+  return SignedText(thousandths / 1000).substr(1) + "." + fraction;
+}
+
+// Settling the data: the pistons of ours of one bore and compression height
+// whose builds quote a ratio beyond their block's stated span are made for
+// another engine: they take the nearest height, within 15 thousandths, whose
+// build brings them all inside, where the block's order and its height span
+// allow (a block whose list states every height it uses keeps them, and so
+// does a height a row of the maker's own shows). Returns the pistons changed.
+int SettleHeights(Block& block, bool keepHeights) {
+  if (!block.span.stated || block.chamberTenths == 0 || keepHeights) return 0;
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+  for (const Row& r : block.rows) lowest = std::min(lowest, r.height), highest = std::max(highest, r.height);
+  int changed = 0;
+  std::set<std::pair<float, float>> tried;  // (bore, height)
+  for (std::size_t i = 0; i < block.rows.size(); ++i) {
+    const Row& first = block.rows[i];
+    if (first.note != Note::Beyond || !tried.insert({first.bore, first.height}).second) continue;
+    if (first.height == lowest || first.height == highest) continue;
+    std::vector<std::size_t> group;
+    bool held = false;
+    for (std::size_t j = 0; j < block.rows.size(); ++j) {
+      const Row& o = block.rows[j];
+      if (o.bore != first.bore || o.height != first.height) continue;
+      if (o.given) held = true;
+      else group.push_back(j);
+    }
+    if (held) continue;
+    const int was = static_cast<int>(std::lround(first.height * 1000.0));
+    for (int step = 1; step <= 15; ++step)
+      for (int sign : {1, -1}) {
+        const int t = was + sign * step;
+        const float h = static_cast<float>(t / 1000.0);
+        if (!(h > lowest && h < highest)) continue;
+        // No row of the bore at that height, nor between it and the old one.
+        bool crosses = false;
+        for (const Row& o : block.rows)
+          if (o.bore == first.bore && o.height != first.height &&
+              (std::min(h, first.height) <= o.height && o.height <= std::max(h, first.height)))
+            crosses = true;
+        if (crosses) continue;
+        EngineCombination build = BuildFor(block.keys, first.bore, h, first.dome);
+        if (build.DECK - build.ROD - build.STROKE / 2 - h < -1e-6) continue;  // proud of the deck
+        bool inside = true;
+        for (std::size_t j : group) {
+          EngineCombination e = build;
+          e.VOLP = block.rows[j].dome;
+          e.GASKET = block.rows[j].build.GASKET;
+          const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
+          inside = inside && q >= lo && q <= hi;
+        }
+        if (!inside) continue;
+        const std::string text = HeightText(t);
+        for (std::size_t j : group) {
+          Row& r = block.rows[j];
+          const float gasket = r.build.GASKET;
+          r.height = h;
+          r.heightText = text;
+          r.build = BuildFor(block.keys, r.bore, h, r.dome);
+          r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+          r.build.GASKET = gasket;
+          r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+          ++changed;
+        }
+        step = 16;
+        break;
+      }
+  }
+  return changed;
+}
+
 // The data file with the pistons of ours as they now stand.
 std::string DataFile(const Make& make) {
   std::string out;
@@ -1080,27 +1177,6 @@ struct Reuse {
   float height, dome;
   int tenths;
 };
-
-// The median change of the quoted ratio per inch of compression height over a
-// make's pairs of one bore and dome in one block with a row of ours (with
-// `rows` in place of `swapped`'s): a shorter piston is made for a longer
-// stroke, so a make quotes about the same ratio at every height.
-double MedianPerInch(const Make& make, const Block* swapped = nullptr, const std::vector<Row>* rows = nullptr) {
-  std::vector<double> perInch;
-  for (const Block& block : make.blocks) {
-    const std::vector<Row>& rs = &block == swapped ? *rows : block.rows;
-    for (const Row& x : rs)
-      for (const Row& y : rs) {
-        if (!(Ours(x) || Ours(y)) || !Shows(x) || !Shows(y)) continue;
-        if (x.bore != y.bore || x.dome != y.dome || !(x.height > y.height)) continue;
-        perInch.push_back((Shown(x) - Shown(y)) / (static_cast<double>(x.height) - y.height));
-      }
-  }
-  if (perInch.empty()) return 0;
-  std::sort(perInch.begin(), perInch.end());
-  const std::size_t n = perInch.size();
-  return n % 2 ? perInch[n / 2] : (perInch[n / 2 - 1] + perInch[n / 2]) / 2;
-}
 
 // Many pistons are sold by several makers under one text. A row of ours whose
 // text no other row shows may take another piston of its bore where that
@@ -1266,7 +1342,6 @@ struct TextReuse {
     if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
         SamePistonsAtEveryBore(trial) != false)
       return std::nullopt;
-    if (std::abs(MedianPerInch(make, &block, &trial.rows)) > 1.45) return std::nullopt;
     return std::move(trial.rows);
   }
 
@@ -1408,32 +1483,18 @@ int Run(int argc, char** argv) {
   // Every maker's list has its data file.
   if (!listOf.empty()) Fail("tools/pistonrows/pistons: no data file of " + listOf.begin()->second->make);
   const std::size_t target = makers.texts;
+  FindWidestHeightGap(makes);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
-  // A make quotes about the same ratio at every compression height: where
-  // quoting rows in the makers' engines moves its median change per inch of
-  // height beyond 1.45 points, the blocks that move it most quote their own
-  // engine alone.
-  for (Make& make : makes)
-    while (std::abs(MedianPerInch(make)) > 1.45) {
-      Block* worst = nullptr;
-      double least = std::abs(MedianPerInch(make));
-      for (Block& block : make.blocks) {
-        bool quoted = false;
-        for (const Row& r : block.rows) quoted = quoted || r.engineOf >= 0;
-        if (!block.inTheMakersEngines || !quoted) continue;
-        FitChamber(block, false);
-        const double median = std::abs(MedianPerInch(make));
-        if (median < least) least = median, worst = &block;
-        FitChamber(block, true);
-      }
-      if (!worst) break;
-      FitChamber(*worst, false);
-    }
   if (option == "--settle") {
     int changed = 0;
     for (Make& make : makes) {
       for (Block& block : make.blocks) {
+        const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+        if (const int moved = SettleHeights(block, keepHeights); moved > 0) {
+          changed += moved;
+          FitChamber(block);
+        }
         changed += SettleDomes(block);
         FitChamber(block);
       }

@@ -36,78 +36,76 @@ constexpr std::string_view kBlock1[] = {
 
 // Block 2: SB small journal below 4.0, SB big journal from 3.875 to below 4.0, 7 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 75.7 cc chamber and a .016 in. gasket. The stated highest ratio, 12.5, which
-// no build of the block reaches, is quoted by row 6 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 65.3 cc chamber and a .016 in. gasket. The stated lowest ratio,
+// 8.8, which no build of the block reaches, is quoted by row 2 alone.
 constexpr std::string_view kBlock2[] = {
     " 3.875     1.800     19.3cc     11.7:1",
-    " 3.875     1.700     -1.3cc      8.8:1",
-    " 3.895     1.700     14.6cc     10.8:1",
-    " 3.895     1.675     -3.4cc      8.8:1",
-    " 3.905     1.700     14.6cc     10.8:1",
+    " 3.875     1.675     -3.4cc      8.8:1",
+    " 3.895     1.800     19.3cc     11.8:1",
+    " 3.895     1.675     -3.4cc      9.3:1",
+    " 3.905     1.800     19.3cc     11.9:1",
     " 3.935     1.810     19.3cc     12.5:1",
     " 3.935     1.800     17.7cc     11.7:1",
 };
 
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 77.5 cc chamber and a .022 in. gasket. Row 36, beside the maker's row 37,
-// quotes the engine it implies, with a chamber of 86.2 cc. The stated highest
-// ratio, 12.6, which no build of the block reaches, is quoted by row 11 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 71.2 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.805     19.3cc     12.5:1",
-    " 4.000     1.805      4.7cc      9.8:1",
-    " 4.000     1.805    -21.1cc      7.6:1",
-    " 4.000     1.560      2.4cc      9.4:1",
-    " 4.000     1.560     -6.4cc      8.5:1",
-    " 4.000     1.540     19.3cc     11.7:1",
-    " 4.000     1.540      2.4cc      9.5:1",
-    " 4.000     1.540     -6.4cc      8.6:1",
-    " 4.000     1.430      9.7cc     10.1:1",
-    " 4.000     1.430    -12.7cc      7.9:1",
-    " 4.020     1.805     19.3cc     12.6:1",
-    " 4.020     1.805    -21.1cc      7.7:1",
-    " 4.020     1.540     12.1cc     10.7:1",
-    " 4.020     1.530     -7.4cc      8.5:1",
-    " 4.020     1.430     17.0cc     11.2:1",
-    " 4.020     1.410     14.5cc     10.9:1",
-    " 4.030     1.805      4.7cc      9.9:1",
-    " 4.030     1.805     -6.4cc      8.8:1",
+    " 4.000     1.805      4.7cc      9.2:1",
+    " 4.000     1.805    -10.3cc      7.9:1",
+    " 4.000     1.560      2.4cc     10.8:1",
+    " 4.000     1.560     -6.4cc      9.8:1",
+    " 4.000     1.540     19.3cc     12.4:1",
+    " 4.000     1.540      2.4cc      9.9:1",
+    " 4.000     1.540     -6.4cc      8.9:1",
+    " 4.000     1.430      9.7cc     12.0:1",
+    " 4.000     1.430    -12.7cc      9.3:1",
+    " 4.020     1.805     19.3cc     12.5:1",
+    " 4.020     1.805    -12.7cc      7.7:1",
+    " 4.020     1.670      8.0cc     11.5:1",
+    " 4.020     1.560     -1.9cc     10.4:1",
+    " 4.020     1.540     12.1cc     11.3:1",
+    " 4.020     1.430      2.4cc     11.1:1",
+    " 4.030     1.805      4.7cc      9.3:1",
+    " 4.030     1.805     -6.4cc      8.3:1",
     " 4.030     1.675     14.6cc     11.2:1",
-    " 4.030     1.675    -10.3cc      8.5:1",
-    " 4.030     1.430    -12.7cc      8.0:1",
-    " 4.030     1.300     -9.5cc      8.3:1",
+    " 4.030     1.675    -10.3cc      8.4:1",
+    " 4.030     1.430    -12.7cc      9.5:1",
+    " 4.030     1.268     10.0cc     11.1:1",
     " 4.030     1.250     14.6cc     11.2:1",
-    " 4.030     1.250     -8.0cc      8.7:1",
+    " 4.030     1.250     -8.0cc      8.6:1",
     " 4.030     1.250    -16.5cc      8.0:1",
-    " 4.040     1.805    -21.1cc      7.7:1",
-    " 4.040     1.560     12.1cc     10.7:1",
-    " 4.040     1.560      9.7cc     10.4:1",
-    " 4.040     1.560      2.4cc      9.5:1",
-    " 4.040     1.560     -1.5cc      9.1:1",
-    " 4.040     1.430     -6.4cc      8.6:1",
-    " 4.060     1.805      4.7cc     10.1:1",
+    " 4.040     1.805    -21.1cc      7.6:1",
+    " 4.040     1.560     12.1cc     12.4:1",
+    " 4.040     1.560      9.7cc     12.0:1",
+    " 4.040     1.560      2.4cc     11.0:1",
+    " 4.040     1.560     -1.5cc     10.5:1",
+    " 4.040     1.430     -6.4cc     10.1:1",
+    " 4.060     1.683    -10.0cc     10.5:1",
     " 4.060     1.675     14.6cc     11.4:1",
-    " 4.060     1.675    -10.3cc      8.6:1",
-    " 4.060     1.625      0.0cc      9.5:1",
-    " 4.060     1.430     17.7cc     10.2:1",
+    " 4.060     1.675    -10.3cc      8.5:1",
+    " 4.060     1.560     -1.5cc     10.6:1",
+    " 4.060     1.430     17.7cc     12.6:1",
     " 4.060     1.430     -3.4cc      7.7:1",
 };
 
 // Block 4: SB Chevy, BORE >= 4.125, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 56.7 cc chamber and a .038 in. gasket. The stated lowest ratio, 10.9, which
-// no build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 60.2 cc chamber and a .038 in. gasket. The stated lowest ratio,
+// 10.9, which no build of the block reaches, is quoted by row 4 alone.
 constexpr std::string_view kBlock4[] = {
     " 4.125     1.575      7.8cc     13.3:1",
-    " 4.125     1.420     -3.4cc     10.9:1",
-    " 4.155     1.500      2.4cc     12.7:1",
-    " 4.155     1.430      7.5cc     13.3:1",
-    " 4.165     1.430      7.8cc     13.4:1",
-    " 4.185     1.575      7.8cc     13.6:1",
-    " 4.185     1.500      2.4cc     12.8:1",
+    " 4.125     1.420     -3.4cc     11.1:1",
+    " 4.155     1.540      7.0cc     12.3:1",
+    " 4.155     1.501      2.4cc     10.9:1",
+    " 4.165     1.426      7.8cc     13.6:1",
+    " 4.185     1.575      7.8cc     13.4:1",
+    " 4.185     1.501      2.4cc     11.2:1",
     " 4.185     1.420     -3.4cc     11.1:1",
 };
 
@@ -125,32 +123,30 @@ constexpr std::string_view kBlock6[] = {
 // Rows 10 and 18 have the integer dome "0cc"; at 4.310 a 1.640 piston stands
 // before two of 1.645.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 120.7 cc chamber and a .022 in. gasket. Rows 7, 8, 9 and 11, beside the
-// maker's row 10, quote the engine it implies, with a chamber of 119.3 cc. Rows
-// 14, 15 and 17, beside the maker's row 18, quote the engine it implies, with a
-// chamber of 119.4 cc.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 122 cc chamber and a .022 in. gasket. The stated lowest ratio,
+// 7.5, which no build of the block reaches, is quoted by row 11 alone.
 constexpr std::string_view kBlock7[] = {
     " 4.250     1.645     50.0cc     12.2:1",
-    " 4.250     1.645     37.1cc     10.6:1",
-    " 4.250     1.645     22.4cc      9.2:1",
-    " 4.250     1.645      0.0cc      7.8:1",
-    " 4.250     1.640      9.6cc      8.3:1",
-    " 4.280     1.756     30.2cc     10.4:1",
+    " 4.250     1.645     37.1cc     10.8:1",
+    " 4.250     1.645     22.4cc      9.5:1",
+    " 4.250     1.645      0.0cc      8.1:1",
+    " 4.250     1.640      9.6cc      8.6:1",
+    " 4.280     1.756     30.2cc      9.6:1",
     " 4.280     1.645     49.0cc     12.4:1",
-    " 4.280     1.645     37.5cc     10.9:1",
-    " 4.280     1.645     22.4cc      9.5:1",
+    " 4.280     1.645     37.5cc     11.0:1",
+    " 4.280     1.645      8.0cc      8.6:1",
     " 4.280     1.645        0cc      8.1:1",
     " 4.280     1.645     -8.0cc      7.5:1",
-    " 4.280     1.640     32.0cc     10.2:1",
-    " 4.310     1.756     30.2cc     10.5:1",
+    " 4.280     1.640      9.6cc      8.7:1",
+    " 4.310     1.670     16.0cc      9.5:1",
     " 4.310     1.645     50.0cc     12.7:1",
-    " 4.310     1.645     37.1cc     11.0:1",
-    " 4.310     1.640     41.0cc     11.2:1",
-    " 4.310     1.645     22.4cc      9.6:1",
+    " 4.310     1.645     37.1cc     11.1:1",
+    " 4.310     1.640      9.6cc      8.7:1",
+    " 4.310     1.645     48.0cc     12.2:1",
     " 4.310     1.645        0cc      8.2:1",
-    " 4.350     1.640     49.0cc     12.3:1",
-    " 4.375     1.756     30.2cc     10.8:1",
+    " 4.350     1.645      2.0cc      8.5:1",
+    " 4.375     1.756     30.2cc      9.9:1",
     " 4.375     1.645     50.0cc     12.7:1",
 };
 
@@ -192,26 +188,26 @@ constexpr std::string_view kBlock9[] = {
 
 // Block 10: Ford 351W, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 65.8 cc chamber and a .038 in. gasket. The stated lowest ratio, 8.5, which no
-// build of the block reaches, is quoted by row 3 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 59.2 cc chamber and a .038 in. gasket. The stated lowest ratio,
+// 8.5, which no build of the block reaches, is quoted by row 4 alone.
 constexpr std::string_view kBlock10[] = {
     " 4.000     1.772      4.7cc     11.7:1",
     " 4.000     1.772    -16.9cc      9.1:1",
-    " 4.000     1.769     -6.4cc      8.5:1",
-    " 4.000     1.736     -1.2cc     11.0:1",
-    " 4.020     1.772      4.7cc     11.7:1",
-    " 4.020     1.772    -16.9cc      9.1:1",
-    " 4.020     1.769     -5.0cc     10.4:1",
-    " 4.020     1.736     -1.2cc     11.1:1",
-    " 4.030     1.772      4.7cc     11.7:1",
+    " 4.000     1.769      0.0cc     10.9:1",
+    " 4.000     1.736     -1.2cc      8.5:1",
+    " 4.020     1.772      4.7cc     11.8:1",
+    " 4.020     1.772    -16.9cc      9.2:1",
+    " 4.020     1.769     -5.0cc     10.3:1",
+    " 4.020     1.736     -1.2cc     10.0:1",
+    " 4.030     1.772      4.7cc     11.8:1",
     " 4.030     1.772    -16.9cc      9.2:1",
     " 4.030     1.769     -5.0cc     10.4:1",
-    " 4.030     1.736     -1.2cc     11.1:1",
-    " 4.040     1.772      4.7cc     11.8:1",
+    " 4.030     1.757     -3.0cc     10.3:1",
+    " 4.040     1.772      4.7cc     11.9:1",
     " 4.040     1.772    -16.9cc      9.2:1",
     " 4.040     1.769     -5.0cc     10.4:1",
-    " 4.040     1.736     -1.2cc     11.1:1",
+    " 4.040     1.736     -1.2cc     10.1:1",
     " 4.060     1.772      4.7cc     11.9:1",
     " 4.060     1.772    -16.9cc      9.3:1",
     " 4.060     1.769      0.8cc     11.3:1",
@@ -220,28 +216,27 @@ constexpr std::string_view kBlock10[] = {
 
 // Block 11: Ford 351-400, any bore, 12 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 102.3 cc chamber and a .038 in. gasket. The stated highest ratio, 11.2, which
-// no build of the block reaches, is quoted by row 11 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 76.6 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock11[] = {
     " 4.000     1.647     -1.5cc      8.7:1",
-    " 4.000     1.645     21.5cc     10.7:1",
+    " 4.000     1.645     21.5cc     11.1:1",
     " 4.000     1.645     -2.0cc      8.6:1",
-    " 4.020     1.647     -1.5cc      8.7:1",
-    " 4.020     1.645     21.5cc     10.7:1",
+    " 4.020     1.647     -1.5cc      8.8:1",
+    " 4.020     1.645     21.5cc     11.2:1",
     " 4.020     1.645     -2.0cc      8.7:1",
     " 4.030     1.647     -1.5cc      8.8:1",
-    " 4.030     1.645     21.5cc     10.8:1",
+    " 4.030     1.645     21.5cc     11.2:1",
     " 4.040     1.645      1.4cc      9.0:1",
     " 4.060     1.647     -1.5cc      8.9:1",
-    " 4.060     1.645     21.5cc     11.2:1",
+    " 4.060     1.645      1.5cc      9.1:1",
     " 4.060     1.645     -2.0cc      8.8:1",
 };
 
 // Block 12: Ford FE, BORE < 4.13, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 77.1 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 72.5 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.050     1.776    -10.0cc      9.5:1",
     " 4.050     1.775     11.8cc     11.9:1",
@@ -255,8 +250,8 @@ constexpr std::string_view kBlock12[] = {
 
 // Block 13: Ford FE, 4.13 <= BORE < 4.23, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 74.3 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 72.5 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock13[] = {
     " 4.130     1.674    -10.3cc     10.2:1",
     " 4.130     1.674    -12.7cc     10.0:1",
@@ -270,33 +265,32 @@ constexpr std::string_view kBlock13[] = {
 
 // Block 14: Ford 429-460, any bore, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 81.7 cc chamber and a .041 in. gasket. Row 2, beside the maker's row 1,
-// quotes the engine it implies, with a chamber of 81.8 cc.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 73.6 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock14[] = {
     " 4.360     1.890      0.0cc     10.7:1",
-    " 4.360     1.890    -10.0cc     10.0:1",
-    " 4.360     1.770     12.1cc     13.0:1",
-    " 4.360     1.752      5.3cc     12.1:1",
-    " 4.360     1.752     -4.2cc     10.8:1",
-    " 4.380     1.890      0.0cc     11.1:1",
-    " 4.380     1.890     -4.2cc     10.7:1",
-    " 4.380     1.752      5.3cc     12.2:1",
-    " 4.380     1.752     -4.2cc     10.9:1",
-    " 4.400     1.772    -22.0cc      9.4:1",
-    " 4.400     1.770     12.1cc     13.2:1",
-    " 4.400     1.752      5.3cc     12.3:1",
-    " 4.400     1.752     -4.2cc     11.0:1",
-    " 4.420     1.890      0.0cc     11.3:1",
+    " 4.360     1.890    -10.0cc      9.7:1",
+    " 4.360     1.770     12.1cc     13.2:1",
+    " 4.360     1.752      5.3cc     11.7:1",
+    " 4.360     1.752     -4.2cc     10.6:1",
+    " 4.380     1.890      0.0cc     10.7:1",
+    " 4.380     1.890     -4.2cc     10.3:1",
+    " 4.380     1.752      5.3cc     11.8:1",
+    " 4.380     1.752     -4.2cc     10.7:1",
+    " 4.400     1.890      0.0cc     10.7:1",
+    " 4.400     1.765     12.1cc     13.2:1",
+    " 4.400     1.752      5.3cc     11.8:1",
+    " 4.400     1.752     -4.2cc     10.8:1",
+    " 4.420     1.890      0.0cc     10.8:1",
     " 4.420     1.890    -22.0cc      9.3:1",
-    " 4.420     1.752      5.3cc     12.4:1",
+    " 4.420     1.752      5.3cc     11.9:1",
     " 4.420     1.752     -4.2cc     11.0:1",
 };
 
 // Block 15: Mopar A, BORE < 4.0, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 85.5 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 69.8 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 3.910     1.759     -1.5cc      8.1:1",
     " 3.930     1.759     -1.5cc      8.2:1",
@@ -307,35 +301,34 @@ constexpr std::string_view kBlock15[] = {
 // Block 16: Mopar A, 4.0 <= BORE < 4.04, 19 rows.
 // The last eight rows, of bore 4.040 and 4.060, lie above the block's range.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 94.2 cc chamber and a .04 in. gasket. The stated highest ratio, 9.5, which no
-// build of the block reaches, is quoted by row 18 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 71 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock16[] = {
     " 4.000     1.660     -5.0cc      9.3:1",
-    " 4.000     1.660     -8.0cc      7.8:1",
-    " 4.000     1.625      0.0cc      8.4:1",
+    " 4.000     1.660     -8.0cc      9.0:1",
+    " 4.000     1.625      0.0cc      9.0:1",
     " 4.000     1.591    -10.9cc      7.8:1",
     " 4.020     1.660     -5.0cc      9.3:1",
-    " 4.020     1.660     -8.0cc      7.8:1",
-    " 4.020     1.625      0.0cc      8.5:1",
+    " 4.020     1.660     -8.0cc      9.0:1",
+    " 4.020     1.625      0.0cc      9.1:1",
     " 4.020     1.591    -10.9cc      7.8:1",
-    " 4.030     1.660     -5.0cc      9.3:1",
-    " 4.030     1.625      0.0cc      8.5:1",
+    " 4.030     1.660     -5.0cc      9.4:1",
+    " 4.030     1.625      0.0cc      9.1:1",
     " 4.030     1.591    -10.9cc      7.9:1",
     " 4.040     1.660     -5.0cc      9.4:1",
-    " 4.040     1.660     -8.0cc      7.9:1",
-    " 4.040     1.625      0.0cc      8.6:1",
+    " 4.040     1.660     -8.0cc      9.1:1",
+    " 4.040     1.625      0.0cc      9.2:1",
     " 4.040     1.591    -10.9cc      7.9:1",
-    " 4.060     1.660     -5.0cc      9.4:1",
-    " 4.060     1.660     -8.0cc      8.0:1",
-    " 4.060     1.625      0.0cc      9.5:1",
+    " 4.060     1.660     -5.0cc      9.5:1",
+    " 4.060     1.660     -8.0cc      9.2:1",
+    " 4.060     1.625      0.0cc      9.2:1",
     " 4.060     1.591    -10.9cc      7.9:1",
 };
 
 // Block 17: Mopar A, BORE >= 4.04, 3 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 92.2 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 70.4 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock17[] = {
     " 4.040     1.740     -3.0cc      8.0:1",
     " 4.060     1.740     -3.0cc      8.1:1",
@@ -344,12 +337,12 @@ constexpr std::string_view kBlock17[] = {
 
 // Block 18: Mopar B at any bore, Mopar RB below 4.32, 6 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 104.9 cc chamber and a .02 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 100 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock18[] = {
     " 4.250     1.920      0.0cc      8.5:1",
     " 4.250     1.915     22.2cc     10.1:1",
-    " 4.280     1.920     21.3cc     10.1:1",
+    " 4.280     1.920     21.3cc     10.2:1",
     " 4.280     1.915     22.2cc     10.2:1",
     " 4.310     1.920      0.0cc      8.5:1",
     " 4.310     1.915     21.3cc     10.2:1",

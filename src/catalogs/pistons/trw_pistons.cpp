@@ -38,213 +38,212 @@ constexpr std::string_view kBlock1[] = {
 // The small-journal engine has no block of its own below 3.875 and takes
 // this one at every bore below 4.0.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 76.5 cc chamber and a .016 in. gasket. The stated highest ratio, 12.6, which
-// no build of the block reaches, is quoted by row 5 alone. The stated lowest
-// ratio, 8.0, which no build of the block reaches, is quoted by row 7 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 67.2 cc chamber and a .016 in. gasket. The stated lowest ratio,
+// 8.0, which no build of the block reaches, is quoted by row 7 alone.
 constexpr std::string_view kBlock2[] = {
     " 3.875     1.800     19.3cc     11.7:1",
-    " 3.875     1.700     14.6cc     10.7:1",
-    " 3.875     1.700     -1.3cc      8.8:1",
-    " 3.875     1.655     14.6cc     10.9:1",
-    " 3.875     1.655     15.6cc     12.6:1",
-    " 3.875     1.655     -5.9cc      8.6:1",
+    " 3.875     1.700     14.6cc     12.3:1",
+    " 3.875     1.700     -1.3cc      9.8:1",
+    " 3.875     1.655     14.6cc     10.7:1",
+    " 3.875     1.655     15.6cc     10.9:1",
+    " 3.875     1.655     -5.9cc      8.2:1",
     " 3.895     1.805     -8.6cc      8.0:1",
-    " 3.895     1.805      4.3cc      9.6:1",
-    " 3.895     1.805      8.7cc     10.1:1",
-    " 3.895     1.700     -1.3cc      8.8:1",
-    " 3.895     1.700     14.6cc     10.8:1",
-    " 3.905     1.805      8.7cc     10.2:1",
-    " 3.905     1.805     -8.6cc      8.4:1",
-    " 3.905     1.700     15.6cc     11.0:1",
-    " 3.905     1.700     14.6cc     10.8:1",
-    " 3.905     1.700     -1.3cc      8.9:1",
-    " 3.935     1.800      8.7cc     10.3:1",
-    " 3.935     1.800     19.3cc     12.0:1",
-    " 3.935     1.800     14.6cc     11.2:1",
-    " 3.935     1.800     -8.6cc      8.5:1",
-    " 3.935     1.800     -1.3cc      9.2:1",
+    " 3.895     1.805      4.3cc      9.4:1",
+    " 3.895     1.805      8.7cc      9.9:1",
+    " 3.895     1.700     -1.3cc      9.9:1",
+    " 3.895     1.700     14.6cc     12.4:1",
+    " 3.905     1.805      8.7cc     10.0:1",
+    " 3.905     1.805     -8.6cc      8.1:1",
+    " 3.905     1.700     15.6cc     12.6:1",
+    " 3.905     1.700     14.6cc     12.4:1",
+    " 3.905     1.700     -1.3cc      9.9:1",
+    " 3.935     1.800      8.7cc     10.0:1",
+    " 3.935     1.800     19.3cc     11.7:1",
+    " 3.935     1.800     14.6cc     10.8:1",
+    " 3.935     1.800     -8.6cc      8.1:1",
+    " 3.935     1.800     -1.3cc      8.8:1",
     " 3.935     1.655    -11.0cc      8.2:1",
 };
 
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 53 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 72.3 cc chamber and a .022 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 77.6 cc chamber and a .022 in. gasket. Row 4, beside the maker's
+// row 1, quotes the engine it implies, with a chamber of 66.2 cc.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.806     19.3cc     12.6:1",
-    " 4.000     1.806     12.0cc     11.5:1",
-    " 4.000     1.806     15.7cc     12.1:1",
-    " 4.000     1.806    -18.5cc      8.1:1",
-    " 4.000     1.750      6.7cc     10.2:1",
-    " 4.000     1.750    -21.1cc      7.6:1",
-    " 4.000     1.750     16.9cc     11.8:1",
-    " 4.000     1.700     13.8cc     11.6:1",
-    " 4.000     1.700     13.0cc     11.5:1",
-    " 4.000     1.700     11.6cc     11.3:1",
-    " 4.000     1.700    -18.5cc      8.0:1",
-    " 4.010     1.510     12.5cc     11.5:1",
-    " 4.020     1.806    -18.5cc      8.2:1",
-    " 4.020     1.806     12.0cc     11.6:1",
-    " 4.020     1.806     15.7cc     12.2:1",
-    " 4.020     1.645     16.9cc     12.7:1",
-    " 4.020     1.645      6.1cc     10.9:1",
-    " 4.020     1.645     -1.9cc      9.9:1",
-    " 4.020     1.645     16.6cc     12.6:1",
-    " 4.020     1.560     -1.9cc      9.5:1",
-    " 4.020     1.560     16.9cc     12.2:1",
-    " 4.020     1.560      6.7cc     10.6:1",
-    " 4.030     1.806     12.0cc     11.7:1",
-    " 4.030     1.806    -18.5cc      8.2:1",
-    " 4.030     1.806     15.7cc     12.3:1",
-    " 4.030     1.800     16.6cc     12.5:1",
-    " 4.030     1.800     15.7cc     12.3:1",
-    " 4.030     1.800    -18.5cc      8.3:1",
-    " 4.030     1.425     -1.9cc      9.5:1",
-    " 4.030     1.425      6.1cc     10.4:1",
-    " 4.030     1.425      7.0cc     10.6:1",
-    " 4.030     1.425      0.2cc      9.7:1",
+    " 4.000     1.806     12.0cc      9.3:1",
+    " 4.000     1.806     15.7cc      9.9:1",
+    " 4.000     1.806    -18.5cc      7.6:1",
+    " 4.000     1.750      6.7cc     11.2:1",
+    " 4.000     1.750    -21.1cc      8.5:1",
+    " 4.000     1.750     16.9cc     12.8:1",
+    " 4.000     1.700     13.8cc     10.8:1",
+    " 4.000     1.700     13.0cc     10.7:1",
+    " 4.000     1.700     11.6cc     10.5:1",
+    " 4.000     1.700    -18.5cc      7.7:1",
+    " 4.010     1.510     12.5cc     12.1:1",
+    " 4.020     1.806     -1.9cc      8.1:1",
+    " 4.020     1.806     12.0cc      9.4:1",
+    " 4.020     1.806     15.7cc      9.9:1",
+    " 4.020     1.645     16.9cc     10.4:1",
+    " 4.020     1.645      6.1cc      9.1:1",
+    " 4.020     1.645     -1.9cc      8.3:1",
+    " 4.020     1.645     16.6cc     10.4:1",
+    " 4.020     1.560     -1.9cc      9.7:1",
+    " 4.020     1.560     16.9cc     12.1:1",
+    " 4.020     1.560      6.7cc     10.7:1",
+    " 4.030     1.806     12.0cc      9.5:1",
+    " 4.030     1.806     -1.9cc      8.1:1",
+    " 4.030     1.806     15.7cc      9.9:1",
+    " 4.030     1.800     16.6cc      9.9:1",
+    " 4.030     1.800     15.7cc      9.7:1",
+    " 4.030     1.800     -1.9cc      8.0:1",
+    " 4.030     1.425     -1.9cc      9.8:1",
+    " 4.030     1.425      6.1cc     10.6:1",
+    " 4.030     1.425      7.0cc     10.7:1",
+    " 4.030     1.425      0.2cc     10.0:1",
     " 4.030     1.425     13.1cc     11.5:1",
-    " 4.030     1.400     19.3cc     12.8:1",
-    " 4.030     1.400     15.7cc     12.1:1",
-    " 4.030     1.400    -13.1cc      8.5:1",
-    " 4.030     1.400      1.6cc     10.0:1",
-    " 4.040     1.700     13.8cc     11.8:1",
-    " 4.040     1.700     13.0cc     11.7:1",
-    " 4.040     1.700    -18.5cc      8.2:1",
-    " 4.040     1.700     11.6cc     11.4:1",
-    " 4.040     1.425      0.0cc      9.7:1",
-    " 4.040     1.400     19.3cc     12.8:1",
-    " 4.040     1.400    -13.1cc      8.6:1",
-    " 4.040     1.400     15.7cc     12.1:1",
-    " 4.040     1.400      1.6cc     10.1:1",
-    " 4.060     1.700    -18.5cc      8.2:1",
-    " 4.060     1.520     13.5cc     11.9:1",
-    " 4.060     1.520      7.4cc     10.9:1",
-    " 4.060     1.520     16.6cc     12.5:1",
-    " 4.060     1.520     11.6cc     11.6:1",
-    " 4.060     1.520      6.1cc     10.8:1",
+    " 4.030     1.400     19.3cc     11.0:1",
+    " 4.030     1.400     15.7cc     10.4:1",
+    " 4.030     1.400    -13.1cc      7.6:1",
+    " 4.030     1.400      1.6cc      8.8:1",
+    " 4.040     1.700     13.8cc     11.0:1",
+    " 4.040     1.700     13.0cc     10.9:1",
+    " 4.040     1.700    -18.5cc      7.8:1",
+    " 4.040     1.700     11.6cc     10.7:1",
+    " 4.040     1.425      0.0cc     10.0:1",
+    " 4.040     1.400     19.3cc     11.0:1",
+    " 4.040     1.400    -13.1cc      7.6:1",
+    " 4.040     1.400     15.7cc     10.5:1",
+    " 4.040     1.400      1.6cc      8.8:1",
+    " 4.060     1.700    -18.5cc      7.8:1",
+    " 4.060     1.520     13.5cc     10.9:1",
+    " 4.060     1.520      7.4cc     10.1:1",
+    " 4.060     1.520     16.6cc     11.3:1",
+    " 4.060     1.520     11.6cc     10.6:1",
+    " 4.060     1.520      6.1cc      9.9:1",
     " 4.060     1.260     11.6cc     12.8:1",
 };
 
 // Block 4: SB Chevy, BORE >= 4.125, 9 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 56.9 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 65.7 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.125     1.555     -3.4cc     10.9:1",
-    " 4.125     1.430     -1.4cc     11.5:1",
-    " 4.145     1.550      2.5cc     12.4:1",
-    " 4.155     1.430      7.8cc     13.3:1",
-    " 4.155     1.430      7.5cc     13.3:1",
-    " 4.155     1.430     -1.4cc     11.6:1",
-    " 4.165     1.430      7.8cc     13.4:1",
-    " 4.165     1.430      7.5cc     13.3:1",
+    " 4.125     1.433      3.5cc     12.1:1",
+    " 4.145     1.550      2.5cc     11.0:1",
+    " 4.155     1.430      7.8cc     12.8:1",
+    " 4.155     1.430      7.5cc     12.7:1",
+    " 4.155     1.430     -1.4cc     11.4:1",
+    " 4.165     1.430      7.8cc     12.8:1",
+    " 4.165     1.430      7.5cc     12.8:1",
     " 4.186     1.575      7.8cc     13.6:1",
 };
 
 // Block 5: BB Chevy, BORE < 4.44, 32 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 123.5 cc chamber and a .022 in. gasket. Row 4, beside the maker's row 1,
-// quotes the engine it implies, with a chamber of 127 cc.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 118.5 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.765     36.3cc     10.0:1",
-    " 4.250     1.640     26.9cc      9.4:1",
-    " 4.250     1.645      6.2cc      7.9:1",
-    " 4.250     1.765     45.8cc     11.2:1",
-    " 4.250     1.645     32.0cc      9.8:1",
-    " 4.250     1.765     -7.0cc      7.5:1",
-    " 4.280     1.645      3.6cc      7.9:1",
-    " 4.280     1.645     48.0cc     11.7:1",
-    " 4.280     1.645     36.3cc     10.3:1",
-    " 4.280     1.645      6.2cc      8.0:1",
-    " 4.290     1.700      0.0cc      8.2:1",
-    " 4.310     1.765     46.0cc     12.0:1",
+    " 4.250     1.640     26.9cc     10.1:1",
+    " 4.250     1.645     12.0cc      9.0:1",
+    " 4.250     1.750     12.0cc      8.3:1",
+    " 4.250     1.645     -3.0cc      8.1:1",
+    " 4.250     1.672      6.0cc      8.9:1",
+    " 4.280     1.645     42.0cc     11.9:1",
+    " 4.280     1.645     48.0cc     12.7:1",
+    " 4.280     1.645     36.3cc     11.2:1",
+    " 4.280     1.645      6.2cc      8.7:1",
+    " 4.290     1.700      0.0cc      7.5:1",
+    " 4.310     1.765     46.0cc     11.9:1",
     " 4.310     1.767     30.4cc     10.2:1",
     " 4.310     1.767     23.1cc      9.6:1",
     " 4.310     1.767     23.3cc      9.6:1",
     " 4.310     1.767     40.5cc     11.3:1",
-    " 4.310     1.765     -7.0cc      7.7:1",
+    " 4.310     1.765     -7.0cc      7.6:1",
     " 4.310     1.767     21.0cc      9.4:1",
-    " 4.320     1.750      6.0cc      8.5:1",
-    " 4.320     1.750     22.7cc      9.7:1",
-    " 4.320     1.750     -8.0cc      7.7:1",
-    " 4.320     1.750     -1.6cc      8.1:1",
-    " 4.320     1.750      4.4cc      8.4:1",
-    " 4.350     1.700     46.0cc     12.5:1",
-    " 4.350     1.765     28.0cc     10.2:1",
-    " 4.350     1.765     -8.0cc      7.8:1",
-    " 4.350     1.700     12.1cc      9.2:1",
+    " 4.320     1.750      6.0cc      8.2:1",
+    " 4.320     1.750     22.7cc      9.3:1",
+    " 4.320     1.750     -8.0cc      7.5:1",
+    " 4.320     1.750     -1.6cc      7.8:1",
+    " 4.320     1.750      4.4cc      8.1:1",
+    " 4.350     1.645     20.2cc      9.8:1",
+    " 4.350     1.765      6.0cc      8.3:1",
+    " 4.350     1.765     -8.0cc      7.7:1",
+    " 4.350     1.700     12.1cc      7.9:1",
     " 4.350     1.765     45.8cc     12.1:1",
-    " 4.375     1.640      4.4cc      8.3:1",
-    " 4.375     1.640     44.8cc     11.7:1",
-    " 4.375     1.640     50.0cc     12.5:1",
+    " 4.375     1.640      4.4cc      8.9:1",
+    " 4.375     1.640     44.8cc     12.6:1",
+    " 4.375     1.640     45.8cc     12.7:1",
     " 4.375     1.645     50.0cc     12.7:1",
 };
 
 // Block 6: Ford 289-302, any bore, 18 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 67.4 cc chamber and a .047 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 63.6 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.600     10.4cc     10.3:1",
-    " 4.000     1.605     -0.6cc      9.0:1",
-    " 4.000     1.619     -2.0cc      8.8:1",
-    " 4.000     1.619      8.5cc     10.0:1",
-    " 4.000     1.530     10.4cc     10.4:1",
-    " 4.000     1.619     -7.1cc      8.3:1",
-    " 4.020     1.530     -7.4cc      8.5:1",
-    " 4.020     1.600     -7.4cc      8.5:1",
+    " 4.000     1.605     -0.6cc      9.1:1",
+    " 4.000     1.619     -2.0cc      9.2:1",
+    " 4.000     1.619      5.1cc     10.1:1",
+    " 4.000     1.530     10.4cc     10.2:1",
+    " 4.000     1.619     -7.1cc      8.7:1",
+    " 4.020     1.530     -7.4cc      8.3:1",
+    " 4.020     1.600     -5.0cc      8.6:1",
     " 4.020     1.600     10.4cc     10.4:1",
     " 4.020     1.600      5.1cc      9.7:1",
-    " 4.030     1.560     -0.6cc      9.0:1",
-    " 4.030     1.580      1.3cc      9.1:1",
-    " 4.030     1.560     -2.0cc      8.9:1",
-    " 4.030     1.580     -7.4cc      8.3:1",
-    " 4.030     1.560      8.5cc     10.1:1",
-    " 4.060     1.605     -0.6cc      9.2:1",
-    " 4.060     1.605      8.5cc     10.3:1",
+    " 4.030     1.550      2.3cc      9.8:1",
+    " 4.030     1.599     -3.0cc      8.8:1",
+    " 4.030     1.550      4.1cc     10.0:1",
+    " 4.030     1.599     -4.0cc      8.7:1",
+    " 4.030     1.550      5.0cc     10.1:1",
+    " 4.060     1.605     -0.6cc      9.3:1",
+    " 4.060     1.605      8.5cc     10.4:1",
     " 4.060     1.619     -2.0cc      9.5:1",
 };
 
 // Block 7: Ford 429-460, any bore, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 74.2 cc chamber and a .041 in. gasket. The stated lowest ratio, 8.5, which no
-// build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 70.3 cc chamber and a .041 in. gasket. The stated lowest ratio,
+// 8.5, which no build of the block reaches, is quoted by row 2 alone.
 constexpr std::string_view kBlock7[] = {
     " 4.360     1.890      0.0cc     13.8:1",
     " 4.360     1.756    -17.0cc      8.5:1",
-    " 4.360     1.810     12.1cc     13.9:1",
-    " 4.380     1.850      7.6cc     13.4:1",
-    " 4.390     1.770     -3.0cc     12.1:1",
-    " 4.400     1.810     12.1cc     14.1:1",
-    " 4.400     1.810     -1.6cc     12.0:1",
+    " 4.360     1.810     12.1cc     13.1:1",
+    " 4.380     1.850      7.6cc     14.1:1",
+    " 4.390     1.770     -3.0cc     11.7:1",
+    " 4.400     1.810     12.1cc     13.3:1",
+    " 4.400     1.810     -1.6cc     11.5:1",
     " 4.400     1.756    -17.0cc      8.6:1",
 };
 
 // Block 8: Ford 351W, any bore, 10 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 68.5 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 56.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.000     1.736    -16.9cc      8.3:1",
-    " 4.000     1.750     10.2cc     12.2:1",
-    " 4.000     1.736     13.9cc     12.9:1",
-    " 4.020     1.736     13.9cc     13.1:1",
-    " 4.020     1.736     10.2cc     12.4:1",
-    " 4.030     1.765     -1.5cc     10.6:1",
-    " 4.030     1.765    -12.7cc      9.4:1",
-    " 4.030     1.765     10.2cc     12.2:1",
+    " 4.000     1.750     10.2cc     12.3:1",
+    " 4.000     1.736     13.9cc     12.5:1",
+    " 4.020     1.736     13.9cc     12.6:1",
+    " 4.020     1.736     10.2cc     11.9:1",
+    " 4.030     1.765     -1.5cc     11.1:1",
+    " 4.030     1.765    -12.7cc      9.8:1",
+    " 4.030     1.765     10.2cc     13.1:1",
     " 4.040     1.750    -13.7cc      9.4:1",
     " 4.040     1.772    -13.2cc      9.5:1",
 };
 
 // Block 9: Ford FE, BORE < 4.13, 7 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 79.4 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 74.8 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock9[] = {
     " 4.050     1.775     11.8cc     11.6:1",
     " 4.050     1.775     -4.2cc      9.7:1",
@@ -257,8 +256,8 @@ constexpr std::string_view kBlock9[] = {
 
 // Block 10: Ford FE, 4.13 <= BORE < 4.23, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 74.8 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 73 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock10[] = {
     " 4.130     1.674    -10.3cc     10.1:1",
     " 4.160     1.674    -10.3cc     10.3:1",
@@ -275,42 +274,42 @@ constexpr std::string_view kBlock11[] = {
 // The sixth and seventh rows carry the ratios the maker prints for them
 // (20.5 and 21.0); the ratio is shown only.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 88 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 62.9 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.000     1.645     12.1cc     11.6:1",
     " 4.000     1.647    -14.5cc      8.7:1",
-    " 4.000     1.660      1.1cc     10.0:1",
-    " 4.000     1.700     17.8cc     11.7:1",
-    " 4.000     1.660     18.3cc     12.0:1",
+    " 4.000     1.660      1.1cc     10.6:1",
+    " 4.000     1.774     -8.0cc     10.3:1",
+    " 4.000     1.660     18.3cc     13.5:1",
     " 4.000     1.950     -2.2cc     20.5:1",
     " 4.030     1.950     -2.2cc     21.0:1",
-    " 4.030     1.645    -14.5cc      8.9:1",
-    " 4.030     1.647      1.4cc     10.2:1",
-    " 4.030     1.645     17.8cc     12.1:1",
-    " 4.040     1.645     21.5cc     12.7:1",
-    " 4.040     1.645     17.8cc     12.2:1",
-    " 4.040     1.645    -14.5cc      8.9:1",
-    " 4.040     1.645      1.4cc     10.2:1",
+    " 4.030     1.645    -14.5cc      8.8:1",
+    " 4.030     1.675      2.0cc     11.2:1",
+    " 4.030     1.645     17.8cc     12.9:1",
+    " 4.040     1.645     21.5cc     13.7:1",
+    " 4.040     1.645     17.8cc     13.0:1",
+    " 4.040     1.645    -14.5cc      8.8:1",
+    " 4.040     1.645      1.4cc     10.4:1",
     " 4.040     1.647    -14.5cc      8.8:1",
 };
 
 // Block 13: Mopar A, BORE < 4.0, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 88.2 cc chamber and a .04 in. gasket. The stated highest ratio, 11.9, which
-// no build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 72.1 cc chamber and a .04 in. gasket. The stated highest ratio,
+// 11.9, which no build of the block reaches, is quoted by row 4 alone.
 constexpr std::string_view kBlock13[] = {
     " 3.910     1.750    -11.5cc      7.3:1",
-    " 3.910     1.759     11.7cc     11.9:1",
-    " 3.910     1.800     -9.4cc      7.2:1",
-    " 3.910     1.840     -1.1cc      7.6:1",
-    " 3.910     1.740     11.8cc      9.1:1",
-    " 3.930     1.740     11.8cc      9.2:1",
-    " 3.930     1.740     -9.4cc      7.5:1",
-    " 3.930     1.740     11.7cc      9.2:1",
-    " 3.950     1.800     -9.9cc      7.3:1",
-    " 3.950     1.800    -11.5cc      7.2:1",
+    " 3.910     1.759     11.7cc      9.1:1",
+    " 3.910     1.800     -9.4cc      8.0:1",
+    " 3.910     1.840     -1.1cc     11.9:1",
+    " 3.910     1.740     11.8cc      8.8:1",
+    " 3.930     1.740     11.8cc      8.8:1",
+    " 3.930     1.740     -9.4cc      7.2:1",
+    " 3.930     1.740     11.7cc      8.8:1",
+    " 3.950     1.800     -9.9cc      8.1:1",
+    " 3.950     1.800    -11.5cc      7.9:1",
     " 3.950     1.759     -1.5cc      8.3:1",
 };
 
@@ -322,56 +321,55 @@ constexpr std::string_view kBlock14[] = {
 
 // Block 15: Mopar A, BORE >= 4.04, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 91 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 70.4 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 4.040     1.591    -10.9cc      5.8:1",
-    " 4.040     1.800     10.7cc      8.9:1",
-    " 4.040     1.790     10.7cc      9.0:1",
-    " 4.040     1.800      5.4cc      8.5:1",
-    " 4.060     1.591     -4.6cc      8.7:1",
-    " 4.060     1.840     -0.2cc      8.0:1",
-    " 4.060     1.800     -8.8cc      7.6:1",
-    " 4.070     1.800      5.4cc      8.6:1",
+    " 4.040     1.800     10.7cc     10.6:1",
+    " 4.040     1.670     -5.0cc      9.6:1",
+    " 4.040     1.790     -5.0cc      8.7:1",
+    " 4.060     1.625      0.0cc      9.2:1",
+    " 4.060     1.840     -0.2cc     10.3:1",
+    " 4.060     1.660     -8.0cc      9.2:1",
+    " 4.070     1.800      5.4cc     10.1:1",
     " 4.080     1.740     -3.0cc      8.2:1",
-    " 4.100     1.790     -0.2cc      8.3:1",
+    " 4.100     1.790     -0.2cc      9.4:1",
     " 4.100     1.839     10.7cc     12.5:1",
 };
 
 // Block 16: Mopar B/RB, BORE < 4.32, 5 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 76.8 cc chamber and a .02 in. gasket.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 100.9 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock16[] = {
     " 4.250     1.920      0.0cc      9.4:1",
     " 4.250     2.049     26.0cc     14.3:1",
-    " 4.280     1.990     12.4cc     12.2:1",
-    " 4.310     1.960      4.6cc     11.4:1",
+    " 4.280     1.990     12.4cc     10.8:1",
+    " 4.310     1.960      4.6cc      9.4:1",
     " 4.310     1.915     21.3cc      9.4:1",
 };
 
 // Block 17: Mopar B/RB, BORE >= 4.32, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (the stroke that a listed rod puts at the deck with it) with a
-// 111.4 cc chamber and a .02 in. gasket. The stated highest ratio, 12.2, which
-// no build of the block reaches, is quoted by row 3 alone.
+// height suits (a crank the block takes and a listed rod that put it at the
+// deck) with a 85.8 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock17[] = {
     " 4.320     2.029     13.1cc     11.6:1",
-    " 4.320     2.061     11.6cc      8.2:1",
-    " 4.320     1.812     13.1cc     12.2:1",
-    " 4.320     1.840     11.6cc      9.2:1",
-    " 4.320     1.912      1.9cc      8.2:1",
-    " 4.340     1.912     11.6cc      9.0:1",
-    " 4.340     1.912      1.9cc      8.3:1",
-    " 4.340     2.061     12.7cc      8.3:1",
-    " 4.340     1.912     13.1cc      9.1:1",
-    " 4.350     1.812     -7.0cc      7.6:1",
-    " 4.350     1.812     12.7cc      9.5:1",
-    " 4.350     1.812     -3.9cc      8.4:1",
-    " 4.360     1.992      3.5cc      8.1:1",
+    " 4.320     2.061     11.6cc     12.2:1",
+    " 4.320     1.812     13.1cc      8.6:1",
+    " 4.320     1.840     11.6cc      9.0:1",
+    " 4.320     1.912      1.9cc      9.7:1",
+    " 4.340     1.912     11.6cc     10.8:1",
+    " 4.340     1.912      1.9cc      9.8:1",
+    " 4.340     2.061     12.7cc     12.2:1",
+    " 4.340     1.912     13.1cc     10.9:1",
+    " 4.350     1.812      0.0cc      7.6:1",
+    " 4.350     1.812     12.7cc      8.7:1",
+    " 4.350     1.812     -3.9cc      7.6:1",
+    " 4.360     1.992      3.5cc     12.1:1",
     " 4.380     1.812     -7.0cc      7.6:1",
     " 4.380     1.812      0.0cc      7.7:1",
-    " 4.382     1.840      0.0cc      8.6:1",
+    " 4.382     1.840      0.0cc      8.4:1",
     " 4.382     1.812      0.0cc      7.7:1",
 };
 
