@@ -437,9 +437,9 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // moves a row's chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 176},     {"Childs and Albert", 108}, {"Diamond", 268}, {"JE Pistons", 353},
-      {"Manley", 126},  {"Probe", 106},             {"Ross", 355},    {"SRP", 230},
-      {"Silv-O-Lite", 360}, {"Speed-Pro", 122},     {"TRW", 179},     {"Wiseco", 264},
+      {"BRC", 176},     {"Childs and Albert", 108}, {"Diamond", 262}, {"JE Pistons", 349},
+      {"Manley", 125},  {"Probe", 105},             {"Ross", 356},    {"SRP", 230},
+      {"Silv-O-Lite", 360}, {"Speed-Pro", 124},     {"TRW", 180},     {"Wiseco", 263},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

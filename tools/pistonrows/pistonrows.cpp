@@ -1513,7 +1513,7 @@ struct Draw {
 // domes, fit a short block, repeat no piston of the bore, and quote inside
 // the block's stated ratio span with its chamber; a run that no such draw
 // fits keeps its pistons. Returns the pistons changed.
-int RedrawPistons(const Make& make, Block& block, std::size_t b, const std::vector<Piston>& pool,
+int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool,
                   bool keepHeights) {
   if (!block.span.stated || block.chamberTenths == 0 || pool.empty()) return 0;
   auto& rows = block.rows;
@@ -1549,7 +1549,7 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, const std::vect
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   std::uint64_t seed = 14695981039346656037ull;  // the make's name and the block's place
   for (char c : make.stem) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  Draw draw(seed ^ (b * 7919));
+  Draw draw(seed ^ (b * 7919) ^ (static_cast<std::uint64_t>(attempt) << 32));
   // The pistons the block's list may use.
   std::vector<Piston> usable;
   for (const Piston& p : pool) {
@@ -1663,30 +1663,31 @@ int Run(int argc, char** argv) {
     for (Make& make : makes) {
       for (Block& block : make.blocks) {
         const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
-        // Silv-O-Lite and TRW order the pistons inside a bore their own ways.
-        if (option == "--redraw" && make.stem != "silv_o_lite" && make.stem != "trw") {
+        // Silv-O-Lite orders the pistons inside a bore its own way.
+        if (option == "--redraw" && make.stem != "silv_o_lite") {
           const auto engine = pool.find(block.keys[0]);
           // A block keeps its pistons where the drawn ones would break a rule,
-          // read less as one engine or need more rows moved off their builds.
+          // read less as one engine or need more rows moved off their builds;
+          // it tries a few draws.
           const auto standing = [&] {
             const ChamberEval& e = Weigh(block, block.chamberTenths);
             return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, e.moved};
           };
           const auto before = standing();
           const std::vector<Row> was = block.rows;
-          const int drawn = engine == pool.end() ? 0
-                            : RedrawPistons(make, block, static_cast<std::size_t>(&block - make.blocks.data()),
+          for (int attempt = 0; attempt < 12 && engine != pool.end(); ++attempt) {
+            const int drawn = RedrawPistons(make, block, static_cast<std::size_t>(&block - make.blocks.data()), attempt,
                                             engine->second, keepHeights);
-          if (drawn > 0) {
+            if (drawn == 0) break;
             FitChamber(block);
             const auto after = standing();
-            if (std::get<0>(after) > std::get<0>(before) || std::get<1>(after) > std::get<1>(before) ||
-                std::get<2>(after) > std::get<2>(before) || std::get<3>(after) > std::get<3>(before) + 2) {
-              block.rows = was;
-              FitChamber(block);
-            } else {
+            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
+                std::get<2>(after) <= std::get<2>(before) && std::get<3>(after) <= std::get<3>(before) + 2) {
               changed += drawn;
+              break;
             }
+            block.rows = was;
+            FitChamber(block);
           }
         }
         if (const int moved = SettleHeights(block, keepHeights); moved > 0) {
