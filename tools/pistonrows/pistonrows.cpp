@@ -1504,15 +1504,17 @@ struct Draw {
 // Redrawing the data: the pistons of ours in each block are drawn afresh from
 // the makers' own pistons of the block's engine type (their compression
 // heights and domes together, as often as the makers list them), put on the
-// bore the row has. A row keeps its piston where it holds something the list
-// states: an end of the block's height or dome span, a height or dome the
-// list names (where it names every one), or a place beside a row of the
-// maker's own (one bore and height). The others, in runs of one bore between
-// the kept rows, take pistons that keep the block's order (height falling,
-// then dome falling), stay inside the block's spans and named heights and
-// domes, fit a short block, repeat no piston of the bore, and quote inside
-// the block's stated ratio span with its chamber; a run that no such draw
-// fits keeps its pistons. Returns the pistons changed.
+// bore the row has. Rows of ours beside a row of the maker's own (one bore and
+// height) stay as they are. A row that holds something the list states (an
+// end of the block's height or dome span, or a height or dome the list names
+// where it names every one) keeps its piston, which may move inside its run.
+// The other rows, in runs of one bore between the rows that stay, take
+// pistons that keep the block's order (height falling, then dome falling),
+// stay inside the block's spans, fit a short block, repeat no piston of the
+// bore, and quote inside the block's stated ratio span with its chamber; a
+// run that no such draw fits, or whose order is the maker's own odd one,
+// keeps its pistons. `attempt` picks another draw. Returns the pistons
+// changed.
 int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool,
                   bool keepHeights) {
   if (!block.span.stated || block.chamberTenths == 0 || pool.empty()) return 0;
@@ -1531,20 +1533,27 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     heights.insert(p.first), domes.insert(p.second);
   }
   const bool namedHeights = keepHeights, namedDomes = block.span.domesStated;
-  // The rows that keep their pistons.
-  std::vector<bool> kept(n, false);
+  // The rows that stay where they are: the maker's own, and ours beside
+  // them. Of the others, a row holding a stated figure keeps its piston (it
+  // may move inside its run, which is sorted again).
+  std::vector<bool> fixed(n, false), held(n, false);
   std::set<int> heldH, heldD;
-  for (std::size_t i = 0; i < n; ++i)
-    if (rows[i].given) kept[i] = true, heldH.insert(pistonOf(rows[i]).first), heldD.insert(pistonOf(rows[i]).second);
   for (std::size_t i = 0; i < n; ++i) {
-    if (kept[i]) continue;
+    if (rows[i].given) {
+      fixed[i] = true, heldH.insert(pistonOf(rows[i]).first), heldD.insert(pistonOf(rows[i]).second);
+      continue;
+    }
+    for (const Row& o : rows)
+      if (o.given && o.bore == rows[i].bore && o.height == rows[i].height) fixed[i] = true;
+    if (fixed[i]) heldH.insert(pistonOf(rows[i]).first), heldD.insert(pistonOf(rows[i]).second);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fixed[i]) continue;
     const Piston p = pistonOf(rows[i]);
     bool hold = false;
     if ((p.first == lowH || p.first == highH || namedHeights) && !heldH.count(p.first)) hold = true;
     if ((p.second == lowD || p.second == highD || namedDomes) && !heldD.count(p.second)) hold = true;
-    for (const Row& o : rows)
-      if (o.given && o.bore == rows[i].bore && o.height == rows[i].height) hold = true;
-    if (hold) kept[i] = true, heldH.insert(p.first), heldD.insert(p.second);
+    if (hold) held[i] = true, heldH.insert(p.first), heldD.insert(p.second);
   }
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   std::uint64_t seed = 14695981039346656037ull;  // the make's name and the block's place
@@ -1561,12 +1570,12 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
   if (usable.empty()) return 0;
   int changed = 0;
   for (std::size_t i = 0; i < n;) {
-    if (kept[i]) {
+    if (fixed[i]) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < n && !kept[end] && rows[end].bore == rows[i].bore) ++end;
+    while (end < n && !fixed[end] && rows[end].bore == rows[i].bore) ++end;
     const float bore = rows[i].bore;
     // The run's bounds: the rows of its bore just before and after it.
     std::optional<Piston> above, below;
@@ -1579,16 +1588,19 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       if (k > 0 && rows[k - 1].bore == bore && !(pistonOf(rows[k - 1]) > p)) orderly = false;
     }
     if (below && !(pistonOf(rows[end - 1]) > *below)) orderly = false;
-    // The other pistons of the bore, which the run repeats none of.
-    std::set<Piston> taken;
+    // The other pistons of the bore, which the run repeats none of, and the
+    // run's own held pistons.
+    std::set<Piston> taken, keep;
     for (std::size_t k = 0; k < n; ++k)
       if ((k < i || k >= end) && rows[k].bore == bore) taken.insert(pistonOf(rows[k]));
-    const std::size_t want = end - i;
+    for (std::size_t k = i; k < end; ++k)
+      if (held[k]) keep.insert(pistonOf(rows[k]));
+    const std::size_t want = end - i - keep.size();
     std::vector<Piston> fits;
-    if (orderly) {
+    if (orderly && want > 0) {
       std::set<Piston> seen;
       for (const Piston& p : usable) {
-        if (taken.count(p) || !seen.insert(p).second) continue;
+        if (taken.count(p) || keep.count(p) || !seen.insert(p).second) continue;
         if ((above && !(p < *above)) || (below && !(*below < p))) continue;
         EngineCombination e = BuildFor(block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
         if (e.DECK - e.ROD - e.STROKE / 2 - e.CH < -1e-6) continue;  // proud of the deck
@@ -1602,10 +1614,10 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     std::vector<Piston> weighted;
     for (const Piston& p : usable)
       if (std::find(fits.begin(), fits.end(), p) != fits.end()) weighted.push_back(p);
-    std::set<Piston> picked;
-    for (int tries = 0; picked.size() < want && tries < 400 && !weighted.empty(); ++tries)
+    std::set<Piston> picked = keep;
+    for (int tries = 0; picked.size() < end - i && tries < 400 && !weighted.empty(); ++tries)
       picked.insert(weighted[draw.Below(weighted.size())]);
-    if (picked.size() < want) {
+    if (want == 0 || picked.size() < end - i) {
       i = end;
       continue;
     }

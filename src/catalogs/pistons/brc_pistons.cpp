@@ -95,8 +95,8 @@ constexpr std::string_view kBlock2[] = {
     " 4.125     1.185     -5.0cc     10.2:1",
     " 4.125     1.120      7.5cc     11.4:1",
     " 4.125     1.085      7.5cc     11.9:1",
-    " 4.125     1.085      3.5cc     11.3:1",
     " 4.125     1.060      5.2cc     11.9:1",
+    " 4.125     1.000     -5.0cc     11.3:1",
     " 4.135     1.550      5.2cc     12.1:1",
     " 4.135     1.550     -5.0cc     10.6:1",
     " 4.135     1.420      5.2cc     12.4:1",
@@ -146,10 +146,10 @@ constexpr std::string_view kBlock2[] = {
 // deck) with a 121.5 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.250     1.645     45.0cc     12.2:1",
+    " 4.280     1.645     45.0cc     12.2:1",
     " 4.280     1.645      8.0cc      8.6:1",
     " 4.280     1.395      8.0cc      8.9:1",
     " 4.280     1.245     45.0cc     12.6:1",
-    " 4.280     1.245      8.0cc      9.1:1",
     " 4.310     1.645      8.0cc      8.7:1",
     " 4.310     1.395      8.0cc      9.1:1",
     " 4.310     1.245     45.0cc     12.7:1",
@@ -184,7 +184,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.645     45.0cc     13.6:1",
     " 4.560     1.645     -3.0cc      9.1:1",
     " 4.560     1.245     45.0cc     13.9:1",
-    " 4.600     1.645     -3.0cc      9.1:1",
+    " 4.600     1.645     -3.0cc      9.2:1",
     " 4.600     1.270      8.0cc     10.8:1",
     " 4.600     1.245     45.0cc     13.9:1",
 };
@@ -192,7 +192,7 @@ constexpr std::string_view kBlock4[] = {
 // Block 5: Ford 289-302, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 64.2 cc chamber and a .047 in. gasket. The stated lowest ratio,
+// deck) with a 64.3 cc chamber and a .047 in. gasket. The stated lowest ratio,
 // 7.8, which no build of the block reaches, is quoted by row 10 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.020     1.600     16.0cc     11.2:1",
@@ -201,7 +201,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.020     1.100    -14.0cc      8.9:1",
     " 4.030     1.600     16.0cc     11.2:1",
     " 4.030     1.600     -5.0cc      8.6:1",
-    " 4.030     1.100     -5.0cc      9.9:1",
+    " 4.030     1.100     -5.0cc      9.8:1",
     " 4.030     1.100    -14.0cc      9.0:1",
     " 4.040     1.600     -5.0cc      8.6:1",
     " 4.040     1.600    -14.0cc      7.8:1",
@@ -213,7 +213,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.050     1.100    -14.0cc      9.0:1",
     " 4.060     1.600     16.0cc     11.3:1",
     " 4.060     1.600     -5.0cc      8.7:1",
-    " 4.060     1.600    -14.0cc      8.0:1",
+    " 4.060     1.600    -14.0cc      7.9:1",
     " 4.060     1.100     -5.0cc     10.0:1",
 };
 
