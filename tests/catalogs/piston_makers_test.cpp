@@ -437,9 +437,9 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // moves a row's chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 178},     {"Childs and Albert", 108}, {"Diamond", 267}, {"JE Pistons", 354},
-      {"Manley", 124},  {"Probe", 111},             {"Ross", 366},    {"SRP", 226},
-      {"Silv-O-Lite", 360}, {"Speed-Pro", 127},     {"TRW", 176},     {"Wiseco", 262},
+      {"BRC", 176},     {"Childs and Albert", 107}, {"Diamond", 269}, {"JE Pistons", 356},
+      {"Manley", 129},  {"Probe", 111},             {"Ross", 364},    {"SRP", 233},
+      {"Silv-O-Lite", 360}, {"Speed-Pro", 124},     {"TRW", 180},     {"Wiseco", 260},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

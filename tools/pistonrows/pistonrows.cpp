@@ -30,17 +30,19 @@
 // piston of their bore where it suits their block and its text quotes their
 // build's ratio, until the catalog shows as many different texts as it states.
 //
-//   pistonrows <repository> <output folder> [--report | --settle]
+//   pistonrows <repository> <output folder> [--report | --settle | --redraw]
 //
 // writes <output folder>/<make>_pistons.cpp for every make; --report prints
 // each block's chamber and each make's pairs of pistons as read back;
 // --settle instead rewrites the data files, making the pistons of ours whose
 // builds fall beyond their block's stated span for another engine: a height
 // a few thousandths off, or else a dome the block already uses, that brings
-// them inside.
+// them inside; --redraw first draws the pistons of ours afresh from the
+// makers' own pistons of each engine type (RedrawPistons), then settles.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -1460,10 +1462,191 @@ struct TextReuse {
 
 }  // namespace
 
+namespace {
+
+// ---- Drawing the pistons of ours as the makers' own lists show them ------------
+
+// A piston as a list gives it: compression height in thousandths of an inch,
+// dome in tenths of a cc.
+using Piston = std::pair<int, int>;
+
+// A dome in tenths of a cc as a row of ours shows it ("-5.0", "15.2").
+std::string DomeText(int tenths) {
+  const std::string whole = SignedText(std::abs(tenths) / 10).substr(1);
+  return (tenths < 0 ? "-" : "") + whole + "." + SignedText(std::abs(tenths) % 10).substr(1);
+}
+
+// The makers' own pistons of each engine type (a block's first key), every
+// given row that shows a dome, as often as the makers list them.
+std::map<std::string_view, std::vector<Piston>> MakersPistons(const std::vector<Make>& makes) {
+  std::map<std::string_view, std::vector<Piston>> pool;
+  for (const Make& make : makes)
+    for (const Block& block : make.blocks)
+      for (const Row& r : block.rows)
+        if (r.given && r.shown)
+          pool[block.keys[0]].push_back({static_cast<int>(std::lround(r.height * 1000.0)),
+                                         static_cast<int>(std::lround(r.dome * 10.0))});
+  return pool;
+}
+
+// A small generator of its own, so that the draw is the same on every library.
+struct Draw {
+  std::uint64_t state;
+  explicit Draw(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  std::size_t Below(std::size_t n) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::size_t>(state % n);
+  }
+};
+
+// Redrawing the data: the pistons of ours in each block are drawn afresh from
+// the makers' own pistons of the block's engine type (their compression
+// heights and domes together, as often as the makers list them), put on the
+// bore the row has. Rows of ours beside a row of the maker's own (one bore and
+// height) stay as they are. A row that holds something the list states (an
+// end of the block's height or dome span, or a height or dome the list names
+// where it names every one) keeps its piston, which may move inside its run.
+// The other rows, in runs of one bore between the rows that stay, take
+// pistons that keep the block's order (height falling, then dome falling),
+// stay inside the block's spans, fit a short block, repeat no piston of the
+// bore, and quote inside the block's stated ratio span with its chamber; a
+// run that no such draw fits, or whose order is the maker's own odd one,
+// keeps its pistons. `attempt` picks another draw. Returns the pistons
+// changed.
+int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool,
+                  bool keepHeights) {
+  if (!block.span.stated || block.chamberTenths == 0 || pool.empty()) return 0;
+  auto& rows = block.rows;
+  const std::size_t n = rows.size();
+  const auto pistonOf = [](const Row& r) {
+    return Piston{static_cast<int>(std::lround(r.height * 1000.0)), static_cast<int>(std::lround(r.dome * 10.0))};
+  };
+  int lowH = std::numeric_limits<int>::max(), highH = std::numeric_limits<int>::min();
+  int lowD = lowH, highD = highH;
+  std::set<int> heights, domes;
+  for (const Row& r : rows) {
+    const Piston p = pistonOf(r);
+    lowH = std::min(lowH, p.first), highH = std::max(highH, p.first);
+    lowD = std::min(lowD, p.second), highD = std::max(highD, p.second);
+    heights.insert(p.first), domes.insert(p.second);
+  }
+  const bool namedHeights = keepHeights, namedDomes = block.span.domesStated;
+  // The rows that stay where they are: the maker's own, and ours beside
+  // them. Of the others, a row holding a stated figure keeps its piston (it
+  // may move inside its run, which is sorted again).
+  std::vector<bool> fixed(n, false), held(n, false);
+  std::set<int> heldH, heldD;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rows[i].given) {
+      fixed[i] = true, heldH.insert(pistonOf(rows[i]).first), heldD.insert(pistonOf(rows[i]).second);
+      continue;
+    }
+    for (const Row& o : rows)
+      if (o.given && o.bore == rows[i].bore && o.height == rows[i].height) fixed[i] = true;
+    if (fixed[i]) heldH.insert(pistonOf(rows[i]).first), heldD.insert(pistonOf(rows[i]).second);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fixed[i]) continue;
+    const Piston p = pistonOf(rows[i]);
+    bool hold = false;
+    if ((p.first == lowH || p.first == highH || namedHeights) && !heldH.count(p.first)) hold = true;
+    if ((p.second == lowD || p.second == highD || namedDomes) && !heldD.count(p.second)) hold = true;
+    if (hold) held[i] = true, heldH.insert(p.first), heldD.insert(p.second);
+  }
+  const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
+  std::uint64_t seed = 14695981039346656037ull;  // the make's name and the block's place
+  for (char c : make.stem) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  Draw draw(seed ^ (b * 7919) ^ (static_cast<std::uint64_t>(attempt) << 32));
+  // The pistons the block's list may use.
+  std::vector<Piston> usable;
+  for (const Piston& p : pool) {
+    if (p.first < lowH || p.first > highH || p.second < lowD || p.second > highD) continue;
+    if (namedHeights && !heights.count(p.first)) continue;
+    if (namedDomes && !domes.count(p.second)) continue;
+    usable.push_back(p);
+  }
+  if (usable.empty()) return 0;
+  int changed = 0;
+  for (std::size_t i = 0; i < n;) {
+    if (fixed[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < n && !fixed[end] && rows[end].bore == rows[i].bore) ++end;
+    const float bore = rows[i].bore;
+    // The run's bounds: the rows of its bore just before and after it.
+    std::optional<Piston> above, below;
+    if (i > 0 && rows[i - 1].bore == bore) above = pistonOf(rows[i - 1]);
+    if (end < n && rows[end].bore == bore) below = pistonOf(rows[end]);
+    // A run whose order is the maker's own odd one keeps it.
+    bool orderly = true;
+    for (std::size_t k = i; k < end; ++k) {
+      const Piston p = pistonOf(rows[k]);
+      if (k > 0 && rows[k - 1].bore == bore && !(pistonOf(rows[k - 1]) > p)) orderly = false;
+    }
+    if (below && !(pistonOf(rows[end - 1]) > *below)) orderly = false;
+    // The other pistons of the bore, which the run repeats none of, and the
+    // run's own held pistons.
+    std::set<Piston> taken, keep;
+    for (std::size_t k = 0; k < n; ++k)
+      if ((k < i || k >= end) && rows[k].bore == bore) taken.insert(pistonOf(rows[k]));
+    for (std::size_t k = i; k < end; ++k)
+      if (held[k]) keep.insert(pistonOf(rows[k]));
+    const std::size_t want = end - i - keep.size();
+    std::vector<Piston> fits;
+    if (orderly && want > 0) {
+      std::set<Piston> seen;
+      for (const Piston& p : usable) {
+        if (taken.count(p) || keep.count(p) || !seen.insert(p).second) continue;
+        if ((above && !(p < *above)) || (below && !(*below < p))) continue;
+        EngineCombination e = BuildFor(block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
+        if (e.DECK - e.ROD - e.STROKE / 2 - e.CH < -1e-6) continue;  // proud of the deck
+        e.GASKET = rows[i].build.GASKET;
+        const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
+        if (q < lo || q > hi) continue;
+        fits.push_back(p);
+      }
+    }
+    // As often as the makers list each: draw from the pool, keeping those that fit.
+    std::vector<Piston> weighted;
+    for (const Piston& p : usable)
+      if (std::find(fits.begin(), fits.end(), p) != fits.end()) weighted.push_back(p);
+    std::set<Piston> picked = keep;
+    for (int tries = 0; picked.size() < end - i && tries < 400 && !weighted.empty(); ++tries)
+      picked.insert(weighted[draw.Below(weighted.size())]);
+    if (want == 0 || picked.size() < end - i) {
+      i = end;
+      continue;
+    }
+    std::size_t k = end;
+    for (const Piston& p : picked) {  // ascending; the list runs from the highest down
+      Row& r = rows[--k];
+      if (pistonOf(r) != p) ++changed;
+      r.heightText = HeightText(p.first);
+      r.domeText = DomeText(p.second);
+      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+      const PistonRowFields f = readPistonRow(r.text);
+      r.height = f.CompHeight;
+      r.dome = f.DomeVolume;
+      const float gasket = r.build.GASKET;
+      r.build = BuildFor(block.keys, r.bore, r.height, r.dome);
+      r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
+      r.build.GASKET = gasket;
+    }
+    i = end;
+  }
+  return changed;
+}
+
+}  // namespace
+
 int Run(int argc, char** argv) {
   const std::string_view option = argc == 4 ? argv[3] : "";
-  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report" || option == "--settle"))
-    Fail("usage: pistonrows <repository> <output folder> [--report | --settle]");
+  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report" || option == "--settle" || option == "--redraw"))
+    Fail("usage: pistonrows <repository> <output folder> [--report | --settle | --redraw]");
   const fs::path repo = argv[1], out = argv[2];
   const bool report = option == "--report";
   const makers_pistons::MakersPistons makers = makers_pistons::ReadMakersPistons(repo / "makers/pistons");
@@ -1486,11 +1669,39 @@ int Run(int argc, char** argv) {
   FindWidestHeightGap(makes);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
-  if (option == "--settle") {
+  if (option == "--settle" || option == "--redraw") {
     int changed = 0;
+    const auto pool = MakersPistons(makes);
     for (Make& make : makes) {
       for (Block& block : make.blocks) {
         const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+        // Silv-O-Lite orders the pistons inside a bore its own way.
+        if (option == "--redraw" && make.stem != "silv_o_lite") {
+          const auto engine = pool.find(block.keys[0]);
+          // A block keeps its pistons where the drawn ones would break a rule,
+          // read less as one engine or need more rows moved off their builds;
+          // it tries a few draws.
+          const auto standing = [&] {
+            const ChamberEval& e = Weigh(block, block.chamberTenths);
+            return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, e.moved};
+          };
+          const auto before = standing();
+          const std::vector<Row> was = block.rows;
+          for (int attempt = 0; attempt < 12 && engine != pool.end(); ++attempt) {
+            const int drawn = RedrawPistons(make, block, static_cast<std::size_t>(&block - make.blocks.data()), attempt,
+                                            engine->second, keepHeights);
+            if (drawn == 0) break;
+            FitChamber(block);
+            const auto after = standing();
+            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
+                std::get<2>(after) <= std::get<2>(before) && std::get<3>(after) <= std::get<3>(before) + 2) {
+              changed += drawn;
+              break;
+            }
+            block.rows = was;
+            FitChamber(block);
+          }
+        }
         if (const int moved = SettleHeights(block, keepHeights); moved > 0) {
           changed += moved;
           FitChamber(block);

@@ -30,7 +30,7 @@ constexpr std::string_view kBlock1[] = {
     " 4.020     1.250     -5.0cc      9.4:1",
     " 4.020     1.213     11.5cc     11.3:1",
     " 4.020     1.125     13.7cc     13.7:1",
-    " 4.020     1.125     11.5cc     13.3:1",
+    " 4.020     1.125     -5.0cc     10.7:1",
     " 4.030     1.790     11.5cc     10.5:1",
     " 4.030     1.565     11.5cc     12.6:1",
     " 4.030     1.550     16.5cc     13.2:1",
@@ -92,11 +92,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.125     1.420      5.2cc     12.3:1",
     " 4.125     1.250      3.5cc     11.0:1",
     " 4.125     1.213      3.5cc     10.6:1",
-    " 4.125     1.213     -5.0cc     10.0:1",
+    " 4.125     1.185     -5.0cc     10.2:1",
     " 4.125     1.120      7.5cc     11.4:1",
     " 4.125     1.085      7.5cc     11.9:1",
-    " 4.125     1.085      3.5cc     11.3:1",
     " 4.125     1.060      5.2cc     11.9:1",
+    " 4.125     1.000     -5.0cc     11.3:1",
     " 4.135     1.550      5.2cc     12.1:1",
     " 4.135     1.550     -5.0cc     10.6:1",
     " 4.135     1.420      5.2cc     12.4:1",
@@ -143,47 +143,48 @@ constexpr std::string_view kBlock2[] = {
 // Block 3: BB Chevy, BORE < 4.44, 16 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 122.6 cc chamber and a .022 in. gasket.
+// deck) with a 121.5 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.250     1.645     45.0cc     12.2:1",
+    " 4.280     1.645     45.0cc     12.2:1",
     " 4.280     1.645      8.0cc      8.6:1",
     " 4.280     1.395      8.0cc      8.9:1",
-    " 4.280     1.245     45.0cc     12.5:1",
-    " 4.280     1.245      8.0cc      9.0:1",
+    " 4.280     1.245     45.0cc     12.6:1",
     " 4.310     1.645      8.0cc      8.7:1",
-    " 4.310     1.395      8.0cc      9.0:1",
-    " 4.310     1.245     45.0cc     12.6:1",
+    " 4.310     1.395      8.0cc      9.1:1",
+    " 4.310     1.245     45.0cc     12.7:1",
     " 4.310     1.245      8.0cc      9.2:1",
-    " 4.310     1.245     -3.0cc      8.5:1",
-    " 4.350     1.395      8.0cc      9.1:1",
-    " 4.375     1.645      8.0cc      8.9:1",
-    " 4.375     1.645     -3.0cc      8.2:1",
-    " 4.375     1.395      8.0cc      9.2:1",
-    " 4.375     1.395     -3.0cc      8.5:1",
+    " 4.310     1.245     -3.0cc      8.6:1",
+    " 4.350     1.645     -3.0cc      8.2:1",
+    " 4.375     1.645      8.0cc      9.0:1",
+    " 4.375     1.645     -3.0cc      8.3:1",
+    " 4.375     1.395      8.0cc      9.3:1",
+    " 4.375     1.395     -3.0cc      8.6:1",
     " 4.375     1.245     45.0cc     12.8:1",
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 18 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 124.5 cc chamber and a 0 in. gasket.
+// deck) with a 124.5 cc chamber and a 0 in. gasket. The stated highest ratio,
+// 14.7, which no build of the block reaches, is quoted by row 4 alone.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     45.0cc     13.4:1",
     " 4.500     1.645      8.0cc      9.6:1",
     " 4.500     1.645     -3.0cc      8.9:1",
-    " 4.500     1.395     45.0cc     14.1:1",
+    " 4.500     1.395     45.0cc     14.7:1",
     " 4.500     1.395      8.0cc      9.9:1",
     " 4.500     1.395     -3.0cc      9.2:1",
-    " 4.500     1.245     45.0cc     13.6:1",
+    " 4.500     1.245     45.0cc     13.5:1",
     " 4.500     1.245     -3.0cc      9.3:1",
     " 4.530     1.645     45.0cc     13.5:1",
     " 4.530     1.645     -3.0cc      9.0:1",
     " 4.530     1.520     45.0cc     12.9:1",
-    " 4.530     1.395     45.0cc     14.3:1",
+    " 4.530     1.245     45.0cc     13.7:1",
+    " 4.560     1.645     45.0cc     13.6:1",
     " 4.560     1.645     -3.0cc      9.1:1",
-    " 4.560     1.395     45.0cc     14.5:1",
     " 4.560     1.245     45.0cc     13.9:1",
-    " 4.600     1.395     45.0cc     14.7:1",
+    " 4.600     1.645     -3.0cc      9.2:1",
     " 4.600     1.270      8.0cc     10.8:1",
     " 4.600     1.245     45.0cc     13.9:1",
 };
@@ -191,7 +192,7 @@ constexpr std::string_view kBlock4[] = {
 // Block 5: Ford 289-302, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 64.2 cc chamber and a .047 in. gasket. The stated lowest ratio,
+// deck) with a 64.3 cc chamber and a .047 in. gasket. The stated lowest ratio,
 // 7.8, which no build of the block reaches, is quoted by row 10 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.020     1.600     16.0cc     11.2:1",
@@ -200,7 +201,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.020     1.100    -14.0cc      8.9:1",
     " 4.030     1.600     16.0cc     11.2:1",
     " 4.030     1.600     -5.0cc      8.6:1",
-    " 4.030     1.100     -5.0cc      9.9:1",
+    " 4.030     1.100     -5.0cc      9.8:1",
     " 4.030     1.100    -14.0cc      9.0:1",
     " 4.040     1.600     -5.0cc      8.6:1",
     " 4.040     1.600    -14.0cc      7.8:1",
@@ -212,7 +213,7 @@ constexpr std::string_view kBlock5[] = {
     " 4.050     1.100    -14.0cc      9.0:1",
     " 4.060     1.600     16.0cc     11.3:1",
     " 4.060     1.600     -5.0cc      8.7:1",
-    " 4.060     1.600    -14.0cc      8.0:1",
+    " 4.060     1.600    -14.0cc      7.9:1",
     " 4.060     1.100     -5.0cc     10.0:1",
 };
 
@@ -267,16 +268,16 @@ constexpr std::string_view kBlock7[] = {
 // Block 8: Ford 429-460, any bore, 9 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 73 cc chamber and a .041 in. gasket.
+// deck) with a 71.9 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.360     1.770     -6.5cc     11.0:1",
     " 4.360     1.770    -18.0cc      9.9:1",
-    " 4.375     1.770    -18.0cc      9.9:1",
-    " 4.375     1.510    -18.0cc     11.6:1",
-    " 4.390     1.770     -6.5cc     11.0:1",
+    " 4.375     1.770    -18.0cc     10.0:1",
+    " 4.375     1.510    -18.0cc     11.7:1",
+    " 4.390     1.770     -6.5cc     11.2:1",
     " 4.390     1.770    -18.0cc     10.0:1",
-    " 4.440     1.510    -18.0cc     11.9:1",
-    " 4.470     1.770    -18.0cc     10.2:1",
+    " 4.440     1.770     -6.5cc     11.3:1",
+    " 4.470     1.770     -6.5cc     11.5:1",
     " 4.500     1.510     -6.5cc     12.6:1",
 };
 
