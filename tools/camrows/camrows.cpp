@@ -185,7 +185,7 @@ ShortRow ReadShortRow(std::string_view line, const std::string& where) {
 // duration with the valve lift it gives at that ratio. The make's own rows
 // fill it first (a duration they give at several lifts keeps the lift most of
 // them give, the first of equals); then the lobes our rows give lifts of, at
-// durations the library lacks, in list order. A lift left to the library is
+// durations no list of the make has a lobe of, in list order. A lift left to the library is
 // its lobe's at the list's ratio, or the lobe lift times the ratio when the
 // make grinds that lobe only for lists of another ratio.
 class LobeLibrary {
@@ -203,7 +203,11 @@ class LobeLibrary {
       lobes_[key] = most->first;
     }
   }
+  // A lobe of ours is new only where no list of any ratio has one of its
+  // duration: the lists of other ratios grind the same lobe.
   void AddOurs(const std::string& code, int rocker, int duration, int lift) {
+    for (int other : kListRocker)
+      if (lobes_.count({code, other, duration})) return;
     lobes_.emplace(Key{code, rocker, duration}, lift);
   }
   std::optional<int> Lift(const std::string& code, int rocker, int duration) const {
