@@ -182,8 +182,8 @@ inline constexpr CamRowPlace kCamKeptFromRockerScaling[] = {
     {"Competition Cams", CatalogEngineGroup::Ford289_302, 3, "CatalogsCompetitionCams.BoundsOfEveryLifterGroup: its partner Ford 351W #1 holds the \"H \" lifts from 433/433"},
     {"Isky", CatalogEngineGroup::Ford289_302, 4, "IskyCams.LifterGroupsAndSpans: SB Chevy intake lifts from 390, and the maker's own 485/455"},
     {"Competition Cams", CatalogEngineGroup::Ford429_460, 46, "CatalogsCompetitionCams.NeighboursOfEqualIntakeDuration: the stated order of equal durations"},
-    {"Crower", CatalogEngineGroup::MoparBRB, 27, "the stated exhaust lift 765 of the first Mopar B/RB 284/292 roller"},
-    {"Crower", CatalogEngineGroup::MoparBRB, 28, "the stated exhaust lift 768 of the second Mopar B/RB 284/292 roller"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 27, "CrowerCams.LifterGroupsAndSpans: its partner Ford 429-460 #24 holds the intake lift bound 769, and scaled from it the exhaust would lift below Mopar B/RB #26, 8 degrees shorter"},
+    {"Crower", CatalogEngineGroup::MoparBRB, 28, "CrowerCams.LifterGroupsAndSpans: its partner Ford 429-460 #24 holds the intake lift bound 769, and scaled from it the exhaust would lift below Mopar B/RB #26, 8 degrees shorter"},
     {"Isky", CatalogEngineGroup::SBChevy, 54, kLiftSetTotal},
     {"Isky", CatalogEngineGroup::SBChevy, 67, kLiftSetTotal},
     {"Isky", CatalogEngineGroup::BBChevy, 35, kLiftSetTotal},
@@ -209,7 +209,6 @@ inline constexpr CamRowPlace kCamKeptAboveLobeLift[] = {
     {"Ultradyne", CatalogEngineGroup::BBChevy, 17, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: BB Chevy \"H \" lifts to 625/630"},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 5, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: Mopar B/RB \"H \" lifts to 551/557"},
     {"Ultradyne", CatalogEngineGroup::MoparBRB, 13, "CatalogsUltradyneCams.ListSizesAndLifterGroupBounds: Mopar B/RB \"R \" lifts to 772/765"},
-    {"Crower", CatalogEngineGroup::MoparBRB, 28, "the stated exhaust lift 768 of the second Mopar B/RB 284/292 roller"},
 };
 
 // Habits of a make's grinds that stated figures leave ours no room to share

@@ -36,10 +36,21 @@
 // A single-pattern grind (one duration for both lobes) thus reads as one
 // duration, as the makers' catalogs list them.
 //
+// Our grinds are ground from the make's lobe library, as the makers grind
+// theirs: a lift written "L" is the lift of the make's lobe of that duration
+// and lifter code, at the list's rocker ratio (its lobe lift times the ratio).
+// The library holds first every lobe the maker's own rows give (at the lift
+// most of them give it); a lift written out is a lobe of ours, new to the
+// library where the make's rows leave a gap, or another lobe of a duration the
+// library already holds (a grind some stated figure holds at its own lift):
+//   216/228 L 107/117 H         both lobes from the library
+//   216/228 L/486 107/117 H     the exhaust lobe a lobe of its own
+//
 // Running it again over unchanged files writes the same sources byte for
 // byte; the test CamRowsGenerated keeps the committed sources so.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +62,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -117,35 +129,124 @@ std::pair<int, int> FigurePair(const std::string& text, const std::string& where
 // A figure without the blank SignedText puts before it.
 std::string Digits(int v) { return plemvar::SignedText(v).substr(1); }
 
-// One of our rows from its short form.
-std::string OurRow(std::string_view line, const std::string& where) {
+// The rocker ratio (in hundredths) each list's valve lifts are quoted for,
+// in group order, as the makers' own rows of one grind scale from one engine
+// to the next (the big Fords at 1.73).
+constexpr int kListRocker[] = {150, 170, 160, 160, 173, 173, 173, 150, 150};
+int RockerOf(CatalogEngineGroup g) { return kListRocker[static_cast<int>(g)]; }
+
+// "a/b" or "a" of lifts, where "L" stands for the lift of the make's lobe of
+// that duration (none here).
+std::pair<std::optional<int>, std::optional<int>> LiftPair(const std::string& text, const std::string& where) {
+  auto one = [&](const std::string& t) -> std::optional<int> {
+    if (t == "L") return std::nullopt;
+    return Figure(t, where);
+  };
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos) {
+    const std::optional<int> v = one(text);
+    return {v, v};
+  }
+  return {one(text.substr(0, slash)), one(text.substr(slash + 1))};
+}
+
+// One of our rows as its short form gives it: a lift left to the lobe
+// library is none until the make's library is known.
+struct ShortRow {
+  std::string where;
+  int intDur = 0, exhDur = 0;
+  std::optional<int> intLift, exhLift;
+  int intCL = 0, exhCL = 0, lobeSep = 0;
+  std::string code;  // two characters, as the row's last columns
+};
+
+ShortRow ReadShortRow(std::string_view line, const std::string& where) {
   const std::vector<std::string> w = Words(line);
   if (w.size() != 4 && w.size() != 5) Fail(where, "a row is durations, lifts, centerlines, [separation,] lifter");
-  const auto [intDur, exhDur] = FigurePair(w[0], where);
-  const auto [intLift, exhLift] = FigurePair(w[1], where);
-  const auto [intCL, exhCL] = FigurePair(w[2], where);
-  int lobeSep = 0;
+  ShortRow r;
+  r.where = where;
+  std::tie(r.intDur, r.exhDur) = FigurePair(w[0], where);
+  std::tie(r.intLift, r.exhLift) = LiftPair(w[1], where);
+  std::tie(r.intCL, r.exhCL) = FigurePair(w[2], where);
   if (w.size() == 5) {
-    lobeSep = Figure(w[3], where);
+    r.lobeSep = Figure(w[3], where);
   } else {
-    if ((intCL + exhCL) % 2 != 0) Fail(where, "the centerlines have no whole mean: give the lobe separation");
-    lobeSep = (intCL + exhCL) / 2;
+    if ((r.intCL + r.exhCL) % 2 != 0) Fail(where, "the centerlines have no whole mean: give the lobe separation");
+    r.lobeSep = (r.intCL + r.exhCL) / 2;
   }
   const std::string& code = w.back();
   if (code != "H" && code != "HR" && code != "R" && code != "S" && code != "M" && code != "HM")
     Fail(where, "lifter code \"" + code + "\"");
+  r.code = code.size() == 1 ? code + " " : code;
+  return r;
+}
+
+// A make's lobe library: for each lifter code and rocker ratio, each lobe
+// duration with the valve lift it gives at that ratio. The make's own rows
+// fill it first (a duration they give at several lifts keeps the lift most of
+// them give, the first of equals); then the lobes our rows give lifts of, at
+// durations no list of the make has a lobe of, in list order. A lift left to the library is
+// its lobe's at the list's ratio, or the lobe lift times the ratio when the
+// make grinds that lobe only for lists of another ratio.
+class LobeLibrary {
+ public:
+  void AddGiven(const std::string& code, int rocker, int duration, int lift) {
+    std::vector<std::pair<int, int>>& lifts = given_[{code, rocker, duration}];
+    const auto it = std::find_if(lifts.begin(), lifts.end(), [&](const auto& l) { return l.first == lift; });
+    if (it == lifts.end()) lifts.emplace_back(lift, 1);
+    else ++it->second;
+  }
+  void CloseGiven() {
+    for (const auto& [key, lifts] : given_) {
+      const auto most = std::max_element(lifts.begin(), lifts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+      lobes_[key] = most->first;
+    }
+  }
+  // A lobe of ours is new only where no list of any ratio has one of its
+  // duration: the lists of other ratios grind the same lobe.
+  void AddOurs(const std::string& code, int rocker, int duration, int lift) {
+    for (int other : kListRocker)
+      if (lobes_.count({code, other, duration})) return;
+    lobes_.emplace(Key{code, rocker, duration}, lift);
+  }
+  std::optional<int> Lift(const std::string& code, int rocker, int duration) const {
+    if (const auto it = lobes_.find({code, rocker, duration}); it != lobes_.end()) return it->second;
+    for (int other : kListRocker)
+      if (const auto it = lobes_.find({code, other, duration}); it != lobes_.end())
+        return static_cast<int>(std::lround(double(it->second) * rocker / other));
+    return std::nullopt;
+  }
+
+ private:
+  using Key = std::tuple<std::string, int, int>;
+  std::map<Key, std::vector<std::pair<int, int>>> given_;
+  std::map<Key, int> lobes_;
+};
+
+// Our row's text, its lifts from the library where it leaves them there.
+std::string OurRow(const ShortRow& r, const LobeLibrary& library, int rocker) {
+  auto lift = [&](const std::optional<int>& given, int duration) {
+    if (given) return *given;
+    const std::optional<int> lobe = library.Lift(r.code, rocker, duration);
+    if (!lobe) Fail(r.where, "the make grinds no \"" + r.code + "\" lobe of " + Digits(duration) + " degrees");
+    return *lobe;
+  };
+  const int intLift = lift(r.intLift, r.intDur), exhLift = lift(r.exhLift, r.exhDur);
+  if (intLift > 999 || exhLift > 999) Fail(r.where, "a lift from the library has more than three digits");
   // The program's own row builder; the lifter code comes from the row's last
   // two columns. Figures of three digits always fit their columns.
-  return plemvar::BuildCamRow({static_cast<double>(intDur), static_cast<double>(exhDur),
+  return plemvar::BuildCamRow({static_cast<double>(r.intDur), static_cast<double>(r.exhDur),
                                static_cast<double>(intLift), static_cast<double>(exhLift),
-                               static_cast<double>(intCL), static_cast<double>(exhCL), static_cast<double>(lobeSep)},
-                              code.size() == 1 ? code + " " : code)
+                               static_cast<double>(r.intCL), static_cast<double>(r.exhCL),
+                               static_cast<double>(r.lobeSep)},
+                              r.code)
       .value();
 }
 
 struct OurList {
   std::vector<std::string> comment;  // lines written above the list
-  std::vector<std::string> rows;     // our rows, in list order
+  std::vector<ShortRow> rows;        // our rows, in list order
 };
 
 struct MakeData {
@@ -214,7 +315,7 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
         data.sharedArray[*list] = array;
       }
     } else if (list) {
-      data.lists[*list].rows.push_back(OurRow(line, where));
+      data.lists[*list].rows.push_back(ReadShortRow(line, where));
     } else {
       Fail(where, "a row before the first list");
     }
@@ -319,6 +420,20 @@ std::string Source(const MakeData& data, const std::string& fileName,
                                                         ": change that file and write this source again " + command))
     out << line << '\n';
   out << "\n#include \"catalogs/cams/cam_tables.h\"\n\nnamespace plemvar::cam_tables {\n\nnamespace {\n";
+  // The make's lobe library: its own rows' lobes, then the new lobes of ours.
+  LobeLibrary library;
+  for (const printed::PrintedCamRow& r : make.rows) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(r.row);
+    const std::string code(f.LifterCode);
+    library.AddGiven(code, RockerOf(r.group), static_cast<int>(f.IntDur), static_cast<int>(f.IntLift));
+    library.AddGiven(code, RockerOf(r.group), static_cast<int>(f.ExhDur), static_cast<int>(f.ExhLift));
+  }
+  library.CloseGiven();
+  for (const auto& [g, ours] : data.lists)
+    for (const ShortRow& r : ours.rows) {
+      if (r.intLift) library.AddOurs(r.code, RockerOf(g), r.intDur, *r.intLift);
+      if (r.exhLift) library.AddOurs(r.code, RockerOf(g), r.exhDur, *r.exhLift);
+    }
   // The list of each group, our rows at the places the maker's leave.
   std::map<CatalogEngineGroup, std::vector<std::string>> lists;
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
@@ -340,7 +455,7 @@ std::string Source(const MakeData& data, const std::string& fileName,
     std::size_t next = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const auto row = ownRow.find({g, i});
-      rows.push_back(row != ownRow.end() ? std::string(row->second) : ours.rows[next++]);
+      rows.push_back(row != ownRow.end() ? std::string(row->second) : OurRow(ours.rows[next++], library, RockerOf(it->first)));
     }
   }
   for (const auto& [second, first] : data.sharedWith)

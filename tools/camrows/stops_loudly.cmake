@@ -78,6 +78,14 @@ file(APPEND "${rows}/crane.rows" "216 450 H\n")
 expect_stop_here("a row short of a figure" "crane\\.rows:[0-9]+: a row is durations")
 
 fresh_copy()
+replace("${rows}/crane.rows" "188/198 384/407 107/117 H" "183/198 L/407 107/117 H")
+expect_stop_here("a lift left to a lobe the make does not grind" "crane\\.rows:[0-9]+: the make grinds no \"H \" lobe of 183 degrees")
+
+fresh_copy()
+file(APPEND "${rows}/crane.rows" "216 4L0 110 H\n")
+expect_stop_here("a broken lift" "crane\\.rows:[0-9]+: \"4L0\" is not a figure")
+
+fresh_copy()
 file(APPEND "${rows}/crane.rows" "216 450 110/113 H\n")
 expect_stop_here("centerlines with no whole mean" "crane\\.rows:[0-9]+: the centerlines have no whole mean")
 
