@@ -342,7 +342,7 @@ TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
       {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
       {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
       {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
-      {{"SRP", 3, 0}, {"SRP", 3, 5}},                   {{"Ross", 0, 0}, {"Ross", 0, 1}},
+      {{"SRP", 3, 0}, {"SRP", 3, 5}},
       {{"TRW", 2, 0}, {"TRW", 2, 1}},                   {{"Speed-Pro", 2, 0}, {"Speed-Pro", 2, 1}},
       {{"Speed-Pro", 2, 36}, {"Speed-Pro", 2, 35}},
   };
@@ -433,13 +433,14 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // chamber it was quoted with; per make, the rows of ours of each block that
 // share its most common chamber number at least as many as below (the others
 // quote a stated end, stand beside a row of the maker's own in its engine, or
-// are held by a rule). A gasket chosen row by row (by each row's own bore)
-// moves a row's chamber by its gasket's volume, a few cc, and fails it.
+// are held by a rule or by the stated span, whose end a build beyond it
+// quotes). A gasket chosen row by row (by each row's own bore) moves a row's
+// chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 176},     {"Childs and Albert", 107}, {"Diamond", 269}, {"JE Pistons", 356},
-      {"Manley", 129},  {"Probe", 111},             {"Ross", 364},    {"SRP", 233},
-      {"Silv-O-Lite", 360}, {"Speed-Pro", 124},     {"TRW", 180},     {"Wiseco", 260},
+      {"BRC", 174},     {"Childs and Albert", 102}, {"Diamond", 264}, {"JE Pistons", 354},
+      {"Manley", 123},  {"Probe", 112},             {"Ross", 364},    {"SRP", 232},
+      {"Silv-O-Lite", 326}, {"Speed-Pro", 124},     {"TRW", 179},     {"Wiseco", 259},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,26 +94,54 @@ inline std::vector<float> RodsTheBlockTakes(const std::vector<std::string_view>&
   return rods;
 }
 
+// The stock rod of each engine type, in.: the rod a piston maker quotes a
+// piston's ratio with unless the piston is made for a longer one.
+inline float StockRod(std::string_view key) {
+  namespace k = engine_keys;
+  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 6.135f;
+  if (key == k::Ford289_302) return 5.09f;
+  if (key == k::Ford351W) return 5.956f;
+  if (key == k::Ford351_400) return 6.58f;
+  if (key == k::FordFE) return 6.49f;
+  if (key == k::Ford429_460) return 6.605f;
+  if (key == k::MoparA) return 6.123f;
+  if (key == k::MoparB) return 6.358f;
+  if (key == k::MoparRB) return 6.768f;
+  return 5.7f;  // small-block Chevy
+}
+
+// The most a piston made for the engine type's stock rod stands below the
+// deck, in.: the makers' own stock-rod pistons stand up to this far down (the
+// small-block Chevy's 1.550 in. piston on its 3.48 in. crank .035, its 1.420
+// in. one on a 3.75 in. crank .030).
+inline constexpr double kMostStockRodClearance = 0.040;
+
 // The most a piston of ours stands below the deck in the build it is made
 // for, in.
 inline constexpr double kMostDeckClearance = 0.025;
 
 // The build a piston of a block is made for, but its chamber: an engine of the
-// block's first type with its deck and gasket, a crank the block takes and a
-// rod the catalog lists that put the piston at the deck (at most
-// kMostDeckClearance below it, or else as near it as any does). Of the builds
-// that do, the piston is one engine's: which one follows from its compression
-// height alone (so every piston of one height in a block is for one engine,
-// and pistons of other heights are for other cranks and rods, as the makers'
-// own lists show), spread over the builds as an engine builder's orders are.
+// block's first type with its deck and gasket and a crank the block takes.
+// Where the engine type's stock rod puts the piston at the deck with one of
+// them (at most kMostStockRodClearance below it), the piston is for that rod,
+// as most of the makers' own pistons are: read back with the stock rod, the
+// makers' rows of a block mostly show one volume above the piston. Otherwise
+// it is for a rod the catalog lists that puts it at the deck (at most
+// kMostDeckClearance below it, or else as near it as any does); of the builds
+// that do, which one follows from its compression height alone (so every
+// piston of one height in a block is for one engine, and pistons of other
+// heights are for other cranks and rods, as the makers' own lists show),
+// spread over the builds as an engine builder's orders are.
 inline EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
   const std::vector<float> strokes = StrokesTheBlockTakes(keys);
   const std::vector<float> rods = RodsTheBlockTakes(keys);
+  const float stockRod = StockRod(keys[0]);
   struct Candidate {
     float stroke, rod;
     double deck, clearance;
   };
   std::vector<Candidate> fit;
+  std::optional<Candidate> stock;
   Candidate nearest{};
   double nearestMiss = std::numeric_limits<double>::max();
   for (float stroke : strokes) {
@@ -121,13 +150,16 @@ inline EngineCombination BuildFor(const std::vector<std::string_view>& keys, flo
       const double clearance = deck - height - rod - stroke / 2.0;
       const Candidate c{stroke, rod, deck, clearance};
       if (clearance >= -1e-6 && clearance <= kMostDeckClearance + 1e-6) fit.push_back(c);
+      if (rod == stockRod && !stock && clearance >= -1e-6 && clearance <= kMostStockRodClearance + 1e-6) stock = c;
       // A piston proud of the deck is further off than one as far below it.
       const double miss = clearance < 0 ? -4 * clearance : clearance - kMostDeckClearance;
       if (miss < nearestMiss) nearestMiss = miss, nearest = c;
     }
   }
   Candidate pick = nearest;
-  if (!fit.empty()) {
+  if (stock) {
+    pick = *stock;
+  } else if (!fit.empty()) {
     // The height in thousandths, scrambled, picks one of the builds.
     const auto thousandths = static_cast<std::uint32_t>(std::lround(height * 1000.0));
     std::uint32_t h = thousandths * 2654435761u;

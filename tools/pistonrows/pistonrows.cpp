@@ -14,8 +14,9 @@
 //
 // Every block is one engine: its typical pistons quote the compression ratio
 // the program's own formula gives for the build each is made for (a crank the
-// block takes and a rod the catalog lists that put it at the deck, which its
-// compression height picks, and the engine type's gasket) with one chamber for
+// block takes and the engine type's stock rod that put it at the deck, or else
+// a rod the catalog lists that does, which its compression height picks, and
+// the engine type's gasket) with one chamber for
 // the whole block, so pistons of other heights, made for other cranks and
 // rods, quote other ratios, as the makers' own do. The chamber is fitted so that
 // the block's stated ratio span holds and the maker's own rows are met as
@@ -902,7 +903,7 @@ std::string EngineNote(const Block& block) {
     if (Ours(r)) ours = ours ? ours : &r;
   if (!ours || block.chamberTenths == 0) return {};
   std::string text = "One engine: each row of ours quotes the ratio of the build its compression height suits "
-                     "(a crank the block takes and a listed rod that put it at the deck) with a " +
+                     "(a crank the block takes and the stock rod, or else a listed rod, that put it at the deck) with a " +
                      SignedText(block.chamberTenths / 10.0).substr(1) + " cc chamber and a " +
                      SignedText(ours->build.GASKET).substr(1) + " in. gasket.";
   // The rows of ours quoted in the engine of a maker's row beside them.

@@ -19,21 +19,22 @@ namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 66 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 72.3 cc chamber and a .022 in. gasket. The stated lowest ratio,
-// 7.6, which no build of the block reaches, is quoted by row 22 alone. The
-// stated highest ratio, 13.6, which no build of the block reaches, is quoted by
-// row 53 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 72.3 cc chamber and a .022 in. gasket.
+// Rows 2, 3, 4 and 5, beside the maker's row 1, quote the engine it implies,
+// with a chamber of 72.2 cc. The stated lowest ratio, 7.6, which no build of
+// the block reaches, is quoted by row 22 alone. The stated highest ratio, 13.6,
+// which no build of the block reaches, is quoted by row 47 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.030     1.560     15.6cc     13.4:1",
-    " 4.030     1.560     -2.0cc     10.3:1",
-    " 4.030     1.560     -4.0cc     10.1:1",
-    " 4.030     1.560     -6.5cc      9.8:1",
-    " 4.030     1.560     -8.0cc      9.7:1",
-    " 4.030     1.550     15.6cc     12.1:1",
-    " 4.030     1.550     12.5cc     11.5:1",
-    " 4.030     1.550     -4.0cc      9.4:1",
-    " 4.030     1.550     -5.0cc      9.3:1",
+    " 4.030     1.560     -2.0cc      9.7:1",
+    " 4.030     1.560     -4.0cc      9.5:1",
+    " 4.030     1.560     -6.5cc      9.2:1",
+    " 4.030     1.560     -8.0cc      9.1:1",
+    " 4.030     1.550     12.5cc     11.1:1",
+    " 4.030     1.550     10.0cc     10.8:1",
+    " 4.030     1.550     -4.0cc      9.2:1",
+    " 4.030     1.550     -5.0cc      9.2:1",
     " 4.030     1.425     14.0cc     12.5:1",
     " 4.030     1.260     11.6cc     10.9:1",
     " 4.030     1.260      5.0cc     10.1:1",
@@ -41,15 +42,15 @@ constexpr std::string_view kBlock1[] = {
     " 4.030     1.250     12.5cc     10.8:1",
     " 4.030     1.250     10.0cc     10.4:1",
     " 4.030     1.250     -5.0cc      8.8:1",
-    " 4.030     1.125     14.0cc     12.5:1",
     " 4.030     1.125     11.0cc     12.0:1",
+    " 4.030     1.125     -3.8cc     10.1:1",
     " 4.030     1.125     -5.0cc     10.0:1",
     " 4.030     1.050     12.5cc     11.5:1",
     " 4.030     1.000     -5.0cc     10.0:1",
     " 4.030     1.000     -6.0cc      7.6:1",
-    " 4.035     1.560     14.0cc     12.5:1",
-    " 4.035     1.560     13.0cc     12.4:1",
-    " 4.035     1.550     12.3cc     11.5:1",
+    " 4.035     1.560     13.0cc     11.5:1",
+    " 4.035     1.560    -10.5cc      8.9:1",
+    " 4.035     1.550     12.3cc     11.1:1",
     " 4.035     1.425     10.0cc     11.9:1",
     " 4.035     1.260     15.6cc     11.6:1",
     " 4.035     1.260     12.0cc     11.0:1",
@@ -58,31 +59,31 @@ constexpr std::string_view kBlock1[] = {
     " 4.035     1.250     10.0cc     10.4:1",
     " 4.035     1.250     -4.0cc      8.9:1",
     " 4.035     1.250     -5.0cc      8.8:1",
-    " 4.035     1.125     14.0cc     12.5:1",
+    " 4.035     1.125     13.7cc     12.5:1",
     " 4.035     1.000     -6.0cc      9.9:1",
-    " 4.040     1.560     14.0cc     12.6:1",
-    " 4.040     1.560     13.0cc     12.4:1",
-    " 4.040     1.560    -10.5cc      9.5:1",
-    " 4.040     1.560    -12.0cc      9.4:1",
-    " 4.040     1.550     12.3cc     11.6:1",
-    " 4.040     1.550     -4.0cc      9.4:1",
+    " 4.040     1.560     14.0cc     11.7:1",
+    " 4.040     1.560     13.0cc     11.6:1",
+    " 4.040     1.560    -10.5cc      8.9:1",
+    " 4.040     1.560    -12.0cc      8.8:1",
+    " 4.040     1.550     -3.8cc      9.3:1",
+    " 4.040     1.550     -4.0cc      9.3:1",
     " 4.040     1.425     10.0cc     11.9:1",
     " 4.040     1.425     -5.0cc     10.0:1",
     " 4.040     1.260     12.0cc     11.0:1",
-    " 4.040     1.250     12.5cc     10.8:1",
+    " 4.040     1.250     13.7cc     11.0:1",
     " 4.040     1.250     -4.0cc      8.9:1",
-    " 4.040     1.125     14.0cc     12.6:1",
+    " 4.040     1.125     14.0cc     13.6:1",
+    " 4.040     1.125     13.7cc     12.5:1",
     " 4.040     1.125     11.0cc     12.1:1",
-    " 4.040     1.125     -5.0cc     10.0:1",
     " 4.040     1.000     -5.0cc     10.0:1",
     " 4.040     1.000     -6.0cc      9.9:1",
     " 4.040     1.000    -14.5cc      9.1:1",
-    " 4.060     1.560     15.6cc     13.6:1",
-    " 4.060     1.560     14.0cc     12.7:1",
-    " 4.060     1.560      9.0cc     11.9:1",
-    " 4.060     1.560    -10.5cc      9.6:1",
-    " 4.060     1.560    -12.0cc      9.4:1",
-    " 4.060     1.550     12.5cc     11.7:1",
+    " 4.060     1.560     15.6cc     13.4:1",
+    " 4.060     1.560     14.0cc     11.8:1",
+    " 4.060     1.560      9.0cc     11.1:1",
+    " 4.060     1.560    -10.5cc      9.0:1",
+    " 4.060     1.560    -12.0cc      8.8:1",
+    " 4.060     1.550     12.5cc     11.3:1",
     " 4.060     1.425      5.0cc     11.3:1",
     " 4.060     1.425     -5.0cc     10.1:1",
     " 4.060     1.125      6.5cc     11.5:1",
@@ -95,69 +96,69 @@ constexpr std::string_view kBlock1[] = {
 
 // Block 2: SB Chevy, BORE >= 4.125, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 74 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 62.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.145     1.560     15.6cc     14.2:1",
-    " 4.145     1.560     -9.0cc      9.6:1",
-    " 4.145     1.560    -19.0cc      8.8:1",
-    " 4.145     1.425     -6.5cc      9.8:1",
-    " 4.145     1.250     15.6cc     10.9:1",
-    " 4.145     1.250     13.0cc     10.6:1",
-    " 4.145     1.250     -4.0cc      8.8:1",
-    " 4.145     1.125     11.0cc     11.8:1",
+    " 4.145     1.560     -9.0cc     10.0:1",
+    " 4.145     1.560    -19.0cc      9.1:1",
+    " 4.145     1.260     12.0cc     12.6:1",
+    " 4.145     1.250     13.0cc     12.4:1",
+    " 4.145     1.250     10.0cc     11.9:1",
+    " 4.145     1.250     -5.0cc      9.9:1",
+    " 4.145     1.000     -6.0cc     11.1:1",
     " 4.155     1.560     15.6cc     13.3:1",
     " 4.155     1.560     15.6cc     14.3:1",
-    " 4.155     1.560     13.0cc     12.1:1",
-    " 4.155     1.560     -9.0cc      9.6:1",
-    " 4.155     1.560    -14.5cc      9.1:1",
-    " 4.155     1.560    -19.0cc      8.8:1",
-    " 4.155     1.425     10.0cc     11.7:1",
+    " 4.155     1.560     13.0cc     13.2:1",
+    " 4.155     1.560     -9.0cc     10.1:1",
+    " 4.155     1.560    -14.5cc      9.5:1",
+    " 4.155     1.560    -19.0cc      9.1:1",
+    " 4.155     1.425     10.0cc     13.6:1",
     " 4.155     1.260     15.6cc     13.3:1",
     " 4.155     1.260     15.6cc      9.0:1",
     " 4.155     1.260     -4.0cc      9.0:1",
     " 4.155     1.260     -9.0cc      8.6:1",
-    " 4.155     1.250     12.5cc     10.6:1",
-    " 4.155     1.250     -4.0cc      8.8:1",
-    " 4.155     1.125     -5.0cc     10.0:1",
-    " 4.155     1.125    -16.0cc      9.0:1",
-    " 4.155     1.000      2.0cc     10.7:1",
-    " 4.155     1.000    -14.5cc      9.1:1",
-    " 4.160     1.250     13.0cc     10.6:1",
-    " 4.160     1.125     12.5cc     12.1:1",
+    " 4.155     1.250     12.5cc     12.3:1",
+    " 4.155     1.250     10.0cc     11.9:1",
+    " 4.155     1.125      6.5cc     13.0:1",
+    " 4.155     1.125     -5.0cc     11.3:1",
+    " 4.155     1.000     -6.0cc     11.1:1",
+    " 4.155     1.000    -14.5cc     10.2:1",
+    " 4.160     1.250     -4.0cc     10.0:1",
+    " 4.160     1.125     12.5cc     14.1:1",
     " 4.160     1.000    -19.0cc      8.8:1",
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 121.2 cc chamber and a .045 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 119.9 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.281     1.760     49.0cc     11.3:1",
-    " 4.281     1.645     49.0cc     11.8:1",
-    " 4.281     1.395     49.0cc     12.4:1",
+    " 4.281     1.645     49.0cc     11.9:1",
+    " 4.281     1.395     49.0cc     12.6:1",
     " 4.311     1.760     49.0cc     11.3:1",
-    " 4.311     1.645     49.0cc     11.9:1",
-    " 4.311     1.395     49.0cc     12.5:1",
-    " 4.350     1.760     49.0cc     11.3:1",
-    " 4.350     1.645     49.0cc     12.1:1",
+    " 4.311     1.645     49.0cc     12.1:1",
+    " 4.311     1.395     49.0cc     12.6:1",
+    " 4.350     1.760     49.0cc     11.4:1",
+    " 4.350     1.645     49.0cc     12.2:1",
     " 4.350     1.395     49.0cc     12.6:1",
-    " 4.375     1.760     49.0cc     11.4:1",
+    " 4.375     1.760     49.0cc     11.5:1",
     " 4.375     1.395     49.0cc     12.6:1",
 };
 
 // Block 4: BB Chevy, BORE >= 4.5, 40 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 130 cc chamber and a 0 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 130 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     39.0cc     11.9:1",
     " 4.500     1.645     18.0cc      9.9:1",
     " 4.500     1.645     -2.4cc      8.6:1",
     " 4.500     1.645     -5.0cc      8.4:1",
-    " 4.500     1.395     39.0cc     12.5:1",
-    " 4.500     1.395      8.0cc      9.5:1",
-    " 4.500     1.395     -5.0cc      8.7:1",
+    " 4.500     1.395     39.0cc     13.2:1",
+    " 4.500     1.395      8.0cc     10.2:1",
+    " 4.500     1.395     -5.0cc      9.4:1",
     " 4.500     1.270     39.0cc     12.9:1",
     " 4.500     1.270     30.0cc     11.9:1",
     " 4.500     1.270     18.0cc     10.8:1",

@@ -18,97 +18,94 @@ namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 43 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 71.2 cc chamber and a .022 in. gasket. Row 2, beside the maker's
-// row 1, quotes the engine it implies, with a chamber of 70.8 cc. The stated
-// highest ratio, 13.3, which no build of the block reaches, is quoted by row 14
-// alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 65 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock1[] = {
     " 4.003     1.568     13.0cc     13.1:1",
-    " 4.003     1.568     -6.0cc      9.5:1",
-    " 4.003     1.430     -3.4cc     10.3:1",
-    " 4.003     1.250     12.5cc     10.8:1",
-    " 4.020     1.561     -5.0cc     10.1:1",
-    " 4.020     1.560      9.0cc     11.8:1",
-    " 4.020     1.560     -5.9cc     10.0:1",
-    " 4.020     1.420     12.0cc     11.8:1",
-    " 4.020     1.250     10.0cc     10.5:1",
-    " 4.020     1.210     12.5cc     10.4:1",
-    " 4.030     1.568     11.0cc     11.6:1",
-    " 4.030     1.568     10.0cc     11.5:1",
-    " 4.030     1.568     -4.0cc      9.7:1",
-    " 4.030     1.560     15.6cc     13.3:1",
+    " 4.003     1.568     -4.0cc     10.3:1",
+    " 4.003     1.420     -4.0cc     10.7:1",
+    " 4.003     1.227    -10.0cc     10.8:1",
+    " 4.020     1.683     16.4cc     12.9:1",
+    " 4.020     1.560     13.0cc     12.7:1",
+    " 4.020     1.560      9.0cc     12.0:1",
+    " 4.020     1.420     12.0cc     13.2:1",
+    " 4.020     1.213     11.5cc     11.3:1",
+    " 4.020     1.143     -2.0cc     12.4:1",
+    " 4.030     1.568     11.0cc     12.7:1",
+    " 4.030     1.568     10.0cc     12.5:1",
+    " 4.030     1.568     -4.0cc     10.4:1",
+    " 4.030     1.560     -4.0cc     10.2:1",
     " 4.030     1.560    -12.0cc      9.4:1",
-    " 4.030     1.550     -4.0cc      9.5:1",
-    " 4.030     1.540     -2.5cc      9.4:1",
-    " 4.030     1.425      5.0cc     11.3:1",
-    " 4.030     1.420     -4.0cc      9.8:1",
-    " 4.030     1.383    -15.0cc      9.8:1",
-    " 4.030     1.260     11.6cc     11.1:1",
-    " 4.030     1.210     12.5cc     10.4:1",
-    " 4.030     1.125      6.5cc     11.5:1",
-    " 4.035     1.250     10.0cc     10.6:1",
+    " 4.030     1.550     -4.0cc     10.0:1",
+    " 4.030     1.425      5.0cc     12.2:1",
+    " 4.030     1.383    -15.0cc     10.5:1",
+    " 4.030     1.268     12.5cc     12.6:1",
+    " 4.030     1.250     12.5cc     11.9:1",
+    " 4.030     1.227      2.0cc     12.6:1",
+    " 4.030     1.185     13.7cc     12.5:1",
+    " 4.030     1.133    -12.0cc     10.2:1",
+    " 4.035     1.420     12.0cc     13.3:1",
     " 4.040     1.568     13.0cc     13.1:1",
-    " 4.040     1.568     10.0cc     11.5:1",
-    " 4.040     1.560    -12.0cc      9.5:1",
-    " 4.040     1.422     11.0cc     11.8:1",
-    " 4.040     1.420     12.0cc     11.9:1",
-    " 4.040     1.250     14.0cc     11.2:1",
-    " 4.040     1.250     10.0cc     10.6:1",
-    " 4.040     1.210     12.5cc     10.5:1",
-    " 4.040     1.152     16.4cc     13.0:1",
-    " 4.040     1.125     -5.0cc     10.2:1",
-    " 4.060     1.683    -10.0cc     10.5:1",
-    " 4.060     1.670     -2.0cc     10.3:1",
-    " 4.060     1.560     14.0cc     12.7:1",
-    " 4.060     1.560      9.0cc     11.9:1",
-    " 4.060     1.550     -4.0cc      9.6:1",
-    " 4.060     1.430     10.0cc     12.3:1",
-    " 4.060     1.425     -5.0cc     10.1:1",
-    " 4.060     1.250     13.0cc     11.1:1",
+    " 4.040     1.568     10.0cc     12.6:1",
+    " 4.040     1.565     11.5cc     12.7:1",
+    " 4.040     1.550     12.5cc     12.3:1",
+    " 4.040     1.425     -6.0cc     10.7:1",
+    " 4.040     1.250     14.0cc     12.2:1",
+    " 4.040     1.250     -5.0cc      9.5:1",
+    " 4.040     1.187      5.0cc     11.1:1",
+    " 4.040     1.175     -5.0cc      9.5:1",
+    " 4.040     1.125     -5.0cc     10.9:1",
+    " 4.060     1.683    -10.0cc      9.4:1",
+    " 4.060     1.565     -4.0cc     10.5:1",
+    " 4.060     1.560     -5.9cc     10.1:1",
+    " 4.060     1.560     -8.0cc      9.8:1",
+    " 4.060     1.550     -4.0cc     10.1:1",
+    " 4.060     1.360     -5.0cc     11.2:1",
+    " 4.060     1.333     -2.8cc     10.2:1",
+    " 4.060     1.130      5.5cc     12.6:1",
     " 4.060     1.125      6.5cc     12.7:1",
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 29 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 70.3 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 68.8 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.125     1.568     10.0cc     12.5:1",
-    " 4.125     1.422     11.0cc     11.8:1",
-    " 4.125     1.227      7.5cc     12.6:1",
-    " 4.125     1.130      5.5cc     11.6:1",
-    " 4.125     1.125     11.0cc     12.2:1",
-    " 4.130     1.420     12.0cc     11.9:1",
-    " 4.145     1.568     13.0cc     12.1:1",
-    " 4.145     1.550     12.5cc     11.9:1",
-    " 4.145     1.550     12.3cc     11.8:1",
-    " 4.145     1.420     12.0cc     12.0:1",
-    " 4.145     1.125      6.5cc     11.7:1",
-    " 4.155     1.568     13.0cc     12.1:1",
-    " 4.155     1.550     12.5cc     11.9:1",
-    " 4.155     1.550     12.3cc     11.9:1",
-    " 4.155     1.496      7.5cc     12.2:1",
-    " 4.155     1.425     10.0cc     12.2:1",
-    " 4.155     1.420     12.0cc     12.0:1",
-    " 4.155     1.227      0.0cc     11.6:1",
-    " 4.155     1.193      5.0cc     12.0:1",
-    " 4.155     1.133      7.5cc     12.1:1",
+    " 4.125     1.550     12.0cc     11.6:1",
+    " 4.125     1.422     11.0cc     12.4:1",
+    " 4.125     1.130      5.5cc     11.8:1",
+    " 4.125     1.125     11.0cc     12.5:1",
+    " 4.130     1.568     13.0cc     12.3:1",
+    " 4.145     1.568     13.0cc     12.3:1",
+    " 4.145     1.550     12.5cc     11.6:1",
+    " 4.145     1.550     12.3cc     11.6:1",
+    " 4.145     1.422     11.0cc     12.5:1",
+    " 4.145     1.420     12.0cc     12.5:1",
+    " 4.155     1.568     13.0cc     12.4:1",
+    " 4.155     1.550     12.5cc     11.7:1",
+    " 4.155     1.550     12.3cc     11.6:1",
+    " 4.155     1.488     12.0cc     12.6:1",
+    " 4.155     1.425     10.0cc     12.4:1",
+    " 4.155     1.422     11.0cc     12.5:1",
+    " 4.155     1.420     12.0cc     12.6:1",
+    " 4.155     1.130      5.5cc     11.9:1",
+    " 4.155     1.125      6.5cc     11.9:1",
     " 4.155     1.008     13.5cc     12.6:1",
-    " 4.165     1.683     -1.0cc     11.7:1",
+    " 4.165     1.683     -1.0cc     11.6:1",
+    " 4.165     1.577     10.0cc     12.2:1",
     " 4.165     1.568     10.0cc     12.5:1",
-    " 4.165     1.550     12.0cc     11.9:1",
-    " 4.165     1.496      7.5cc     12.2:1",
-    " 4.165     1.130      5.5cc     11.8:1",
-    " 4.165     1.125     11.0cc     12.4:1",
+    " 4.165     1.550     12.0cc     11.6:1",
+    " 4.165     1.130      5.5cc     12.0:1",
+    " 4.165     1.125     11.0cc     12.6:1",
     " 4.165     1.071      1.5cc     12.0:1",
     " 4.165     1.071      1.0cc     12.0:1",
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 29 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 109.1 cc chamber and a .045 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 108.9 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.280     1.768     54.0cc     13.1:1",
     " 4.280     1.645     50.0cc     13.7:1",
@@ -119,10 +116,10 @@ constexpr std::string_view kBlock3[] = {
     " 4.280     1.640     41.0cc     12.2:1",
     " 4.280     1.395     48.0cc     14.1:1",
     " 4.310     1.760     45.9cc     12.3:1",
-    " 4.310     1.645     51.0cc     13.8:1",
-    " 4.310     1.645     48.4cc     13.5:1",
+    " 4.310     1.645     50.0cc     13.8:1",
+    " 4.310     1.645     48.4cc     13.6:1",
     " 4.310     1.645     43.0cc     12.7:1",
-    " 4.310     1.645     41.0cc     12.4:1",
+    " 4.310     1.645     41.0cc     12.5:1",
     " 4.310     1.640     50.0cc     13.6:1",
     " 4.310     1.640     49.0cc     13.5:1",
     " 4.310     1.640     42.0cc     12.4:1",
@@ -130,7 +127,7 @@ constexpr std::string_view kBlock3[] = {
     " 4.350     1.768     53.0cc     13.9:1",
     " 4.350     1.768     37.5cc     11.6:1",
     " 4.350     1.645     45.8cc     13.3:1",
-    " 4.350     1.645     39.0cc     12.3:1",
+    " 4.350     1.645     39.0cc     12.4:1",
     " 4.350     1.273     46.0cc     12.9:1",
     " 4.375     1.768     53.0cc     14.0:1",
     " 4.375     1.760     49.0cc     13.0:1",
@@ -143,8 +140,8 @@ constexpr std::string_view kBlock3[] = {
 
 // Block 4: BB Chevy, BORE >= 4.5, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 129 cc chamber and a 0 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 128.7 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.648     47.5cc     14.9:1",
     " 4.500     1.648     46.0cc     14.7:1",
@@ -158,15 +155,15 @@ constexpr std::string_view kBlock4[] = {
 
 // Block 5: Ford 289-302, any bore, 12 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 64.4 cc chamber and a .047 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 64.4 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock5[] = {
     " 4.000     1.180    -12.6cc      8.9:1",
     " 4.000     1.090     -4.0cc      9.6:1",
-    " 4.020     1.100     -5.0cc      9.8:1",
+    " 4.020     1.600     -4.5cc      8.6:1",
+    " 4.030     1.600     -4.5cc      8.6:1",
     " 4.030     1.600     -5.0cc      8.6:1",
     " 4.030     1.600     -8.0cc      8.3:1",
-    " 4.030     1.600    -10.0cc      8.2:1",
     " 4.030     1.100     -5.0cc      9.8:1",
     " 4.030     1.100    -12.5cc      9.1:1",
     " 4.040     1.600     -5.0cc      8.6:1",
@@ -177,16 +174,17 @@ constexpr std::string_view kBlock5[] = {
 
 // Block 6: Ford 351W, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 56.6 cc chamber and a .038 in. gasket. The stated highest ratio,
-// 12.7, which no build of the block reaches, is quoted by row 11 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 56.6 cc chamber and a .038 in. gasket.
+// The stated highest ratio, 12.7, which no build of the block reaches, is
+// quoted by row 11 alone.
 constexpr std::string_view kBlock6[] = {
     " 4.030     1.600     -4.0cc     11.6:1",
     " 4.030     1.600     -6.5cc     11.6:1",
     " 4.030     1.400     -4.0cc     11.4:1",
     " 4.030     1.400     -8.0cc     10.9:1",
     " 4.030     1.306    -22.0cc     10.6:1",
-    " 4.030     1.180    -12.6cc      9.1:1",
+    " 4.030     1.180    -12.0cc      9.1:1",
     " 4.030     1.180    -14.2cc      9.0:1",
     " 4.030     1.180    -18.0cc      8.7:1",
     " 4.030     1.090     -6.5cc      8.7:1",
@@ -205,9 +203,10 @@ constexpr std::string_view kBlock6[] = {
 
 // Block 7: Ford 351-400, any bore, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 76.6 cc chamber and a .047 in. gasket. Row 3, beside the maker's
-// row 4, quotes the engine it implies, with a chamber of 62.6 cc.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 76.6 cc chamber and a .047 in. gasket.
+// Row 3, beside the maker's row 4, quotes the engine it implies, with a chamber
+// of 62.6 cc.
 constexpr std::string_view kBlock7[] = {
     " 4.030     1.668     12.0cc     10.5:1",
     " 4.030     1.668     -4.0cc      8.9:1",

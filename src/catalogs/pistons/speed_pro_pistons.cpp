@@ -36,9 +36,10 @@ constexpr std::string_view kBlock1[] = {
 
 // Block 2: SB small journal below 4.0, SB big journal from 3.875 to below 4.0, 7 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 65.3 cc chamber and a .016 in. gasket. The stated lowest ratio,
-// 8.8, which no build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 65.3 cc chamber and a .016 in. gasket.
+// The stated lowest ratio, 8.8, which no build of the block reaches, is quoted
+// by row 2 alone.
 constexpr std::string_view kBlock2[] = {
     " 3.875     1.800     19.3cc     11.7:1",
     " 3.875     1.675     -3.4cc      8.8:1",
@@ -51,53 +52,52 @@ constexpr std::string_view kBlock2[] = {
 
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 71.2 cc chamber and a .022 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 69.9 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.805     19.3cc     12.5:1",
-    " 4.000     1.805      4.7cc      9.2:1",
-    " 4.000     1.805    -10.3cc      7.9:1",
-    " 4.000     1.800     19.3cc     11.0:1",
-    " 4.000     1.790     16.5cc     10.3:1",
-    " 4.000     1.568     10.0cc     11.4:1",
-    " 4.000     1.540     -2.5cc      9.3:1",
-    " 4.000     1.540    -10.0cc      8.6:1",
-    " 4.000     1.520     -5.0cc      9.2:1",
-    " 4.000     1.425      5.0cc     11.2:1",
-    " 4.020     1.568     -4.0cc      9.7:1",
-    " 4.020     1.561     -5.0cc     10.1:1",
-    " 4.020     1.560     -5.9cc     10.0:1",
-    " 4.020     1.550     -4.0cc      9.5:1",
-    " 4.020     1.540     -9.0cc      8.8:1",
-    " 4.020     1.250    -16.5cc      7.9:1",
+    " 4.000     1.805      4.7cc      9.4:1",
+    " 4.000     1.805    -10.3cc      8.0:1",
+    " 4.000     1.800     19.3cc     11.2:1",
+    " 4.000     1.790     16.5cc     10.5:1",
+    " 4.000     1.568     10.0cc     11.5:1",
+    " 4.000     1.540     -2.5cc     10.4:1",
+    " 4.000     1.540    -10.0cc      9.6:1",
+    " 4.000     1.520     -5.0cc      9.7:1",
+    " 4.000     1.425      5.0cc     11.4:1",
+    " 4.020     1.568     -4.0cc      9.8:1",
+    " 4.020     1.561     -5.0cc      9.6:1",
+    " 4.020     1.560     -5.9cc      9.5:1",
+    " 4.020     1.550     -4.0cc      9.4:1",
+    " 4.020     1.540     -9.0cc      9.8:1",
+    " 4.020     1.250    -16.5cc      8.0:1",
     " 4.030     1.805     19.3cc     12.5:1",
-    " 4.030     1.800     17.7cc     10.9:1",
-    " 4.030     1.568     13.0cc     12.0:1",
-    " 4.030     1.568     10.0cc     11.5:1",
-    " 4.030     1.561    -12.0cc      9.4:1",
-    " 4.030     1.540     -2.5cc      9.4:1",
-    " 4.030     1.540     -9.0cc      8.8:1",
-    " 4.030     1.260     17.0cc     12.0:1",
-    " 4.030     1.250     -5.0cc      8.9:1",
+    " 4.030     1.800     17.7cc     11.1:1",
+    " 4.030     1.568     13.0cc     12.2:1",
+    " 4.030     1.568     10.0cc     11.7:1",
+    " 4.030     1.561    -12.0cc      8.9:1",
+    " 4.030     1.540     -2.5cc     10.5:1",
+    " 4.030     1.540     -9.0cc      9.8:1",
+    " 4.030     1.260     17.0cc     12.2:1",
+    " 4.030     1.250     -5.0cc      9.0:1",
     " 4.040     1.805     19.3cc     12.5:1",
     " 4.040     1.805    -21.1cc      7.6:1",
-    " 4.040     1.560    -10.5cc      9.6:1",
-    " 4.040     1.560    -12.0cc      9.5:1",
-    " 4.040     1.420     12.0cc     11.9:1",
-    " 4.040     1.250     -5.0cc      8.9:1",
-    " 4.060     1.800     17.7cc     11.0:1",
-    " 4.060     1.568     -4.0cc      9.8:1",
-    " 4.060     1.555     -3.4cc     10.3:1",
-    " 4.060     1.550     16.5cc     12.6:1",
-    " 4.060     1.430     10.0cc     12.3:1",
+    " 4.040     1.560    -10.5cc      9.1:1",
+    " 4.040     1.560    -12.0cc      9.0:1",
+    " 4.040     1.420     12.0cc     12.4:1",
+    " 4.040     1.250     -5.0cc      9.1:1",
+    " 4.060     1.800     17.7cc     11.2:1",
+    " 4.060     1.568     -4.0cc     10.0:1",
+    " 4.060     1.555     -3.4cc      9.8:1",
+    " 4.060     1.550     16.5cc     12.3:1",
+    " 4.060     1.430     10.0cc     12.6:1",
     " 4.060     1.430     -3.4cc      7.7:1",
 };
 
 // Block 4: SB Chevy, BORE >= 4.125, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 60.2 cc chamber and a .038 in. gasket. The stated lowest ratio,
-// 10.9, which no build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 60.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.125     1.575      7.8cc     13.3:1",
     " 4.125     1.550     -2.8cc     10.9:1",
@@ -123,11 +123,11 @@ constexpr std::string_view kBlock6[] = {
 // Rows 10 and 18 have the integer dome "0cc"; at 4.310 a 1.640 piston stands
 // before two of 1.645.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 132.2 cc chamber and a .022 in. gasket. Rows 7, 8, 9 and 11,
-// beside the maker's row 10, quote the engine it implies, with a chamber of 124
-// cc. Rows 14, 15 and 17, beside the maker's row 18, quote the engine it
-// implies, with a chamber of 124.1 cc.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 132.2 cc chamber and a .022 in. gasket.
+// Rows 7, 8, 9 and 11, beside the maker's row 10, quote the engine it implies,
+// with a chamber of 124 cc. Rows 14, 15 and 17, beside the maker's row 18,
+// quote the engine it implies, with a chamber of 124.1 cc.
 constexpr std::string_view kBlock7[] = {
     " 4.250     1.645     50.0cc     12.2:1",
     " 4.250     1.645     37.1cc      9.9:1",
@@ -144,7 +144,7 @@ constexpr std::string_view kBlock7[] = {
     " 4.310     1.750     12.0cc      7.7:1",
     " 4.310     1.645     50.0cc     12.4:1",
     " 4.310     1.645     37.1cc     10.9:1",
-    " 4.310     1.640      9.6cc      8.2:1",
+    " 4.310     1.640      9.6cc      8.1:1",
     " 4.310     1.645     22.4cc      9.6:1",
     " 4.310     1.645        0cc      8.2:1",
     " 4.350     1.645     39.0cc     10.4:1",
@@ -190,8 +190,8 @@ constexpr std::string_view kBlock9[] = {
 
 // Block 10: Ford 351W, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 59.3 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 59.3 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock10[] = {
     " 4.000     1.772      4.7cc     11.7:1",
     " 4.000     1.772    -16.9cc      9.1:1",
@@ -217,9 +217,10 @@ constexpr std::string_view kBlock10[] = {
 
 // Block 11: Ford 351-400, any bore, 12 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 76.4 cc chamber and a .047 in. gasket. The stated lowest ratio,
-// 8.6, which no build of the block reaches, is quoted by row 6 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 76.4 cc chamber and a .047 in. gasket.
+// The stated lowest ratio, 8.6, which no build of the block reaches, is quoted
+// by row 6 alone.
 constexpr std::string_view kBlock11[] = {
     " 4.000     1.647     -1.5cc      8.7:1",
     " 4.000     1.645     21.5cc     11.2:1",
@@ -237,8 +238,8 @@ constexpr std::string_view kBlock11[] = {
 
 // Block 12: Ford FE, BORE < 4.13, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 71.9 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 72.7 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.050     1.776    -10.0cc      9.5:1",
     " 4.050     1.775     11.8cc     12.0:1",
@@ -252,8 +253,8 @@ constexpr std::string_view kBlock12[] = {
 
 // Block 13: Ford FE, 4.13 <= BORE < 4.23, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 72.5 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 72.5 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock13[] = {
     " 4.130     1.674    -10.3cc     10.2:1",
     " 4.130     1.674    -12.7cc     10.0:1",
@@ -267,8 +268,8 @@ constexpr std::string_view kBlock13[] = {
 
 // Block 14: Ford 429-460, any bore, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 73.6 cc chamber and a .041 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 73.6 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock14[] = {
     " 4.360     1.890      0.0cc     10.7:1",
     " 4.360     1.890    -10.0cc      9.7:1",
@@ -291,8 +292,8 @@ constexpr std::string_view kBlock14[] = {
 
 // Block 15: Mopar A, BORE < 4.0, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 69.8 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 69.8 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 3.910     1.759     -1.5cc      8.1:1",
     " 3.930     1.759     -1.5cc      8.2:1",
@@ -303,19 +304,19 @@ constexpr std::string_view kBlock15[] = {
 // Block 16: Mopar A, 4.0 <= BORE < 4.04, 19 rows.
 // The last eight rows, of bore 4.040 and 4.060, lie above the block's range.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 71 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 70.6 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock16[] = {
     " 4.000     1.660     -5.0cc      9.3:1",
     " 4.000     1.660     -8.0cc      9.0:1",
     " 4.000     1.645     -6.0cc      8.9:1",
-    " 4.000     1.625      0.0cc      9.0:1",
+    " 4.000     1.625      0.0cc      9.1:1",
     " 4.020     1.660     -5.0cc      9.3:1",
     " 4.020     1.660     -8.0cc      9.0:1",
     " 4.020     1.625      0.0cc      9.1:1",
     " 4.020     1.591    -10.9cc      7.8:1",
     " 4.030     1.660     -5.0cc      9.4:1",
-    " 4.030     1.625      0.0cc      9.1:1",
+    " 4.030     1.625      0.0cc      9.2:1",
     " 4.030     1.591    -10.9cc      7.9:1",
     " 4.040     1.660     -5.0cc      9.4:1",
     " 4.040     1.660     -8.0cc      9.1:1",
@@ -323,14 +324,14 @@ constexpr std::string_view kBlock16[] = {
     " 4.040     1.591    -10.9cc      7.9:1",
     " 4.060     1.660     -5.0cc      9.5:1",
     " 4.060     1.660     -8.0cc      9.2:1",
-    " 4.060     1.625      0.0cc      9.2:1",
+    " 4.060     1.625      0.0cc      9.3:1",
     " 4.060     1.591    -10.9cc      7.9:1",
 };
 
 // Block 17: Mopar A, BORE >= 4.04, 3 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 70.4 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 70.4 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock17[] = {
     " 4.040     1.740     -3.0cc      8.0:1",
     " 4.060     1.740     -3.0cc      8.1:1",
@@ -339,8 +340,8 @@ constexpr std::string_view kBlock17[] = {
 
 // Block 18: Mopar B at any bore, Mopar RB below 4.32, 6 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 100 cc chamber and a .02 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 100 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock18[] = {
     " 4.250     1.920      0.0cc      8.5:1",
     " 4.250     1.915     22.2cc     10.1:1",

@@ -21,135 +21,135 @@ namespace {
 
 // Block 1: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 63.7 cc chamber and a .022 in. gasket. The stated highest ratio,
-// 12.8, which no build of the block reaches, is quoted by row 62 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 63.3 cc chamber and a .022 in. gasket.
+// The stated highest ratio, 12.8, which no build of the block reaches, is
+// quoted by row 62 alone.
 constexpr std::string_view kBlock1[] = {
     " 4.020     1.675     12.0cc     11.9:1",
     " 4.020     1.675      7.0cc     11.2:1",
     " 4.020     1.675    -18.0cc      8.4:1",
     " 4.020     1.655     -5.9cc      9.0:1",
-    " 4.020     1.560    -10.5cc     10.3:1",
-    " 4.020     1.550     -4.0cc     10.4:1",
+    " 4.020     1.560    -10.5cc      9.7:1",
+    " 4.020     1.550     -4.0cc     10.1:1",
     " 4.020     1.430     -3.4cc     11.3:1",
-    " 4.020     1.420     -4.0cc     10.6:1",
-    " 4.020     1.250     10.0cc     11.6:1",
+    " 4.020     1.420     -4.0cc     11.0:1",
+    " 4.020     1.250     10.0cc     11.7:1",
     " 4.020     1.120     -5.4cc      9.4:1",
-    " 4.030     1.675     12.0cc     12.0:1",
+    " 4.030     1.675     12.0cc     12.1:1",
     " 4.030     1.655     -5.9cc      9.0:1",
     " 4.030     1.655    -11.0cc      8.5:1",
     " 4.030     1.654     -5.9cc      9.0:1",
-    " 4.030     1.562     -5.9cc     10.9:1",
-    " 4.030     1.561     -5.0cc     11.0:1",
-    " 4.030     1.561    -12.0cc     10.2:1",
-    " 4.030     1.560    -10.5cc     10.3:1",
-    " 4.030     1.560    -12.0cc     10.2:1",
-    " 4.030     1.550     -5.0cc     10.3:1",
-    " 4.030     1.540     -2.5cc     10.3:1",
-    " 4.030     1.540     -9.0cc      9.6:1",
-    " 4.030     1.540    -10.0cc      9.4:1",
-    " 4.030     1.540    -22.0cc      8.4:1",
-    " 4.030     1.535     -6.0cc      9.8:1",
-    " 4.030     1.520     -5.0cc     10.1:1",
+    " 4.030     1.562     -5.9cc     10.3:1",
+    " 4.030     1.561     -5.0cc     10.3:1",
+    " 4.030     1.561    -12.0cc      9.6:1",
+    " 4.030     1.560    -10.5cc      9.7:1",
+    " 4.030     1.560    -12.0cc      9.5:1",
+    " 4.030     1.550     -5.0cc     10.1:1",
+    " 4.030     1.540     -2.5cc     11.4:1",
+    " 4.030     1.540     -9.0cc     10.5:1",
+    " 4.030     1.540    -10.0cc     10.4:1",
+    " 4.030     1.540    -22.0cc      9.2:1",
+    " 4.030     1.535     -6.0cc     10.8:1",
+    " 4.030     1.520     -5.0cc     10.5:1",
     " 4.030     1.425     -5.0cc     11.0:1",
-    " 4.030     1.420     -3.4cc     10.7:1",
-    " 4.030     1.420     -4.0cc     10.6:1",
+    " 4.030     1.420     -3.4cc     11.1:1",
+    " 4.030     1.420     -4.0cc     11.0:1",
     " 4.030     1.250     -4.0cc      9.8:1",
     " 4.030     1.250     -5.0cc      9.7:1",
-    " 4.030     1.187      5.0cc     11.3:1",
+    " 4.030     1.187      5.0cc     11.4:1",
     " 4.030     1.185     -5.0cc      9.9:1",
     " 4.030     1.125     -5.0cc     11.0:1",
     " 4.030     1.125    -16.0cc      9.8:1",
-    " 4.030     1.120     12.0cc     11.9:1",
-    " 4.030     1.120     10.4cc     11.6:1",
-    " 4.030     1.120     -4.0cc      9.5:1",
+    " 4.030     1.120     12.0cc     12.0:1",
+    " 4.030     1.120     10.4cc     11.7:1",
+    " 4.030     1.120     -4.0cc      9.6:1",
     " 4.030     1.120     -5.4cc      9.4:1",
-    " 4.035     1.555     -3.4cc     11.1:1",
-    " 4.040     1.654     -5.9cc      9.0:1",
-    " 4.040     1.568     -4.0cc     10.6:1",
+    " 4.035     1.555     -3.4cc     10.4:1",
+    " 4.040     1.654     -5.9cc      9.1:1",
+    " 4.040     1.568     -4.0cc     10.7:1",
     " 4.040     1.565     -4.0cc     10.6:1",
-    " 4.040     1.562     -5.9cc     11.0:1",
-    " 4.040     1.561     -5.0cc     11.1:1",
-    " 4.040     1.560    -12.0cc     10.2:1",
-    " 4.040     1.555     -3.4cc     11.1:1",
-    " 4.040     1.550     -2.8cc     10.6:1",
-    " 4.040     1.550     -4.0cc     10.4:1",
-    " 4.040     1.550     -5.0cc     10.3:1",
-    " 4.040     1.540     -5.9cc      9.9:1",
-    " 4.040     1.520     -5.0cc     10.2:1",
+    " 4.040     1.562     -5.9cc     10.3:1",
+    " 4.040     1.561     -5.0cc     10.4:1",
+    " 4.040     1.560    -12.0cc      9.6:1",
+    " 4.040     1.555     -3.4cc     10.4:1",
+    " 4.040     1.550     -2.8cc     10.4:1",
+    " 4.040     1.550     -4.0cc     10.2:1",
+    " 4.040     1.550     -5.0cc     10.1:1",
+    " 4.040     1.540     -5.9cc     11.0:1",
+    " 4.040     1.520     -5.0cc     10.6:1",
     " 4.040     1.425     -6.0cc     10.9:1",
-    " 4.040     1.420     -4.0cc     10.7:1",
-    " 4.040     1.268     -5.0cc     10.1:1",
-    " 4.040     1.251    -31.0cc      8.5:1",
-    " 4.040     1.187      5.0cc     11.3:1",
-    " 4.040     1.125     -5.0cc     11.0:1",
+    " 4.040     1.420     -4.0cc     11.1:1",
+    " 4.040     1.268     -5.0cc     10.2:1",
+    " 4.040     1.251    -31.0cc      8.6:1",
+    " 4.040     1.187      5.0cc     11.4:1",
+    " 4.040     1.125     -5.0cc     11.1:1",
     " 4.040     1.125    -16.0cc      9.8:1",
-    " 4.040     1.120     12.0cc     12.0:1",
+    " 4.040     1.120     12.0cc     12.1:1",
     " 4.040     1.120     -4.0cc      9.6:1",
     " 4.040     1.062      7.0cc     12.8:1",
-    " 4.060     1.568     -4.0cc     10.7:1",
-    " 4.060     1.565     -4.0cc     10.6:1",
-    " 4.060     1.561     -5.0cc     11.1:1",
-    " 4.060     1.561    -12.0cc     10.3:1",
-    " 4.060     1.560    -12.0cc     10.3:1",
-    " 4.060     1.550     -2.8cc     10.7:1",
-    " 4.060     1.550     -4.0cc     10.5:1",
-    " 4.060     1.550     -5.0cc     10.4:1",
-    " 4.060     1.540     -9.0cc      9.7:1",
-    " 4.060     1.540    -13.0cc      9.3:1",
-    " 4.060     1.540    -20.0cc      8.6:1",
+    " 4.060     1.568     -4.0cc     10.8:1",
+    " 4.060     1.565     -4.0cc     10.7:1",
+    " 4.060     1.561     -5.0cc     10.5:1",
+    " 4.060     1.561    -12.0cc      9.7:1",
+    " 4.060     1.560    -12.0cc      9.7:1",
+    " 4.060     1.550     -2.8cc     10.4:1",
+    " 4.060     1.550     -4.0cc     10.3:1",
+    " 4.060     1.550     -5.0cc     10.2:1",
+    " 4.060     1.540     -9.0cc     10.7:1",
+    " 4.060     1.540    -13.0cc     10.2:1",
+    " 4.060     1.540    -20.0cc      9.5:1",
     " 4.060     1.430     -3.4cc     11.5:1",
-    " 4.060     1.425     -5.0cc     11.1:1",
-    " 4.060     1.125     -5.0cc     11.1:1",
+    " 4.060     1.425     -5.0cc     11.2:1",
+    " 4.060     1.125     -5.0cc     11.2:1",
     " 4.060     1.125    -16.0cc      9.8:1",
 };
 
 // Block 2: SB Chevy, BORE >= 4.125, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 62.8 cc chamber and a .038 in. gasket. Row 2, beside the maker's
-// row 1, quotes the engine it implies, with a chamber of 65.3 cc.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 63.3 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.145     1.560      9.0cc     12.1:1",
-    " 4.145     1.560     -5.9cc     10.7:1",
-    " 4.145     1.555     -3.4cc     11.2:1",
-    " 4.145     1.540     -5.9cc     10.1:1",
-    " 4.145     1.540     -9.0cc      9.7:1",
+    " 4.145     1.560     -5.9cc     10.3:1",
+    " 4.145     1.555     -3.4cc     10.4:1",
+    " 4.145     1.540     -5.9cc     11.0:1",
+    " 4.145     1.540     -9.0cc     10.6:1",
     " 4.145     1.425     -5.0cc     11.1:1",
     " 4.145     1.424    -21.0cc      9.4:1",
-    " 4.145     1.420     -4.0cc     10.8:1",
+    " 4.145     1.420     -4.0cc     11.1:1",
     " 4.145     1.125     -5.0cc     11.1:1",
     " 4.145     1.125    -16.0cc      9.9:1",
-    " 4.155     1.550     -4.0cc     10.6:1",
-    " 4.155     1.540    -13.0cc      9.4:1",
-    " 4.155     1.425     -6.0cc     11.1:1",
-    " 4.155     1.420     -3.4cc     10.9:1",
-    " 4.155     1.420     -4.0cc     10.8:1",
-    " 4.155     1.268     -5.0cc     10.3:1",
-    " 4.155     1.185     -5.0cc     10.1:1",
+    " 4.155     1.550     -4.0cc     10.3:1",
+    " 4.155     1.540    -13.0cc     10.2:1",
+    " 4.155     1.425     -6.0cc     11.0:1",
+    " 4.155     1.420     -3.4cc     11.2:1",
+    " 4.155     1.420     -4.0cc     11.1:1",
+    " 4.155     1.268     -5.0cc     10.2:1",
+    " 4.155     1.185     -5.0cc     10.0:1",
     " 4.155     1.125    -16.0cc      9.9:1",
-    " 4.160     1.420     -4.0cc     10.9:1",
-    " 4.165     1.550     -4.0cc     10.6:1",
+    " 4.160     1.420     -4.0cc     11.1:1",
+    " 4.165     1.550     -4.0cc     10.3:1",
     " 4.165     1.425     -5.0cc     11.2:1",
-    " 4.165     1.420     -4.0cc     10.9:1",
-    " 4.165     1.250     -4.0cc     10.0:1",
-    " 4.165     1.250     -5.0cc      9.9:1",
-    " 4.165     1.187      5.0cc     11.5:1",
+    " 4.165     1.420     -4.0cc     11.2:1",
+    " 4.165     1.250     -4.0cc      9.9:1",
+    " 4.165     1.250     -5.0cc      9.8:1",
+    " 4.165     1.187      5.0cc     11.4:1",
     " 4.165     1.125      3.0cc     12.3:1",
-    " 4.165     1.125      0.0cc     11.9:1",
+    " 4.165     1.125      0.0cc     11.8:1",
     " 4.165     1.125    -16.0cc      9.9:1",
 };
 
 // Block 3: BB Chevy, BORE < 4.44, 60 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 116.3 cc chamber and a .045 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 116.1 cc chamber and a .045 in. gasket.
 constexpr std::string_view kBlock3[] = {
     " 4.270     1.645     14.0cc      9.2:1",
     " 4.270     1.640     42.0cc     11.4:1",
     " 4.270     1.640     41.0cc     11.3:1",
-    " 4.270     1.395     48.0cc     12.9:1",
-    " 4.270     1.395     46.0cc     12.6:1",
+    " 4.270     1.395     48.0cc     13.1:1",
+    " 4.270     1.395     46.0cc     13.1:1",
     " 4.270     1.245     39.0cc     11.8:1",
     " 4.280     1.765     42.0cc     10.9:1",
     " 4.280     1.750     12.0cc      8.2:1",
@@ -158,9 +158,9 @@ constexpr std::string_view kBlock3[] = {
     " 4.280     1.645     39.0cc     11.2:1",
     " 4.280     1.640     42.0cc     11.4:1",
     " 4.280     1.640     17.0cc      9.2:1",
-    " 4.280     1.345     -3.0cc      8.6:1",
+    " 4.280     1.345     -3.0cc      8.7:1",
     " 4.280     1.245     39.0cc     11.8:1",
-    " 4.290     1.645     45.0cc     11.9:1",
+    " 4.290     1.645     45.0cc     12.0:1",
     " 4.310     1.765     42.0cc     11.0:1",
     " 4.310     1.760     45.9cc     11.3:1",
     " 4.310     1.645     45.8cc     12.1:1",
@@ -179,7 +179,7 @@ constexpr std::string_view kBlock3[] = {
     " 4.320     1.765     28.0cc      9.7:1",
     " 4.320     1.645     46.0cc     12.2:1",
     " 4.320     1.645     45.0cc     12.1:1",
-    " 4.320     1.645     44.0cc     11.9:1",
+    " 4.320     1.645     44.0cc     12.0:1",
     " 4.320     1.645     43.0cc     11.8:1",
     " 4.320     1.640     42.0cc     11.6:1",
     " 4.320     1.640     32.0cc     10.5:1",
@@ -189,15 +189,15 @@ constexpr std::string_view kBlock3[] = {
     " 4.350     1.765     36.3cc     10.6:1",
     " 4.350     1.747     12.0cc      8.4:1",
     " 4.350     1.747      9.0cc      8.2:1",
-    " 4.350     1.655     25.5cc     10.1:1",
+    " 4.350     1.655     25.5cc     10.4:1",
     " 4.350     1.648     47.5cc     12.6:1",
     " 4.350     1.645     48.0cc     12.6:1",
     " 4.350     1.645     46.0cc     12.3:1",
     " 4.350     1.645     45.0cc     12.2:1",
-    " 4.350     1.645     43.0cc     11.9:1",
+    " 4.350     1.645     43.0cc     12.0:1",
     " 4.350     1.645     12.0cc      9.1:1",
     " 4.350     1.645      0.0cc      8.4:1",
-    " 4.350     1.645     -2.4cc      8.2:1",
+    " 4.350     1.645     -2.4cc      8.3:1",
     " 4.350     1.645     -3.0cc      8.2:1",
     " 4.350     1.640     43.0cc     11.8:1",
     " 4.350     1.640     42.0cc     11.7:1",
@@ -209,8 +209,8 @@ constexpr std::string_view kBlock3[] = {
 
 // Block 4: BB Chevy, BORE >= 4.5, 39 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 126.3 cc chamber and a 0 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 126.4 cc chamber and a 0 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     41.0cc     12.8:1",
     " 4.500     1.645     33.0cc     11.6:1",
@@ -218,7 +218,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     10.0cc      9.6:1",
     " 4.500     1.645      0.0cc      8.9:1",
     " 4.500     1.645     -9.0cc      8.9:1",
-    " 4.500     1.640     41.0cc     12.4:1",
+    " 4.500     1.640     41.0cc     12.3:1",
     " 4.500     1.273     40.5cc     12.0:1",
     " 4.500     1.268      8.8cc      9.0:1",
     " 4.500     1.195      5.9cc     10.2:1",
@@ -236,17 +236,17 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.645     41.0cc     12.8:1",
     " 4.560     1.645     25.5cc     11.1:1",
     " 4.560     1.645     12.0cc      9.9:1",
-    " 4.560     1.640     17.0cc     10.3:1",
+    " 4.560     1.640     17.0cc     10.2:1",
     " 4.560     1.640      7.0cc      9.5:1",
     " 4.560     1.640     -3.0cc      8.9:1",
     " 4.560     1.273     40.5cc     12.3:1",
     " 4.560     1.120     33.0cc     13.0:1",
     " 4.600     1.645     41.0cc     13.0:1",
-    " 4.600     1.645     25.5cc     11.3:1",
+    " 4.600     1.645     25.5cc     11.2:1",
     " 4.600     1.645      0.0cc      9.3:1",
     " 4.600     1.645     -3.0cc      9.1:1",
     " 4.600     1.640     32.0cc     11.8:1",
-    " 4.600     1.640      7.0cc      9.7:1",
+    " 4.600     1.640      7.0cc      9.6:1",
     " 4.600     1.283      3.5cc     10.6:1",
     " 4.600     1.268      8.8cc      9.4:1",
     " 4.600     1.245     41.0cc     13.0:1",
@@ -257,9 +257,10 @@ constexpr std::string_view kBlock4[] = {
 // The second and third rows are one piston; the maker prints it with two
 // ratios and both are listed.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 63.4 cc chamber and a .047 in. gasket. The stated lowest ratio,
-// 7.8, which no build of the block reaches, is quoted by row 11 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 63.4 cc chamber and a .047 in. gasket.
+// The stated lowest ratio, 7.8, which no build of the block reaches, is quoted
+// by row 11 alone.
 constexpr std::string_view kBlock5[] = {
     " 4.000     1.600     -5.0cc      8.5:1",
     " 4.000     1.100    -12.5cc      9.0:1",
@@ -278,17 +279,17 @@ constexpr std::string_view kBlock5[] = {
     " 4.040     1.600     -2.2cc      9.0:1",
     " 4.040     1.599     -4.0cc      8.8:1",
     " 4.060     1.600     13.0cc     11.0:1",
-    " 4.060     1.589     -4.0cc      8.3:1",
+    " 4.060     1.589     -4.0cc      8.7:1",
     " 4.060     1.100     -5.0cc     10.0:1",
 };
 
 // Block 6: Ford 351W, any bore, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 56.2 cc chamber and a .038 in. gasket. Row 2, beside the maker's
-// row 1, quotes the engine it implies, with a chamber of 56.9 cc. The stated
-// lowest ratio, 8.6, which no build of the block reaches, is quoted by row 6
-// alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 56.2 cc chamber and a .038 in. gasket.
+// Row 2, beside the maker's row 1, quotes the engine it implies, with a chamber
+// of 56.9 cc. The stated lowest ratio, 8.6, which no build of the block
+// reaches, is quoted by row 6 alone.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.784    -14.0cc      9.6:1",
     " 4.000     1.784    -20.0cc      9.2:1",
@@ -322,8 +323,8 @@ constexpr std::string_view kBlock6[] = {
 
 // Block 7: Ford 429-460, any bore, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 80.3 cc chamber and a .041 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 80.3 cc chamber and a .041 in. gasket.
 constexpr std::string_view kBlock7[] = {
     " 4.390     1.770     -3.0cc     11.5:1",
     " 4.390     1.510     -6.5cc     12.1:1",

@@ -38,8 +38,8 @@ constexpr std::string_view kBlock1[] = {
 // The small-journal engine has no block of its own below 3.875 and takes
 // this one at every bore below 4.0.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 66.2 cc chamber and a .016 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 66.2 cc chamber and a .016 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 3.875     1.800     19.3cc     11.7:1",
     " 3.875     1.700     14.6cc     12.5:1",
@@ -67,9 +67,10 @@ constexpr std::string_view kBlock2[] = {
 
 // Block 3: SB Chevy, 4.0 <= BORE < 4.125, 53 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 77.6 cc chamber and a .022 in. gasket. Row 4, beside the maker's
-// row 1, quotes the engine it implies, with a chamber of 66.2 cc.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 77.6 cc chamber and a .022 in. gasket.
+// Row 4, beside the maker's row 1, quotes the engine it implies, with a chamber
+// of 66.2 cc.
 constexpr std::string_view kBlock3[] = {
     " 4.000     1.806     19.3cc     12.6:1",
     " 4.000     1.806     12.0cc      9.3:1",
@@ -90,9 +91,9 @@ constexpr std::string_view kBlock3[] = {
     " 4.020     1.645      6.1cc      9.1:1",
     " 4.020     1.645     -1.9cc      8.3:1",
     " 4.020     1.645     16.6cc     10.4:1",
-    " 4.020     1.560     -1.9cc      9.7:1",
-    " 4.020     1.560     16.9cc     12.1:1",
-    " 4.020     1.560      6.7cc     10.7:1",
+    " 4.020     1.560     -1.9cc      9.1:1",
+    " 4.020     1.560     16.9cc     11.3:1",
+    " 4.020     1.560      6.7cc     10.0:1",
     " 4.030     1.806     12.0cc      9.5:1",
     " 4.030     1.806     -1.9cc      8.1:1",
     " 4.030     1.806     15.7cc      9.9:1",
@@ -118,45 +119,46 @@ constexpr std::string_view kBlock3[] = {
     " 4.040     1.400     15.7cc     10.5:1",
     " 4.040     1.400      1.6cc      8.8:1",
     " 4.060     1.700    -18.5cc      7.8:1",
-    " 4.060     1.520     13.5cc     10.9:1",
-    " 4.060     1.520      7.4cc     10.1:1",
-    " 4.060     1.520     16.6cc     11.3:1",
-    " 4.060     1.520     11.6cc     10.6:1",
-    " 4.060     1.520      6.1cc      9.9:1",
+    " 4.060     1.520     13.5cc     11.2:1",
+    " 4.060     1.520      7.4cc     10.4:1",
+    " 4.060     1.520     16.6cc     11.6:1",
+    " 4.060     1.520     11.6cc     10.9:1",
+    " 4.060     1.520      6.1cc     10.3:1",
     " 4.060     1.260     11.6cc     12.8:1",
 };
 
 // Block 4: SB Chevy, BORE >= 4.125, 9 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 60.9 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 59.1 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock4[] = {
     " 4.125     1.555     -3.4cc     10.9:1",
-    " 4.125     1.430     -1.4cc     11.9:1",
-    " 4.145     1.555     -3.4cc     11.5:1",
-    " 4.155     1.555     -3.4cc     11.5:1",
-    " 4.155     1.550     -2.8cc     11.0:1",
-    " 4.155     1.488      7.0cc     13.3:1",
-    " 4.165     1.550     -2.8cc     11.1:1",
-    " 4.165     1.430     -3.4cc     11.8:1",
+    " 4.125     1.430     -1.4cc     12.2:1",
+    " 4.145     1.555     -3.4cc     10.9:1",
+    " 4.155     1.555     -3.4cc     11.0:1",
+    " 4.155     1.550     -2.8cc     10.9:1",
+    " 4.155     1.488      7.0cc     13.6:1",
+    " 4.165     1.550     -2.8cc     10.9:1",
+    " 4.165     1.430     -3.4cc     12.1:1",
     " 4.186     1.575      7.8cc     13.6:1",
 };
 
 // Block 5: BB Chevy, BORE < 4.44, 32 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 118.5 cc chamber and a .022 in. gasket. Rows 4 and 6, beside the
-// maker's row 1, quote the engine it implies, with a chamber of 122.4 cc.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 118.1 cc chamber and a .022 in. gasket.
+// Rows 4 and 6, beside the maker's row 1, quote the engine it implies, with a
+// chamber of 122.1 cc.
 constexpr std::string_view kBlock5[] = {
     " 4.250     1.765     36.3cc     10.0:1",
     " 4.250     1.640     26.9cc     10.1:1",
     " 4.250     1.645      6.2cc      8.6:1",
-    " 4.250     1.765     45.8cc     11.1:1",
+    " 4.250     1.765     45.8cc     11.2:1",
     " 4.250     1.645     32.0cc     10.7:1",
     " 4.250     1.765     -1.6cc      7.5:1",
     " 4.280     1.645      3.6cc      8.6:1",
     " 4.280     1.645     48.0cc     12.7:1",
-    " 4.280     1.645     36.3cc     11.2:1",
+    " 4.280     1.645     36.3cc     11.3:1",
     " 4.280     1.645      6.2cc      8.7:1",
     " 4.290     1.645      0.0cc      8.4:1",
     " 4.310     1.765     46.0cc     11.9:1",
@@ -164,14 +166,14 @@ constexpr std::string_view kBlock5[] = {
     " 4.310     1.767     23.1cc      9.6:1",
     " 4.310     1.767     23.3cc      9.6:1",
     " 4.310     1.767     40.5cc     11.3:1",
-    " 4.310     1.765     -7.0cc      7.6:1",
+    " 4.310     1.765     -7.0cc      7.7:1",
     " 4.310     1.767     21.0cc      9.4:1",
     " 4.320     1.750      6.0cc      8.2:1",
     " 4.320     1.750     22.7cc      9.3:1",
     " 4.320     1.750     -8.0cc      7.5:1",
     " 4.320     1.750     -1.6cc      7.8:1",
     " 4.320     1.750      4.4cc      8.1:1",
-    " 4.350     1.700     46.0cc     10.3:1",
+    " 4.350     1.700     46.0cc     10.4:1",
     " 4.350     1.765     28.0cc     10.1:1",
     " 4.350     1.765     -8.0cc      7.7:1",
     " 4.350     1.700     12.1cc      7.9:1",
@@ -184,8 +186,8 @@ constexpr std::string_view kBlock5[] = {
 
 // Block 6: Ford 289-302, any bore, 18 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 63.6 cc chamber and a .047 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 63.6 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock6[] = {
     " 4.000     1.600     10.4cc     10.3:1",
     " 4.000     1.605     -0.6cc      9.1:1",
@@ -209,9 +211,10 @@ constexpr std::string_view kBlock6[] = {
 
 // Block 7: Ford 429-460, any bore, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 64.4 cc chamber and a .041 in. gasket. The stated lowest ratio,
-// 8.5, which no build of the block reaches, is quoted by row 2 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 64.4 cc chamber and a .041 in. gasket.
+// The stated lowest ratio, 8.5, which no build of the block reaches, is quoted
+// by row 2 alone.
 constexpr std::string_view kBlock7[] = {
     " 4.360     1.890      0.0cc     13.8:1",
     " 4.360     1.756    -17.0cc      8.5:1",
@@ -225,8 +228,8 @@ constexpr std::string_view kBlock7[] = {
 
 // Block 8: Ford 351W, any bore, 10 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 56.2 cc chamber and a .038 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 56.2 cc chamber and a .038 in. gasket.
 constexpr std::string_view kBlock8[] = {
     " 4.000     1.736    -16.9cc      8.3:1",
     " 4.000     1.750     10.2cc     12.3:1",
@@ -242,8 +245,8 @@ constexpr std::string_view kBlock8[] = {
 
 // Block 9: Ford FE, BORE < 4.13, 7 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 74.8 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 75.6 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock9[] = {
     " 4.050     1.775     11.8cc     11.6:1",
     " 4.050     1.775     -4.2cc      9.7:1",
@@ -256,8 +259,8 @@ constexpr std::string_view kBlock9[] = {
 
 // Block 10: Ford FE, 4.13 <= BORE < 4.23, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 73 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 73 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock10[] = {
     " 4.130     1.674    -10.3cc     10.1:1",
     " 4.160     1.674    -10.3cc     10.3:1",
@@ -274,8 +277,8 @@ constexpr std::string_view kBlock11[] = {
 // The sixth and seventh rows carry the ratios the maker prints for them
 // (20.5 and 21.0); the ratio is shown only.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 62.9 cc chamber and a .047 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 62.9 cc chamber and a .047 in. gasket.
 constexpr std::string_view kBlock12[] = {
     " 4.000     1.645     12.1cc     11.6:1",
     " 4.000     1.647    -14.5cc      8.7:1",
@@ -296,9 +299,10 @@ constexpr std::string_view kBlock12[] = {
 
 // Block 13: Mopar A, BORE < 4.0, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 72.1 cc chamber and a .04 in. gasket. The stated highest ratio,
-// 11.9, which no build of the block reaches, is quoted by row 4 alone.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 72.1 cc chamber and a .04 in. gasket.
+// The stated highest ratio, 11.9, which no build of the block reaches, is
+// quoted by row 4 alone.
 constexpr std::string_view kBlock13[] = {
     " 3.910     1.750    -11.5cc      7.3:1",
     " 3.910     1.759     11.7cc      9.1:1",
@@ -308,7 +312,7 @@ constexpr std::string_view kBlock13[] = {
     " 3.930     1.740     11.8cc      8.8:1",
     " 3.930     1.740     -9.4cc      7.2:1",
     " 3.930     1.740     11.7cc      8.8:1",
-    " 3.950     1.804     -5.0cc      8.4:1",
+    " 3.950     1.804     -5.0cc      8.5:1",
     " 3.950     1.790     -2.0cc      8.5:1",
     " 3.950     1.759     -1.5cc      8.3:1",
 };
@@ -321,13 +325,13 @@ constexpr std::string_view kBlock14[] = {
 
 // Block 15: Mopar A, BORE >= 4.04, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 81.3 cc chamber and a .04 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 81.3 cc chamber and a .04 in. gasket.
 constexpr std::string_view kBlock15[] = {
     " 4.040     1.591    -10.9cc      5.8:1",
-    " 4.040     1.800     10.7cc      9.4:1",
-    " 4.040     1.790     10.7cc      9.2:1",
-    " 4.040     1.800      5.4cc      8.9:1",
+    " 4.040     1.800     10.7cc      9.3:1",
+    " 4.040     1.790     10.7cc      9.1:1",
+    " 4.040     1.800      5.4cc      8.8:1",
     " 4.060     1.591     -4.6cc      9.6:1",
     " 4.060     1.840     -0.2cc      9.1:1",
     " 4.060     1.800     -8.8cc      7.8:1",
@@ -339,8 +343,8 @@ constexpr std::string_view kBlock15[] = {
 
 // Block 16: Mopar B/RB, BORE < 4.32, 5 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 100.9 cc chamber and a .02 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 100.9 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock16[] = {
     " 4.250     1.920      0.0cc      9.4:1",
     " 4.250     2.049     26.0cc     14.3:1",
@@ -351,8 +355,8 @@ constexpr std::string_view kBlock16[] = {
 
 // Block 17: Mopar B/RB, BORE >= 4.32, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
-// height suits (a crank the block takes and a listed rod that put it at the
-// deck) with a 85.8 cc chamber and a .02 in. gasket.
+// height suits (a crank the block takes and the stock rod, or else a listed
+// rod, that put it at the deck) with a 85.8 cc chamber and a .02 in. gasket.
 constexpr std::string_view kBlock17[] = {
     " 4.320     2.029     13.1cc     11.6:1",
     " 4.320     2.061     11.6cc     12.2:1",
