@@ -173,10 +173,15 @@ def form_of(f):
     return (f["icl"], f["ecl"], f["lsa"])
 
 
+def advance(form):
+    """How far the intake centerline stands before the separation."""
+    return form[2] - form[0]
+
+
 def equal_intake_bound(make, r):
     """Whether the row's centerlines decide how it stands against a neighbour
     of its lifter code with the same durations and lifts (the make's tests
-    count such pairs)."""
+    count such pairs by their centerlines)."""
     rows = make.tables[r["group"]]
     code = r["f"]["code"]
     same = [p for p, t in enumerate(rows) if fields_of(t)["code"] == code]
@@ -184,7 +189,7 @@ def equal_intake_bound(make, r):
     for q in (k - 1, k + 1):
         if 0 <= q < len(same):
             o = fields_of(rows[same[q]])
-            if o["idur"] == r["f"]["idur"]:
+            if all(o[x] == r["f"][x] for x in ("idur", "edur", "ilift", "elift")):
                 return True
     return False
 
@@ -301,18 +306,19 @@ def separation_trades(make, frozen_values):
 
 
 def form_swaps(make):
-    """Centerline forms our rows of one lifter code hold more often than the
-    maker's own, traded with an equal-centerline grind of a code that holds
-    them less often (same separation, same number of rows)."""
+    """Split centerline forms whose intake advance our rows of one lifter code
+    hold more often than the maker's own, traded with an equal-centerline
+    grind of a code that holds that advance less often (same separation, same
+    number of rows)."""
     grinds = make.grinds()
     kept = make.kept_places()
     codes = sorted({r["f"]["code"] for r in make.ours})
     share = {}
     for code in codes:
-        given = collections.Counter(form_of(r["f"]) for r in make.given_f
+        given = collections.Counter(advance(form_of(r["f"])) for r in make.given_f
                                     if r["f"]["code"] == code and r["f"]["icl"] != r["f"]["ecl"])
         n_given = sum(1 for r in make.given_f if r["f"]["code"] == code)
-        ours = collections.Counter(form_of(r["f"]) for r in make.ours
+        ours = collections.Counter(advance(form_of(r["f"])) for r in make.ours
                                    if r["f"]["code"] == code and r["f"]["icl"] != r["f"]["ecl"])
         n_ours = sum(1 for r in make.ours if r["f"]["code"] == code)
         share[code] = (given, n_given, ours, n_ours)
@@ -324,9 +330,9 @@ def form_swaps(make):
         for code in codes:
             given, n_given, ours, n_ours = share[code]
             if n_given == 0:
-                surplus[code] = ours[form]  # no rows of its own: none of this form
+                surplus[code] = ours[advance(form)]  # no rows of its own: none of this advance
             else:
-                surplus[code] = ours[form] - given[form] * n_ours / n_given
+                surplus[code] = ours[advance(form)] - given[advance(form)] * n_ours / n_given
         for src in sorted(codes, key=lambda c: -surplus[c]):
             for dst in sorted(codes, key=lambda c: surplus[c]):
                 if src == dst:
@@ -352,12 +358,154 @@ def form_swaps(make):
     return swaps
 
 
+ROCKER = dict(zip(GROUPS, [150, 170, 160, 160, 173, 173, 173, 150, 150]))
+
+
+def pair_tokens(token):
+    return token.split("/") if "/" in token else [token, token]
+
+
+def with_lift(line, side, lift):
+    """The short row `line` with the lift of one lobe (0 intake, 1 exhaust) written out as `lift`."""
+    w = line.split()
+    lifts = pair_tokens(w[1])
+    lifts[side] = str(lift)
+    w[1] = lifts[0] if lifts[0] == lifts[1] and lifts[0] != "L" else "/".join(lifts)
+    return " ".join(w)
+
+
+def lift_endings(make):
+    """Lobes of ours written out whose lift ends in a figure our rows of the
+    lifter code end in more often than the maker's own, moved by at most three
+    thousandths to an ending they end in less often. A lobe (its lifter code,
+    list's rocker ratio, duration and lift) moves in every row of ours that
+    writes it out, so the grinds that share it keep sharing it."""
+    kept = make.kept_places()
+    given_lobes = set()
+    for r in make.given_f:
+        f = r["f"]
+        given_lobes.add((f["code"], ROCKER[r["group"]], f["idur"], f["ilift"]))
+        given_lobes.add((f["code"], ROCKER[r["group"]], f["edur"], f["elift"]))
+    units = collections.OrderedDict()  # lobe -> [(line, side)]
+    blocked = set()
+    for r in make.ours:
+        f = r["f"]
+        w = make.rows_file.lines[r["line"]].split()
+        lifts = pair_tokens(w[1])
+        for side, (dur, lift) in enumerate(((f["idur"], f["ilift"]), (f["edur"], f["elift"]))):
+            key = (f["code"], ROCKER[r["group"]], dur, lift)
+            if lifts[side] == "L" or (r["group"], r["place"]) in kept or key in given_lobes:
+                blocked.add(key)
+                continue
+            units.setdefault(key, []).append((r["line"], side))
+    moves = []
+    for code in sorted({k[0] for k in units}):
+        given = collections.Counter()
+        for r in make.given_f:
+            if r["f"]["code"] == code:
+                given[r["f"]["ilift"] % 10] += 1
+                given[r["f"]["elift"] % 10] += 1
+        ours = collections.Counter()
+        for r in make.ours:
+            if r["f"]["code"] == code:
+                ours[r["f"]["ilift"] % 10] += 1
+                ours[r["f"]["elift"] % 10] += 1
+        n_given, n_ours = sum(given.values()), sum(ours.values())
+        if n_given < 6:
+            continue
+        surplus = {e: ours[e] - given[e] * n_ours / n_given for e in range(10)}
+        for key, where in units.items():
+            if key[0] != code or key in blocked:
+                continue
+            lift = key[3]
+            e = lift % 10
+            if surplus[e] < 0.5:
+                continue
+            options = [lift + d for d in (1, -1, 2, -2, 3, -3) if surplus[(lift + d) % 10] <= -0.5]
+            if not options:
+                continue
+            new = options[0]
+            surplus[e] -= len(where)
+            surplus[new % 10] += len(where)
+            moves.append([dict(lifts=[(line, side, new) for line, side in where],
+                               what=f"{code.strip()} {key[2]} degrees at {key[1] / 100:.2f}: lift {lift} -> {new}")])
+    return moves
+
+
+def with_durations(line, idur, edur):
+    w = line.split()
+    w[0] = str(idur) if idur == edur else f"{idur}/{edur}"
+    return " ".join(w)
+
+
+def duration_endings(make):
+    """Grinds of ours whose intake duration ends in a figure our rows of the
+    lifter code end in more often than the maker's own, moved by a degree or
+    two (both lobes alike, so the split stays) to an ending they end in less
+    often. Only a grind whose lobes are written out and shared with no other
+    grind moves, to a duration the make's own lobes do not have, and only
+    where it stays between its neighbours' intake durations."""
+    kept = make.kept_places()
+    grinds = make.grinds()
+    given_durs = {(r["f"]["code"], d) for r in make.given_f for d in (r["f"]["idur"], r["f"]["edur"])}
+    lobe_users = collections.Counter()
+    for r in make.ours:
+        f = r["f"]
+        lobe_users[(r["group"], f["code"], f["idur"], f["ilift"])] += 1
+        if f["edur"] != f["idur"] or f["elift"] != f["ilift"]:
+            lobe_users[(r["group"], f["code"], f["edur"], f["elift"])] += 1
+    moves = []
+    for code in sorted({k[5] for k in grinds}):
+        given = collections.Counter(r["f"]["idur"] % 10 for r in make.given_f if r["f"]["code"] == code)
+        ours = collections.Counter(r["f"]["idur"] % 10 for r in make.ours if r["f"]["code"] == code)
+        n_given, n_ours = sum(given.values()), sum(ours.values())
+        if n_given < 6:
+            continue
+        surplus = {e: ours[e] - given[e] * n_ours / n_given for e in range(10)}
+        for key, rows in grinds.items():
+            if key[5] != code or surplus[key[0] % 10] < 0.5:
+                continue
+            if any((r["group"], r["place"]) in kept for r in rows):
+                continue
+            lines = [make.rows_file.lines[r["line"]].split() for r in rows]
+            if any("L" in w[1] for w in lines):
+                continue
+            if any(lobe_users[(r["group"], code, r["f"]["idur"], r["f"]["ilift"])] > 1 or
+                   lobe_users[(r["group"], code, r["f"]["edur"], r["f"]["elift"])] > 1 for r in rows):
+                continue
+            for d in (1, -1, 2, -2):
+                ni, ne = key[0] + d, key[1] + d
+                if surplus[ni % 10] > -0.5 or (code, ni) in given_durs or (code, ne) in given_durs:
+                    continue
+                ok = True
+                for r in rows:
+                    texts = make.tables[r["group"]]
+                    same = [p for p, t in enumerate(texts) if fields_of(t)["code"] == code]
+                    k = same.index(r["place"])
+                    lo = fields_of(texts[same[k - 1]])["idur"] if k > 0 else -1
+                    hi = fields_of(texts[same[k + 1]])["idur"] if k + 1 < len(same) else 999
+                    if not (lo < ni < hi and lo < key[0] < hi):
+                        ok = False
+                if not ok:
+                    continue
+                surplus[key[0] % 10] -= len(rows)
+                surplus[ni % 10] += len(rows)
+                moves.append([dict(durs=[(r["line"], ni, ne) for r in rows],
+                                   what=f"{code.strip()} {key[0]}/{key[1]} -> {ni}/{ne}")])
+                break
+    return moves
+
+
 def apply(rows_file, candidates):
     lines = list(rows_file.lines)
     for cand in candidates:
         for m in cand:
-            for r in m["rows"]:
+            for r in m.get("rows", []):
                 lines[r["line"]] = with_centerlines(lines[r["line"]], m["form"])
+            for line, idur, edur in m.get("durs", []):
+                lines[line] = with_durations(lines[line], idur, edur)
+            for line, side, lift in m.get("lifts", []):
+                lines[line] = with_lift(lines[line], side, lift)
     return lines
 
 
@@ -393,7 +541,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("repo")
     ap.add_argument("stem")
-    ap.add_argument("--moves", default="separations,forms")
+    ap.add_argument("--moves", default="separations,forms", help="separations, forms, lifts, durations (comma-separated)")
     ap.add_argument("--pinned-counts", action="store_true",
                     help="the make's tests state the rows per separation: trade separations in pairs")
     ap.add_argument("--frozen", default="", help="separations no move may come from or go to (comma-separated)")
@@ -407,8 +555,12 @@ def main():
         candidates += form_swaps(make)
     if "separations" in args.moves:
         candidates += (separation_trades(make, frozen) if args.pinned_counts else separation_moves(make, frozen))
+    if "lifts" in args.moves:
+        candidates += lift_endings(make)
+    if "durations" in args.moves:
+        candidates += duration_endings(make)
     for c in candidates:
-        print("candidate: " + "; ".join(f"{m['what']} ({len(m['rows'])} rows)" for m in c))
+        print("candidate: " + "; ".join(f"{m['what']} ({len(m.get('rows') or m.get('lifts') or m.get('durs'))} rows)" for m in c))
     if args.dry_run or not candidates:
         return
     original = make.rows_file.text()
