@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Moves a make's rows of ours toward the habits of the make's own rows.
 
-    habits.py [--dry] <repository folder> <step> <make file> [<make file> ...]
+    make_habits.py [--dry] <repository folder> <step> <make file> [<make file> ...]
 
 (--dry: print the changes it would try, and try none.)
 
@@ -444,10 +444,10 @@ def main():
     if dry:
         sys.argv.remove("--dry")
     if len(sys.argv) < 4 or sys.argv[2] not in STEPS:
-        sys.exit("usage: habits.py [--dry] <repository folder> centerlines|durations|splits|lifts <make file>...")
+        sys.exit("usage: make_habits.py [--dry] <repository folder> centerlines|durations|splits|lifts <make file>...")
     root, step = sys.argv[1], sys.argv[2]
     build = os.path.join(root, "build")
-    log = open(os.path.join(build, "habits.log"), "a")
+    log = open(os.path.join(build, "make_habits.log"), "a")
     files, base, cands = [], {}, []
     for stem in sys.argv[3:]:
         f = RowsFile(os.path.join(root, "tools", "camrows", stem + ".rows"))
@@ -593,7 +593,7 @@ def main():
     attempt(cands)
     final = passes(root, build, files, plan_with([]), log)
     if final:
-        sys.exit("habits: what was kept does not pass:\n" + final[-2000:])
+        sys.exit("make_habits: what was kept does not pass:\n" + final[-2000:])
     print(f"{len(kept)} of {len(cands)} changes kept")
 
 
