@@ -20,9 +20,10 @@ with few rows of the maker's own takes the make's whole share):
     durations    the intake duration's last figure: both lobes move by the
                  same few degrees, a lobe the make's library holds at its new
                  duration takes the library's lift, another keeps its lift
-                 moved along the make's lift per degree
     splits       the exhaust duration of a dual pattern, so that the split
-                 follows the maker's; the exhaust lift as for durations
+                 follows the maker's; the exhaust lobe the library's where it
+                 holds the new duration, else its lift moved along the make's
+                 lift per degree
     lifts        the last figure of the lifts of our own lobes, moved by at
                  most three thousandths
 
@@ -194,7 +195,8 @@ def pool_share(given, code, value):
 
 
 def slope_of(given, code):
-    """The make's lobe lift per degree (thousandths of lobe lift), its rows of the code."""
+    """The make's lift per degree over its rows of the code: valve lift over
+    the rocker ratio in hundredths (times a list's ratio, the valve lift)."""
     pts = [(d, l / ROCKER[g["group"]]) for g in given if g["code"] == code
            for d, l in ((g["idur"], g["ilift"]), (g["edur"], g["elift"]))]
     if len(pts) < 4:
@@ -267,7 +269,7 @@ def moved_lift(r, lib, slope, old_d, new_d, lift):
         return None
     rk = ROCKER[r.group]
     old = lift if lift is not None else lib.lift(r.code, rk, old_d)
-    return int(round(old + slope * rk / 100 * (new_d - old_d)))
+    return int(round(old + slope * rk * (new_d - old_d)))
 
 
 def step_durations(rows, given, lib):
@@ -308,8 +310,8 @@ def step_durations(rows, given, lib):
             def change(r, delta=delta, slope=slope):
                 ni, ne = r.idur + delta, r.edur + delta
                 return _set(r, idur=ni, edur=ne,
-                            ilift=moved_lift(r, lib, slope, r.idur, ni, r.ilift),
-                            elift=moved_lift(r, lib, slope, r.edur, ne, r.elift))
+                            ilift=moved_lift(r, lib, 0.0, r.idur, ni, r.ilift),
+                            elift=moved_lift(r, lib, 0.0, r.edur, ne, r.elift))
             changes[k] = change
     return units, changes
 
