@@ -218,37 +218,46 @@ def units_of(rows):
 
 # ---- the steps: each gives, per unit, a change (a function of the row) ----
 
-def step_centerlines(rows, given, lib):
-    changes = {}
+def units_by_code(rows, counted=lambda k: True):
+    """Our grinds, and those of each lifter code (the counted ones), in order."""
     units = units_of(rows)
     by_code = collections.defaultdict(list)
-    for k, lines in units.items():
-        by_code[k[5]].append(k)
-    for code, keys in sorted(by_code.items()):
+    for k in units:
+        if counted(k):
+            by_code[k[5]].append(k)
+    return units, sorted(by_code.items())
+
+
+def spread(counts, order, units):
+    """Hands out the values (each its count of rows) in their order over the
+    grinds in theirs: each grind takes the value at the middle of its rows."""
+    seq = [v for v, n in counts for _ in range(n)]
+    out, at = {}, 0
+    for k in order:
+        n = len(units[k])
+        out[k] = seq[min(at + n // 2, len(seq) - 1)]
+        at += n
+    return out
+
+
+def step_centerlines(rows, given, lib):
+    changes = {}
+    units, by_code = units_by_code(rows)
+    for code, keys in by_code:
         total = sum(len(units[k]) for k in keys)
         # Separations: ours keep their order, widest first, short cams before long.
         q = quotas(pool_share(given, code, lambda g: g["lsa"]), total)
-        seq = [v for v in sorted(q, reverse=True) for _ in range(q[v])]
-        order = sorted(keys, key=lambda k: (-k[4], k[0] + k[1], k))
-        lsa = {}
-        at = 0
-        for k in order:
-            n = len(units[k])
-            lsa[k] = seq[min(at + n // 2, len(seq) - 1)]
-            at += n
+        lsa = spread([(v, q[v]) for v in sorted(q, reverse=True)],
+                     sorted(keys, key=lambda k: (-k[4], k[0] + k[1], k)), units)
         # Advance and centerline split, together, as the maker pairs them.
         form = pool_share(given, code, lambda g: (g["lsa"] - g["icl"], g["ecl"] - g["icl"]))
         form = {f: s for f, s in form.items() if f[1] >= 0}
         tot = sum(form.values())
         form = {f: s / tot for f, s in form.items()}
         q = quotas(form, total)
-        seq = [f for f in sorted(q, key=lambda f: (f[1], f[0])) for _ in range(q[f])]
-        order = sorted(keys, key=lambda k: (k[3] - k[2], k[4] - k[2], k[0] + k[1], k))
-        at = 0
-        for k in order:
-            n = len(units[k])
-            adv, split = seq[min(at + n // 2, len(seq) - 1)]
-            at += n
+        forms = spread([(f, q[f]) for f in sorted(q, key=lambda f: (f[1], f[0]))],
+                       sorted(keys, key=lambda k: (k[3] - k[2], k[4] - k[2], k[0] + k[1], k)), units)
+        for k, (adv, split) in forms.items():
             s = lsa[k]
             icl, ecl = s - adv, s - adv + split
             if (icl, ecl, s) != (k[2], k[3], k[4]):
@@ -274,12 +283,8 @@ def moved_lift(r, lib, slope, old_d, new_d, lift):
 
 def step_durations(rows, given, lib):
     changes = {}
-    units = units_of(rows)
-    by_code = collections.defaultdict(list)
-    for k in units:
-        by_code[k[5]].append(k)
-    for code, keys in sorted(by_code.items()):
-        slope = slope_of(given, code)
+    units, by_code = units_by_code(rows)
+    for code, keys in by_code:
         total = sum(len(units[k]) for k in keys)
         q = quotas(pool_share(given, code, lambda g: g["idur"] % 10), total)
         left = dict(q)
@@ -307,7 +312,7 @@ def step_durations(rows, given, lib):
             if delta == 0:
                 continue
 
-            def change(r, delta=delta, slope=slope):
+            def change(r, delta=delta):
                 ni, ne = r.idur + delta, r.edur + delta
                 return _set(r, idur=ni, edur=ne,
                             ilift=moved_lift(r, lib, 0.0, r.idur, ni, r.ilift),
@@ -318,12 +323,8 @@ def step_durations(rows, given, lib):
 
 def step_splits(rows, given, lib):
     changes = {}
-    units = units_of(rows)
-    by_code = collections.defaultdict(list)
-    for k in units:
-        if k[0] != k[1]:
-            by_code[k[5]].append(k)
-    for code, keys in sorted(by_code.items()):
+    units, by_code = units_by_code(rows, lambda k: k[0] != k[1])
+    for code, keys in by_code:
         slope = slope_of(given, code)
         total = sum(len(units[k]) for k in keys)
         share = pool_share([g for g in given if g["idur"] != g["edur"]] or given, code,
@@ -333,13 +334,8 @@ def step_splits(rows, given, lib):
             continue
         tot = sum(share.values())
         q = quotas({s: v / tot for s, v in share.items()}, total)
-        seq = [s for s in sorted(q) for _ in range(q[s])]
-        order = sorted(keys, key=lambda k: (k[1] - k[0], k[0], k))
-        at = 0
-        for k in order:
-            n = len(units[k])
-            split = seq[min(at + n // 2, len(seq) - 1)]
-            at += n
+        splits = spread([(s, q[s]) for s in sorted(q)], sorted(keys, key=lambda k: (k[1] - k[0], k[0], k)), units)
+        for k, split in splits.items():
             if split == k[1] - k[0]:
                 continue
 
@@ -352,11 +348,8 @@ def step_splits(rows, given, lib):
 
 def step_lifts(rows, given, lib):
     changes = {}
-    units = units_of(rows)
-    by_code = collections.defaultdict(list)
-    for k in units:
-        by_code[k[5]].append(k)
-    for code, keys in sorted(by_code.items()):
+    units, by_code = units_by_code(rows)
+    for code, keys in by_code:
         share = pool_share(given, code, lambda g: g["ilift"] % 10)
         figures = [(k, n, side) for k in sorted(keys) for n in units[k] for side in ("ilift", "elift")
                    if getattr(rows[n], side) is not None]
