@@ -26,6 +26,12 @@ with few rows of the maker's own takes the make's whole share):
                  lift per degree
     lifts        the last figure of the lifts of our own lobes, moved by at
                  most three thousandths
+    bunch        a grind of ours a small lift step above the grind before it
+                 of its lifter code in its list takes that grind's intake lobe
+                 (duration and lift, the library's), its exhaust moved by the
+                 same degrees, so that several grinds share a lobe and the
+                 next step jumps, about as often as the maker's own rows of
+                 that lifter code step by nothing to the next
 
 Each grind of ours is one unit, in every list that holds it, so a grind the
 lists share stays one text. Every unit's change is kept only while every cam
@@ -379,7 +385,61 @@ def step_lifts(rows, given, lib):
     return units, changes
 
 
-STEPS = {"centerlines": step_centerlines, "durations": step_durations, "splits": step_splits, "lifts": step_lifts}
+def given_steps(given_lists, code):
+    """The maker's lift steps from each of its rows of the code to the next of
+    that code in the list, where both are the maker's own."""
+    out = []
+    for rows in given_lists.values():
+        same = [rows[i] for i in sorted(rows) if rows[i]["code"] == code]
+        out += [b["ilift"] - a["ilift"] for a, b in zip(same, same[1:])]
+    return out
+
+
+def step_bunch(rows, given, lib, layout):
+    """Per lifter code, as many of our grinds as bring our share of lift steps
+    of nothing up to the maker's take the intake lobe of the grind before
+    them in their list, those a few thousandths above it first."""
+    changes = {}
+    units, by_code = units_by_code(rows)
+    before, given_lists = layout
+    for code, keys in by_code:
+        steps = given_steps(given_lists, code)
+        if len(steps) < FEW:
+            steps = [s for c in {g["code"] for g in given} for s in given_steps(given_lists, c)]
+        if not steps:
+            continue
+        want = sum(s == 0 for s in steps) / len(steps)
+        slope = slope_of(given, code)
+        cands = []
+        ours = have = 0
+        for k in keys:
+            n = units[k][0]
+            r = rows[n]
+            prev = before(n)
+            ours += len(units[k])
+            if prev is None:
+                continue
+            pd, pl = prev
+            rk = ROCKER[r.group]
+            own = figures(r, lib)
+            if own[2] == pl:
+                have += len(units[k])
+            if own[2] == pl or pd > r.idur or lib.lift(code, rk, pd) != pl:
+                continue
+            cands.append((abs(own[2] - pl) + abs(r.idur - pd), k, pd))
+        need = int(round(want * ours)) - have
+        for _, k, pd in sorted(cands)[:max(need, 0)]:
+            def change(r, pd=pd, slope=slope):
+                delta = pd - r.idur
+                ne = r.edur + delta
+                return _set(r, idur=pd, edur=ne, ilift=None,
+                            elift=None if r.idur == r.edur else moved_lift(r, lib, slope, r.edur, ne, r.elift))
+            changes[k] = change
+    return units, changes
+
+
+STEPS = {"centerlines": step_centerlines, "durations": step_durations, "splits": step_splits, "lifts": step_lifts,
+         "bunch": step_bunch}
 
 
 def apply(rows, units, changes, keys):
@@ -434,25 +494,48 @@ def named(failure, make, group, index):
     return f"{make} / {group} #{index}" in failure
 
 
+def layout(root, f, stem, given, lib, where):
+    """For the bunch step: the intake duration and lift of the grind before
+    each row of ours among its lifter code in the first list that holds it,
+    and each list's own rows of the maker by place."""
+    given_lists = collections.defaultdict(dict)
+    for line in open(os.path.join(root, "makers", "cams", stem + ".txt"), encoding="utf-8"):
+        m = re.match(r'(.+?) (\d+) "(.*)"$', line.rstrip("\n"))
+        if m and m.group(1) in GROUPS:
+            w = m.group(3).split()
+            d, l = pair(w[0]), pair(w[1])
+            given_lists[m.group(1)][int(m.group(2))] = dict(code=w[-1], idur=int(d[0]), ilift=int(l[0]))
+    lists = collections.defaultdict(dict)
+    for g, rows in given_lists.items():
+        for i, r in rows.items():
+            lists[g][i] = (r["code"], r["idur"], r["ilift"])
+    for n, r in f.rows.items():
+        fg = figures(r, lib)
+        for _, g, idx in where[(f, n)]:
+            lists[g][idx] = (r.code, fg[0], fg[2])
+
+    def before(n):
+        _, g, idx = where[(f, n)][0]
+        code = f.rows[n].code
+        prev = [lists[g][i] for i in sorted(lists[g]) if i < idx and lists[g][i][0] == code]
+        return prev[-1][1:] if prev else None
+    return before, given_lists
+
+
 def main():
     dry = "--dry" in sys.argv
     if dry:
         sys.argv.remove("--dry")
     if len(sys.argv) < 4 or sys.argv[2] not in STEPS:
-        sys.exit("usage: make_habits.py [--dry] <repository folder> centerlines|durations|splits|lifts <make file>...")
+        sys.exit("usage: make_habits.py [--dry] <repository folder> centerlines|durations|splits|lifts|bunch <make file>...")
     root, step = sys.argv[1], sys.argv[2]
     build = os.path.join(root, "build")
     log = open(os.path.join(build, "make_habits.log"), "a")
     files, base, cands = [], {}, []
     for stem in sys.argv[3:]:
         f = RowsFile(os.path.join(root, "tools", "camrows", stem + ".rows"))
-        given = given_rows(root, stem)
-        lib = Library(given, f.rows.values())
-        units, changes = STEPS[step](f.rows, given, lib)
         files.append(f)
         base[f] = f.rows
-        for k in changes:
-            cands.append((f, units, changes, k))
     # Each row of ours at its list place, for failures that name rows.
     where = {}
     for f, stem in zip(files, sys.argv[3:]):
@@ -470,6 +553,16 @@ def main():
             idx = free[r.group][seen[r.group]]
             seen[r.group] += 1
             where[(f, n)] = [(f.make, g, idx) for g in f.shares.get(r.group, [r.group])]
+
+    for f, stem in zip(files, sys.argv[3:]):
+        given = given_rows(root, stem)
+        lib = Library(given, f.rows.values())
+        if step == "bunch":
+            units, changes = step_bunch(f.rows, given, lib, layout(root, f, stem, given, lib, where))
+        else:
+            units, changes = STEPS[step](f.rows, given, lib)
+        for k in changes:
+            cands.append((f, units, changes, k))
 
     def places(c):
         f, units, _, k = c
