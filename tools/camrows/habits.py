@@ -34,8 +34,8 @@ import re
 import subprocess
 import sys
 
-GROUPS = ["SB Chevy", "BB Chevy", "Ford 289-302", "Ford 351W", "Ford 351-400", "Ford FE block", "Ford 429-460",
-          "Mopar A block", "Mopar B/RB"]
+from cam_files import GROUPS, ROCKER, maker_rows
+
 FIELDS = ["sbChevy", "bbChevy", "ford289_302", "ford351W", "ford351_400", "fordFE", "ford429_460", "moparA",
           "moparBRB"]
 ROW = re.compile(r"^\s*(\d+)/(\d+)\s+(\d+)/(\d+)\s+(\d+)/(\d+)\s+(\d+)\s+([A-Z]+)\s*$")
@@ -55,18 +55,14 @@ def fields_of(text):
     return dict(idur=v[0], edur=v[1], ilift=v[2], elift=v[3], icl=v[4], ecl=v[5], lsa=v[6], code=m.group(8))
 
 
-def read_makers(path):
+def read_makers(repo, stem):
     """-> (make, {(group, place): text})"""
-    make, rows = None, {}
-    for line in open(path, encoding="utf-8"):
-        line = line.rstrip("\n")
+    make = None
+    for line in open(os.path.join(repo, "makers", "cams", stem + ".txt"), encoding="utf-8"):
         if line.startswith("make "):
             make = line[5:].strip()
-            continue
-        m = re.match(r'^(.*) (\d+) "(.*)"$', line)
-        if m and m.group(1) in GROUPS:
-            rows[(m.group(1), int(m.group(2)))] = m.group(3)
-    return make, rows
+            break
+    return make, {(group, place): text for group, place, text in maker_rows(repo, stem)}
 
 
 class RowsFile:
@@ -125,7 +121,7 @@ class Make:
     def __init__(self, repo, stem):
         self.repo = repo
         self.rows_file = RowsFile(os.path.join(repo, "tools", "camrows", stem + ".rows"))
-        self.make, self.given = read_makers(os.path.join(repo, "makers", "cams", stem + ".txt"))
+        self.make, self.given = read_makers(repo, stem)
         self.tables = table_rows(repo, self.rows_file.source)
         # Our rows: each .rows line with its table row, in list order.
         self.ours = []  # dict(group, place, line, f)
@@ -358,7 +354,6 @@ def form_swaps(make):
     return swaps
 
 
-ROCKER = dict(zip(GROUPS, [150, 170, 160, 160, 173, 173, 173, 150, 150]))
 
 
 def pair_tokens(token):

@@ -48,9 +48,8 @@ import re
 import subprocess
 import sys
 
-GROUPS = ["SB Chevy", "BB Chevy", "Ford 289-302", "Ford 351W", "Ford 351-400", "Ford FE block",
-          "Ford 429-460", "Mopar A block", "Mopar B/RB"]
-ROCKER = dict(zip(GROUPS, [150, 170, 160, 160, 173, 173, 173, 150, 150]))
+from cam_files import GROUPS, ROCKER, maker_rows
+
 FEW = 8  # a lifter code with fewer of the maker's rows takes the make's share
 
 
@@ -127,13 +126,10 @@ class RowsFile:
 
 def given_rows(root, stem):
     rows = []
-    for line in open(os.path.join(root, "makers", "cams", stem + ".txt"), encoding="utf-8"):
-        m = re.match(r'(.+?) (\d+) "(.*)"$', line.rstrip("\n"))
-        if not m or m.group(1) not in GROUPS:
-            continue
-        w = m.group(3).split()
+    for group, _, text in maker_rows(root, stem):
+        w = text.split()
         d, l, c = pair(w[0]), pair(w[1]), pair(w[2])
-        rows.append(dict(group=m.group(1), idur=int(d[0]), edur=int(d[1]), ilift=int(l[0]), elift=int(l[1]),
+        rows.append(dict(group=group, idur=int(d[0]), edur=int(d[1]), ilift=int(l[0]), elift=int(l[1]),
                          icl=int(c[0]), ecl=int(c[1]), lsa=int(w[3]), code=w[4]))
     return rows
 
@@ -499,12 +495,10 @@ def layout(root, f, stem, given, lib, where):
     each row of ours among its lifter code in the first list that holds it,
     and each list's own rows of the maker by place."""
     given_lists = collections.defaultdict(dict)
-    for line in open(os.path.join(root, "makers", "cams", stem + ".txt"), encoding="utf-8"):
-        m = re.match(r'(.+?) (\d+) "(.*)"$', line.rstrip("\n"))
-        if m and m.group(1) in GROUPS:
-            w = m.group(3).split()
-            d, l = pair(w[0]), pair(w[1])
-            given_lists[m.group(1)][int(m.group(2))] = dict(code=w[-1], idur=int(d[0]), ilift=int(l[0]))
+    for group, place, text in maker_rows(root, stem):
+        w = text.split()
+        d, l = pair(w[0]), pair(w[1])
+        given_lists[group][place] = dict(code=w[-1], idur=int(d[0]), ilift=int(l[0]))
     lists = collections.defaultdict(dict)
     for g, rows in given_lists.items():
         for i, r in rows.items():
@@ -544,9 +538,8 @@ def main():
             m = re.match(r"list (.+) (\d+)$", line.strip())
             if m:
                 sizes[m.group(1)] = int(m.group(2))
-            m = re.match(r'(.+?) (\d+) "', line)
-            if m:
-                taken[m.group(1)].add(int(m.group(2)))
+        for group, place, _ in maker_rows(root, stem):
+            taken[group].add(place)
         free = {g: [i for i in range(sizes.get(g, 0)) if i not in taken[g]] for g in GROUPS}
         seen = collections.Counter()
         for n, r in sorted(f.rows.items()):
@@ -586,11 +579,9 @@ def main():
     # neighbours stays in order.
     lists = collections.defaultdict(dict)  # (file, group) -> place -> (code, intake duration)
     for f, stem in zip(files, sys.argv[3:]):
-        for line in open(os.path.join(root, "makers", "cams", stem + ".txt"), encoding="utf-8"):
-            m = re.match(r'(.+?) (\d+) "(.*)"$', line.rstrip("\n"))
-            if m and m.group(1) in GROUPS:
-                w = m.group(3).split()
-                lists[(f, m.group(1))][int(m.group(2))] = (w[-1], int(pair(w[0])[0]))
+        for group, place, text in maker_rows(root, stem):
+            w = text.split()
+            lists[(f, group)][place] = (w[-1], int(pair(w[0])[0]))
         for n, r in f.rows.items():
             for _, g, idx in where[(f, n)]:
                 lists[(f, g)][idx] = (r.code, r.idur)
