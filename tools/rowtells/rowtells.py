@@ -12,7 +12,9 @@ tests/catalogs), and then:
     at in a row and its list, cross-validated with whole lists held out, and
     prints the area under the curve per make and pooled, with the features the
     classifier leans on;
-  - prints two direct measures: cam lobe reuse and piston height against ratio.
+  - prints two direct measures: cam lobe reuse and piston height against ratio;
+  - prints the floor: what the makers' own rows (the makes printed whole) score
+    when labelled as a partly printed list labels its rows.
 
 Usage: python3 tools/rowtells/rowtells.py [--cams|--pistons] [repo-root]
 Not run by CI. Needs numpy and scikit-learn (Debian: python3-sklearn).
@@ -1082,6 +1084,64 @@ def evaluate(X, y, groups, makes, inner, names, title):
     return pred
 
 
+def selection_floor(kind, rows, features, rule):
+    """What the makers' own rows would score: the makes printed whole (every
+    row the maker's) labelled as a partly printed list labels its rows. The
+    rows the rule picks (the rows a partly printed list gives for its stated
+    bounds and shared grinds) are "given", and so are others drawn at random,
+    as many as keep the rule's share of the given rows that of the partly
+    printed makes; every other row counts as "ours". A generator whose rows
+    were the makers' own would score about this, so it is the lowest figure
+    the headline can reach."""
+    kinds = {}
+    for r in rows:
+        kinds.setdefault(r["make"], set()).add(r["given"])
+    at = [k for k, r in enumerate(rows) if kinds[r["make"]] == {True}]
+    whole = [rows[k] for k in at]
+    partly = [r for r in rows if len(kinds[r["make"]]) == 2 and r["given"]]
+    if not whole or not partly:
+        return
+    by_rule = sum(1 for r in partly if rule(r)) / len(partly)
+    # The features as the headline reads them, over every row of the catalog.
+    X, names = features(rows)
+    keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
+    X = X[at][:, keep]
+    groups = np.array([r["list"] for r in whole])
+    picked = np.array([rule(r) for r in whole])
+    extra = int(round(picked.sum() * (1 - by_rule) / max(by_rule, 1e-9)))
+    rest = np.where(~picked)[0]
+
+    def auc(y):
+        return roc_auc_score(y, held_out_predictions(X, y, groups))
+
+    alone = auc(np.where(picked, 0, 1))
+    draws = []
+    for draw in range(3):
+        y = np.where(picked, 0, 1)
+        y[np.random.default_rng(SEED + draw).choice(rest, size=min(extra, len(rest)), replace=False)] = 0
+        draws.append(auc(y))
+    makes = sorted({r["make"] for r in whole})
+    print(f"\n{kind}: the floor, what the makers' own rows would score ({', '.join(makes)}: {len(whole)} rows,")
+    print("  labelled as a partly printed list labels its rows; same classifier and folds)")
+    print(f"  given by the rule alone ({int(picked.sum())} rows):{alone:>40.3f}")
+    print(f"  and others at random, the rule's share {100 * by_rule:.0f} % as in the partly printed makes:"
+          f"{np.mean(draws):>7.3f}  ({', '.join(f'{d:.3f}' for d in draws)})")
+
+
+def cam_rule(rows):
+    """The rows a partly printed cam list gives: the first and last of each
+    list, and a grind three or more of its make's lists share."""
+    lists = {}
+    for r in rows:
+        lists.setdefault((r["make"], r["text"]), set()).add(r["list"])
+    return lambda r: r["index"] in (0, r["size"] - 1) or len(lists[(r["make"], r["text"])]) >= 3
+
+
+def piston_rule(r):
+    """The rows a partly printed piston block gives: its first and last."""
+    return r["index"] in (0, r["size"] - 1)
+
+
 def inner_rows(rows):
     """Rows that are neither the first nor the last of their list."""
     return np.array([0 < r["index"] < r["size"] - 1 for r in rows])
@@ -1124,6 +1184,7 @@ def run_cams(root):
     y = np.array([0 if r["given"] else 1 for r in rows])
     evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
              "Cams")
+    selection_floor("Cams", rows, cam_features, cam_rule(rows))
 
 
 def run_pistons(root):
@@ -1146,6 +1207,7 @@ def run_pistons(root):
     y = np.array([0 if r["given"] else 1 for r in rows])
     evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
              "Pistons")
+    selection_floor("Pistons", rows, piston_features, piston_rule)
 
 
 def main():
