@@ -1084,15 +1084,15 @@ def evaluate(X, y, groups, makes, inner, names, title):
     return pred
 
 
-def selection_floor(kind, rows, features, rule):
+def selection_floor(kind, rows, X, names, rule):
     """What the makers' own rows would score: the makes printed whole (every
     row the maker's) labelled as a partly printed list labels its rows. The
     rows the rule picks (the rows a partly printed list gives for its stated
     bounds and shared grinds) are "given", and so are others drawn at random,
     as many as keep the rule's share of the given rows that of the partly
     printed makes; every other row counts as "ours". A generator whose rows
-    were the makers' own would score about this, so it is the lowest figure
-    the headline can reach."""
+    were the makers' own would score about this, so the headline can go little
+    below it. X and names: the headline's features of every row."""
     kinds = {}
     for r in rows:
         kinds.setdefault(r["make"], set()).add(r["given"])
@@ -1102,8 +1102,6 @@ def selection_floor(kind, rows, features, rule):
     if not whole or not partly:
         return
     by_rule = sum(1 for r in partly if rule(r)) / len(partly)
-    # The features as the headline reads them, over every row of the catalog.
-    X, names = features(rows)
     keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
     X = X[at][:, keep]
     groups = np.array([r["list"] for r in whole])
@@ -1184,7 +1182,7 @@ def run_cams(root):
     y = np.array([0 if r["given"] else 1 for r in rows])
     evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
              "Cams")
-    selection_floor("Cams", rows, cam_features, cam_rule(rows))
+    selection_floor("Cams", rows, X, names, cam_rule(rows))
 
 
 def run_pistons(root):
@@ -1207,7 +1205,7 @@ def run_pistons(root):
     y = np.array([0 if r["given"] else 1 for r in rows])
     evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
              "Pistons")
-    selection_floor("Pistons", rows, piston_features, piston_rule)
+    selection_floor("Pistons", rows, X, names, piston_rule)
 
 
 def main():
