@@ -156,7 +156,7 @@ class Library:
     def lift(self, code, rocker, d):
         if (code, rocker, d) in self.lobes:
             return self.lobes[(code, rocker, d)]
-        for o in [150, 170, 160, 160, 173, 173, 173, 150, 150]:
+        for o in ROCKER.values():  # the groups in table order
             if (code, o, d) in self.lobes:
                 return int(round(self.lobes[(code, o, d)] * rocker / o + 1e-9))
         return None
