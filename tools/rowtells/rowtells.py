@@ -1124,6 +1124,46 @@ def selection_floor(kind, rows, X, names, rule):
     print(f"  given by the rule alone ({int(picked.sum())} rows):{alone:>40.3f}")
     print(f"  and others at random, the rule's share {100 * by_rule:.0f} % as in the partly printed makes:"
           f"{np.mean(draws):>7.3f}  ({', '.join(f'{d:.3f}' for d in draws)})")
+    return alone
+
+
+def generator_bound(kind, rows, X, names, pred, rule, rule_auc):
+    """The headline taken apart by the kind of given row, and what a generator
+    whose rows were the makers' own would score. The pooled AUC is the mean,
+    over the given rows, of the share of our rows scored as more likely ours,
+    so it is the weighted mean of the AUC of each kind of given row against
+    all of ours. For rows that were the makers' own: the rows a partly printed
+    list gives by the rule stay told apart about as the floor's rule alone
+    finds (rule_auc); the makes printed whole stay told apart about as well as
+    the classifier tells their rows from the partly printed makes' own; every
+    other given row would be chance (0.5)."""
+    if rule_auc is None:
+        return
+    kinds = {}
+    for r in rows:
+        kinds.setdefault(r["make"], set()).add(r["given"])
+    y = np.array([0 if r["given"] else 1 for r in rows])
+    cls = np.array(["ours" if not r["given"] else "whole" if kinds[r["make"]] == {True} else "rule" if rule(r)
+                    else "other" for r in rows])
+    keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
+    given = y == 0
+    whole_y = (cls[given] == "whole").astype(int)
+    whole_pred = held_out_predictions(X[given][:, keep], whole_y, np.array([r["list"] for r in rows])[given])
+    whole_apart = roc_auc_score(whole_y, whole_pred)
+    labels = {"whole": "the makes printed whole", "rule": "the rows the rule gives (partly printed makes)",
+              "other": "the other given rows (partly printed makes)"}
+    bound_of = {"whole": whole_apart, "rule": rule_auc, "other": 0.5}
+    print(f"\n{kind}: the headline by kind of given row, and what rows that were the makers' own would score")
+    print(f"  {'given rows':<50}{'rows':>6}{'AUC now':>9}{'makers own':>12}")
+    n = {c: int(np.sum(cls == c)) for c in labels}
+    for c, label in labels.items():
+        sel = (cls == c) | (cls == "ours")
+        print(f"  {label:<50}{n[c]:>6}{auc_text(y[sel], pred[sel]):>9}{bound_of[c]:>12.3f}")
+    pooled = sum(n[c] * bound_of[c] for c in labels) / max(sum(n.values()), 1)
+    partly = (n["rule"] * rule_auc + n["other"] * 0.5) / max(n["rule"] + n["other"], 1)
+    print(f"  makers' own rows would score about {pooled:.3f} pooled and {partly:.3f} over the partly printed makes")
+    print("  (makers' own: for the makes printed whole, how well the classifier tells their rows from the partly")
+    print("  printed makes' own given rows; for the rule's rows, the floor's rule alone; for the others, chance)")
 
 
 def cam_rule(rows):
@@ -1180,9 +1220,10 @@ def run_cams(root):
     print(f"  {'all':<24}" + "".join(f"{share(tot[k]):>20}" for k in ("m", "o", "a")))
     X, names = cam_features(rows)
     y = np.array([0 if r["given"] else 1 for r in rows])
-    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
-             "Cams")
-    selection_floor("Cams", rows, X, names, cam_rule(rows))
+    pred = evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows),
+                    names, "Cams")
+    rule = cam_rule(rows)
+    generator_bound("Cams", rows, X, names, pred, rule, selection_floor("Cams", rows, X, names, rule))
 
 
 def run_pistons(root):
@@ -1203,9 +1244,10 @@ def run_pistons(root):
     print(f"  {'all':<24}" + "".join(f"{share(tot[c]):>20}" for c in tot))
     X, names = piston_features(rows)
     y = np.array([0 if r["given"] else 1 for r in rows])
-    evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows), names,
-             "Pistons")
-    selection_floor("Pistons", rows, X, names, piston_rule)
+    pred = evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows),
+                    names, "Pistons")
+    generator_bound("Pistons", rows, X, names, pred, piston_rule,
+                    selection_floor("Pistons", rows, X, names, piston_rule))
 
 
 def main():
