@@ -1127,7 +1127,7 @@ def selection_floor(kind, rows, X, names, rule):
     return alone
 
 
-def generator_bound(kind, rows, X, names, pred, rule, rule_auc):
+def generator_bound(kind, rows, X, names, pred, rule, rule_auc, fixed):
     """The headline taken apart by the kind of given row, and what a generator
     whose rows were the makers' own would score. The pooled AUC is the mean,
     over the given rows, of the share of our rows scored as more likely ours,
@@ -1136,7 +1136,9 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc):
     list gives by the rule stay told apart about as the floor's rule alone
     finds (rule_auc); the makes printed whole stay told apart about as well as
     the classifier tells their rows from the partly printed makes' own; every
-    other given row would be chance (0.5)."""
+    other given row as well as the features no generator changes (fixed: the
+    list's engine, the lifter types the maker's counts set) tell it, and never
+    below chance."""
     if rule_auc is None:
         return
     kinds = {}
@@ -1150,9 +1152,12 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc):
     whole_y = (cls[given] == "whole").astype(int)
     whole_pred = held_out_predictions(X[given][:, keep], whole_y, np.array([r["list"] for r in rows])[given])
     whole_apart = roc_auc_score(whole_y, whole_pred)
+    fixed_pred = held_out_predictions(X[:, [names.index(f) for f in fixed]], y, np.array([r["list"] for r in rows]))
+    sel = (cls == "other") | (cls == "ours")
+    by_makeup = max(0.5, roc_auc_score(y[sel], fixed_pred[sel]))
     labels = {"whole": "the makes printed whole", "rule": "the rows the rule gives (partly printed makes)",
               "other": "the other given rows (partly printed makes)"}
-    bound_of = {"whole": whole_apart, "rule": rule_auc, "other": 0.5}
+    bound_of = {"whole": whole_apart, "rule": rule_auc, "other": by_makeup}
     print(f"\n{kind}: the headline by kind of given row, and what rows that were the makers' own would score")
     print(f"  {'given rows':<50}{'rows':>6}{'AUC now':>9}{'makers own':>12}")
     n = {c: int(np.sum(cls == c)) for c in labels}
@@ -1160,10 +1165,11 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc):
         sel = (cls == c) | (cls == "ours")
         print(f"  {label:<50}{n[c]:>6}{auc_text(y[sel], pred[sel]):>9}{bound_of[c]:>12.3f}")
     pooled = sum(n[c] * bound_of[c] for c in labels) / max(sum(n.values()), 1)
-    partly = (n["rule"] * rule_auc + n["other"] * 0.5) / max(n["rule"] + n["other"], 1)
+    partly = (n["rule"] * rule_auc + n["other"] * by_makeup) / max(n["rule"] + n["other"], 1)
     print(f"  makers' own rows would score about {pooled:.3f} pooled and {partly:.3f} over the partly printed makes")
     print("  (makers' own: for the makes printed whole, how well the classifier tells their rows from the partly")
-    print("  printed makes' own given rows; for the rule's rows, the floor's rule alone; for the others, chance)")
+    print("  printed makes' own given rows; for the rule's rows, the floor's rule alone; for the others, how well")
+    print(f"  the row's {', '.join(fixed)} alone tell them, which the maker's list sets and no generator changes)")
 
 
 def cam_rule(rows):
@@ -1223,7 +1229,8 @@ def run_cams(root):
     pred = evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows),
                     names, "Cams")
     rule = cam_rule(rows)
-    generator_bound("Cams", rows, X, names, pred, rule, selection_floor("Cams", rows, X, names, rule))
+    generator_bound("Cams", rows, X, names, pred, rule, selection_floor("Cams", rows, X, names, rule),
+                    ["lifter", "rocker ratio", "engine group"])
 
 
 def run_pistons(root):
@@ -1247,7 +1254,7 @@ def run_pistons(root):
     pred = evaluate(X, y, np.array([r["list"] for r in rows]), np.array([r["make"] for r in rows]), inner_rows(rows),
                     names, "Pistons")
     generator_bound("Pistons", rows, X, names, pred, piston_rule,
-                    selection_floor("Pistons", rows, X, names, piston_rule))
+                    selection_floor("Pistons", rows, X, names, piston_rule), ["engine"])
 
 
 def main():
