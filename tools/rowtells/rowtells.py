@@ -1168,8 +1168,8 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc, fixed):
     partly = (n["rule"] * rule_auc + n["other"] * by_makeup) / max(n["rule"] + n["other"], 1)
     print(f"  makers' own rows would score about {pooled:.3f} pooled and {partly:.3f} over the partly printed makes")
     print("  (makers' own: for the makes printed whole, how well the classifier tells their rows from the partly")
-    print("  printed makes' own given rows; for the rule's rows, the floor's rule alone; for the others, how well")
-    print(f"  the row's {', '.join(fixed)} alone tell them, which the maker's list sets and no generator changes)")
+    print("  printed makes' own given rows; for the rule's rows, the floor's rule alone; for the others, the AUC")
+    print(f"  of the row's {', '.join(fixed)} alone, which the maker's list sets and no generator changes)")
 
 
 def cam_rule(rows):
