@@ -1148,11 +1148,11 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc, fixed):
     cls = np.array(["ours" if not r["given"] else "whole" if kinds[r["make"]] == {True} else "rule" if rule(r)
                     else "other" for r in rows])
     keep = [k for k, n in enumerate(names) if n not in LAYOUT_FEATURES]
+    groups = np.array([r["list"] for r in rows])
     given = y == 0
     whole_y = (cls[given] == "whole").astype(int)
-    whole_pred = held_out_predictions(X[given][:, keep], whole_y, np.array([r["list"] for r in rows])[given])
-    whole_apart = roc_auc_score(whole_y, whole_pred)
-    fixed_pred = held_out_predictions(X[:, [names.index(f) for f in fixed]], y, np.array([r["list"] for r in rows]))
+    whole_apart = roc_auc_score(whole_y, held_out_predictions(X[given][:, keep], whole_y, groups[given]))
+    fixed_pred = held_out_predictions(X[:, [names.index(f) for f in fixed]], y, groups)
     sel = (cls == "other") | (cls == "ours")
     by_makeup = max(0.5, roc_auc_score(y[sel], fixed_pred[sel]))
     labels = {"whole": "the makes printed whole", "rule": "the rows the rule gives (partly printed makes)",
