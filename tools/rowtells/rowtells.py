@@ -1084,6 +1084,15 @@ def evaluate(X, y, groups, makes, inner, names, title):
     return pred
 
 
+def given_kinds(rows):
+    """Per make, the kinds of its rows: {True} for a make printed whole,
+    {True, False} for one partly printed."""
+    kinds = {}
+    for r in rows:
+        kinds.setdefault(r["make"], set()).add(r["given"])
+    return kinds
+
+
 def selection_floor(kind, rows, X, names, rule):
     """What the makers' own rows would score: the makes printed whole (every
     row the maker's) labelled as a partly printed list labels its rows. The
@@ -1093,9 +1102,7 @@ def selection_floor(kind, rows, X, names, rule):
     printed makes; every other row counts as "ours". A generator whose rows
     were the makers' own would score about this, so the headline can go little
     below it. X and names: the headline's features of every row."""
-    kinds = {}
-    for r in rows:
-        kinds.setdefault(r["make"], set()).add(r["given"])
+    kinds = given_kinds(rows)
     at = [k for k, r in enumerate(rows) if kinds[r["make"]] == {True}]
     whole = [rows[k] for k in at]
     partly = [r for r in rows if len(kinds[r["make"]]) == 2 and r["given"]]
@@ -1141,9 +1148,7 @@ def generator_bound(kind, rows, X, names, pred, rule, rule_auc, fixed):
     below chance."""
     if rule_auc is None:
         return
-    kinds = {}
-    for r in rows:
-        kinds.setdefault(r["make"], set()).add(r["given"])
+    kinds = given_kinds(rows)
     y = np.array([0 if r["given"] else 1 for r in rows])
     cls = np.array(["ours" if not r["given"] else "whole" if kinds[r["make"]] == {True} else "rule" if rule(r)
                     else "other" for r in rows])
