@@ -281,23 +281,59 @@ void Label::placed() {
 
 namespace {
 // Enter, and the keypad's Enter, click a button that has the focus, as Space
-// does: what a person's habit expects on every desktop. A held key clicks
-// once; its repeats go nowhere else either.
+// does: what a person's habit expects on every desktop. As with Space, the
+// press holds the button down and the release clicks it, so the click's
+// window or dialog opens once the key is up; the repeats of a held key do
+// nothing (the program's watch over held keys keeps them from every other
+// control too). A key let go elsewhere, or with Ctrl, Shift, Alt or Meta
+// pressed, clicks nothing.
 class EnterClicks : public QObject {
  public:
-  explicit EnterClicks(QAbstractButton* b) : QObject(b) { b->installEventFilter(this); }
+  explicit EnterClicks(QAbstractButton* b) : QObject(b), button_(b) { b->installEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
-        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-      return false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (k->isAutoRepeat()) return swallow(k);
+        if (e->type() == QEvent::KeyPress) {
+          if (!plain) return false;
+          armed_ = k->key();
+          button_->setDown(true);
+          return swallow(k);
+        }
+        if (armed_ != k->key()) return armed_ != 0 ? swallow(k) : false;
+        disarm();
+        if (plain) button_->click();
+        return swallow(k);
+      }
+      case QEvent::FocusOut:
+      case QEvent::Hide:
+      case QEvent::EnabledChange:
+        disarm();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool swallow(QKeyEvent* k) {
     k->accept();
-    if (!k->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
     return true;
   }
+  void disarm() {
+    if (!armed_) return;
+    armed_ = 0;
+    button_->setDown(false);
+  }
+
+  QAbstractButton* button_;
+  int armed_ = 0;  // the key whose press holds the button down
 };
 }  // namespace
 

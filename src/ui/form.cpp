@@ -25,6 +25,7 @@
 #endif
 
 #include "base/numtext.h"
+#include "ui/held_keys.h"
 #include "ui/style.h"
 
 namespace ui {
@@ -314,6 +315,7 @@ Form::~Form() {
 
 void Form::createWindow() {
   useProgramStyle();
+  guardHeldKeys();
   auto* w = new FormWidget(this);
   root_ = w;
   appeared_ = false;

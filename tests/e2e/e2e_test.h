@@ -96,6 +96,16 @@ inline QStringList ClickArgs(QWidget* w, QPoint local) {
   return {"mousemove", QString::number(g.x()), QString::number(g.y()), "click", "1"};
 }
 
+// Presses Tab until `target` has the focus; false when it never gets it.
+inline bool TabTo(QWidget* target) {
+  for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != target; ++tabs) {
+    QWidget* before = QApplication::focusWidget();
+    Key("Tab");
+    if (!WaitUntil([&] { return QApplication::focusWidget() != before; })) return false;
+  }
+  return QApplication::focusWidget() == target;
+}
+
 class DesktopTest : public ::testing::Test {
  protected:
   QTemporaryDir folder;

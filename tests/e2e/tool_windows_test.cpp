@@ -171,15 +171,6 @@ TEST_F(DesktopTest, AltF4LeavesTheDeckWarningUntilItsOk) {
   EXPECT_TRUE(WaitUntil([&] { return !file->isVisible(); }));
 }
 
-// Presses Tab until `target` has the focus; false when it never gets it.
-bool TabTo(QWidget* target) {
-  for (int tabs = 0; tabs < 60 && QApplication::focusWidget() != target; ++tabs) {
-    QWidget* before = QApplication::focusWidget();
-    Key("Tab");
-    if (!WaitUntil([&] { return QApplication::focusWidget() != before; })) return false;
-  }
-  return QApplication::focusWidget() == target;
-}
 
 // With the keyboard alone: Tab from a picker's row to its "OK" and Enter
 // stores the rod; its length too long for the deck brings up the deck-height

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QElapsedTimer>
@@ -843,6 +844,95 @@ TEST_F(LayerTest, EnterClicksTheFocusedButton) {
     EXPECT_TRUE(clicks.empty());
   }
   EXPECT_EQ(presses.size(), 2u);
+}
+
+// A key held down acts once, in the control it was pressed in. Enter clicks
+// a button when it is let go, as Space does. When the press moves the focus
+// on (a text box's Enter that opens a window, a window that opens over the
+// button), the key's repeats and its release press nothing where the focus
+// went. Enter with Ctrl, Shift, Alt or Meta presses no button.
+TEST_F(LayerTest, AHeldKeyActsOnceInTheControlItWasPressedIn) {
+  KeysForm& f = ui::formInstance<KeysForm>();
+  f.show();
+  QApplication::setActiveWindow(f.window());
+  processEvents();
+  std::vector<std::string> clicks;
+  int enters = 0;
+  QWidget* box = f.c->box.widget();
+  QWidget* button = f.c->button.widget();
+  QWidget* picture = f.c->picture.widget();
+  f.c->button.onClick = [&] { clicks.push_back("button"); };
+  f.c->picture.onClick = [&] { clicks.push_back("picture"); };
+  f.c->box.onKeyPress = [&](int ch) { enters += ch == 13; };
+  const auto send = [](QWidget* w, QEvent::Type type, Qt::Key key, bool repeat,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent e(type, key, modifiers, key == Qt::Key_Space ? " " : "\r", repeat);
+    QApplication::sendEvent(w, &e);
+  };
+
+  // Enter down on the button clicks nothing until it is let go.
+  button->setFocus(Qt::OtherFocusReason);
+  processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), button) << "offscreen focus works";
+  send(button, QEvent::KeyPress, Qt::Key_Return, false);
+  for (int i = 0; i < 3; ++i) send(button, QEvent::KeyPress, Qt::Key_Return, true);
+  EXPECT_TRUE(clicks.empty());
+  send(button, QEvent::KeyRelease, Qt::Key_Return, false);
+  EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+
+  // Enter in the box acts there once; held on, it presses nothing where the
+  // focus went: a button of a message box (which Qt's own Enter clicks on
+  // every press, repeats too), or another text box.
+  QPushButton boxButton("Yes", f.window());
+  boxButton.setAutoDefault(true);
+  boxButton.show();
+  QObject::connect(&boxButton, &QPushButton::clicked, [&] { clicks.push_back("message box"); });
+  for (QWidget* next : {static_cast<QWidget*>(&boxButton), box}) {
+    clicks.clear();
+    enters = 0;
+    box->setFocus(Qt::OtherFocusReason);
+    processEvents();
+    send(box, QEvent::KeyPress, Qt::Key_Return, false);
+    next->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    for (int i = 0; i < 3; ++i) {
+      send(next, QEvent::KeyRelease, Qt::Key_Return, true);
+      send(next, QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    send(next, QEvent::KeyRelease, Qt::Key_Return, false);
+    processEvents();
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(clicks.empty()) << clicks.front();
+  }
+  f.c->box.onKeyPress = [&](int ch) { enters += ch == 13; };
+
+  // Space down on one button, the focus taken to another meanwhile: neither
+  // is clicked, and the next press acts again.
+  send(button, QEvent::KeyPress, Qt::Key_Space, false);
+  picture->setFocus(Qt::OtherFocusReason);
+  send(picture, QEvent::KeyPress, Qt::Key_Space, true);
+  send(picture, QEvent::KeyRelease, Qt::Key_Space, false);
+  processEvents();
+  EXPECT_TRUE(clicks.empty());
+  QTest::keyClick(picture, Qt::Key_Space);
+  processEvents();
+  EXPECT_EQ(clicks, std::vector<std::string>{"picture"});
+
+  // A release whose press the program never saw clicks nothing.
+  clicks.clear();
+  send(button, QEvent::KeyRelease, Qt::Key_Space, false);
+  send(button, QEvent::KeyRelease, Qt::Key_Return, false);
+  processEvents();
+  EXPECT_TRUE(clicks.empty());
+
+  for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier})
+    for (QWidget* w : {button, picture}) {
+      SCOPED_TRACE(std::to_string(m));
+      QTest::keyClick(w, Qt::Key_Return, m);
+      QTest::keyClick(w, Qt::Key_Enter, m | Qt::KeypadModifier);
+    }
+  processEvents();
+  EXPECT_TRUE(clicks.empty()) << "Enter with a modifier clicked " << clicks.size() << " times";
 }
 
 // In a message box, Tab moves from the first button to another and Enter
