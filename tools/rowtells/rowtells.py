@@ -84,11 +84,6 @@ def string_arrays(text):
             for m in re.finditer(r"constexpr\s+std::string_view\s+(k\w+)\[\]\s*=\s*\{(.*?)\n\};", text, re.S)}
 
 
-def quoted_make(text):
-    m = re.search(r'The "([^"]+)"', text)
-    return m.group(1) if m else None
-
-
 def read_makers(path):
     """A makers/ file: (make, printed whole, [(words, numbers, row text)])."""
     make, whole, rows = None, False, []
@@ -107,14 +102,18 @@ def read_makers(path):
     return make, whole, rows
 
 
-def makers_files(root, kind):
-    """make -> (printed whole, rows, path) of makers/<kind>/*.txt."""
-    out = {}
-    for path in sorted(glob.glob(os.path.join(root, "makers", kind, "*.txt"))):
-        make, whole, rows = read_makers(path)
-        if make:
-            out[make] = (whole, rows, os.path.relpath(path, root))
-    return out
+def makers_of(root, kind, source):
+    """The makers' file of a table source (makers/cams/crower.txt for
+    crower_cams.cpp, competition_cams.txt for competition_cams.cpp):
+    (make, printed whole, rows, its path from the root)."""
+    stem = os.path.basename(source)[:-len(".cpp")]
+    for name in (stem, stem[:stem.rindex("_")]):
+        path = os.path.join(root, "makers", kind, name + ".txt")
+        if os.path.exists(path):
+            make, whole, rows = read_makers(path)
+            if make:
+                return make, whole, rows, os.path.relpath(path, root)
+    sys.exit(f"rowtells: {source}: no makers/{kind} file names its make and rows")
 
 
 def label_lists(rows):
@@ -137,17 +136,13 @@ CAM_ROW = re.compile(r"^\s*(\d+)/(\d+)\s+(\d+)/(\d+)\s+(\d+)/(\d+)\s+(\d+)\s+([A
 
 
 def cam_rows(root):
-    makers = makers_files(root, "cams")
     rows, report = [], []
     for path in sorted(glob.glob(os.path.join(root, "src", "catalogs", "cams", "*_cams.cpp"))):
         text = open(path, encoding="utf-8").read()
-        make = quoted_make(text)
         arrays = string_arrays(text)
-        if not make or not arrays:
-            continue
-        if make not in makers:
-            sys.exit(f"rowtells: {path}: no makers/cams file names the rows of \"{make}\"")
-        whole, printed, copy = makers[make]
+        if not arrays:
+            sys.exit(f"rowtells: {path}: no lists of rows")
+        make, whole, printed, copy = makers_of(root, "cams", path)
         places = {}
         for words, nums, t in printed:
             if group_key(words) is None or not nums:
@@ -461,18 +456,14 @@ def block_engine(entry):
 
 
 def piston_rows(root):
-    makers = makers_files(root, "pistons")
     rows, report = [], []
     for path in sorted(glob.glob(os.path.join(root, "src", "catalogs", "pistons", "*_pistons.cpp"))):
         text = open(path, encoding="utf-8").read()
-        make = quoted_make(text)
         arrays = string_arrays(text)
         m = re.search(r"constexpr\s+PistonBlock\s+kBlocks\[\]\s*=\s*\{(.*?)\n\};", text, re.S)
-        if not make or not m:
-            continue
-        if make not in makers:
-            sys.exit(f"rowtells: {path}: no makers/pistons file names the rows of \"{make}\"")
-        _, printed, copy = makers[make]
+        if not m:
+            sys.exit(f"rowtells: {path}: no kBlocks")
+        make, _, printed, copy = makers_of(root, "pistons", path)
         places = {(nums[0], nums[1]): t for _, nums, t in printed if len(nums) == 2}
         blocks = [(e.group(2), block_engine(e.group(1)))
                   for e in re.finditer(r"\{\s*(For\w+\(.*?\))\s*,\s*(k\w+)\s*\}", m.group(1), re.S)]
