@@ -16,6 +16,12 @@ while(EXISTS "/tmp/.X11-unix/X${n}" OR EXISTS "/tmp/.X${n}-lock")
   math(EXPR n "${n} + 1")
 endwhile()
 
+# What this run builds and writes goes into a folder of its own, removed at
+# the end: runs at the same time keep apart.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/no-display-${run})
+file(MAKE_DIRECTORY ${WORK})
+
 # The program once more, in a folder of its own (a hard link, or a copy) with
 # a qt.conf that sends the toolkit to a plugin folder holding no platform
 # plugin: the X platform plugin cannot load, whether the display answers or
@@ -333,3 +339,5 @@ foreach(case IN LISTS cases)
   check_holds("${what}" "before the program's line" "${said_before}" "${before}")
   check_holds("${what}" "after the program's line" "${said_after}" "${after}")
 endforeach()
+
+file(REMOVE_RECURSE ${WORK})
