@@ -290,6 +290,7 @@ else
 # command that, pasted into a shell as it stands, copies it into a new
 # folder in the home folder, never onto itself, where the user may write
 # every file and folder; there run.sh sets up and starts the program.
+#
 # The same folder once more as the home folder's own plemvar, before both
 # are made read-only; and the home folders, each with a blank in its name.
 home="$work/a home"
