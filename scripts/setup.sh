@@ -14,10 +14,19 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # A project folder that cannot be written (a read-only mount or disc, another
 # user's folder) can hold no build: say so in one line before anything is
-# written, instead of what the first write would say.
+# written, instead of what the first write would say, with a command that
+# copies it, pasted as it stands, into a new folder in the home folder that
+# can be written (a plain copy keeps the modes of a disc's files, which forbid
+# writing): ~/plemvar, or ~/plemvar-2 and on when that is taken (this very
+# folder, say).
 if [ ! -w . ]; then
+  home=~ copy=plemvar
+  for ((i = 2; ; i++)); do
+    [ -e "$home/$copy" ] || [ -L "$home/$copy" ] || break
+    copy=plemvar-$i
+  done
   echo "Plemvar: this folder is read-only ($PWD); copy it somewhere writable first," \
-    "e.g. cp -r $(printf %q "$PWD") ~/plemvar" >&2
+    "e.g. cp -r $(printf %q "$PWD") ~/$copy && chmod -R u+w ~/$copy" >&2
   exit 1
 fi
 

@@ -9,8 +9,10 @@ class QApplication;
 namespace ui {
 
 // Sets the process up before anything else runs. A standard input, output or
-// error output it was started without is the null device from then on, so
-// that no file or connection the program opens takes its place. A write past
+// error output it was started without is the null device from then on (or,
+// where there is none, an empty memory file that cannot be written), so
+// that no file or connection the program opens takes its place; should
+// neither be had, the program says so and ends with code 1. A write past
 // the file-size limit (a quota, `ulimit -f`) then fails like any other failed
 // write, and the command that made it reports it, instead of ending the
 // program and losing the work on screen.
@@ -20,8 +22,9 @@ void prepareProcess();
 // the libraries under it say while opening the display reaches the error
 // output as it comes. When no display is named, or the one named cannot be
 // opened or has no screen, says so plainly on the error output after it,
-// followed by the toolkit's last word when it has one, and ends the program
-// with code 1 (the toolkit alone would abort).
+// followed by the toolkit's last word when it has one (its reason, without
+// its advice), and ends the program with code 1 (the toolkit alone would
+// abort).
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 }  // namespace ui

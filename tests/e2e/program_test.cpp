@@ -7,6 +7,9 @@
 #include <QSet>
 #include <unistd.h>
 
+#include <array>
+#include <string>
+
 #include "app/combination_file.h"
 #include "e2e_test.h"
 #include "full_chevy.h"
@@ -16,11 +19,14 @@ namespace {
 
 // The program itself, started on the test's display with its main window up
 // and active; ended when the test ends, should it still run. `then` runs in
-// its process before it starts (closes descriptors, say).
+// its process before it starts (closes descriptors, say); `environment`, when
+// given, is its environment.
 class ProgramRun {
  public:
-  explicit ProgramRun(void (*then)() = nullptr) {
+  explicit ProgramRun(void (*then)() = nullptr,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessEnvironment(environment);
     EndWithTheTest(program, then);
     program.start(PLEMVAR_PROGRAM, {});
     if (!program.waitForStarted(kPatienceMs)) return;
@@ -76,20 +82,69 @@ int ColoursShown(const QString& id) {
 
 // How the program is started: as usual, or without some of its standard
 // input, output and error output (`plemvar 2>&-`), which must neither keep
-// its window from showing nor stop it once it shows.
+// its window from showing nor stop it once it shows, on a system with the
+// null device or without it (a chroot or a container without /dev/null;
+// here a stand-in for the C library's open, loaded ahead of it, makes
+// opening it fail as there). Started without them, it is started without
+// XDG_RUNTIME_DIR too, so that the toolkit warns on the error output as it
+// starts: into the connection to the X server, should that connection take
+// the number of the error output, and the window would never come. What each
+// of the standard input, output and error output is once the window shows:
+// the file it is (the start of what /proc names it), or empty for the one
+// the program was given.
 struct Start {
   const char* name;
   void (*then)();
+  bool withNullDevice;
+  std::array<const char*, 3> standard;
 };
 void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
 class ProgramStarted : public ::testing::TestWithParam<Start> {};
+
+// The environment `environment` with the stand-in `library` loaded ahead of
+// the C library.
+QProcessEnvironment WithStandIn(QProcessEnvironment environment, const char* library) {
+  environment.insert("LD_PRELOAD", library);
+  // A program built with AddressSanitizer's shared runtime (GCC's) refuses to
+  // start with a library loaded ahead of that runtime unless told not to
+  // check.
+  const QString asan = environment.value("ASAN_OPTIONS");
+  environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+  return environment;
+}
+
+// What /proc names descriptor `fd` of process `pid`: the file it is; empty
+// when it is closed.
+std::string DescriptorOf(qint64 pid, int fd) {
+  const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+  char is[4096];
+  const ssize_t length = ::readlink(link.c_str(), is, sizeof is);
+  return length < 0 ? std::string() : std::string(is, static_cast<size_t>(length));
+}
+
+void CloseStandardDescriptors() {
+  ::close(STDIN_FILENO);
+  ::close(STDOUT_FILENO);
+  ::close(STDERR_FILENO);
+}
+void CloseErrorOutput() { ::close(STDERR_FILENO); }
 
 // The program's main window shows and is drawn, and File > Exit with no
 // engine chosen ends the program with code 0.
 TEST_P(ProgramStarted, ShowsItsWindowAndFileExitEndsIt) {
   SKIP_WITHOUT_DESKTOP();
-  ProgramRun run(GetParam().then);
+  const Start& start = GetParam();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (start.then != nullptr) environment.remove("XDG_RUNTIME_DIR");
+  if (!start.withNullDevice) environment = WithStandIn(environment, PLEMVAR_NO_NULL_DEVICE);
+  ProgramRun run(start.then, environment);
   ASSERT_FALSE(run.main.isEmpty()) << "the main window did not come up";
+  for (int fd = 0; fd < 3; ++fd) {
+    if (*start.standard[fd] == '\0') continue;
+    const std::string is = DescriptorOf(run.program.processId(), fd);
+    EXPECT_EQ(is.rfind(start.standard[fd], 0), 0u)
+        << "descriptor " << fd << " is " << (is.empty() ? "closed" : is) << ", not " << start.standard[fd];
+  }
   EXPECT_TRUE(WaitUntil([&] { return ColoursShown(run.main) >= 16; }))
       << "the main window is not drawn (" << ColoursShown(run.main) << " colours on the screen)";
   ASSERT_TRUE(run.openFileMenu()) << "the File menu did not open";
@@ -100,15 +155,36 @@ TEST_P(ProgramStarted, ShowsItsWindowAndFileExitEndsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramOnTheDesktop, ProgramStarted,
-                         ::testing::Values(Start{"AsUsual", nullptr},
-                                           Start{"WithoutStandardDescriptors",
-                                                 [] {
-                                                   ::close(STDIN_FILENO);
-                                                   ::close(STDOUT_FILENO);
-                                                   ::close(STDERR_FILENO);
-                                                 }},
-                                           Start{"WithoutErrorOutput", [] { ::close(STDERR_FILENO); }}),
+                         ::testing::Values(
+                             Start{"AsUsual", nullptr, true, {"", "", ""}},
+                             Start{"WithoutStandardDescriptors", CloseStandardDescriptors, true,
+                                   {"/dev/null", "/dev/null", "/dev/null"}},
+                             Start{"WithoutErrorOutput", CloseErrorOutput, true, {"", "", "/dev/null"}},
+                             Start{"WithoutStandardDescriptorsOrNullDevice", CloseStandardDescriptors, false,
+                                   {"/memfd:", "/memfd:", "/memfd:"}},
+                             Start{"WithoutErrorOutputOrNullDevice", CloseErrorOutput, false, {"", "", "/memfd:"}}),
                          [](const ::testing::TestParamInfo<Start>& info) { return info.param.name; });
+
+// Started without its standard input where neither the null device nor a
+// memory file can be had (the C library's memfd_create failing too, as on a
+// kernel before 3.17), the program says so on its error output and ends with
+// code 1 before it opens the display.
+TEST(ProgramStart, WithNothingToTakeTheStandardInputsPlaceSaysSoAndEnds) {
+  QProcess program;
+  program.setProcessEnvironment(
+      WithStandIn(QProcessEnvironment::systemEnvironment(), PLEMVAR_NO_NULL_DEVICE_NOR_MEMORY_FILE));
+  EndWithTheTest(program, [] { ::close(STDIN_FILENO); });
+  program.start(PLEMVAR_PROGRAM, {});
+  ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+  const bool ended = program.waitForFinished(kPatienceMs);
+  if (!ended) program.kill();
+  ASSERT_TRUE(ended) << "the program did not end";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_EQ(program.readAllStandardError().toStdString(),
+            "Plemvar cannot start: its standard input is closed, and neither /dev/null (No such file or directory) "
+            "nor an empty memory file (Function not implemented) can take its place.\n");
+}
 
 // A number that follows `label` in a tool's output.
 int NumberAfter(const QString& text, const QString& label) {

@@ -3,14 +3,17 @@
 # went through the set-up (configured and built) or started the program at
 # once. Usage: run_test.sh <project folder> <part>: part 1 the starts with
 # and without changes, part 2 failed builds, an old ready mark and a
-# read-only folder (two parts, so that each stays well inside its time limit
+# read-only mount, part 3 folders a user may not write and the copy the
+# program says to make (parts, so that each stays well inside its time limit
 # on a busy machine).
 set -euo pipefail
 source_dir=$1
 part=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/plemvar-run-test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 project=$work/project
+# A folder copied from a disc: a blank in its name.
+if [ "$part" = 3 ]; then project="$work/Plemvar 1.0"; fi
 stubs=$work/stubs
 log=$work/calls
 mkdir -p "$project/scripts" "$project/src" "$stubs"
@@ -121,8 +124,10 @@ after_the_last_build() {
   fail "the file times never passed the last build's"
 }
 
+if [ "$part" != 3 ]; then
 start set-up "the first start"
 start "at once" "right after the first set-up"
+fi
 if [ "$part" = 1 ]; then
 start "at once" "again"
 # The build folders and what is in them are no file of the project; a folder
@@ -132,9 +137,9 @@ echo 'built' >"$project/build-san/tests/core_tests"
 echo 'noted' >"$project/build/notes"
 start "at once" "after a second build folder, files in both and an empty folder were made"
 # So is any other folder a CMake build was made in (a CMakeCache.txt directly
-# inside it), whatever its name and however deep; a folder named like one
-# that holds no such build is the project's.
-for folder in build-rel out/debug; do
+# inside it), whatever its name and however deep (cmake -B gui, cmake -B b);
+# a folder named like one that holds no such build is the project's.
+for folder in build-rel out/debug gui b; do
   mkdir -p "$project/$folder/tests"
   echo '# CMake' >"$project/$folder/CMakeCache.txt"
   echo 'built' >"$project/$folder/tests/core_tests"
@@ -151,6 +156,14 @@ start set-up "after a file was added whose name begins like a build folder's"
 mkdir "$project/build_helpers"
 echo 'echo help' >"$project/build_helpers/help.sh"
 start set-up "after a file was added in a folder whose name begins like a build folder's"
+mkdir -p "$project/src/app/gui"
+echo 'int g;' >"$project/src/app/gui/window.cpp"
+start set-up "after a file was added deeper in a folder named like a build folder"
+echo 'int h;' >>"$project/src/app/gui/window.cpp"
+start set-up "after a file deeper in a folder named like a build folder changed"
+mkdir "$project/bench"
+echo 'int r;' >"$project/bench/reopen.cpp"
+start set-up "after a file was added in a folder whose name begins with a build folder's (b)"
 start "at once" "right after that set-up"
 # An older version of a source, kept with an old time.
 cp "$project/src/a.cpp" "$work/a.cpp.old"
@@ -178,7 +191,7 @@ echo 'int c;' >>"$project/src/a.cpp"
 start set-up "after a source changed, which changed again during the build" built-before-the-edit
 start set-up "after a source changed during the last build"
 start "at once" "right after that set-up"
-else
+elif [ "$part" = 2 ]; then
 cp -p "$project/src/a.cpp" "$work/a.cpp.old"
 touch -d '2001-02-03 04:05:06' "$work/a.cpp.old"
 echo 'int b;' >>"$project/src/a.cpp"
@@ -253,11 +266,12 @@ done
 if [ -z "$namespace" ]; then
   echo "skip: the read-only folder: no read-only mount can be made here ($reason)"
 else
-  runner=(unshare "$namespace" sh -c "$read_only" "$project")
+  mkdir "$work/home"
+  runner=(env HOME="$work/home" unshare "$namespace" sh -c "$read_only" "$project")
   start "at once" "in a read-only folder with nothing changed"
   echo 'int f;' >>"$project/src/a.cpp"
   : >"$log"
-  said="Plemvar: this folder is read-only ($project); copy it somewhere writable first, e.g. cp -r $(printf %q "$project") ~/plemvar"
+  said="Plemvar: this folder is read-only ($project); copy it somewhere writable first, e.g. cp -r $(printf %q "$project") ~/plemvar && chmod -R u+w ~/plemvar"
   if out=$(cd "$project" && "${runner[@]}" ./run.sh one two 2>&1); then
     fail "in a read-only folder after a change, run.sh went on: $out"
   elif [ "$out" != "$said" ]; then
@@ -269,6 +283,78 @@ else
   fi
   runner=()
 fi
+else
+# A folder the user may not write, as a disc's files are (no write permission
+# anywhere), tried as a user other than root (whom no permission keeps from
+# writing): run.sh says in one line that the folder is read-only, with a
+# command that, pasted into a shell as it stands, copies it into a new
+# folder in the home folder, never onto itself, where the user may write
+# every file and folder; there run.sh sets up and starts the program.
+#
+# The same folder once more as the home folder's own plemvar, before both
+# are made read-only; and the home folders, each with a blank in its name.
+home="$work/a home"
+mkdir "$home" "$work/another home"
+cp -a "$project" "$work/another home/plemvar"
+: >"$log"
+as=()
+if [ "$(id -u)" = 0 ]; then
+  if ! command -v setpriv >/dev/null; then
+    echo "skip: the read-only folders: no setpriv to run as a user other than root"; exit 0
+  fi
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+  chown -R 65534:65534 "$work"
+  if ! "${as[@]}" test -w "$work"; then
+    echo "skip: the read-only folders: a user other than root cannot reach $work"; exit 0
+  fi
+fi
+chmod -R a-w "$project" "$work/another home/plemvar"
+# Runs ./run.sh in the read-only `project` as the user with the home folder
+# `home`, then what it says to run as a shell would run it pasted, then
+# ./run.sh in the copy that made.
+copy_from_read_only() {
+  local what=$1 out said command pasted before after made copy unwritable
+  : >"$log"
+  before=$(LC_ALL=C ls -A "$home")
+  if out=$(cd "$project" && "${as[@]}" env HOME="$home" ./run.sh one two 2>&1); then
+    fail "$what: run.sh went on: $out"; return
+  fi
+  said="Plemvar: this folder is read-only ($project); copy it somewhere writable first, e.g. "
+  if [[ "$out" != "$said"?* || "$out" == *$'\n'* ]]; then
+    fail "$what: run.sh said: $out"; return
+  elif grep -q "^cmake " "$log"; then
+    fail "$what: run.sh configured or built: $(cat "$log")"; return
+  fi
+  command=${out#"$said"}
+  if ! pasted=$(cd "$home" && "${as[@]}" env HOME="$home" bash -c "$command" 2>&1); then
+    fail "$what: $command failed: $pasted"; return
+  fi
+  after=$(LC_ALL=C ls -A "$home")
+  made=$(LC_ALL=C comm -13 <(echo "$before") <(echo "$after"))
+  if [ -z "$made" ] || [[ "$made" == *$'\n'* ]] || [ ! -d "$home/$made" ]; then
+    fail "$what: $command made no one new folder in the home folder: $after"; return
+  fi
+  copy=$home/$made
+  if ! diff -r "$project" "$copy" >/dev/null; then
+    fail "$what: $command made no copy of the folder"; return
+  fi
+  unwritable=$("${as[@]}" find "$copy" ! -writable)
+  if [ -n "$unwritable" ]; then
+    fail "$what: after $command the user may not write ${unwritable%%$'\n'*}"; return
+  fi
+  echo "ok: $what: $command"
+  local read_only=$project
+  project=$copy runner=("${as[@]}" env HOME="$home")
+  start set-up "$what: in the copy"
+  start "at once" "$what: in the copy, right after its set-up"
+  project=$read_only runner=()
+}
+copy_from_read_only "a read-only folder with a blank in its name"
+# The folder already is ~/plemvar (copied there with its modes): its copy
+# goes elsewhere.
+home="$work/another home"
+project=$home/plemvar
+copy_from_read_only "a read-only folder that is ~/plemvar"
 fi
 
 if ((failures)); then
