@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -185,29 +186,8 @@ int MostThatFits(int count, const std::function<bool(int)>& fits) {
 }
 }  // namespace
 
-namespace {
-// `text` broken into lines ("\n" between them), each holding as many
-// characters as `fitsOneLine` allows, and at least one.
-QString Flowed(const QString& text, const std::function<bool(const QString&)>& fitsOneLine) {
-  const std::vector<qsizetype> b = CharacterBounds(text);
-  const int count = static_cast<int>(b.size()) - 1;
-  QString lines;
-  for (int from = 0; from < count;) {
-    auto line = [&](int n) {
-      return text.mid(b[static_cast<size_t>(from)], b[static_cast<size_t>(from + n)] - b[static_cast<size_t>(from)]);
-    };
-    const int more = MostThatFits(count - from, [&](int n) { return fitsOneLine(line(n + 1)); });
-    const int n = std::max(more, 0) + 1;
-    if (from > 0) lines += u'\n';
-    lines += line(n);
-    from += n;
-  }
-  return lines;
-}
-}  // namespace
-
 QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits,
-                      const std::function<bool(const QString&)>& fitsOneLine) {
+                      const std::function<QString(const QString&)>& flow) {
   const QString ellipsis(QChar(0x2026));
   const qsizetype slash = path.lastIndexOf(u'/');
   const QString name = path.mid(slash + 1);
@@ -222,9 +202,9 @@ QString ShortenedPath(const QString& path, const std::function<bool(const QStrin
   };
   // First as the label breaks its lines; where that cannot show the name
   // whole, broken where the lines are full.
-  auto laidOut = [&](const QString& t, bool flowed) { return flowed ? Flowed(t, fitsOneLine) : t; };
+  auto laidOut = [&](const QString& t, bool flowed) { return flowed ? flow(t) : t; };
   for (bool flowed : {false, true}) {
-    if (flowed && !fitsOneLine) break;
+    if (flowed && !flow) break;
     if (fits(laidOut(path, flowed))) return laidOut(path, flowed);
     if (slash < 0) continue;
     const int kept = MostThatFits(count, [&](int n) { return fits(laidOut(shortened(n), flowed)); });
@@ -237,13 +217,33 @@ QString ShortenedPath(const QString& path, const std::function<bool(const QStrin
   int best = 0;
   bool bestFlowed = false;
   for (bool flowed : {false, true}) {
-    if (flowed && !fitsOneLine) break;
+    if (flowed && !flow) break;
     const int kept =
         MostThatFits(static_cast<int>(nb.size()) - 1, [&](int n) { return fits(laidOut(start(n), flowed)); });
     if (kept > best) best = kept, bestFlowed = flowed;
   }
   return laidOut(start(best), bestFlowed);
 }
+
+namespace {
+// `text` broken into lines ("\n" between them) as full as they go in `width`
+// pixels of `font` on `device`, wherever a line is full.
+QString Flowed(const QString& text, const QFont& font, QPaintDevice* device, int width) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAnywhere);
+  layout.setTextOption(option);
+  QString lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (line.lineNumber() > 0) lines += u'\n';
+    lines += text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+}  // namespace
 
 void Label::showPath(bool on) {
   showsPath_ = on;
@@ -256,8 +256,10 @@ void Label::showPath(bool on) {
 void Label::showCaption() {
   QLabel* l = label();
   if (!l) return;
-  QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-  if (!showsPath_ || caption_.empty() || room.width() <= 0) {
+  QRect room;
+  if (showsPath_ && !caption_.empty())
+    room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  if (room.width() <= 0) {
     fitted_.reset();
     l->setText(Q(caption_));
     return;
@@ -272,14 +274,13 @@ void Label::showCaption() {
   const QFontMetrics fm = l->fontMetrics();
   // At least one line, however low the label.
   room.setHeight(std::max(room.height(), fm.height()));
-  const int oneLine = flags & ~Qt::TextWordWrap;
   l->setText(ShortenedPath(
       Q(caption_),
       [&](const QString& t) {
         const QRect r = fm.boundingRect(room, flags, t);
         return r.width() <= room.width() && r.height() <= room.height();
       },
-      [&](const QString& t) { return fm.boundingRect(room, oneLine, t).width() <= room.width(); }));
+      [&](const QString& t) { return Flowed(t, l->font(), l, room.width()); }));
   fitted_ = std::move(now);
 }
 

@@ -307,11 +307,11 @@ std::string picturePath(const std::string& fileName);
 // what is left out) and the file's name after the last "/" kept whole, as
 // much of the folders kept as fits. Where the label cannot break the text so
 // that the name shows whole (a name longer than a line, without blanks), the
-// text is broken into lines as full as `fitsOneLine` allows (without it, the
-// text stays one line). When not even "…/name" fits, as much of the name's
-// start as fits, with "…".
+// text is broken by `flow` into lines as full as they go, "\n" between them
+// (without `flow`, it stays as the label breaks it). When not even "…/name"
+// fits, as much of the name's start as fits, with "…".
 QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits,
-                      const std::function<bool(const QString&)>& fitsOneLine = {});
+                      const std::function<QString(const QString&)>& flow = {});
 
 // Gives every window of the program its icon, "plemvar.png".
 void setProgramIcon();
