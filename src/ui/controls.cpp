@@ -251,8 +251,9 @@ void Label::showPath(bool on) {
 }
 
 // A path that does not fit the label's lines, laid out as the label lays out
-// its text in its own type, is shortened in the middle of its folders. It is
-// measured once for each path, room and type; an empty caption not at all.
+// its text in its own type, is shortened in the middle of its folders, its
+// name broken over the lines where it is longer than one. It is measured once
+// for each path, room and type; an empty caption not at all.
 void Label::showCaption() {
   QLabel* l = label();
   if (!l) return;
