@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -185,30 +186,64 @@ int MostThatFits(int count, const std::function<bool(int)>& fits) {
 }
 }  // namespace
 
-QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits) {
-  if (fits(path)) return path;
+QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits,
+                      const std::function<QString(const QString&)>& flow) {
   const QString ellipsis(QChar(0x2026));
   const qsizetype slash = path.lastIndexOf(u'/');
   const QString name = path.mid(slash + 1);
-  if (slash >= 0) {
-    // The folders shortened in their middle, as much of their start and of
-    // their end kept as fits; the slash before the name always shows.
-    const QString folders = path.left(slash);
-    const std::vector<qsizetype> b = CharacterBounds(folders);
-    const int count = static_cast<int>(b.size()) - 1;
-    auto shortened = [&](int n) {
-      return folders.left(b[static_cast<size_t>((n + 1) / 2)]) + ellipsis +
-             folders.mid(b[static_cast<size_t>(count - n / 2)]) + u'/' + name;
-    };
-    const int kept = MostThatFits(count, [&](int n) { return fits(shortened(n)); });
-    if (kept >= 0) return shortened(kept);
+  // The folders shortened in their middle, as much of their start and of
+  // their end kept as fits; the slash before the name always shows.
+  const QString folders = path.left(std::max<qsizetype>(slash, 0));
+  const std::vector<qsizetype> b = CharacterBounds(folders);
+  const int count = static_cast<int>(b.size()) - 1;
+  auto shortened = [&](int n) {
+    return folders.left(b[static_cast<size_t>((n + 1) / 2)]) + ellipsis +
+           folders.mid(b[static_cast<size_t>(count - n / 2)]) + u'/' + name;
+  };
+  // First as the label breaks its lines; where that cannot show the name
+  // whole, broken where the lines are full.
+  auto laidOut = [&](const QString& t, bool flowed) { return flowed ? flow(t) : t; };
+  for (bool flowed : {false, true}) {
+    if (flowed && !flow) break;
+    if (fits(laidOut(path, flowed))) return laidOut(path, flowed);
+    if (slash < 0) continue;
+    const int kept = MostThatFits(count, [&](int n) { return fits(laidOut(shortened(n), flowed)); });
+    if (kept >= 0) return laidOut(shortened(kept), flowed);
   }
-  // Not even the name fits beside the slash: as much of its start as fits.
-  const std::vector<qsizetype> b = CharacterBounds(name);
-  auto start = [&](int n) { return name.left(b[static_cast<size_t>(n)]) + ellipsis; };
-  const int kept = MostThatFits(static_cast<int>(b.size()) - 1, [&](int n) { return fits(start(n)); });
-  return start(std::max(kept, 0));
+  // Not even the name fits beside the slash: as much of its start as fits,
+  // laid out the way that keeps more of it.
+  const std::vector<qsizetype> nb = CharacterBounds(name);
+  auto start = [&](int n) { return name.left(nb[static_cast<size_t>(n)]) + ellipsis; };
+  int best = 0;
+  bool bestFlowed = false;
+  for (bool flowed : {false, true}) {
+    if (flowed && !flow) break;
+    const int kept =
+        MostThatFits(static_cast<int>(nb.size()) - 1, [&](int n) { return fits(laidOut(start(n), flowed)); });
+    if (kept > best) best = kept, bestFlowed = flowed;
+  }
+  return laidOut(start(best), bestFlowed);
 }
+
+namespace {
+// `text` broken into lines ("\n" between them) as full as they go in `width`
+// pixels of `font` on `device`, wherever a line is full.
+QString Flowed(const QString& text, const QFont& font, QPaintDevice* device, int width) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAnywhere);
+  layout.setTextOption(option);
+  QString lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (line.lineNumber() > 0) lines += u'\n';
+    lines += text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
+}  // namespace
 
 void Label::showPath(bool on) {
   showsPath_ = on;
@@ -216,28 +251,38 @@ void Label::showPath(bool on) {
 }
 
 // A path that does not fit the label's lines, laid out as the label lays out
-// its text in its own type, is shortened in the middle of its folders.
+// its text in its own type, is shortened in the middle of its folders, its
+// name broken over the lines where it is longer than one. It is measured once
+// for each path, room and type; an empty caption not at all.
 void Label::showCaption() {
   QLabel* l = label();
   if (!l) return;
-  const QString text = Q(caption_);
-  QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-  if (!showsPath_ || room.width() <= 0) {
-    l->setText(text);
+  QRect room;
+  if (showsPath_ && !caption_.empty())
+    room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  if (room.width() <= 0) {
+    fitted_.reset();
+    l->setText(Q(caption_));
     return;
   }
   if (l->indent() > 0) {
     if (l->alignment() & Qt::AlignRight) room.setRight(room.right() - l->indent());
     else room.setLeft(room.left() + l->indent());
   }
+  const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+  Fitted now{caption_, room.size(), l->font(), flags};
+  if (fitted_ == now) return;
   const QFontMetrics fm = l->fontMetrics();
   // At least one line, however low the label.
   room.setHeight(std::max(room.height(), fm.height()));
-  const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-  l->setText(ShortenedPath(text, [&](const QString& t) {
-    const QRect r = fm.boundingRect(room, flags, t);
-    return r.width() <= room.width() && r.height() <= room.height();
-  }));
+  l->setText(ShortenedPath(
+      Q(caption_),
+      [&](const QString& t) {
+        const QRect r = fm.boundingRect(room, flags, t);
+        return r.width() <= room.width() && r.height() <= room.height();
+      },
+      [&](const QString& t) { return Flowed(t, l->font(), l, room.width()); }));
+  fitted_ = std::move(now);
 }
 
 void Label::setAlignment(Align a) {

@@ -2,9 +2,12 @@
 // text (never markup); a carriage return alone breaks its lines.
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +60,9 @@ class Label : public Control {
   void setTransparent(bool on);
   // The caption is a file's path: where the whole of it does not fit the
   // label's space, its folders are shortened in the middle ("…") and the
-  // file's own name shows whole; a name that does not fit even alone shows
-  // its start, cut with "…". caption() stays the whole path.
+  // file's own name shows whole, over as many of the label's lines as it
+  // needs; a name that does not fit even alone shows its start, cut with
+  // "…". caption() stays the whole path.
   void showPath(bool on);
   // Column headings of a list: the label takes the list's type, and its text
   // starts where the list's rows start, so fixed-pitch headings stand over
@@ -77,6 +81,16 @@ class Label : public Control {
   void showCaption();
   std::string caption_;
   bool showsPath_ = false;
+  // What the path shown was fitted to: it is measured again only when one
+  // of these changes.
+  struct Fitted {
+    std::string caption;
+    QSize room;
+    QFont font;
+    int flags = 0;
+    bool operator==(const Fitted&) const = default;
+  };
+  std::optional<Fitted> fitted_;
   const Control* columnsOf_ = nullptr;
   int rowsTextLeft() const;  // pixels from the rows' widget to their text
 };
@@ -287,11 +301,17 @@ class MenuBar {
 // unreadable file gives a blank picture.
 std::string picturePath(const std::string& fileName);
 
-// `path` as it is where `fits` holds for it; otherwise with its folders
-// shortened in the middle ("…" standing for what is left out) and the file's
-// name after the last "/" kept whole, as much of the folders kept as fits;
-// when not even "…/name" fits, the name's start with "…".
-QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits);
+// `path` as it is where `fits` holds for it (`fits` tells whether a text fits
+// the label's lines as the label breaks them; a "\n" in the text breaks a
+// line); otherwise with its folders shortened in the middle ("…" standing for
+// what is left out) and the file's name after the last "/" kept whole, as
+// much of the folders kept as fits. Where the label cannot break the text so
+// that the name shows whole (a name longer than a line, without blanks), the
+// text is broken by `flow` into lines as full as they go, "\n" between them
+// (without `flow`, it stays as the label breaks it). When not even "…/name"
+// fits, as much of the name's start as fits, with "…".
+QString ShortenedPath(const QString& path, const std::function<bool(const QString&)>& fits,
+                      const std::function<QString(const QString&)>& flow = {});
 
 // Gives every window of the program its icon, "plemvar.png".
 void setProgramIcon();

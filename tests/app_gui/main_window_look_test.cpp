@@ -46,42 +46,62 @@ TEST_F(MainWindowLook, EngineTypeAndPortCaptionsShowWhole) {
 }
 
 // "File Name:" shows a path that fits as it is. A longer one is shortened in
-// the middle of its folders and shows the file's own name whole; a name that
-// does not fit even alone shows its start. What shows fits the label's lines
-// in its own type; the program keeps the whole path.
+// the middle of its folders and shows the file's own name whole, over the
+// label's lines where it is longer than one; a name that does not fit even
+// alone shows its start. What shows fits the label's lines in its own type;
+// the program keeps the whole path. The label fits the path
+// again whenever the window takes another size (maximized, or made smaller):
+// what shows then is what opening the file at that size shows.
 TEST_F(MainWindowLook, TheFileNameShowsWholeInALongPath) {
   auto* shown = qobject_cast<QLabel*>(k().sumFile.widget());
   ASSERT_NE(shown, nullptr);
   const QString deep = "/home/a user/engine files/" + QString("deeper folder/").repeated(12);
   const QString longName = QString("a very long name ").repeated(20) + ".plm";
+  const QString lineLongName = "big_block_454_solid_roller_aluminum_heads_race.plm";
   struct Case {
     const char* name;
     QString path;
-    QString start, end;  // how what shows begins and ends; the path: shown whole
+    QString start, end;  // how what shows begins and ends, read over its lines; the path: shown whole
   };
   const Case cases[] = {
       {"a short path", "/home/user/350.plm", {}, {}},
       {"a long path", deep + "sbc 350 street.plm", "/home/a user", " folder/sbc 350 street.plm"},
       {"a long path without blanks", "/" + QString("x").repeated(300) + "/sbc350.plm", "/xx", "xx/sbc350.plm"},
+      {"a name longer than a line", deep + lineLongName, "/home", "/" + lineLongName},
+      {"a name longer than a line in a short folder", "/tmp/" + lineLongName, {}, {}},
       {"a name longer than the label", deep + longName, "a very long", "…"},
   };
+  // Opening the file, as File > Open does.
+  auto open = [&](const QString& path) {
+    w().Lfile = path.toStdString();
+    w().UpdateSum();
+    EXPECT_EQ(k().sumFile.caption(), path.toStdString());
+  };
+  const QSize sizes[] = {w().window()->size(), {1600, 1000}, {1000, 700}, {640, 480}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    w().Lfile = c.path.toStdString();
-    w().UpdateSum();
-    EXPECT_EQ(k().sumFile.caption(), c.path.toStdString());
-    const QString text = shown->text();
-    if (c.start.isEmpty()) {
-      EXPECT_EQ(text, c.path);
-    } else {
-      EXPECT_TRUE(text.startsWith(c.start)) << text.toStdString();
-      EXPECT_TRUE(text.endsWith(c.end)) << text.toStdString();
-      EXPECT_EQ(text.count(QChar(0x2026)), 1) << text.toStdString();
+    open(c.path);
+    for (QSize size : sizes) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      w().window()->resize(size);
+      processEvents();
+      const QString text = shown->text();
+      const QString read = QString(text).remove(u'\n');
+      if (c.start.isEmpty()) {
+        EXPECT_EQ(read, c.path);
+      } else {
+        EXPECT_TRUE(read.startsWith(c.start)) << text.toStdString();
+        EXPECT_TRUE(read.endsWith(c.end)) << text.toStdString();
+        EXPECT_EQ(text.count(QChar(0x2026)), 1) << text.toStdString();
+      }
+      const QRect room = shown->contentsRect();
+      const QRect used = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap, text);
+      EXPECT_LE(used.width(), room.width()) << text.toStdString();
+      EXPECT_LE(used.height(), room.height()) << text.toStdString();
+      open("");
+      open(c.path);
+      EXPECT_EQ(shown->text().toStdString(), text.toStdString());
     }
-    const QRect room = shown->contentsRect();
-    const QRect used = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap, text);
-    EXPECT_LE(used.width(), room.width()) << text.toStdString();
-    EXPECT_LE(used.height(), room.height()) << text.toStdString();
   }
 }
 

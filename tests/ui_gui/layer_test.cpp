@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <span>
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -959,30 +960,50 @@ TEST_F(LayerTest, EnterPressesTheFocusedButtonOfAMessageBox) {
 }
 
 // A path is shortened in the middle of its folders, keeping the file's name.
+// A name longer than a line is broken where the lines are full, and so is a
+// path that then fits whole.
 TEST_F(LayerTest, PathsAreShortenedInTheirFolders) {
   struct Case {
     const char* path;
-    int room;  // characters that fit
+    int room;  // characters that fit a line
+    int lines;
     const char* shown;
   };
   const Case cases[] = {
-      {"/home/user/engines/sbc350.plm", 40, "/home/user/engines/sbc350.plm"},
-      {"/home/user/engines/sbc350.plm", 29, "/home/user/engines/sbc350.plm"},
-      {"/home/user/engines/sbc350.plm", 28, "/home/us…/engines/sbc350.plm"},
-      {"/home/user/engines/sbc350.plm", 13, "/…/sbc350.plm"},
-      {"/home/user/engines/sbc350.plm", 12, "…/sbc350.plm"},
-      {"/home/user/engines/sbc350.plm", 11, "sbc350.pl…"},
-      {"/home/user/engines/sbc350.plm", 0, "…"},
-      {"sbc350.plm", 5, "sbc3…"},
+      {"/home/user/engines/sbc350.plm", 40, 1, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 29, 1, "/home/user/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 28, 1, "/home/us…/engines/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 13, 1, "/…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 12, 1, "…/sbc350.plm"},
+      {"/home/user/engines/sbc350.plm", 11, 1, "sbc350.pl…"},
+      {"/home/user/engines/sbc350.plm", 0, 1, "…"},
+      {"sbc350.plm", 5, 1, "sbc3…"},
       // Accented letters and characters beyond the first plane stay whole.
-      {"/h\u00f6he/\U0001F600\U0001F600/x.plm", 10, "/h…\U0001F600/x.plm"},
-      {"/he\u0301he/abc/x.plm", 14, "/he\u0301…abc/x.plm"},
+      {"/h\u00f6he/\U0001F600\U0001F600/x.plm", 10, 1, "/h…\U0001F600/x.plm"},
+      {"/he\u0301he/abc/x.plm", 14, 1, "/he\u0301…abc/x.plm"},
+      // Over more lines: a name that fits a line stays in one piece.
+      {"/home/user/engines/sbc350.plm", 20, 2, "/hom…ines/sbc350.plm"},
+      {"/home/user/engines/big_block_454.plm", 10, 3, "/home/…gin\nes/big_blo\nck_454.plm"},
+      {"/tmp/big_block_454.plm", 10, 3, "/tmp/big_b\nlock_454.p\nlm"},
+      {"big_block_454.plm", 10, 2, "big_block_\n454.plm"},
+      {"/home/big_block_454_solid.plm", 10, 2, "big_block_\n454_solid…"},
+      {"/home/big_block_454_solid.plm", 10, 1, "big_block…"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path + std::string(" in ") + std::to_string(c.room));
+    SCOPED_TRACE(c.path + std::string(" in ") + std::to_string(c.lines) + "x" + std::to_string(c.room));
+    // Characters of one width; the lines as the label breaks them are those
+    // the text's own line breaks make.
     const auto fits = [&](const QString& t) {
-      return QStringView(t).toUcs4().size() <= c.room;  // characters of one width
+      const QStringList lines = t.split(u'\n');
+      return lines.size() <= c.lines && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+               return QStringView(line).toUcs4().size() <= c.room;
+             });
     };
-    EXPECT_EQ(ui::ShortenedPath(QString::fromUtf8(c.path), fits).toStdString(), c.shown);
+    const auto flow = [&](const QString& t) {  // the paths broken so are of one UTF-16 unit a character
+      QStringList lines;
+      for (qsizetype at = 0; at < t.size(); at += std::max(c.room, 1)) lines << t.mid(at, std::max(c.room, 1));
+      return lines.join(u'\n');
+    };
+    EXPECT_EQ(ui::ShortenedPath(QString::fromUtf8(c.path), fits, flow).toStdString(), c.shown);
   }
 }
