@@ -109,9 +109,11 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// A whole number of three digits at most, written with digits only.
+// A whole number of three digits at most, written with digits only (no
+// leading zero).
 int Figure(const std::string& text, const std::string& where) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
+      (text.size() > 1 && text[0] == '0'))
     Fail(where, "\"" + text + "\" is not a figure of three digits");
   return static_cast<int>(plemvar::LeadingValue(text));
 }
@@ -129,11 +131,8 @@ std::pair<int, int> FigurePair(const std::string& text, const std::string& where
 // A figure without the blank SignedText puts before it.
 std::string Digits(int v) { return plemvar::SignedText(v).substr(1); }
 
-// The rocker ratio (in hundredths) each list's valve lifts are quoted for,
-// in group order, as the makers' own rows of one grind scale from one engine
-// to the next (the big Fords at 1.73).
-constexpr int kListRocker[] = {150, 170, 160, 160, 173, 173, 173, 150, 150};
-int RockerOf(CatalogEngineGroup g) { return kListRocker[static_cast<int>(g)]; }
+using printed::kListRocker;
+using printed::RockerOf;
 
 // "a/b" or "a" of lifts, where "L" stands for the lift of the make's lobe of
 // that duration (none here).
@@ -163,6 +162,9 @@ struct ShortRow {
 ShortRow ReadShortRow(std::string_view line, const std::string& where) {
   const std::vector<std::string> w = Words(line);
   if (w.size() != 4 && w.size() != 5) Fail(where, "a row is durations, lifts, centerlines, [separation,] lifter");
+  std::string joined;
+  for (const std::string& word : w) joined += (joined.empty() ? "" : " ") + word;
+  if (joined != line) Fail(where, "a row's words stand one blank apart");
   ShortRow r;
   r.where = where;
   std::tie(r.intDur, r.exhDur) = FigurePair(w[0], where);
@@ -265,8 +267,16 @@ std::optional<CatalogEngineGroup> GroupLabelled(std::string_view label) {
   return std::nullopt;
 }
 
+// A name of letters, digits and "_" that does not start with a digit.
+bool IsIdentifier(std::string_view name) {
+  return !name.empty() && !(name[0] >= '0' && name[0] <= '9') &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+         });
+}
+
 MakeData ReadMakeData(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) Fail(file.string(), "cannot be read");
   MakeData data;
   std::optional<CatalogEngineGroup> list;
@@ -274,21 +284,34 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     const std::string where = file.filename().string() + ":" + std::to_string(lineNo);
+    if (!line.empty() && line.back() == '\r') Fail(where, "the line ends in a carriage return");
+    if (!printed::IsUtf8(line)) Fail(where, "a byte that is not UTF-8");
     if (line.empty() || line.starts_with("#")) continue;
+    if (line.find('\t') != std::string::npos) Fail(where, "a tab");
     if (line.starts_with("//")) {
+      if (line.find("*/") != std::string::npos) Fail(where, "a comment may not hold \"*/\"");
       (list ? data.lists[*list].comment : data.opening).push_back(line);
       continue;
     }
     const std::size_t space = line.find(' ');
     const std::string key = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    auto once = [&](std::string& value, bool wellFormed) {
+      if (!value.empty()) Fail(where, "\"" + key + "\" stands twice");
+      if (!wellFormed) Fail(where, "\"" + key + " " + rest + "\" is no " + key + " of a cam table");
+      value = rest;
+    };
+    if (list && (key == "make" || key == "source" || key == "function" || line == "lifter runs"))
+      Fail(where, "\"" + key + "\" after the first list");
     if (key == "make") {
-      data.make = rest;
+      once(data.make, !rest.empty() && rest.front() != ' ' && rest.back() != ' ' &&
+                          rest.find_first_of("\"\\") == std::string::npos);
     } else if (key == "source") {
-      data.source = rest;
+      once(data.source, rest.ends_with("_cams.cpp") && IsIdentifier(rest.substr(0, rest.size() - 4)));
     } else if (key == "function") {
-      data.function = rest;
+      once(data.function, IsIdentifier(rest));
     } else if (line == "lifter runs") {
+      if (data.lifterRuns) Fail(where, "\"lifter runs\" stands twice");
       data.lifterRuns = true;
     } else if (key == "list") {
       std::string label = rest;
@@ -302,7 +325,7 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
         array = rest.substr(as + 4);
         second = GroupLabelled(other);
         if (!second) Fail(where, "no group is labelled \"" + other + "\"");
-        if (array.empty() || Words(array).size() != 1) Fail(where, "the shared list's array name \"" + array + "\"");
+        if (!IsIdentifier(array)) Fail(where, "the shared list's array name \"" + array + "\"");
       }
       list = GroupLabelled(label);
       if (!list) Fail(where, "no group is labelled \"" + label + "\"");
@@ -316,8 +339,10 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       }
     } else if (list) {
       data.lists[*list].rows.push_back(ReadShortRow(line, where));
-    } else {
+    } else if (line[0] >= '0' && line[0] <= '9') {
       Fail(where, "a row before the first list");
+    } else {
+      Fail(where, "an unknown line");
     }
   }
   if (in.bad() || !in.eof()) Fail(file.string(), "could not be read to its end");
@@ -449,14 +474,25 @@ std::string Source(const MakeData& data, const std::string& fileName,
     const OurList& ours = it->second;
     const std::size_t given = own.count(g) ? own[g].size() : 0;
     if (given + ours.rows.size() != size)
-      Fail(where, label + ": " + std::to_string(given) + " of the maker's rows and " +
-                      std::to_string(ours.rows.size()) + " of ours make no list of " + std::to_string(size));
+      Fail(make.file + ":" + std::to_string(make.sizeLines[static_cast<std::size_t>(g)]),
+           label + " states " + std::to_string(size) + " rows, but " + std::to_string(given) + " of the maker's and " +
+               std::to_string(ours.rows.size()) + " of ours in " + fileName + " make " +
+               std::to_string(given + ours.rows.size()));
     std::vector<std::string>& rows = lists[g];
     std::size_t next = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const auto row = ownRow.find({g, i});
       rows.push_back(row != ownRow.end() ? std::string(row->second) : OurRow(ours.rows[next++], library, RockerOf(it->first)));
     }
+  }
+  // The lifts a list states of a row of ours are the lifts it is written with.
+  for (const printed::StatedCamLifts& l : make.lifts) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(lists[l.group].at(l.index));
+    if (f.IntLift != l.intLift || f.ExhLift != l.exhLift)
+      Fail(make.file + ":" + std::to_string(l.line),
+           std::string(NamesOf(l.group).label) + " " + Digits(static_cast<int>(l.index)) + " states the lifts " +
+               Digits(l.intLift) + "/" + Digits(l.exhLift) + ", but " + fileName + " gives the row " +
+               Digits(static_cast<int>(f.IntLift)) + "/" + Digits(static_cast<int>(f.ExhLift)));
   }
   for (const auto& [second, first] : data.sharedWith)
     if (lists[second] != lists[first])
