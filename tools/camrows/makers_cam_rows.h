@@ -16,7 +16,9 @@
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
-//   apart <rule> <group label> <place>: <reason>
+//   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
+//                                    roller-lift, exhaust-lift, pile-up,
+//                                    rocker-scaling, lobe-lift, exhaust-order)
 //   apart separations <group label> "<lifter code>": <reason>
 //   apart habit "<habit>": <reason>
 //                                    a row, a lifter group or a habit of the
@@ -65,12 +67,14 @@ enum class CamRule {
   LobeLift,         // no lobe of ours lifts more than the makers' greatest
   Separations,      // short cams on wide lobe separations (a lifter group)
   Habit,            // each habit as often as the maker's own rows
+  ExhaustOrder,     // at equal intake duration the exhaust duration never falls
 };
 inline constexpr std::pair<CamRule, std::string_view> kCamRuleNames[] = {
     {CamRule::LiftAndDuration, "lift-and-duration"}, {CamRule::RollerLift, "roller-lift"},
     {CamRule::ExhaustLift, "exhaust-lift"},          {CamRule::PileUp, "pile-up"},
     {CamRule::RockerScaling, "rocker-scaling"},      {CamRule::LobeLift, "lobe-lift"},
     {CamRule::Separations, "separations"},           {CamRule::Habit, "habit"},
+    {CamRule::ExhaustOrder, "exhaust-order"},
 };
 inline std::string_view CamRuleName(CamRule rule) {
   for (const auto& [r, name] : kCamRuleNames)
