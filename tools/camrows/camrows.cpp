@@ -8,6 +8,12 @@
 //   camrows <repository folder> <folder to write the sources to>
 //
 // reads tools/camrows/*.rows and makers/cams/*.txt of the repository folder.
+// A row of ours whose lifts its list states (a "lifts" line of the maker's
+// file) must carry them. Each reader stops at a line it does not understand
+// (an unknown line, a line given twice, trailing words, a figure that is not
+// a plain whole number, a carriage return, a byte that is not UTF-8), naming
+// the file and line; so does a list whose rows do not add up to its stated
+// count, naming the maker's file and the line of that count.
 //
 // A .rows file holds, line by line:
 //   # ...                     a note on the data, not written out
