@@ -13,9 +13,18 @@
 //   list <group label> <rows>        each group's list and its stated count
 //                                    (0: the make has no list of that group)
 //   <group label> <place> "<row>"    a row the maker prints, at its place
+//   lifters <group label> "<code>" <rows> <span> x 7
+//                                    a lifter group of a list as the list
+//                                    states it, in list order: its rows and
+//                                    the spans ("184-244") of its intake and
+//                                    exhaust durations, lifts and
+//                                    centerlines and its lobe separation
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
+//   durations <group label> <place> <intake>/<exhaust>: <reason>
+//                                    the durations the list states of a row
+//                                    it does not print
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -110,6 +119,15 @@ struct StatedCamLifts {
   int line = 0;
 };
 
+// The durations a list states of a row it does not print.
+struct StatedCamDurations {
+  CatalogEngineGroup group;
+  std::size_t index;
+  int intDur, exhDur;
+  std::string reason;
+  int line = 0;
+};
+
 // A row (group and index), a lifter group (group and code) or a habit that a
 // rule leaves out, with the reason.
 struct CamApart {
@@ -122,6 +140,15 @@ struct CamApart {
   int line = 0;
 };
 
+// A lifter group of a list as the list states it.
+struct StatedCamLifterGroup {
+  CatalogEngineGroup group;
+  std::string code;
+  std::size_t rows = 0;
+  std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
+  int line = 0;
+};
+
 struct PrintedCamMake {
   std::string make;
   std::string file;                   // the file's name in makers/cams
@@ -130,7 +157,9 @@ struct PrintedCamMake {
   std::array<int, 9> sizeLines{};     // the line of each list's count
   std::vector<PrintedCamRow> rows;    // in the file's order
   std::vector<StatedCamLifts> lifts;  // in the file's order
+  std::vector<StatedCamDurations> durations;  // in the file's order
   std::vector<CamApart> apart;        // in the file's order
+  std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -247,7 +276,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
   if (!in) return name + ": cannot be read";
   std::optional<bool> whole;
   std::set<CatalogEngineGroup> listed;
-  std::set<std::pair<CatalogEngineGroup, std::size_t>> places, stated;
+  std::set<std::pair<CatalogEngineGroup, std::size_t>> places, stated, durations;
   std::set<std::tuple<CamRule, CatalogEngineGroup, std::size_t, std::string, std::string>> apart;
   int lineNo = 0;
   for (std::string line; std::getline(in, line);) {
@@ -294,6 +323,19 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       }
       return std::pair{*g, *n};
     };
+    if (line.starts_with("durations ")) {
+      const auto p = place(std::string_view(line).substr(10), " ");
+      if (!fault.empty()) return fault;
+      std::string_view after;
+      const auto in = p && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = ex ? Reason(after) : std::nullopt;
+      if (!reason || *in > 999 || *ex > 999)
+        return where + "stated durations are \"durations <group label> <place> <intake>/<exhaust>: <reason>\"";
+      if (!durations.insert(*p).second) return where + "the durations of place " + std::to_string(p->second) + " stand twice";
+      make.durations.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      continue;
+    }
     if (line.starts_with("lifts ")) {
       const auto p = place(std::string_view(line).substr(6), " ");
       if (!fault.empty()) return fault;
@@ -305,6 +347,27 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
         return where + "stated lifts are \"lifts <group label> <place> <intake>/<exhaust>: <reason>\"";
       if (!stated.insert(*p).second) return where + "the lifts of place " + std::to_string(p->second) + " stand twice";
       make.lifts.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("lifters ")) {
+      StatedCamLifterGroup l;
+      const auto g = GroupAtStart(std::string_view(line).substr(8), rest);
+      const auto code = g && listed.count(*g) ? Quoted(rest, rest) : std::nullopt;
+      const auto n = code && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), rest) : std::nullopt;
+      bool read = n && std::find(std::begin(kCamLifterCodes), std::end(kCamLifterCodes), *code) != std::end(kCamLifterCodes);
+      for (std::size_t k = 0; read && k < 7; ++k) {
+        const auto lo = rest.starts_with(" ") ? NumberAtStart(rest.substr(1), rest, "-") : std::nullopt;
+        const auto hi = lo && rest.starts_with("-") ? NumberAtStart(rest.substr(1), rest) : std::nullopt;
+        read = hi && *lo <= *hi && *hi <= 999;
+        if (read) l.spans[k] = {static_cast<int>(*lo), static_cast<int>(*hi)};
+      }
+      if (!read || !rest.empty())
+        return where + "a lifter group is \"lifters <group label> \"<code>\" <rows>\" and seven spans \"<lo>-<hi>\", after its list's count";
+      l.group = *g;
+      l.code = std::string(*code);
+      l.rows = *n;
+      l.line = lineNo;
+      make.lifterGroups.push_back(std::move(l));
       continue;
     }
     if (line.starts_with("apart ")) {
@@ -365,6 +428,27 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
   for (const StatedCamLifts& l : make.lifts)
     if (make.whole || places.count({l.group, l.index}))
       return name + ":" + std::to_string(l.line) + ": the maker prints that row: its lifts are in its text";
+  for (const StatedCamDurations& d : make.durations)
+    if (make.whole || places.count({d.group, d.index}))
+      return name + ":" + std::to_string(d.line) + ": the maker prints that row: its durations are in its text";
+  // The lifter groups a list states add up to it, in the order of the codes,
+  // and each printed row stands in the group of its code.
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    std::size_t at = 0;
+    int last = 0;
+    for (const StatedCamLifterGroup& l : make.lifterGroups) {
+      if (l.group != g) continue;
+      last = l.line;
+      for (const PrintedCamRow& r : make.rows)
+        if (r.group == g && r.index >= at && r.index < at + l.rows && r.row.substr(38) != l.code)
+          return name + ":" + std::to_string(r.line) + ": the row stands among the \"" + l.code + "\" rows of its list";
+      at += l.rows;
+    }
+    if (last != 0 && at != make.sizes[static_cast<std::size_t>(g)])
+      return name + ":" + std::to_string(last) + ": the lifter groups of " + std::string(catalogEngineGroupLabel(g)) +
+             " hold " + std::to_string(at) + " rows, not the " + std::to_string(make.sizes[static_cast<std::size_t>(g)]) +
+             " of its list";
+  }
   if (make.whole)
     for (CatalogEngineGroup g : kCatalogEngineGroups)
       if (std::count_if(make.rows.begin(), make.rows.end(), [&](const PrintedCamRow& r) { return r.group == g; }) !=

@@ -152,6 +152,17 @@ set(cases
   "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lift-and-duration SB Chevy 25:|crane\\.txt:[0-9]+: stands twice"
   "given/crane.txt|apart separations Mopar A block \"H \"|apart separations Mopar A block \"Q \"|crane\\.txt:[0-9]+: a lifter group apart is"
   "given/crane.txt|apart habit \"dual-pattern with a shorter exhaust\"|apart habit \"short exhausts\"|crane\\.txt:[0-9]+: a habit apart is"
+  "rows/wolverine.rows|draw 1|draw 1\ndraw 1|wolverine\\.rows:[0-9]+: \"draw\" stands twice"
+  "rows/wolverine.rows|draw 1|draw one|wolverine\\.rows:[0-9]+: \"draw one\" is no draw"
+  "rows/wolverine.rows|draw 1|draw 1\nlist SB Chevy\n216 450 110 H|wolverine\\.rows: the make's lists are drawn whole: it gives no rows of ours"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21|lifters SB Chevy \"H \" 2x1|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21|lifters SB Chevy \"Q \" 21|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|184-244 194-254|184-244 194-254 1-2|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|lifters SB Chevy \"S \" 9|lifters SB Chevy \"S \" 8|wolverine\\.txt:[0-9]+: the lifter groups of SB Chevy hold 41 rows, not the 42 of its list"
+  "given/wolverine.txt|lifters SB Chevy \"R \" 5|lifters SB Chevy \"R \" 4|wolverine\\.txt:[0-9]+: the row stands among the \"S \" rows of its list"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
+  "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
+  "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
