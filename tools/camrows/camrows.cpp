@@ -511,6 +511,21 @@ class MakeDrawing {
       }
       rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, span(kExhDur).first, span(kExhDur).second);
     }
+    // Rows of equal intake duration stand in the order of their exhausts.
+    for (std::size_t k = 0; k < ours.size();) {
+      std::size_t runEnd = k;
+      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
+      const auto from = rows.begin() + static_cast<std::ptrdiff_t>(ours[k]);
+      const auto to = rows.begin() + static_cast<std::ptrdiff_t>(ours[runEnd]) + 1;
+      std::sort(from, to, [](const Grind& a, const Grind& b) {
+        return std::pair{a.f[kIntDur], a.f[kExhDur]} < std::pair{b.f[kIntDur], b.f[kExhDur]};
+      });
+      if (ours[k] > 0 && rows[ours[k] - 1].f[kIntDur] == from->f[kIntDur])
+        from->f[kExhDur] = std::max(from->f[kExhDur], rows[ours[k] - 1].f[kExhDur]);
+      if (ours[runEnd] + 1 < rows.size() && rows[ours[runEnd] + 1].f[kIntDur] == (to - 1)->f[kIntDur])
+        (to - 1)->f[kExhDur] = std::min((to - 1)->f[kExhDur], rows[ours[runEnd] + 1].f[kExhDur]);
+      k = runEnd + 1;
+    }
     // The durations the list states of a row of ours.
     for (const printed::StatedCamDurations& d : make_.durations)
       if (d.group == g && d.index >= start && d.index < end) {
@@ -538,14 +553,25 @@ class MakeDrawing {
     // A lobe lift a neighbour 8 degrees or more shorter or longer leaves no
     // room for is held where lift still follows duration, and the exhaust
     // lobe, no shorter, lifts no less.
-    for (std::size_t i : ours)
-      for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
+    // The rows of ours go shortest first, each held by the rows before it and
+    // by the printed rows longer than it.
+    std::vector<int> intakeLo(rows.size());
+    for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
+      std::vector<std::size_t> byDuration(ours);
+      std::stable_sort(byDuration.begin(), byDuration.end(),
+                       [&, dur = dur](std::size_t a, std::size_t b) { return rows[a].f[dur] < rows[b].f[dur]; });
+      for (std::size_t i : byDuration) {
         int lo = span(lift).first, hi = span(lift).second;
         for (const Grind& o : rows) {
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
-          if (o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
+          if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
-        if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) lo = std::max(lo, rows[i].f[kIntLift]);
+        // The exhaust lobe, no shorter, lifts no less: an intake lift above
+        // what the exhaust may lift comes down to it where the intake may.
+        if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
+          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          lo = std::max(lo, rows[i].f[kIntLift]);
+        }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller.
         for (const std::optional<Grind>& o : list) {
@@ -555,7 +581,9 @@ class MakeDrawing {
         }
         if (lo > hi) return false;
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
+        if (lift == kIntLift) intakeLo[i] = lo;
       }
+    }
     // Centerlines and separation as a printed row near the intake duration grinds them.
     for (std::size_t i : ours) {
       std::vector<const Grind*> near;
@@ -573,12 +601,22 @@ class MakeDrawing {
       std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
         return std::abs(a->f[kIntDur] - rows[i].f[kIntDur]) < std::abs(b->f[kIntDur] - rows[i].f[kIntDur]);
       });
-      const Grind& p = *near[draws_.Below(int(std::min<std::size_t>(near.size(), 4)))];
-      for (int f : {kIntCL, kExhCL, kSep}) rows[i].f[f] = p.f[f];
-      // A drawn row's lobe separation is the mean of its centerlines, as the
-      // makers' rows have it but for the few they print otherwise.
-      if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) return false;
-      rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+      // The nearest four in a drawn order, the first that makes the row no
+      // near twin of a row before it; a drawn row's lobe separation is the
+      // mean of its centerlines, as the makers' rows have it but for the few
+      // they print otherwise.
+      const int n = int(std::min<std::size_t>(near.size(), 4));
+      const int first = draws_.Below(n);
+      for (int t = 0; t < n; ++t) {
+        const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
+        if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
+        for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
+        rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+        if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const Grind& o) { return NearTwins(o, rows[i]); }))
+          break;
+      }
+      if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return false;
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
