@@ -278,6 +278,7 @@ struct Grind {
   int f[7] = {};  // intake/exhaust duration, intake/exhaust lift, intake/exhaust centerline, lobe separation
   std::string code;
   bool ours = false;
+  bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
 
@@ -469,6 +470,7 @@ class MakeDrawing {
     for (std::size_t i = start; i < end; ++i) {
       if (list[i] && !list[i]->ours) {
         rows[i - start] = *list[i];
+        rows[i - start].apartFromLift = Apart(printed::CamRule::LiftAndDuration, g, i);
       } else {
         ours.push_back(i - start);
         rows[i - start].code = l.code;
@@ -492,9 +494,16 @@ class MakeDrawing {
       std::vector<int> durations;
       for (std::size_t i = 0; i < n; ++i) {
         const double step = double(hi - lo) / double(n + 1);
-        int d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-        if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
-        durations.push_back(std::clamp(d, lo, hi));
+        int d = lo;
+        // A duration the printed rows leave a lift for, where one is drawn.
+        for (int t = 0; t < 40; ++t) {
+          d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
+          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          d = std::clamp(d, lo, hi);
+          const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
+          if (liftLo <= liftHi) break;
+        }
+        durations.push_back(d);
       }
       std::sort(durations.begin(), durations.end());
       if (first == 0) durations.front() = lo;
@@ -504,12 +513,26 @@ class MakeDrawing {
     }
     // Exhaust durations: a split the make's printed rows of the code use.
     for (std::size_t i : ours) {
-      int split = 0;
-      if (!printedRows.empty()) {
-        const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
-        split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
+      const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
+      for (int t = 0; t < 40; ++t) {
+        int split = 0;
+        if (!printedRows.empty()) {
+          const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
+          split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
+        }
+        rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, span(kExhDur).first, span(kExhDur).second);
+        // An exhaust the printed rows leave a lift for, no lower than the intake's.
+        const auto [liftLo, liftHi] =
+            LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], span(kExhLift));
+        // ...and one that makes the row no near twin of a printed row or a
+        // row of ours before it.
+        bool twin = false;
+        for (std::size_t j = 0; j < rows.size(); ++j)
+          if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
+              std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
+            twin = true;
+        if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
       }
-      rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, span(kExhDur).first, span(kExhDur).second);
     }
     // Rows of equal intake duration stand in the order of their exhausts.
     for (std::size_t k = 0; k < ours.size();) {
@@ -563,6 +586,7 @@ class MakeDrawing {
       for (std::size_t i : byDuration) {
         int lo = span(lift).first, hi = span(lift).second;
         for (const Grind& o : rows) {
+          if (o.apartFromLift) continue;
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
@@ -685,6 +709,33 @@ class MakeDrawing {
     return true;
   }
 
+  // The lifts the printed rows leave a lobe of ours of duration `d`: a row 8
+  // degrees or more shorter lifts at most .010 more, one 8 or more longer at
+  // most .010 less; a roller no less than a flat tappet of the list within 4
+  // degrees, a flat tappet no more than such a roller; within the span.
+  static std::pair<int, int> LiftRoom(const std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
+                                      const std::string& code, int dur, int lift, int d, std::pair<int, int> span) {
+    int lo = span.first, hi = span.second;
+    for (const Grind& o : rows) {
+      if (o.ours || o.apartFromLift) continue;
+      if (o.f[dur] <= d - 8) lo = std::max(lo, o.f[lift] - 10);
+      if (o.f[dur] >= d + 8) hi = std::min(hi, o.f[lift] + 10);
+    }
+    for (const std::optional<Grind>& o : list) {
+      if (!o || std::abs(o->f[dur] - d) > 4) continue;
+      if (Kin(code) != code && o->code == Kin(code)) lo = std::max(lo, o->f[lift]);
+      if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
+    }
+    return {lo, hi};
+  }
+
+  // Whether the make's file sets row `i` of list `g` apart from `rule`.
+  bool Apart(printed::CamRule rule, CatalogEngineGroup g, std::size_t i) const {
+    return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
+      return a.rule == rule && a.group == g && a.index == i;
+    });
+  }
+
   bool SeparationsApart(CatalogEngineGroup g, const std::string& code) const {
     return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
       return a.rule == printed::CamRule::Separations && a.group == g && a.code == code;
@@ -734,6 +785,23 @@ class MakeDrawing {
         if (hi - lo <= 12) return false;
       }
     }
+    // Near twins stay as rare as in the makers' own lists: no two neighbouring
+    // rows of ours both have one, and at most one row of ours in ten.
+    std::size_t twins = 0, ourRows = 0;
+    bool lastTwin = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!rows[i].ours) {
+        lastTwin = false;
+        continue;
+      }
+      ++ourRows;
+      bool twin = false;
+      for (std::size_t j = 0; j < rows.size(); ++j) twin = twin || (j != i && NearTwins(rows[i], rows[j]));
+      if (twin && lastTwin) return false;
+      twins += twin;
+      lastTwin = twin;
+    }
+    if (twins > std::max<std::size_t>(1, ourRows / 10)) return false;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
@@ -758,7 +826,7 @@ class MakeDrawing {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
-        if (NearTwins(r, o)) return false;
+        if (o.apartFromLift) continue;
         // Lift follows duration: 8 degrees or more longer lifts at most .010 less.
         for (const auto& [a, b] : {std::pair{&r, &o}, std::pair{&o, &r}}) {
           if (b->f[kIntDur] >= a->f[kIntDur] + 8 && b->f[kIntLift] < a->f[kIntLift] - 10) return false;
