@@ -13,6 +13,7 @@
 
 #include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
+#include "cam_rows_printed.h"
 #include "catalog_facts.h"
 
 using namespace plemvar;
@@ -54,19 +55,14 @@ bool IsDigits(std::string_view text) {
 }
 
 // The rows whose exhaust duration falls below that of the row before at equal
-// intake duration, as the maker lists them: make, group and 0-based row.
-struct ExhaustOrderException {
-  std::string_view make;
-  G group;
-  std::size_t row;
-};
-constexpr ExhaustOrderException kExhaustOrderExceptions[] = {
-    {"Isky", G::Ford429_460, 1},
-};
-
+// intake duration, as the maker lists them: set apart from the exhaust order
+// in the make's file in makers/cams.
 bool IsExhaustOrderException(std::string_view make, G group, std::size_t row) {
-  return std::any_of(std::begin(kExhaustOrderExceptions), std::end(kExhaustOrderExceptions),
-                     [&](const ExhaustOrderException& e) { return e.make == make && e.group == group && e.row == row; });
+  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
+    if (m.make == make)
+      for (const cam_rows_printed::CamApart& a : m.apart)
+        if (a.rule == cam_rows_printed::CamRule::ExhaustOrder && a.group == group && a.index == row) return true;
+  return false;
 }
 
 }  // namespace
@@ -203,6 +199,24 @@ TEST(CatalogsCamRows, EveryListKeepsTheLifterOrder) {
       }
     }
   }
+}
+
+// Each row set apart from the exhaust order is needed: its exhaust is shorter
+// than the one of the row before it, at the same intake duration and lifter code.
+TEST(CatalogsCamRows, EveryRowApartFromTheExhaustOrderIsNeeded) {
+  int apart = 0;
+  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
+    for (const cam_rows_printed::CamApart& a : m.apart) {
+      if (a.rule != cam_rows_printed::CamRule::ExhaustOrder) continue;
+      ++apart;
+      const auto rows = camRows(m.make, a.group);
+      ASSERT_TRUE(a.index > 0 && a.index < rows.size()) << m.file << ":" << a.line;
+      const CamRowFields before = readCamRow(rows[a.index - 1]), row = readCamRow(rows[a.index]);
+      EXPECT_TRUE(OrderCode(rows[a.index - 1]) == OrderCode(rows[a.index]) && before.IntDur == row.IntDur &&
+                  row.ExhDur < before.ExhDur)
+          << "makers/cams/" << m.file << ":" << a.line << " is not needed";
+    }
+  EXPECT_GT(apart, 0);
 }
 
 // Rows of one lifter group sharing an intake lift: how the sets are counted.

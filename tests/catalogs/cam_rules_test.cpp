@@ -14,8 +14,8 @@
 // single-pattern cams and their lifts, shorter or lower exhausts, split
 // centerlines) is no rarer or commoner in our rows than a Fisher test allows.
 // A pair or row counts only when one of its rows is ours. Printed rows that go
-// against a rule, and rows of ours a stated figure holds in place, are named
-// in makers/cams and cam_rows_kept.h.
+// against a rule, and rows of ours a stated figure holds in place, are set
+// apart in the makers' files (makers/cams), each with its reason.
 
 #include <gtest/gtest.h>
 
@@ -50,23 +50,42 @@ struct Row {
   int intCL = 0, exhCL = 0;
 };
 
-// The one entry of the lists of cam_rows_kept.h that the rules leave out of
-// account while the test of the lists asks whether it is needed; none while
-// the rules run as they stand.
+// The one fact of the makers' files (a row set apart, stated lifts) that the
+// rules leave out of account while the test of the facts asks whether it is
+// needed; none while the rules run as they stand.
 const void* gLeftOut = nullptr;
 
-bool Names(std::span<const CamRowPlace> places, std::string_view make, G g, std::size_t i) {
-  return std::any_of(places.begin(), places.end(), [&](const CamRowPlace& p) {
-    return &p != gLeftOut && p.make == make && p.group == g && p.index == i;
-  });
+const cam_rows_printed::PrintedCamMake* MakersFile(std::string_view make) {
+  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
+    if (m.make == make) return &m;
+  return nullptr;
 }
 
+// Whether row `i` of list `g` is the one whose stated lifts are left out: it
+// then counts as a row of ours like any other, set apart from no rule.
+bool StatedLiftsLeftOut(const cam_rows_printed::PrintedCamMake& m, G g, std::size_t i) {
+  return std::any_of(m.lifts.begin(), m.lifts.end(),
+                     [&](const StatedCamLifts& l) { return &l == gLeftOut && l.group == g && l.index == i; });
+}
+
+// Whether the make's file sets row `i` of list `g` apart from `rule`.
+bool Apart(CamRule rule, std::string_view make, G g, std::size_t i) {
+  const cam_rows_printed::PrintedCamMake* m = MakersFile(make);
+  if (m && StatedLiftsLeftOut(*m, g, i)) return false;
+  return m && std::any_of(m->apart.begin(), m->apart.end(), [&](const CamApart& a) {
+           return &a != gLeftOut && a.rule == rule && a.group == g && a.index == i;
+         });
+}
+
+// A row the maker prints, or whose lifts its list states.
 bool Printed(std::string_view make, G g, std::size_t i) {
-  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
-    if (m.make == make)
-      for (const cam_rows_printed::PrintedCamRow& r : m.rows)
-        if (r.group == g && r.index == i) return true;
-  return Names(kCamLiftsStated, make, g, i);
+  const cam_rows_printed::PrintedCamMake* m = MakersFile(make);
+  if (!m) return false;
+  for (const cam_rows_printed::PrintedCamRow& r : m->rows)
+    if (r.group == g && r.index == i) return true;
+  return std::any_of(m->lifts.begin(), m->lifts.end(), [&](const StatedCamLifts& l) {
+    return &l != gLeftOut && l.group == g && l.index == i;
+  });
 }
 
 std::vector<Row> ListRows(std::string_view make, G g) {
@@ -91,13 +110,12 @@ std::map<std::string, std::vector<Row>> LifterGroups(const std::vector<Row>& row
 std::string Where(std::string_view make, G g, std::size_t i) { return CamListName(make, g) + " #" + std::to_string(i); }
 
 // Whether a pair of rows is checked against a pair rule: one of them is ours,
-// neither is a printed row at odds with the rule, and no stated figure keeps
-// the row of ours where it is.
-bool PairChecked(std::string_view make, G g, const Row& a, const Row& b, std::span<const CamRowPlace> odd,
-                 std::span<const CamRowPlace> kept) {
+// and neither is set apart from the rule (a printed row at odds with it, or a
+// row of ours a stated figure keeps where it is).
+bool PairChecked(std::string_view make, G g, const Row& a, const Row& b, CamRule rule) {
   if (a.printed && b.printed) return false;
   for (const Row* r : {&a, &b})
-    if (Names(odd, make, g, r->index) || Names(kept, make, g, r->index)) return false;
+    if (Apart(rule, make, g, r->index)) return false;
   return true;
 }
 
@@ -109,7 +127,7 @@ std::vector<std::string> LiftFollowsDuration(std::string_view make) {
     for (const auto& [code, rows] : LifterGroups(ListRows(make, g)))
       for (const Row& a : rows)
         for (const Row& b : rows) {
-          if (!PairChecked(make, g, a, b, kCamOddPrintedForLiftAndDuration, kCamKeptFromLiftAndDuration)) continue;
+          if (!PairChecked(make, g, a, b, CamRule::LiftAndDuration)) continue;
           if (b.intDur >= a.intDur + 8 && b.intLift < a.intLift - 10)
             breaks.push_back(Where(make, g, b.index) + " intake below #" + std::to_string(a.index));
           if (b.exhDur >= a.exhDur + 8 && b.exhLift < a.exhLift - 10)
@@ -146,7 +164,7 @@ std::vector<std::string> RollersNotBelowFlatTappets(std::string_view make) {
       if (!groups.count(roller) || !groups.count(flat)) continue;
       for (const Row& r : groups.at(roller))
         for (const Row& f : groups.at(flat)) {
-          if (!PairChecked(make, g, r, f, kCamOddPrintedForRollerLift, kCamKeptFromRollerLift)) continue;
+          if (!PairChecked(make, g, r, f, CamRule::RollerLift)) continue;
           if (std::abs(r.intDur - f.intDur) <= 4 && r.intLift < f.intLift)
             breaks.push_back(Where(make, g, r.index) + " intake below #" + std::to_string(f.index));
           if (std::abs(r.exhDur - f.exhDur) <= 4 && r.exhLift < f.exhLift)
@@ -190,7 +208,7 @@ std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make
   const std::optional<double> lessBy = LongerExhaustLiftsLessBy(make);
   for (G g : kCatalogEngineGroups)
     for (const Row& r : ListRows(make, g)) {
-      if (r.printed || Names(kCamKeptFromExhaustLift, make, g, r.index)) continue;
+      if (r.printed || Apart(CamRule::ExhaustLift, make, g, r.index)) continue;
       if (r.code == "R " && rollersFrom && r.intDur >= *rollersFrom) continue;
       if (lessBy && r.exhDur > r.intDur && r.exhLift < r.intLift &&
           double(r.intLift - r.exhLift) / r.intLift <= *lessBy + 1e-9)
@@ -247,10 +265,10 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
           sep.push_back(r.lobeSep);
         }
       if (dur.size() < 5) continue;
-      const bool kept = std::any_of(std::begin(kCamSeparationsKept), std::end(kCamSeparationsKept),
-                                    [&, code = std::string_view(code)](const CamLifterGroupPlace& p) {
-                                      return &p != gLeftOut && p.make == make && p.group == g && p.code == code;
-                                    });
+      const cam_rows_printed::PrintedCamMake* m = MakersFile(make);
+      const bool kept = m && std::any_of(m->apart.begin(), m->apart.end(), [&, code = code](const CamApart& a) {
+                          return &a != gLeftOut && a.rule == CamRule::Separations && a.group == g && a.code == code;
+                        });
       if (kept) continue;
       const std::optional<double> rho = RankCorrelation(dur, sep);
       if (!rho || *rho > -0.3)
@@ -288,7 +306,7 @@ std::vector<std::string> NoLiftsPiledUp(std::string_view make) {
       for (std::size_t s = 0; s + 5 <= rows.size(); ++s) {
         const auto w = std::span(rows).subspan(s, 5);
         if (std::all_of(w.begin(), w.end(), [](const Row& r) { return r.printed; })) continue;
-        if (Names(kCamKeptFromPileUp, make, g, w.front().index)) continue;
+        if (Apart(CamRule::PileUp, make, g, w.front().index)) continue;
         if (w.back().intDur - w.front().intDur < 12) continue;
         for (int Row::*lift : {&Row::intLift, &Row::exhLift}) {
           const auto [lo, hi] =
@@ -333,11 +351,9 @@ std::vector<std::string> SinglePatternAsOftenAsPrinted(std::string_view make) {
           std::to_string(printed) + " printed (" + std::to_string(printedShare) + " %)"};
 }
 
-// The rocker ratio each list's valve lifts are quoted for, as the makers'
-// own rows of one grind scale from one engine to the next (the big Fords at
-// 1.73).
-constexpr double kListRocker[] = {1.5, 1.7, 1.6, 1.6, 1.73, 1.73, 1.73, 1.5, 1.5};
-double RockerOf(G g) { return kListRocker[static_cast<std::size_t>(g)]; }
+// The rocker ratio each list's valve lifts are quoted for, as the generator
+// quotes them.
+double RockerOf(G g) { return cam_rows_printed::RockerOf(g) / 100.0; }
 
 // Two rows of one grind (durations, centerlines, lifter code) in the lists of
 // two engines quote one lobe lift when each valve lift, divided by its list's
@@ -393,7 +409,7 @@ std::vector<std::string> GrindsScaleWithTheRocker(std::string_view make) {
   const auto lists = DistinctLists(make);
   for (const auto& [g, rows] : lists)
     for (const Row& r : rows) {
-      if (r.printed || Names(kCamKeptFromRockerScaling, make, g, r.index)) continue;
+      if (r.printed || Apart(CamRule::RockerScaling, make, g, r.index)) continue;
       for (const auto& [og, others] : lists) {
         if (og == g) continue;
         const std::vector<double> printedRatios = PrintedRatios(others, rows);
@@ -466,7 +482,7 @@ std::vector<std::string> LobeLiftsWithinTheMakers(std::string_view make) {
   std::vector<std::string> breaks;
   for (G g : kCatalogEngineGroups)
     for (const Row& r : ListRows(make, g)) {
-      if (r.printed || Names(kCamKeptAboveLobeLift, make, g, r.index)) continue;
+      if (r.printed || Apart(CamRule::LobeLift, make, g, r.index)) continue;
       const double lobe = std::max(r.intLift, r.exhLift) / RockerOf(g);
       const auto it = most.find(r.code);
       if (it == most.end() || lobe > it->second + 1e-9)
@@ -517,10 +533,10 @@ constexpr CamHabit kCamHabits[] = {
 std::vector<std::string> HabitsAsOftenAsPrinted(std::string_view make) {
   std::vector<std::string> breaks;
   for (const CamHabit& habit : kCamHabits) {
-    const bool stated = std::any_of(std::begin(kCamHabitsStated), std::end(kCamHabitsStated),
-                                    [&](const CamHabitPlace& p) {
-                                      return &p != gLeftOut && p.make == make && p.habit == habit.name;
-                                    });
+    const cam_rows_printed::PrintedCamMake* m = MakersFile(make);
+    const bool stated = m && std::any_of(m->apart.begin(), m->apart.end(), [&](const CamApart& a) {
+                          return &a != gLeftOut && a.rule == CamRule::Habit && a.habit == habit.name;
+                        });
     int printed = 0, printedWith = 0, ours = 0, oursWith = 0;
     for (G g : kCatalogEngineGroups)
       for (const Row& r : ListRows(make, g)) {
@@ -575,45 +591,55 @@ TEST(CatalogsCamRules, LobeLiftsWithinTheMakersOwn) { ExpectEveryCheckedMake(Lob
 
 TEST(CatalogsCamRules, HabitsAsOftenAsTheMakersOwn) { ExpectEveryCheckedMake(HabitsAsOftenAsPrinted); }
 
-// Each entry of cam_rows_kept.h holds a row, lifter group or habit that its
-// rule would find at fault without it: left out, the rule breaks for its make.
+// Each row, lifter group or habit a makers' file sets apart from a rule is
+// one that the rule would find at fault without it: left out, the rule breaks
+// for its make.
 TEST(CatalogsCamRules, EveryRowKeptIsNeeded) {
   using Rule = std::vector<std::string> (*)(std::string_view);
-  struct RowList {
-    std::string_view name;
-    std::span<const CamRowPlace> places;
-    Rule rule;
+  const std::pair<CamRule, Rule> rules[] = {
+      {CamRule::LiftAndDuration, LiftFollowsDuration},
+      {CamRule::RollerLift, RollersNotBelowFlatTappets},
+      {CamRule::ExhaustLift, ExhaustLiftFollowsExhaustDuration},
+      {CamRule::PileUp, NoLiftsPiledUp},
+      {CamRule::RockerScaling, GrindsScaleWithTheRocker},
+      {CamRule::LobeLift, LobeLiftsWithinTheMakers},
+      {CamRule::Separations, ShortCamsOnWideSeparations},
+      {CamRule::Habit, HabitsAsOftenAsPrinted},
   };
-  const RowList rowLists[] = {
-      {"kCamOddPrintedForLiftAndDuration", kCamOddPrintedForLiftAndDuration, LiftFollowsDuration},
-      {"kCamKeptFromLiftAndDuration", kCamKeptFromLiftAndDuration, LiftFollowsDuration},
-      {"kCamOddPrintedForRollerLift", kCamOddPrintedForRollerLift, RollersNotBelowFlatTappets},
-      {"kCamKeptFromRollerLift", kCamKeptFromRollerLift, RollersNotBelowFlatTappets},
-      {"kCamKeptFromExhaustLift", kCamKeptFromExhaustLift, ExhaustLiftFollowsExhaustDuration},
-      {"kCamKeptFromPileUp", kCamKeptFromPileUp, NoLiftsPiledUp},
-      {"kCamKeptFromRockerScaling", kCamKeptFromRockerScaling, GrindsScaleWithTheRocker},
-      {"kCamKeptAboveLobeLift", kCamKeptAboveLobeLift, LobeLiftsWithinTheMakers},
-  };
-  auto needed = [](const void* entry, Rule rule, std::string_view make) {
-    gLeftOut = entry;
-    const bool breaks = !rule(make).empty();
-    gLeftOut = nullptr;
-    return breaks;
-  };
-  for (const RowList& list : rowLists)
-    for (const CamRowPlace& p : list.places) {
-      EXPECT_TRUE(needed(&p, list.rule, p.make)) << list.name << ": " << Where(p.make, p.group, p.index) << " is not needed";
-      // A row of ours kept off a rule names what holds it there.
-      if (list.name.starts_with("kCamKept"))
-        EXPECT_FALSE(p.heldBy.empty()) << list.name << ": " << Where(p.make, p.group, p.index) << " names no holder";
+  int facts = 0;
+  for (const auto& [camRule, rule] : rules)
+    for (const OfMake<CamApart>& a : CamApartFrom(camRule)) {
+      ++facts;
+      gLeftOut = a.fact;
+      const bool breaks = !rule(a.make).empty();
+      gLeftOut = nullptr;
+      EXPECT_TRUE(breaks) << "makers/cams/" << a.file << ":" << a.fact->line << " is not needed";
     }
-  for (const CamLifterGroupPlace& p : kCamSeparationsKept) {
-    EXPECT_TRUE(needed(&p, ShortCamsOnWideSeparations, p.make))
-        << "kCamSeparationsKept: " << CamListName(p.make, p.group) << " \"" << p.code << "\" is not needed";
-    EXPECT_FALSE(p.heldBy.empty()) << "kCamSeparationsKept: " << CamListName(p.make, p.group) << " \"" << p.code
-                                   << "\" names no holder";
+  EXPECT_GT(facts, 0);
+}
+
+// The lifts a list states of a row it does not print are the lifts of the
+// row of ours at that place, and each is needed: counted as a row of ours
+// like any other (set apart from no rule), a rule finds it at fault.
+TEST(CatalogsCamRules, EveryStatedLiftHoldsAndIsNeeded) {
+  using Rule = std::vector<std::string> (*)(std::string_view);
+  const Rule rules[] = {LiftFollowsDuration, NeighboursLiftFollowDuration, RollersNotBelowFlatTappets,
+                        ExhaustLiftFollowsExhaustDuration, ShortCamsOnWideSeparations, MakeLeansLikeItsPrintedRows,
+                        NoLiftsPiledUp, LiftsRoundedLikeMakers, SinglePatternAsOftenAsPrinted,
+                        GrindsScaleWithTheRocker, TextsAcrossRockersNoCommonerThanPrinted, LobeLiftsWithinTheMakers,
+                        HabitsAsOftenAsPrinted};
+  const auto stated = CamLiftsStated();
+  EXPECT_FALSE(stated.empty());
+  for (const OfMake<StatedCamLifts>& s : stated) {
+    const std::string where = "makers/cams/" + std::string(s.file) + ":" + std::to_string(s.fact->line);
+    const auto rows = camRows(s.make, s.fact->group);
+    ASSERT_LT(s.fact->index, rows.size()) << where;
+    const CamRowFields f = readCamRow(rows[s.fact->index]);
+    EXPECT_EQ(f.IntLift, s.fact->intLift) << where;
+    EXPECT_EQ(f.ExhLift, s.fact->exhLift) << where;
+    gLeftOut = s.fact;
+    const bool breaks = std::any_of(std::begin(rules), std::end(rules), [&](Rule r) { return !r(s.make).empty(); });
+    gLeftOut = nullptr;
+    EXPECT_TRUE(breaks) << where << " is not needed";
   }
-  for (const CamHabitPlace& p : kCamHabitsStated)
-    EXPECT_TRUE(needed(&p, HabitsAsOftenAsPrinted, p.make))
-        << "kCamHabitsStated: " << p.make << " " << p.habit << " is not needed";
 }

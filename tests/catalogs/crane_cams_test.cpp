@@ -281,7 +281,7 @@ TEST(CraneCams, ExhaustShorterThanIntakeAndTheLowLiftHydraulics) {
   EXPECT_EQ(CamPlacesWhere(kMake, [](const CamRowFields& f) { return f.ExhDur < f.IntDur; }),
             (Places{{G::SBChevy, 89}, {G::MoparA, 19}, {G::MoparA, 20}}));
 
-  // The small-block hydraulic roller pair: the Mopar A rows 20 and 21 with
+  // The small-block hydraulic roller pair: the Mopar A rows 19 and 20 with
   // intake and exhaust exchanged, a degree earlier.
   auto sb = camRows(kMake, G::SBChevy);
   auto moparA = camRows(kMake, G::MoparA);

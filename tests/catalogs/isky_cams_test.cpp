@@ -84,7 +84,7 @@ TEST(IskyCams, LifterGroupsAndSpans) {
   EXPECT_EQ(CamRowsPerLifterCode(kMake), (std::map<std::string, int>{{"H ", 135}, {"HR", 15}, {"R ", 101}, {"S ", 82}}));
 }
 
-// Only the small-block Chevy list repeats a text: its solid at rows 96 and 99.
+// Only the small-block Chevy list repeats a text: its solid at rows 95 and 98.
 TEST(IskyCams, OneTextTwiceInOneList) {
   ExpectNoCamListHoldsATextTwice(kMake, {G::SBChevy});
   auto sb = camRows(kMake, G::SBChevy);
@@ -141,7 +141,7 @@ TEST(IskyCams, RowsStandingInSeveralLists) {
   auto f429 = camRows(kMake, G::Ford429_460);
   EXPECT_EQ(fe[0], f429[1]);
   EXPECT_EQ(fe[1], f429[0]);
-  // Ford 351W: row 1 is Mopar A block row 2, rows 2 to 6 are Ford 289-302 rows 1, 2, 3, 4 and 7.
+  // Ford 351W: row 0 is Mopar A block row 1, rows 1 to 5 are Ford 289-302 rows 0, 1, 2, 3 and 6.
   auto windsor = camRows(kMake, G::Ford351W);
   auto small = camRows(kMake, G::Ford289_302);
   ASSERT_EQ(windsor.size(), 6u);

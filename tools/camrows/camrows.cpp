@@ -8,12 +8,20 @@
 //   camrows <repository folder> <folder to write the sources to>
 //
 // reads tools/camrows/*.rows and makers/cams/*.txt of the repository folder.
+// A row of ours whose lifts its list states (a "lifts" line of the maker's
+// file) must carry them. Each reader stops at a line it does not understand
+// (an unknown line, a line given twice, trailing words, a figure that is not
+// a plain whole number, a carriage return, a byte that is not UTF-8), naming
+// the file and line; so does a list whose rows do not add up to its stated
+// count, naming the maker's file and the line of that count.
 //
 // A .rows file holds, line by line:
 //   # ...                     a note on the data, not written out
 //   make <caption>            the make, as its printed rows name it
 //   source <file name>        the table source to write
 //   function <name>           the function that returns the make's catalog
+//   draw <seed>               every list is drawn whole (see "Lists drawn
+//                             whole" below), no row of ours given
 //   lifter runs               each run of one lifter code in a list gets a
 //                             comment line inside the list ("hydraulic, 58 rows")
 //   // ...                    before the first list: the source's opening
@@ -50,6 +58,9 @@
 // byte; the test CamRowsGenerated keeps the committed sources so.
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -109,9 +120,11 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// A whole number of three digits at most, written with digits only.
+// A whole number of three digits at most, written with digits only (no
+// leading zero).
 int Figure(const std::string& text, const std::string& where) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
+      (text.size() > 1 && text[0] == '0'))
     Fail(where, "\"" + text + "\" is not a figure of three digits");
   return static_cast<int>(plemvar::LeadingValue(text));
 }
@@ -129,11 +142,8 @@ std::pair<int, int> FigurePair(const std::string& text, const std::string& where
 // A figure without the blank SignedText puts before it.
 std::string Digits(int v) { return plemvar::SignedText(v).substr(1); }
 
-// The rocker ratio (in hundredths) each list's valve lifts are quoted for,
-// in group order, as the makers' own rows of one grind scale from one engine
-// to the next (the big Fords at 1.73).
-constexpr int kListRocker[] = {150, 170, 160, 160, 173, 173, 173, 150, 150};
-int RockerOf(CatalogEngineGroup g) { return kListRocker[static_cast<int>(g)]; }
+using printed::kListRocker;
+using printed::RockerOf;
 
 // "a/b" or "a" of lifts, where "L" stands for the lift of the make's lobe of
 // that duration (none here).
@@ -163,6 +173,9 @@ struct ShortRow {
 ShortRow ReadShortRow(std::string_view line, const std::string& where) {
   const std::vector<std::string> w = Words(line);
   if (w.size() != 4 && w.size() != 5) Fail(where, "a row is durations, lifts, centerlines, [separation,] lifter");
+  std::string joined;
+  for (const std::string& word : w) joined += (joined.empty() ? "" : " ") + word;
+  if (joined != line) Fail(where, "a row's words stand one blank apart");
   ShortRow r;
   r.where = where;
   std::tie(r.intDur, r.exhDur) = FigurePair(w[0], where);
@@ -224,6 +237,619 @@ class LobeLibrary {
   std::map<Key, int> lobes_;
 };
 
+// ---- Lists drawn whole ----------------------------------------------------
+//
+// A make whose .rows file says "draw <seed>" has no rows of ours written out:
+// each of its lists is drawn whole, lifter group by lifter group, the way the
+// maker grinds its own. The maker's file states each lifter group of a list
+// (its rows and the span of each figure); the maker's printed rows stand at
+// their places, and each run of places between them is drawn:
+//   - intake durations spread over the run, between the printed rows around
+//     it (or the group's stated ends), even about as often as the maker's;
+//   - each exhaust duration the intake plus a split the make's own printed
+//     rows of that lifter code use;
+//   - each lift the lobe of that duration from the make's lobe library times
+//     the list's rocker ratio: the printed lobes first, and for a duration the
+//     make prints none of, a lobe of ours on the line through the make's
+//     printed lobes of that lifter code (of its flat tappet code where the
+//     make prints no roller of it);
+//   - centerlines and lobe separation as one of the make's printed rows of
+//     that lifter code near the row's intake duration grinds them;
+//   - where the printed rows do not reach a stated end of a span, the drawn
+//     row nearest it stands at it.
+// A drawn group is kept only when it holds every stated span end to end,
+// the order of the list, lift that follows duration, no row that nearly
+// twins another of its list and no text another list or row of the make
+// holds; otherwise the group is drawn again. The draws come from one seeded
+// generator, so the same files give the same lists.
+
+// A seeded generator whose sequence the standard fixes (mt19937's raw output).
+class Draws {
+ public:
+  explicit Draws(std::uint32_t seed) : gen_(seed) {}
+  int Below(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
+  double Unit() { return static_cast<double>(gen_()) / 4294967296.0; }
+
+ private:
+  std::mt19937 gen_;
+};
+
+struct Grind {
+  int f[7] = {};  // intake/exhaust duration, intake/exhaust lift, intake/exhaust centerline, lobe separation
+  std::string code;
+  bool ours = false;
+  bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+};
+enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
+
+Grind GrindOf(std::string_view row) {
+  const plemvar::CamRowFields r = plemvar::readCamRow(row);
+  Grind g;
+  const double v[7] = {r.IntDur, r.ExhDur, r.IntLift, r.ExhLift, r.IntCL, r.ExhCL, r.LobeSep};
+  for (int k = 0; k < 7; ++k) g.f[k] = static_cast<int>(v[k]);
+  g.code = std::string(r.LifterCode);
+  return g;
+}
+
+std::string TextOf(const Grind& g) {
+  return plemvar::BuildCamRow({double(g.f[0]), double(g.f[1]), double(g.f[2]), double(g.f[3]), double(g.f[4]),
+                               double(g.f[5]), double(g.f[6])},
+                              g.code)
+      .value();
+}
+
+// The flat tappet code a roller code grinds its lobes after, where the make
+// prints none of the roller's own: "H " for "HR", "S " for "R ".
+std::string Kin(const std::string& code) {
+  if (code == "HR") return "H ";
+  if (code == "R ") return "S ";
+  return code;
+}
+
+// The make's lobes of one lifter code: each printed lobe (valve lift over the
+// list's rocker ratio), and the line our lobes lie on.
+class DrawnLobes {
+ public:
+  DrawnLobes(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts)
+      : printedLifts_(printedLifts) {
+    for (const printed::PrintedCamRow& r : make.rows) {
+      const Grind g = GrindOf(r.row);
+      const double rocker = RockerOf(r.group) / 100.0;
+      lobes_[g.code][g.f[kIntDur]].push_back(g.f[kIntLift] / rocker);
+      lobes_[g.code][g.f[kExhDur]].push_back(g.f[kExhLift] / rocker);
+      all_.emplace_back(g.f[kIntDur], g.f[kIntLift] / rocker);
+      all_.emplace_back(g.f[kExhDur], g.f[kExhLift] / rocker);
+    }
+  }
+  // The valve lift of the lobe of `duration` at `rocker` (hundredths).
+  int Valve(const std::string& code, int rocker, int duration) const {
+    if (const std::optional<int> lift = printedLifts_.Lift(code, rocker, duration)) return *lift;
+    // A lobe of ours, its valve lift rounded to .010 in. where that moves it
+    // .002 in. or less, as the makers round theirs.
+    const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
+    const int round = (lift + 5) / 10 * 10;
+    return std::abs(round - lift) <= 2 ? round : lift;
+  }
+  // Whether the make prints a lobe of that code and duration, or of that code at all.
+  bool Printed(const std::string& code, int duration) const {
+    const auto it = lobes_.find(code);
+    return it != lobes_.end() && it->second.count(duration);
+  }
+  bool PrintsCode(const std::string& code) const { return lobes_.count(code) > 0; }
+
+ private:
+  // A lobe of ours: on the line through the make's printed lobes of the code
+  // (each duration at the mean of its lifts); past their ends along the slope
+  // of all its lobes.
+  double Lobe(const std::string& code, int duration) const {
+    std::vector<std::pair<int, double>> line;
+    if (!lobes_.count(code) && code != Kin(code)) return Lobe(Kin(code), duration);
+    if (const auto it = lobes_.find(code); it != lobes_.end())
+      for (const auto& [d, lifts] : it->second) {
+        double mean = 0;
+        for (double l : lifts) mean += l / static_cast<double>(lifts.size());
+        line.emplace_back(d, mean);
+      }
+    const double slope = Slope();
+    if (line.empty()) return 0;
+    if (duration <= line.front().first) return line.front().second - slope * (line.front().first - duration);
+    if (duration >= line.back().first) return line.back().second + slope * (duration - line.back().first);
+    for (std::size_t k = 1; k < line.size(); ++k)
+      if (duration <= line[k].first) {
+        const double t = double(duration - line[k - 1].first) / (line[k].first - line[k - 1].first);
+        return line[k - 1].second + t * (line[k].second - line[k - 1].second);
+      }
+    return line.back().second;
+  }
+  // Lobe lift per degree over every printed lobe of the make.
+  double Slope() const {
+    double mx = 0, my = 0;
+    for (const auto& [d, l] : all_) {
+      mx += d / double(all_.size());
+      my += l / double(all_.size());
+    }
+    double sxy = 0, sxx = 0;
+    for (const auto& [d, l] : all_) {
+      sxy += (d - mx) * (l - my);
+      sxx += (d - mx) * (d - mx);
+    }
+    return sxx > 0 ? sxy / sxx : 1.5;
+  }
+
+  const LobeLibrary& printedLifts_;
+  std::map<std::string, std::map<int, std::vector<double>>> lobes_;
+  std::vector<std::pair<int, double>> all_;
+};
+
+// Two rows a builder would take for one cam: within 2 degrees of both
+// durations, .008 in. of both lifts and 1 degree of lobe separation.
+bool NearTwins(const Grind& a, const Grind& b) {
+  return a.code == b.code && std::abs(a.f[kIntDur] - b.f[kIntDur]) <= 2 && std::abs(a.f[kExhDur] - b.f[kExhDur]) <= 2 &&
+         std::abs(a.f[kIntLift] - b.f[kIntLift]) <= 8 && std::abs(a.f[kExhLift] - b.f[kExhLift]) <= 8 &&
+         std::abs(a.f[kSep] - b.f[kSep]) <= 1;
+}
+
+// Spearman's rank correlation, ties at their mean rank; none when either
+// side holds one value only.
+std::optional<double> RankCorrelation(const std::vector<int>& x, const std::vector<int>& y) {
+  auto ranks = [](const std::vector<int>& v) {
+    std::vector<double> r(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      double below = 0, equal = 0;
+      for (int w : v) {
+        below += w < v[i];
+        equal += w == v[i];
+      }
+      r[i] = below + (equal + 1) / 2;
+    }
+    return r;
+  };
+  const std::vector<double> rx = ranks(x), ry = ranks(y);
+  const double n = static_cast<double>(x.size());
+  double mx = 0, my = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    mx += rx[i] / n;
+    my += ry[i] / n;
+  }
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sxy += (rx[i] - mx) * (ry[i] - my);
+    sxx += (rx[i] - mx) * (rx[i] - mx);
+    syy += (ry[i] - my) * (ry[i] - my);
+  }
+  if (sxx == 0 || syy == 0) return std::nullopt;
+  return sxy / std::sqrt(sxx * syy);
+}
+
+class MakeDrawing {
+ public:
+  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed)
+      : make_(make), lobes_(make, printedLifts), draws_(seed) {
+    for (const printed::PrintedCamRow& r : make.rows) {
+      const Grind g = GrindOf(r.row);
+      printedOf_[g.code].push_back(g);
+      texts_.insert(r.row);
+      grinds_[GrindKey(g)].emplace_back(r.group, g);
+    }
+  }
+
+  // The list of `g`, its printed rows at their places and the others drawn.
+  std::vector<std::string> List(CatalogEngineGroup g, const std::string& where) {
+    const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
+    std::vector<std::optional<Grind>> list(size);
+    for (const printed::PrintedCamRow& r : make_.rows)
+      if (r.group == g) list[r.index] = GrindOf(r.row);
+    std::size_t at = 0;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      if (l.group != g) continue;
+      bool drawn = false;
+      for (int attempt = 0; attempt < 20000 && !drawn; ++attempt) drawn = DrawGroup(l, at, list, g);
+      if (!drawn)
+        Fail(make_.file + ":" + std::to_string(l.line),
+             "no drawing of the \"" + l.code + "\" rows holds what the list states of them");
+      at += l.rows;
+    }
+    if (at != size) Fail(where, std::string(NamesOf(g).label) + ": the make's file states no lifter groups of it");
+    std::vector<std::string> rows;
+    for (const std::optional<Grind>& r : list) {
+      rows.push_back(TextOf(*r));
+      texts_.insert(rows.back());
+      if (r->ours) grinds_[GrindKey(*r)].emplace_back(g, *r);
+    }
+    return rows;
+  }
+
+ private:
+  // Draws the rows of ours of one lifter group into `list`; false when the
+  // drawing does not hold what the list states.
+  bool DrawGroup(const printed::StatedCamLifterGroup& l, std::size_t start, std::vector<std::optional<Grind>>& list,
+                 CatalogEngineGroup g) {
+    const std::size_t end = start + l.rows;
+    std::vector<Grind> rows(l.rows);
+    std::vector<std::size_t> ours;
+    for (std::size_t i = start; i < end; ++i) {
+      if (list[i] && !list[i]->ours) {
+        rows[i - start] = *list[i];
+        rows[i - start].apartFromLift = Apart(printed::CamRule::LiftAndDuration, g, i);
+      } else {
+        ours.push_back(i - start);
+        rows[i - start].code = l.code;
+        rows[i - start].ours = true;
+      }
+    }
+    if (ours.empty()) return Holds(l, rows, g);
+    const std::vector<Grind>& printedRows =
+        printedOf_.count(l.code) ? printedOf_.at(l.code) : printedOf_[Kin(l.code)];
+    const auto span = [&](int field) { return l.spans[static_cast<std::size_t>(field)]; };
+    int even = 0;
+    for (const Grind& p : printedRows) even += p.f[kIntDur] % 2 == 0;
+    const double evenShare = printedRows.empty() ? 0.8 : double(even) / printedRows.size();
+    // Intake durations: each run of our places spread between its neighbours.
+    for (std::size_t k = 0; k < ours.size();) {
+      std::size_t runEnd = k;
+      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
+      const std::size_t first = ours[k], last = ours[runEnd], n = runEnd - k + 1;
+      const int lo = first == 0 ? span(kIntDur).first : rows[first - 1].f[kIntDur];
+      const int hi = last + 1 == rows.size() ? span(kIntDur).second : rows[last + 1].f[kIntDur];
+      std::vector<int> durations;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double step = double(hi - lo) / double(n + 1);
+        int d = lo;
+        // A duration the printed rows leave a lift for, where one is drawn.
+        for (int t = 0; t < 40; ++t) {
+          d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
+          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          d = std::clamp(d, lo, hi);
+          const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
+          if (liftLo <= liftHi) break;
+        }
+        durations.push_back(d);
+      }
+      std::sort(durations.begin(), durations.end());
+      if (first == 0) durations.front() = lo;
+      if (last + 1 == rows.size()) durations.back() = hi;
+      for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
+      k = runEnd + 1;
+    }
+    // Exhaust durations: a split the make's printed rows of the code use.
+    for (std::size_t i : ours) {
+      const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
+      for (int t = 0; t < 40; ++t) {
+        int split = 0;
+        if (!printedRows.empty()) {
+          const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
+          split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
+        }
+        rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, span(kExhDur).first, span(kExhDur).second);
+        // An exhaust the printed rows leave a lift for, no lower than the intake's.
+        const auto [liftLo, liftHi] =
+            LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], span(kExhLift));
+        // ...and one that makes the row no near twin of a printed row or a
+        // row of ours before it.
+        bool twin = false;
+        for (std::size_t j = 0; j < rows.size(); ++j)
+          if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
+              std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
+            twin = true;
+        if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
+      }
+    }
+    // Rows of equal intake duration stand in the order of their exhausts.
+    for (std::size_t k = 0; k < ours.size();) {
+      std::size_t runEnd = k;
+      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
+      const auto from = rows.begin() + static_cast<std::ptrdiff_t>(ours[k]);
+      const auto to = rows.begin() + static_cast<std::ptrdiff_t>(ours[runEnd]) + 1;
+      std::sort(from, to, [](const Grind& a, const Grind& b) {
+        return std::pair{a.f[kIntDur], a.f[kExhDur]} < std::pair{b.f[kIntDur], b.f[kExhDur]};
+      });
+      if (ours[k] > 0 && rows[ours[k] - 1].f[kIntDur] == from->f[kIntDur])
+        from->f[kExhDur] = std::max(from->f[kExhDur], rows[ours[k] - 1].f[kExhDur]);
+      if (ours[runEnd] + 1 < rows.size() && rows[ours[runEnd] + 1].f[kIntDur] == (to - 1)->f[kIntDur])
+        (to - 1)->f[kExhDur] = std::min((to - 1)->f[kExhDur], rows[ours[runEnd] + 1].f[kExhDur]);
+      k = runEnd + 1;
+    }
+    // The durations the list states of a row of ours.
+    for (const printed::StatedCamDurations& d : make_.durations)
+      if (d.group == g && d.index >= start && d.index < end) {
+        rows[d.index - start].f[kIntDur] = d.intDur;
+        rows[d.index - start].f[kExhDur] = d.exhDur;
+      }
+    ReachEnds(rows, ours, kExhDur, span(kExhDur));
+    // Lifts: the lobes of the library at the list's rocker ratio; where the
+    // make prints no lobe of the code, lobes on the line the list states
+    // (from the shortest duration at its lowest lift to the longest at its
+    // highest).
+    for (std::size_t i : ours)
+      for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
+        const int d = rows[i].f[dur];
+        if (lobes_.PrintsCode(l.code)) {
+          rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
+        } else {
+          const auto [dlo, dhi] = span(dur);
+          const auto [llo, lhi] = span(lift);
+          rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
+        }
+      }
+    ReachEnds(rows, ours, kIntLift, span(kIntLift));
+    ReachEnds(rows, ours, kExhLift, span(kExhLift));
+    // A lobe lift a neighbour 8 degrees or more shorter or longer leaves no
+    // room for is held where lift still follows duration, and the exhaust
+    // lobe, no shorter, lifts no less.
+    // The rows of ours go shortest first, each held by the rows before it and
+    // by the printed rows longer than it.
+    std::vector<int> intakeLo(rows.size());
+    for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
+      std::vector<std::size_t> byDuration(ours);
+      std::stable_sort(byDuration.begin(), byDuration.end(),
+                       [&, dur = dur](std::size_t a, std::size_t b) { return rows[a].f[dur] < rows[b].f[dur]; });
+      for (std::size_t i : byDuration) {
+        int lo = span(lift).first, hi = span(lift).second;
+        for (const Grind& o : rows) {
+          if (o.apartFromLift) continue;
+          if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
+          if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
+        }
+        // The exhaust lobe, no shorter, lifts no less: an intake lift above
+        // what the exhaust may lift comes down to it where the intake may.
+        if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
+          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          lo = std::max(lo, rows[i].f[kIntLift]);
+        }
+        // A roller lifts no less than a flat tappet of the list within 4
+        // degrees of its duration, a flat tappet no more than such a roller.
+        for (const std::optional<Grind>& o : list) {
+          if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
+          if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
+        }
+        if (lo > hi) return false;
+        rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
+        if (lift == kIntLift) intakeLo[i] = lo;
+      }
+    }
+    // Centerlines and separation as a printed row near the intake duration grinds them.
+    for (std::size_t i : ours) {
+      std::vector<const Grind*> near;
+      for (const Grind& p : printedRows)
+        if (p.f[kIntCL] >= span(kIntCL).first && p.f[kIntCL] <= span(kIntCL).second &&
+            p.f[kExhCL] >= span(kExhCL).first && p.f[kExhCL] <= span(kExhCL).second &&
+            p.f[kSep] >= span(kSep).first && p.f[kSep] <= span(kSep).second)
+          near.push_back(&p);
+      if (near.empty()) {
+        rows[i].f[kIntCL] = span(kIntCL).first + draws_.Below(span(kIntCL).second - span(kIntCL).first + 1);
+        rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], span(kExhCL).first, span(kExhCL).second);
+        rows[i].f[kSep] = std::clamp((rows[i].f[kIntCL] + rows[i].f[kExhCL]) / 2, span(kSep).first, span(kSep).second);
+        continue;
+      }
+      std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
+        return std::abs(a->f[kIntDur] - rows[i].f[kIntDur]) < std::abs(b->f[kIntDur] - rows[i].f[kIntDur]);
+      });
+      // The nearest four in a drawn order, the first that makes the row no
+      // near twin of a row before it; a drawn row's lobe separation is the
+      // mean of its centerlines, as the makers' rows have it but for the few
+      // they print otherwise.
+      const int n = int(std::min<std::size_t>(near.size(), 4));
+      const int first = draws_.Below(n);
+      for (int t = 0; t < n; ++t) {
+        const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
+        if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
+        for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
+        rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+        if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const Grind& o) { return NearTwins(o, rows[i]); }))
+          break;
+      }
+      if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return false;
+    }
+    // Where no row stands at an end of a stated centerline or separation span,
+    // a row of ours stands there (a short cam at a wide end, a long one at a
+    // narrow end), its centerlines split as one of the make's printed rows of
+    // the code splits them, or as near that as the spans allow.
+    std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
+    for (int f : {kSep, kIntCL, kExhCL})
+      for (const bool low : {false, true}) {
+        const int end = low ? span(f).first : span(f).second;
+        if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
+        // The rows of ours in the order they are tried: those holding no end
+        // yet, a short cam first for a wide end, a long one for a narrow end.
+        std::vector<std::size_t> order(ours);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+          if (fixed.count(a) != fixed.count(b)) return fixed.count(a) < fixed.count(b);
+          return low ? rows[a].f[kIntDur] > rows[b].f[kIntDur] : rows[a].f[kIntDur] < rows[b].f[kIntDur];
+        });
+        const int split = printedRows.empty() ? 0 : [&] {
+          const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
+          return p.f[kExhCL] - p.f[kIntCL];
+        }();
+        bool placed = false;
+        for (std::size_t row : order) {
+          std::vector<std::pair<int, int>> held = fixed[row];
+          held.emplace_back(f, end);
+          std::optional<std::pair<int, int>> best;
+          for (int icl = span(kIntCL).first; icl <= span(kIntCL).second; ++icl)
+            for (int ecl = std::max(icl, span(kExhCL).first); ecl <= span(kExhCL).second; ++ecl) {
+              const int sep = (icl + ecl) / 2;
+              if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
+              const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
+              if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+              if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
+            }
+          if (!best) {
+            if (fixed[row].empty()) fixed.erase(row);
+            continue;
+          }
+          rows[row].f[kIntCL] = best->first;
+          rows[row].f[kExhCL] = best->second;
+          rows[row].f[kSep] = (best->first + best->second) / 2;
+          fixed[row] = held;
+          placed = true;
+          break;
+        }
+        if (!placed) return false;
+      }
+    for (std::size_t i : ours)
+      if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+        return false;
+    if (!Holds(l, rows, g)) return false;
+    // Short cams on wide lobe separations: over five or more rows of ours, the
+    // longer the cam the tighter its separation (a rank correlation of -0.3 or
+    // below), unless the make's file sets the group apart.
+    if (ours.size() >= 5 && !SeparationsApart(g, l.code)) {
+      std::vector<int> dur, sep;
+      for (std::size_t i : ours) {
+        dur.push_back(rows[i].f[kIntDur]);
+        sep.push_back(rows[i].f[kSep]);
+      }
+      const std::optional<double> rho = RankCorrelation(dur, sep);
+      if (!rho || *rho > -0.3) return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
+    return true;
+  }
+
+  // The lifts the printed rows leave a lobe of ours of duration `d`: a row 8
+  // degrees or more shorter lifts at most .010 more, one 8 or more longer at
+  // most .010 less; a roller no less than a flat tappet of the list within 4
+  // degrees, a flat tappet no more than such a roller; within the span.
+  static std::pair<int, int> LiftRoom(const std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
+                                      const std::string& code, int dur, int lift, int d, std::pair<int, int> span) {
+    int lo = span.first, hi = span.second;
+    for (const Grind& o : rows) {
+      if (o.ours || o.apartFromLift) continue;
+      if (o.f[dur] <= d - 8) lo = std::max(lo, o.f[lift] - 10);
+      if (o.f[dur] >= d + 8) hi = std::min(hi, o.f[lift] + 10);
+    }
+    for (const std::optional<Grind>& o : list) {
+      if (!o || std::abs(o->f[dur] - d) > 4) continue;
+      if (Kin(code) != code && o->code == Kin(code)) lo = std::max(lo, o->f[lift]);
+      if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
+    }
+    return {lo, hi};
+  }
+
+  // Whether the make's file sets row `i` of list `g` apart from `rule`.
+  bool Apart(printed::CamRule rule, CatalogEngineGroup g, std::size_t i) const {
+    return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
+      return a.rule == rule && a.group == g && a.index == i;
+    });
+  }
+
+  bool SeparationsApart(CatalogEngineGroup g, const std::string& code) const {
+    return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
+      return a.rule == printed::CamRule::Separations && a.group == g && a.code == code;
+    });
+  }
+
+  // Where no row stands at an end of a stated span, the row of ours nearest
+  // that end stands at it (for a lift, the row of ours with the shortest or
+  // longest lobe); every row of ours keeps within the span.
+  static void ReachEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, int f,
+                        std::pair<int, int> span) {
+    const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
+    for (std::size_t i : ours) rows[i].f[f] = std::clamp(rows[i].f[f], span.first, span.second);
+    for (const bool low : {true, false}) {
+      const int end = low ? span.first : span.second;
+      if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
+      std::size_t best = ours.front();
+      for (std::size_t i : ours)
+        if (by == f ? std::abs(rows[i].f[f] - end) < std::abs(rows[best].f[f] - end)
+                    : (low ? rows[i].f[by] < rows[best].f[by] : rows[i].f[by] > rows[best].f[by]))
+          best = i;
+      rows[best].f[f] = end;
+    }
+  }
+
+  // Whether a drawn group holds what its list states and reads as the make's rows.
+  bool Holds(const printed::StatedCamLifterGroup& l, const std::vector<Grind>& rows, CatalogEngineGroup g) const {
+    for (int f = 0; f < 7; ++f) {
+      int lo = rows[0].f[f], hi = rows[0].f[f];
+      for (const Grind& r : rows) {
+        lo = std::min(lo, r.f[f]);
+        hi = std::max(hi, r.f[f]);
+      }
+      if (std::pair{lo, hi} != l.spans[static_cast<std::size_t>(f)]) return false;
+    }
+    // No five neighbouring rows, one of them ours, whose durations grow by 12
+    // degrees or more while a lift stays within .012 in.
+    for (std::size_t s = 0; s + 5 <= rows.size(); ++s) {
+      if (std::none_of(rows.begin() + s, rows.begin() + s + 5, [](const Grind& r) { return r.ours; })) continue;
+      if (rows[s + 4].f[kIntDur] - rows[s].f[kIntDur] < 12) continue;
+      for (int f : {kIntLift, kExhLift}) {
+        int lo = rows[s].f[f], hi = rows[s].f[f];
+        for (std::size_t k = s; k < s + 5; ++k) {
+          lo = std::min(lo, rows[k].f[f]);
+          hi = std::max(hi, rows[k].f[f]);
+        }
+        if (hi - lo <= 12) return false;
+      }
+    }
+    // Near twins stay as rare as in the makers' own lists: no two neighbouring
+    // rows of ours both have one, and at most one row of ours in ten.
+    std::size_t twins = 0, ourRows = 0;
+    bool lastTwin = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!rows[i].ours) {
+        lastTwin = false;
+        continue;
+      }
+      ++ourRows;
+      bool twin = false;
+      for (std::size_t j = 0; j < rows.size(); ++j) twin = twin || (j != i && NearTwins(rows[i], rows[j]));
+      if (twin && lastTwin) return false;
+      twins += twin;
+      lastTwin = twin;
+    }
+    if (twins > std::max<std::size_t>(1, ourRows / 10)) return false;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Grind& r = rows[i];
+      if (i > 0) {
+        const Grind& p = rows[i - 1];
+        if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return false;
+      }
+      if (!r.ours) continue;
+      const std::string text = TextOf(r);
+      if (texts_.count(text) || !seen.insert(text).second) return false;
+      // A grind another list of the make holds quotes one lobe lift times
+      // each list's rocker ratio.
+      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+        for (const auto& [og, o] : it->second) {
+          if (og == g) return false;
+          const double k = double(RockerOf(g)) / RockerOf(og);
+          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+            return false;
+        }
+      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return false;
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == i) continue;
+        const Grind& o = rows[j];
+        if (o.apartFromLift) continue;
+        // Lift follows duration: 8 degrees or more longer lifts at most .010 less.
+        for (const auto& [a, b] : {std::pair{&r, &o}, std::pair{&o, &r}}) {
+          if (b->f[kIntDur] >= a->f[kIntDur] + 8 && b->f[kIntLift] < a->f[kIntLift] - 10) return false;
+          if (b->f[kExhDur] >= a->f[kExhDur] + 8 && b->f[kExhLift] < a->f[kExhLift] - 10) return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // A grind: its durations, centerlines and lifter code.
+  static std::string GrindKey(const Grind& g) {
+    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
+  }
+
+  const printed::PrintedCamMake& make_;
+  DrawnLobes lobes_;
+  std::map<std::string, std::vector<std::pair<CatalogEngineGroup, Grind>>> grinds_;  // each grind's rows so far
+  Draws draws_;
+  std::map<std::string, std::vector<Grind>> printedOf_;
+  std::set<std::string> texts_;  // every text of the make so far
+};
+
 // Our row's text, its lifts from the library where it leaves them there.
 std::string OurRow(const ShortRow& r, const LobeLibrary& library, int rocker) {
   auto lift = [&](const std::optional<int>& given, int duration) {
@@ -252,6 +878,7 @@ struct OurList {
 struct MakeData {
   std::string make, source, function;
   bool lifterRuns = false;
+  std::optional<std::uint32_t> drawSeed;  // "draw <seed>": every list drawn whole
   std::vector<std::string> opening;  // the source's opening comment
   std::map<CatalogEngineGroup, OurList> lists;
   // A list two groups share: the second group's list is the first's.
@@ -265,8 +892,16 @@ std::optional<CatalogEngineGroup> GroupLabelled(std::string_view label) {
   return std::nullopt;
 }
 
+// A name of letters, digits and "_" that does not start with a digit.
+bool IsIdentifier(std::string_view name) {
+  return !name.empty() && !(name[0] >= '0' && name[0] <= '9') &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+         });
+}
+
 MakeData ReadMakeData(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) Fail(file.string(), "cannot be read");
   MakeData data;
   std::optional<CatalogEngineGroup> list;
@@ -274,21 +909,39 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     const std::string where = file.filename().string() + ":" + std::to_string(lineNo);
+    if (!line.empty() && line.back() == '\r') Fail(where, "the line ends in a carriage return");
+    if (!printed::IsUtf8(line)) Fail(where, "a byte that is not UTF-8");
     if (line.empty() || line.starts_with("#")) continue;
+    if (line.find('\t') != std::string::npos) Fail(where, "a tab");
     if (line.starts_with("//")) {
+      if (line.find("*/") != std::string::npos) Fail(where, "a comment may not hold \"*/\"");
       (list ? data.lists[*list].comment : data.opening).push_back(line);
       continue;
     }
     const std::size_t space = line.find(' ');
     const std::string key = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    auto once = [&](std::string& value, bool wellFormed) {
+      if (!value.empty()) Fail(where, "\"" + key + "\" stands twice");
+      if (!wellFormed) Fail(where, "\"" + key + " " + rest + "\" is no " + key + " of a cam table");
+      value = rest;
+    };
+    if (list && (key == "make" || key == "source" || key == "function" || key == "draw" || line == "lifter runs"))
+      Fail(where, "\"" + key + "\" after the first list");
     if (key == "make") {
-      data.make = rest;
+      once(data.make, !rest.empty() && rest.front() != ' ' && rest.back() != ' ' &&
+                          rest.find_first_of("\"\\") == std::string::npos);
     } else if (key == "source") {
-      data.source = rest;
+      once(data.source, rest.ends_with("_cams.cpp") && IsIdentifier(rest.substr(0, rest.size() - 4)));
     } else if (key == "function") {
-      data.function = rest;
+      once(data.function, IsIdentifier(rest));
+    } else if (key == "draw") {
+      if (data.drawSeed) Fail(where, "\"draw\" stands twice");
+      if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != std::string::npos)
+        Fail(where, "\"draw " + rest + "\" is no draw: \"draw <seed>\", a whole number");
+      data.drawSeed = static_cast<std::uint32_t>(std::stoul(rest));
     } else if (line == "lifter runs") {
+      if (data.lifterRuns) Fail(where, "\"lifter runs\" stands twice");
       data.lifterRuns = true;
     } else if (key == "list") {
       std::string label = rest;
@@ -302,7 +955,7 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
         array = rest.substr(as + 4);
         second = GroupLabelled(other);
         if (!second) Fail(where, "no group is labelled \"" + other + "\"");
-        if (array.empty() || Words(array).size() != 1) Fail(where, "the shared list's array name \"" + array + "\"");
+        if (!IsIdentifier(array)) Fail(where, "the shared list's array name \"" + array + "\"");
       }
       list = GroupLabelled(label);
       if (!list) Fail(where, "no group is labelled \"" + label + "\"");
@@ -316,8 +969,10 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       }
     } else if (list) {
       data.lists[*list].rows.push_back(ReadShortRow(line, where));
-    } else {
+    } else if (line[0] >= '0' && line[0] <= '9') {
       Fail(where, "a row before the first list");
+    } else {
+      Fail(where, "an unknown line");
     }
   }
   if (in.bad() || !in.eof()) Fail(file.string(), "could not be read to its end");
@@ -436,9 +1091,20 @@ std::string Source(const MakeData& data, const std::string& fileName,
     }
   // The list of each group, our rows at the places the maker's leave.
   std::map<CatalogEngineGroup, std::vector<std::string>> lists;
+  std::optional<MakeDrawing> drawing;
+  if (data.drawSeed) {
+    for (const auto& [g, ours] : data.lists)
+      if (!ours.rows.empty()) Fail(where, "the make's lists are drawn whole: it gives no rows of ours");
+    if (!data.sharedWith.empty()) Fail(where, "the make's lists are drawn whole, none shared with another");
+    drawing.emplace(make, library, *data.drawSeed);
+  }
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
     const std::string label(NamesOf(g).label);
+    if (drawing) {
+      if (size > 0) lists[g] = drawing->List(g, where);
+      continue;
+    }
     const auto shared = data.sharedWith.find(g);
     const auto it = data.lists.find(shared == data.sharedWith.end() ? g : shared->second);
     if (size == 0) {
@@ -449,14 +1115,33 @@ std::string Source(const MakeData& data, const std::string& fileName,
     const OurList& ours = it->second;
     const std::size_t given = own.count(g) ? own[g].size() : 0;
     if (given + ours.rows.size() != size)
-      Fail(where, label + ": " + std::to_string(given) + " of the maker's rows and " +
-                      std::to_string(ours.rows.size()) + " of ours make no list of " + std::to_string(size));
+      Fail(make.file + ":" + std::to_string(make.sizeLines[static_cast<std::size_t>(g)]),
+           label + " states " + std::to_string(size) + " rows, but " + std::to_string(given) + " of the maker's and " +
+               std::to_string(ours.rows.size()) + " of ours in " + fileName + " make " +
+               std::to_string(given + ours.rows.size()));
     std::vector<std::string>& rows = lists[g];
     std::size_t next = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const auto row = ownRow.find({g, i});
       rows.push_back(row != ownRow.end() ? std::string(row->second) : OurRow(ours.rows[next++], library, RockerOf(it->first)));
     }
+  }
+  // The lifts a list states of a row of ours are the lifts it is written with.
+  for (const printed::StatedCamLifts& l : make.lifts) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(lists[l.group].at(l.index));
+    if (f.IntLift != l.intLift || f.ExhLift != l.exhLift)
+      Fail(make.file + ":" + std::to_string(l.line),
+           std::string(NamesOf(l.group).label) + " " + Digits(static_cast<int>(l.index)) + " states the lifts " +
+               Digits(l.intLift) + "/" + Digits(l.exhLift) + ", but " + fileName + " gives the row " +
+               Digits(static_cast<int>(f.IntLift)) + "/" + Digits(static_cast<int>(f.ExhLift)));
+  }
+  for (const printed::StatedCamDurations& d : make.durations) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(lists[d.group].at(d.index));
+    if (f.IntDur != d.intDur || f.ExhDur != d.exhDur)
+      Fail(make.file + ":" + std::to_string(d.line),
+           std::string(NamesOf(d.group).label) + " " + Digits(static_cast<int>(d.index)) + " states the durations " +
+               Digits(d.intDur) + "/" + Digits(d.exhDur) + ", but " + fileName + " gives the row " +
+               Digits(static_cast<int>(f.IntDur)) + "/" + Digits(static_cast<int>(f.ExhDur)));
   }
   for (const auto& [second, first] : data.sharedWith)
     if (lists[second] != lists[first])
@@ -474,7 +1159,8 @@ std::string Source(const MakeData& data, const std::string& fileName,
         if (first == g) other = NamesOf(second).label;
       out << "\n// " << NamesOf(g).label << " and " << other << ", one list of " << rows.size() << " rows.\n";
     }
-    for (const std::string& line : data.lists.at(g).comment) out << line << '\n';
+    if (const auto ours = data.lists.find(g); ours != data.lists.end())
+      for (const std::string& line : ours->second.comment) out << line << '\n';
     out << "constexpr std::string_view "
         << (array == data.sharedArray.end() ? std::string(NamesOf(g).array) : array->second) << "[] = {\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {

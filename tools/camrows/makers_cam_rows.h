@@ -1,7 +1,9 @@
 // The cam rows as the makers print them, read from their files in
 // makers/cams (one file a make): each row's text exactly as printed, with its
-// list and 0-based place, and each list's stated count of rows. The cam
-// generator and the catalogs tests both read them from there.
+// list and 0-based place, each list's stated count of rows, the lifts a list
+// states of a row it does not print, and the rows and lifter groups a stated
+// figure holds apart from a rule of believable cams, each with its reason.
+// The cam generator and the catalogs tests both read them from here.
 //
 // A make's file holds, line by line:
 //   # ...                            a note, not read
@@ -11,6 +13,30 @@
 //   list <group label> <rows>        each group's list and its stated count
 //                                    (0: the make has no list of that group)
 //   <group label> <place> "<row>"    a row the maker prints, at its place
+//   lifters <group label> "<code>" <rows> <span> x 7
+//                                    a lifter group of a list as the list
+//                                    states it, in list order: its rows and
+//                                    the spans ("184-244") of its intake and
+//                                    exhaust durations, lifts and
+//                                    centerlines and its lobe separation
+//   lifts <group label> <place> <intake>/<exhaust>: <reason>
+//                                    the lifts the list states of a row it
+//                                    does not print; the row counts as printed
+//   durations <group label> <place> <intake>/<exhaust>: <reason>
+//                                    the durations the list states of a row
+//                                    it does not print
+//   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
+//                                    roller-lift, exhaust-lift, pile-up,
+//                                    rocker-scaling, lobe-lift, exhaust-order)
+//   apart separations <group label> "<lifter code>": <reason>
+//   apart habit "<habit>": <reason>
+//                                    a row, a lifter group or a habit of the
+//                                    make that a rule leaves out, and why (the
+//                                    stated figure that holds it, or "the
+//                                    maker's own row")
+// A line that is none of these, a figure that is not a plain whole number, a
+// row text not in the cam row form, a line ending in a carriage return or a
+// byte that is not UTF-8 stops the reading, with the file and line.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +48,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,10 +56,97 @@
 
 namespace plemvar::cam_rows_printed {
 
+// The rocker ratio (in hundredths) each list's valve lifts are quoted for, in
+// group order, as the makers' own rows of one grind scale from one engine to
+// the next (the big Fords at 1.73).
+inline constexpr std::array<int, 9> kListRocker = {150, 170, 160, 160, 173, 173, 173, 150, 150};
+inline int RockerOf(CatalogEngineGroup g) { return kListRocker[static_cast<std::size_t>(g)]; }
+
+// The lifter codes a cam row may end in.
+inline constexpr std::string_view kCamLifterCodes[] = {"H ", "HM", "HR", "M ", "R ", "S "};
+
+// The rules of believable cams a row, a lifter group or a habit may stand
+// apart from, as the makers' files name them.
+enum class CamRule {
+  LiftAndDuration,  // lift follows duration within a lifter group
+  RollerLift,       // rollers lift no less than flat tappets
+  ExhaustLift,      // the longer lobe lifts more
+  PileUp,           // lifts do not pile up while durations grow (a window's first row)
+  RockerScaling,    // a grind in several lists quotes one lobe lift
+  LobeLift,         // no lobe of ours lifts more than the makers' greatest
+  Separations,      // short cams on wide lobe separations (a lifter group)
+  Habit,            // each habit as often as the maker's own rows
+  ExhaustOrder,     // at equal intake duration the exhaust duration never falls
+};
+inline constexpr std::pair<CamRule, std::string_view> kCamRuleNames[] = {
+    {CamRule::LiftAndDuration, "lift-and-duration"}, {CamRule::RollerLift, "roller-lift"},
+    {CamRule::ExhaustLift, "exhaust-lift"},          {CamRule::PileUp, "pile-up"},
+    {CamRule::RockerScaling, "rocker-scaling"},      {CamRule::LobeLift, "lobe-lift"},
+    {CamRule::Separations, "separations"},           {CamRule::Habit, "habit"},
+    {CamRule::ExhaustOrder, "exhaust-order"},
+};
+inline std::string_view CamRuleName(CamRule rule) {
+  for (const auto& [r, name] : kCamRuleNames)
+    if (r == rule) return name;
+  return {};
+}
+
+// The habits a make's grinds are counted by.
+inline constexpr std::string_view kCamHabitNames[] = {
+    "odd lobe separation",
+    "odd intake duration",
+    "intake lift ending in 0",
+    "single-pattern",
+    "single-pattern with unequal lifts",
+    "dual-pattern with a shorter exhaust",
+    "dual-pattern with a lower exhaust lift",
+    "unequal centerlines",
+};
+
 struct PrintedCamRow {
   CatalogEngineGroup group;
   std::size_t index;
   std::string row;
+  int line = 0;  // its line in the make's file
+};
+
+// The lifts a list states of a row it does not print.
+struct StatedCamLifts {
+  CatalogEngineGroup group;
+  std::size_t index;
+  int intLift, exhLift;
+  std::string reason;
+  int line = 0;
+};
+
+// The durations a list states of a row it does not print.
+struct StatedCamDurations {
+  CatalogEngineGroup group;
+  std::size_t index;
+  int intDur, exhDur;
+  std::string reason;
+  int line = 0;
+};
+
+// A row (group and index), a lifter group (group and code) or a habit that a
+// rule leaves out, with the reason.
+struct CamApart {
+  CamRule rule;
+  CatalogEngineGroup group = CatalogEngineGroup::SBChevy;
+  std::size_t index = 0;
+  std::string code;   // separations: the lifter group's code
+  std::string habit;  // habit: its name
+  std::string reason;
+  int line = 0;
+};
+
+// A lifter group of a list as the list states it.
+struct StatedCamLifterGroup {
+  CatalogEngineGroup group;
+  std::string code;
+  std::size_t rows = 0;
+  std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
+  int line = 0;
 };
 
 struct PrintedCamMake {
@@ -40,7 +154,12 @@ struct PrintedCamMake {
   std::string file;                   // the file's name in makers/cams
   bool whole = false;                 // every row of every list printed
   std::array<std::size_t, 9> sizes{}; // rows of each list, in group order
+  std::array<int, 9> sizeLines{};     // the line of each list's count
   std::vector<PrintedCamRow> rows;    // in the file's order
+  std::vector<StatedCamLifts> lifts;  // in the file's order
+  std::vector<StatedCamDurations> durations;  // in the file's order
+  std::vector<CamApart> apart;        // in the file's order
+  std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -49,49 +168,130 @@ struct PrintedCamMakes {
   std::string fault;                  // empty when every file was read whole
 };
 
+// Whether `text` is UTF-8 throughout.
+inline bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    unsigned least = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      least = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size()) return false;
+    unsigned value = c & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const unsigned char d = static_cast<unsigned char>(text[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      value = (value << 6) | (d & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// What keeps `row` from being a cam row of the catalogs' form (40 characters:
+// seven figures of three digits in their columns, the slashes and blanks
+// between them, a lifter code at the end); empty when it is one.
+inline std::string CamRowFormFault(std::string_view row) {
+  if (row.size() != 40) return "the row has " + std::to_string(row.size()) + " characters, not 40";
+  for (CamColumns c : {kCamIntDur, kCamExhDur, kCamIntLift, kCamExhLift, kCamIntCL, kCamExhCL, kCamLobeSep})
+    for (int col = c.from; col <= c.to; ++col)
+      if (row[col - 1] < '0' || row[col - 1] > '9')
+        return "column " + std::to_string(col) + " of the row is \"" + std::string(1, row[col - 1]) + "\", not a digit";
+  for (int col : {1, 9, 10, 11, 19, 20, 21, 29, 30, 31, 35, 36, 37, 38})
+    if (row[col - 1] != ' ') return "column " + std::to_string(col) + " of the row is not a blank";
+  for (int col : {5, 15, 25})
+    if (row[col - 1] != '/') return "column " + std::to_string(col) + " of the row is not \"/\"";
+  const std::string_view code = row.substr(38);
+  if (std::find(std::begin(kCamLifterCodes), std::end(kCamLifterCodes), code) == std::end(kCamLifterCodes))
+    return "the row ends in \"" + std::string(code) + "\", no lifter code";
+  return {};
+}
+
 namespace detail {
 
-inline std::optional<CatalogEngineGroup> GroupLabelled(std::string_view label) {
-  for (CatalogEngineGroup g : kCatalogEngineGroups)
-    if (catalogEngineGroupLabel(g) == label) return g;
+// "<group label> " at the start of `text`: the group, and the rest after the blank.
+inline std::optional<CatalogEngineGroup> GroupAtStart(std::string_view text, std::string_view& rest) {
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    const std::string_view label = catalogEngineGroupLabel(g);
+    if (text.size() > label.size() && text.starts_with(label) && text[label.size()] == ' ') {
+      rest = text.substr(label.size() + 1);
+      return g;
+    }
+  }
   return std::nullopt;
 }
 
-// "<group label> <number>" at the start of `text`: the longest group label
-// followed by a blank and a whole number; the rest of the text after it.
-inline std::optional<std::pair<CatalogEngineGroup, std::size_t>> GroupAndNumber(std::string_view text,
-                                                                                std::string_view& rest) {
-  for (std::size_t blank = text.rfind(' '); blank != std::string_view::npos && blank > 0;
-       blank = text.rfind(' ', blank - 1)) {
-    const std::optional<CatalogEngineGroup> g = GroupLabelled(text.substr(0, blank));
-    if (!g) continue;
-    std::string_view number = text.substr(blank + 1);
-    number = number.substr(0, number.find(' '));
-    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string_view::npos)
-      return std::nullopt;
-    rest = text.substr(blank + 1 + number.size());
-    return std::pair{*g, static_cast<std::size_t>(std::stoul(std::string(number)))};
-  }
-  return std::nullopt;
+// A plain whole number of one to four digits (no sign, point or leading zero).
+inline std::optional<std::size_t> WholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string_view::npos ||
+      (text.size() > 1 && text[0] == '0'))
+    return std::nullopt;
+  std::size_t n = 0;
+  for (char c : text) n = n * 10 + static_cast<std::size_t>(c - '0');
+  return n;
+}
+
+// "<number>" up to the next blank or the end; the rest after it.
+inline std::optional<std::size_t> NumberAtStart(std::string_view text, std::string_view& rest,
+                                                std::string_view stops = " ") {
+  const std::size_t end = std::min(text.find_first_of(stops), text.size());
+  rest = text.substr(end);
+  return WholeNumber(text.substr(0, end));
+}
+
+// ": <reason>" at the start of `text`: the reason, or none.
+inline std::optional<std::string> Reason(std::string_view text) {
+  if (!text.starts_with(": ") || text.size() < 3 || text[2] == ' ' || text.back() == ' ') return std::nullopt;
+  return std::string(text.substr(2));
+}
+
+// "<text>" quoted whole, no quote inside: the text, or none.
+inline std::optional<std::string_view> Quoted(std::string_view text, std::string_view& rest) {
+  if (text.size() < 2 || text[0] != '"') return std::nullopt;
+  const std::size_t close = text.find('"', 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  rest = text.substr(close + 1);
+  return text.substr(1, close - 1);
 }
 
 // Reads one make's file; a fault is returned as "<file>:<line>: <what>".
 inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& make) {
   const std::string name = path.filename().string();
   make.file = name;
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return name + ": cannot be read";
   std::optional<bool> whole;
   std::set<CatalogEngineGroup> listed;
-  std::set<std::pair<CatalogEngineGroup, std::size_t>> places;
+  std::set<std::pair<CatalogEngineGroup, std::size_t>> places, stated, durations;
+  std::set<std::tuple<CamRule, CatalogEngineGroup, std::size_t, std::string, std::string>> apart;
   int lineNo = 0;
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     const std::string where = name + ":" + std::to_string(lineNo) + ": ";
+    if (!line.empty() && line.back() == '\r') return where + "the line ends in a carriage return";
+    if (!IsUtf8(line)) return where + "a byte that is not UTF-8";
     if (line.empty() || line.starts_with("#")) continue;
+    if (line.find('\t') != std::string::npos) return where + "a tab";
     if (line.starts_with("make ")) {
       if (!make.make.empty()) return where + "the make is named twice";
       make.make = line.substr(5);
+      if (make.make.empty() || make.make.front() == ' ' || make.make.back() == ' ' ||
+          make.make.find_first_of("\"\\") != std::string::npos)
+        return where + "the make's caption \"" + make.make + "\"";
       continue;
     }
     if (line == "printed whole" || line == "printed in part") {
@@ -101,27 +301,154 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
     }
     std::string_view rest;
     if (line.starts_with("list ")) {
-      const auto list = GroupAndNumber(std::string_view(line).substr(5), rest);
-      if (!list || !rest.empty()) return where + "a list is \"list <group label> <rows>\"";
-      if (!listed.insert(list->first).second) return where + "the list of a group stands twice";
-      make.sizes[static_cast<std::size_t>(list->first)] = list->second;
+      const auto g = GroupAtStart(std::string_view(line).substr(5), rest);
+      const auto n = g ? NumberAtStart(rest, rest) : std::nullopt;
+      if (!n || !rest.empty()) return where + "a list is \"list <group label> <rows>\"";
+      if (!listed.insert(*g).second) return where + "the list of a group stands twice";
+      make.sizes[static_cast<std::size_t>(*g)] = *n;
+      make.sizeLines[static_cast<std::size_t>(*g)] = lineNo;
       continue;
     }
-    const auto place = GroupAndNumber(line, rest);
-    if (!place || rest.size() < 3 || rest[0] != ' ' || rest[1] != '"' || rest.back() != '"' ||
-        rest.find('"', 2) != rest.size() - 1)
-      return where + "a row is <group label> <place> \"<row text>\"";
-    if (!listed.count(place->first)) return where + "a row before its list's count";
-    if (place->second >= make.sizes[static_cast<std::size_t>(place->first)])
-      return where + "place " + std::to_string(place->second) + " is beyond its list";
-    if (!places.insert(*place).second) return where + "place " + std::to_string(place->second) + " stands twice";
-    make.rows.push_back({place->first, place->second, std::string(rest.substr(2, rest.size() - 3))});
+    // "<group label> <place>" at the start of `text`, a place in its list.
+    std::string fault;
+    auto place = [&](std::string_view text,
+                     std::string_view stops) -> std::optional<std::pair<CatalogEngineGroup, std::size_t>> {
+      const auto g = GroupAtStart(text, rest);
+      const auto n = g ? NumberAtStart(rest, rest, stops) : std::nullopt;
+      if (!n) return std::nullopt;
+      if (!listed.count(*g)) {
+        fault = where + "a row before its list's count";
+      } else if (*n >= make.sizes[static_cast<std::size_t>(*g)]) {
+        fault = where + "place " + std::to_string(*n) + " is beyond its list";
+      }
+      return std::pair{*g, *n};
+    };
+    if (line.starts_with("durations ")) {
+      const auto p = place(std::string_view(line).substr(10), " ");
+      if (!fault.empty()) return fault;
+      std::string_view after;
+      const auto in = p && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = ex ? Reason(after) : std::nullopt;
+      if (!reason || *in > 999 || *ex > 999)
+        return where + "stated durations are \"durations <group label> <place> <intake>/<exhaust>: <reason>\"";
+      if (!durations.insert(*p).second) return where + "the durations of place " + std::to_string(p->second) + " stand twice";
+      make.durations.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("lifts ")) {
+      const auto p = place(std::string_view(line).substr(6), " ");
+      if (!fault.empty()) return fault;
+      std::string_view after;
+      const auto in = p && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = ex ? Reason(after) : std::nullopt;
+      if (!reason || *in > 999 || *ex > 999)
+        return where + "stated lifts are \"lifts <group label> <place> <intake>/<exhaust>: <reason>\"";
+      if (!stated.insert(*p).second) return where + "the lifts of place " + std::to_string(p->second) + " stand twice";
+      make.lifts.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("lifters ")) {
+      StatedCamLifterGroup l;
+      const auto g = GroupAtStart(std::string_view(line).substr(8), rest);
+      const auto code = g && listed.count(*g) ? Quoted(rest, rest) : std::nullopt;
+      const auto n = code && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), rest) : std::nullopt;
+      bool read = n && std::find(std::begin(kCamLifterCodes), std::end(kCamLifterCodes), *code) != std::end(kCamLifterCodes);
+      for (std::size_t k = 0; read && k < 7; ++k) {
+        const auto lo = rest.starts_with(" ") ? NumberAtStart(rest.substr(1), rest, "-") : std::nullopt;
+        const auto hi = lo && rest.starts_with("-") ? NumberAtStart(rest.substr(1), rest) : std::nullopt;
+        read = hi && *lo <= *hi && *hi <= 999;
+        if (read) l.spans[k] = {static_cast<int>(*lo), static_cast<int>(*hi)};
+      }
+      if (!read || !rest.empty())
+        return where + "a lifter group is \"lifters <group label> \"<code>\" <rows>\" and seven spans \"<lo>-<hi>\", after its list's count";
+      l.group = *g;
+      l.code = std::string(*code);
+      l.rows = *n;
+      l.line = lineNo;
+      make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    if (line.starts_with("apart ")) {
+      const std::string_view text = std::string_view(line).substr(6);
+      const std::size_t blank = text.find(' ');
+      const std::string_view ruleName = text.substr(0, blank);
+      const auto named = std::find_if(std::begin(kCamRuleNames), std::end(kCamRuleNames),
+                                      [&](const auto& r) { return r.second == ruleName; });
+      if (blank == std::string_view::npos || named == std::end(kCamRuleNames))
+        return where + "no rule is named \"" + std::string(ruleName) + "\"";
+      CamApart a;
+      a.rule = named->first;
+      const std::string_view after = text.substr(blank + 1);
+      std::optional<std::string> reason;
+      if (a.rule == CamRule::Habit) {
+        const auto habit = Quoted(after, rest);
+        if (!habit || std::find(std::begin(kCamHabitNames), std::end(kCamHabitNames), *habit) == std::end(kCamHabitNames))
+          return where + "a habit apart is \"apart habit \"<habit>\": <reason>\", the habit one of those counted";
+        a.habit = std::string(*habit);
+        reason = Reason(rest);
+      } else if (a.rule == CamRule::Separations) {
+        const auto g = GroupAtStart(after, rest);
+        const auto code = g ? Quoted(rest, rest) : std::nullopt;
+        if (!code || std::find(std::begin(kCamLifterCodes), std::end(kCamLifterCodes), *code) == std::end(kCamLifterCodes))
+          return where + "a lifter group apart is \"apart separations <group label> \"<lifter code>\": <reason>\"";
+        if (!listed.count(*g)) return where + "a lifter group before its list's count";
+        a.group = *g;
+        a.code = std::string(*code);
+        reason = Reason(rest);
+      } else {
+        const auto p = place(after, ":");
+        if (!fault.empty()) return fault;
+        if (!p) return where + "a row apart is \"apart <rule> <group label> <place>: <reason>\"";
+        std::tie(a.group, a.index) = *p;
+        reason = Reason(rest);
+      }
+      if (!reason) return where + "a rule's row, lifter group or habit set apart names its reason after \": \"";
+      a.reason = *reason;
+      a.line = lineNo;
+      if (!apart.insert({a.rule, a.group, a.index, a.code, a.habit}).second) return where + "stands twice";
+      make.apart.push_back(std::move(a));
+      continue;
+    }
+    const auto p = place(line, " ");
+    if (!fault.empty()) return fault;
+    if (!p) return where + (GroupAtStart(line, rest) ? "a row is <group label> <place> \"<row text>\"" : "an unknown line");
+    const auto text = rest.starts_with(" ") ? Quoted(rest.substr(1), rest) : std::nullopt;
+    if (!text || !rest.empty()) return where + "a row is <group label> <place> \"<row text>\"";
+    if (const std::string form = CamRowFormFault(*text); !form.empty()) return where + form;
+    if (!places.insert(*p).second) return where + "place " + std::to_string(p->second) + " stands twice";
+    make.rows.push_back({p->first, p->second, std::string(*text), lineNo});
   }
   if (in.bad() || !in.eof()) return name + ": could not be read to its end";
   if (make.make.empty()) return name + ": the make is not named";
   if (!whole) return name + ": says neither \"printed whole\" nor \"printed in part\"";
   if (listed.size() != kCatalogEngineGroups.size()) return name + ": a group's list count is missing";
   make.whole = *whole;
+  for (const StatedCamLifts& l : make.lifts)
+    if (make.whole || places.count({l.group, l.index}))
+      return name + ":" + std::to_string(l.line) + ": the maker prints that row: its lifts are in its text";
+  for (const StatedCamDurations& d : make.durations)
+    if (make.whole || places.count({d.group, d.index}))
+      return name + ":" + std::to_string(d.line) + ": the maker prints that row: its durations are in its text";
+  // The lifter groups a list states add up to it, in the order of the codes,
+  // and each printed row stands in the group of its code.
+  for (CatalogEngineGroup g : kCatalogEngineGroups) {
+    std::size_t at = 0;
+    int last = 0;
+    for (const StatedCamLifterGroup& l : make.lifterGroups) {
+      if (l.group != g) continue;
+      last = l.line;
+      for (const PrintedCamRow& r : make.rows)
+        if (r.group == g && r.index >= at && r.index < at + l.rows && r.row.substr(38) != l.code)
+          return name + ":" + std::to_string(r.line) + ": the row stands among the \"" + l.code + "\" rows of its list";
+      at += l.rows;
+    }
+    if (last != 0 && at != make.sizes[static_cast<std::size_t>(g)])
+      return name + ":" + std::to_string(last) + ": the lifter groups of " + std::string(catalogEngineGroupLabel(g)) +
+             " hold " + std::to_string(at) + " rows, not the " + std::to_string(make.sizes[static_cast<std::size_t>(g)]) +
+             " of its list";
+  }
   if (make.whole)
     for (CatalogEngineGroup g : kCatalogEngineGroups)
       if (std::count_if(make.rows.begin(), make.rows.end(), [&](const PrintedCamRow& r) { return r.group == g; }) !=

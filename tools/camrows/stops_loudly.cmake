@@ -95,7 +95,87 @@ expect_stop_here("an unknown lifter code" "crane\\.rows:[0-9]+: lifter code \"X\
 
 fresh_copy()
 file(APPEND "${rows}/isky.rows" "216 450 110 H\n")
-expect_stop_here("a row too many" "Mopar B/RB: .* make no list of")
+expect_stop_here("a row too many"
+                 "isky\\.txt:[0-9]+: Mopar B/RB states 29 rows, but 2 of the maker's and 28 of ours in isky\\.rows make 30")
+
+fresh_copy()
+replace("${given}/isky.txt" "list BB Chevy 62" "list BB Chevy 63")
+expect_stop_here("a list count one too many" "isky\\.txt:[0-9]+: BB Chevy states 63 rows, but")
+
+fresh_copy()
+replace("${given}/crane.txt" "lifts SB Chevy 21 390/410" "lifts SB Chevy 21 390/420")
+expect_stop_here("stated lifts our row does not carry"
+                 "crane\\.txt:[0-9]+: SB Chevy 21 states the lifts 390/420, but crane\\.rows gives the row 390/410")
+
+# Lines a reader does not understand, one planted at a time: the file, the
+# text replaced, its replacement, and what the generator says.
+string(ASCII 255 notUtf8)
+set(cases
+  "rows/crane.rows|make Crane|make Crane\nmake Crane|crane\\.rows:7: \"make\" stands twice"
+  "rows/crane.rows|source crane_cams.cpp|source crane_cams.cpp\nsource crane_cams.cpp|crane\\.rows:8: \"source\" stands twice"
+  "rows/cam_motion.rows|lifter runs|lifter runs\nlifter runs|cam_motion\\.rows:10: \"lifter runs\" stands twice"
+  "rows/crane.rows|make Crane|colour red\nmake Crane|crane\\.rows:6: an unknown line"
+  "rows/crane.rows|function Crane|function Crane now|crane\\.rows:8: \"function Crane now\" is no function"
+  "rows/crane.rows|source crane_cams.cpp|source crane cams.cpp|crane\\.rows:7: \"source crane cams\\.cpp\" is no source"
+  "rows/crane.rows|make Crane|make Cr\"ane|crane\\.rows:6: \"make Cr\"ane\" is no make"
+  "rows/crane.rows|make Crane|make Crane\r|crane\\.rows:6: the line ends in a carriage return"
+  "rows/crane.rows|make Crane|// ${notUtf8}\nmake Crane|crane\\.rows:6: a byte that is not UTF-8"
+  "rows/crane.rows|188/198 384/407 107/117 H|188/198 3.8.4/407 107/117 H|crane\\.rows:[0-9]+: \"3\\.8\\.4\" is not a figure"
+  "rows/crane.rows|188/198 384/407 107/117 H|188/198 384/407 107/117 112 H H|crane\\.rows:[0-9]+: a row is durations"
+  "rows/crane.rows|188/198 384/407 107/117 H|188/198 384/407 107/117 H |crane\\.rows:[0-9]+: a row's words stand one blank apart"
+  "rows/crane.rows|188/198 384/407 107/117 H|188/198 0384/407 107/117 H|crane\\.rows:[0-9]+: \"0384\" is not a figure"
+  "rows/schneider.rows|as kFord289_351W|as kFord289-351W|schneider\\.rows:[0-9]+: the shared list's array name"
+  "given/isky.txt|list SB Chevy 118|list SB Chevy 1.1.8|isky\\.txt:9: a list is"
+  "given/isky.txt|list SB Chevy 118|list SB Chevy 118 rows|isky\\.txt:9: a list is"
+  "given/isky.txt|list SB Chevy 118|list SB Chevy 0118|isky\\.txt:9: a list is"
+  "given/isky.txt|\nprinted in part|\nprinted in part\r|isky\\.txt:8: the line ends in a carriage return"
+  "given/isky.txt|\nprinted in part|\ncolour red\nprinted in part|isky\\.txt:8: an unknown line"
+  "given/isky.txt|\nprinted in part|\nprinted  in part|isky\\.txt:8: an unknown line"
+  "given/isky.txt|# The|# ${notUtf8} The|isky\\.txt:1: a byte that is not UTF-8"
+  "given/isky.txt|make Isky|make Is\"ky|isky\\.txt:7: the make's caption"
+  "given/isky.txt|108    H \"|108    H \" x|isky\\.txt:18: a row is <group label> <place>"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 20\"2/202|isky\\.txt:18: a row is <group label> <place>"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 2o2/202|isky\\.txt:18: column 3 of the row is \"o\", not a digit"
+  "given/isky.txt|SB Chevy 0 \" 202/202   425|SB Chevy 0 \" 202/202  425|isky\\.txt:18: the row has 39 characters"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202.202|isky\\.txt:18: column 5 of the row is not"
+  "given/isky.txt|108    H \"|108    X \"|isky\\.txt:18: the row ends in \"X \", no lifter code"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202/${notUtf8}02|isky\\.txt:18: a byte that is not UTF-8"
+  "given/isky.txt|SB Chevy 0 \"|SB Chevy 00 \"|isky\\.txt:18: a row is <group label> <place>"
+  "given/crane.txt|lifts SB Chevy 21 390/410|lifts SB Chevy 21 390/4l0|crane\\.txt:[0-9]+: stated lifts are"
+  "given/crane.txt|lifts SB Chevy 21 390/410:|lifts SB Chevy 21 390/410|crane\\.txt:[0-9]+: stated lifts are"
+  "given/crane.txt|lifts SB Chevy 21 |lifts SB Chevy 22 |crane\\.txt:[0-9]+: the maker prints that row"
+  "given/crane.txt|lifts SB Chevy 24 |lifts SB Chevy 21 |crane\\.txt:[0-9]+: the lifts of place 21 stand twice"
+  "given/crane.txt|lifts SB Chevy 21 |lifts SB Chevy 124 |crane\\.txt:[0-9]+: place 124 is beyond its list"
+  "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lifts-and-duration SB Chevy 28:|crane\\.txt:[0-9]+: no rule is named \"lifts-and-duration\""
+  "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lift-and-duration SB Chevy x28:|crane\\.txt:[0-9]+: a row apart is"
+  "given/crane.txt|apart lift-and-duration SB Chevy 28: the maker's own row|apart lift-and-duration SB Chevy 28:|crane\\.txt:[0-9]+: a rule's row, lifter group or habit set apart names its reason"
+  "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lift-and-duration SB Chevy 25:|crane\\.txt:[0-9]+: stands twice"
+  "given/crane.txt|apart separations Mopar A block \"H \"|apart separations Mopar A block \"Q \"|crane\\.txt:[0-9]+: a lifter group apart is"
+  "given/crane.txt|apart habit \"dual-pattern with a shorter exhaust\"|apart habit \"short exhausts\"|crane\\.txt:[0-9]+: a habit apart is"
+  "rows/wolverine.rows|draw 1|draw 1\ndraw 1|wolverine\\.rows:[0-9]+: \"draw\" stands twice"
+  "rows/wolverine.rows|draw 1|draw one|wolverine\\.rows:[0-9]+: \"draw one\" is no draw"
+  "rows/wolverine.rows|draw 1|draw 1\nlist SB Chevy\n216 450 110 H|wolverine\\.rows: the make's lists are drawn whole: it gives no rows of ours"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21|lifters SB Chevy \"H \" 2x1|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21|lifters SB Chevy \"Q \" 21|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|184-244 194-254|184-244 194-254 1-2|wolverine\\.txt:[0-9]+: a lifter group is"
+  "given/wolverine.txt|lifters SB Chevy \"S \" 9|lifters SB Chevy \"S \" 8|wolverine\\.txt:[0-9]+: the lifter groups of SB Chevy hold 41 rows, not the 42 of its list"
+  "given/wolverine.txt|lifters SB Chevy \"R \" 5|lifters SB Chevy \"R \" 4|wolverine\\.txt:[0-9]+: the row stands among the \"S \" rows of its list"
+  "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
+  "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
+  "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
+)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 file)
+  list(GET parts 1 from)
+  list(GET parts 2 to)
+  list(GET parts 3 expected)
+  string(REPLACE "rows/" "${rows}/" file "${file}")
+  string(REPLACE "given/" "${given}/" file "${file}")
+  fresh_copy()
+  replace("${file}" "${from}" "${to}")
+  expect_stop_here("${file}: \"${from}\" as \"${to}\"" "${expected}")
+endforeach()
 
 fresh_copy()
 replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as kFord289_351W" "list Ford 289-302 + Ford 351W")
@@ -146,7 +226,7 @@ file(WRITE "${rows}/lunati.rows" "make Lunati\nsource lunati_cams.cpp\nfunction 
 expect_stop_here("a list missing" "lunati\\.rows: no list of SB Chevy")
 
 fresh_copy()
-replace("${given}/schneider.txt" "Ford 351W 0 \"" "Ford 351W 0 \"x")
+replace("${given}/schneider.txt" "Ford 351W 0 \" 194" "Ford 351W 0 \" 195")
 expect_stop_here("a shared list whose printed rows differ"
                  "schneider\\.rows: Ford 289-302 and Ford 351W share one list, but the maker's rows of the two differ")
 

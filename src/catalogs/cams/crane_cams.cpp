@@ -7,8 +7,7 @@
 // exhausts, the rows the cross reference's searches are shown on); every other
 // row is a typical grind of ours, within the maker's counts, bounds and order,
 // to be swapped for the maker's own rows when they are known.
-// makers/cams/crane.txt names the maker's rows by place.
-// tests/catalogs/cam_rows_kept.h (kCamLiftsStated) names the four small-block
+// makers/cams/crane.txt names the maker's rows by place, and the four small-block
 // Chevy rows whose lifts the maker states without printing the row.
 //
 // Written by tools/camrows from tools/camrows/crane.rows: change that file and
