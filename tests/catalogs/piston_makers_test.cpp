@@ -438,9 +438,9 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 174},     {"Childs and Albert", 102}, {"Diamond", 264}, {"JE Pistons", 354},
-      {"Manley", 123},  {"Probe", 112},             {"Ross", 364},    {"SRP", 232},
-      {"Silv-O-Lite", 326}, {"Speed-Pro", 124},     {"TRW", 179},     {"Wiseco", 259},
+      {"BRC", 175},     {"Childs and Albert", 111}, {"Diamond", 270}, {"JE Pistons", 374},
+      {"Manley", 124},  {"Probe", 118},             {"Ross", 366},    {"SRP", 238},
+      {"Silv-O-Lite", 332}, {"Speed-Pro", 127},     {"TRW", 180},     {"Wiseco", 257},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

@@ -1,45 +1,51 @@
 // Writes the piston table sources (src/catalogs/pistons/*_pistons.cpp) from
-// the repository's own files:
+// the repository's own files, in one pass that gives the same tables every
+// time it runs on the same files:
 //
-//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
-//       "    given" where a row of the maker's own list stands and
-//       "    ours <bore> <height> <dome>" for each typical piston of ours;
 //   makers/pistons/<make>.txt   the maker's own rows at their places and what
 //       the maker's list states of each block (its ratio span, and where it
 //       lists them every height and dome it uses);
-//   makers/pistons/catalog.txt  the catalog's stated count of texts.
+//   makers/pistons/catalog.txt  the catalog's stated count of texts;
+//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
+//       "    given" where a row of the maker's own list stands and
+//       "    ours <bore> <height> <dome>" for each row of ours: its bore, and
+//       the piston it keeps where no drawn one fits;
+//   tools/pistonrows/undrawn.txt   the makes whose pistons of ours are kept as
+//       their data file gives them, each with why.
 //
-// A missing or unreadable file, a make without its data file or its spans, or
-// a stated figure the rows cannot meet stops it with a message and exit 1.
+// A missing or unreadable file, a line it cannot read (named by file and
+// line) or a stated figure the rows cannot meet stops it with a message and
+// exit 1, before any table is written.
 //
-// Every block is one engine: its typical pistons quote the compression ratio
-// the program's own formula gives for the build each is made for (a crank the
-// block takes and the engine type's stock rod that put it at the deck, or else
-// a rod the catalog lists that does, which its compression height picks, and
-// the engine type's gasket) with one chamber for
-// the whole block, so pistons of other heights, made for other cranks and
-// rods, quote other ratios, as the makers' own do. The chamber is fitted so that
-// the block's stated ratio span holds and the maker's own rows are met as
-// closely as the span allows; a stated end of the span that no piston of the
-// block reaches is quoted by one typical piston near it. Rows of ours beside a
-// row of the maker's own (one bore and height, domes 4 cc or more apart) share
-// its engine: where the block's chamber fits no engine with that row, they
-// quote their builds' ratios with the chamber nearest the block's with which
-// they do, towards the one the maker's row implies (a block where that breaks
-// a rule the tables keep quotes its own engine alone). Many pistons are sold
-// by several makers under one text: rows of ours then take another list's
-// piston of their bore where it suits their block and its text quotes their
-// build's ratio, until the catalog shows as many different texts as it states.
+// The pass: each block's pistons of ours are drawn afresh from the makers'
+// own pistons of its engine type (DrawBlock: their compression heights and
+// domes together, as often as the makers list them, seeded by the make and
+// block), and one that its build would quote beyond the block's stated span
+// is settled a few thousandths of height or to another dome of the block
+// (SettleHeights, SettleDomes). Every block is one engine: its typical
+// pistons quote the compression ratio the program's own formula gives for the
+// build each is made for (a crank the block takes and the engine type's stock
+// rod that put it at the deck, or else a rod the catalog lists that does,
+// which its compression height picks, and the engine type's gasket) with one
+// chamber for the whole block, so pistons of other heights, made for other
+// cranks and rods, quote other ratios, as the makers' own do. The chamber is
+// fitted so that the block's stated ratio span holds and the maker's own rows
+// are met as closely as the span allows; a stated end of the span that no
+// piston of the block reaches is quoted by one typical piston near it. Rows
+// of ours beside a row of the maker's own (one bore and height, domes 4 cc or
+// more apart) share its engine: where the block's chamber fits no engine with
+// that row, they quote their builds' ratios with the chamber nearest the
+// block's with which they do, towards the one the maker's row implies (a
+// block where that breaks a rule the tables keep quotes its own engine
+// alone). Many pistons are sold by several makers under one text: rows of
+// ours then take another list's piston of their bore where it suits their
+// block and its text quotes their build's ratio, until the catalog shows as
+// many different texts as it states.
 //
-//   pistonrows <repository> <output folder> [--report | --settle | --redraw]
+//   pistonrows <repository> <output folder> [--report]
 //
-// writes <output folder>/<make>_pistons.cpp for every make; --report prints
-// each block's chamber and each make's pairs of pistons as read back;
-// --settle instead rewrites the data files, making the pistons of ours whose
-// builds fall beyond their block's stated span for another engine: a height
-// a few thousandths off, or else a dome the block already uses, that brings
-// them inside; --redraw first draws the pistons of ours afresh from the
-// makers' own pistons of each engine type (RedrawPistons), then settles.
+// writes <output folder>/<make>_pistons.cpp for every make; --report also
+// prints each block's chamber and each make's pairs of pistons as read back.
 
 #include <algorithm>
 #include <cmath>
@@ -354,8 +360,14 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     selectorOf[array] = selector;
   }
 
+  const fs::path makersFile = "makers/pistons/" + list.stem + ".txt";
+  const auto at = [](const fs::path& file, std::size_t n) { return file.string() + ":" + std::to_string(n) + ": "; };
   Block* block = nullptr;
+  std::size_t n = 0;
   for (const std::string& line : make.lines) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') Fail(at(data, n) + "a line that ends in CR LF");
+    if (!makers_pistons::detail::Utf8(line)) Fail(at(data, n) + "a byte that is not UTF-8");
     if (line.starts_with("constexpr std::string_view kBlock")) {
       make.blocks.emplace_back();
       block = &make.blocks.back();
@@ -367,20 +379,19 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     if (!block || !line.starts_with("    ")) continue;
     Row r;
     const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
+    static const std::regex ours(R"(    ours ([0-9]\.[0-9]{3}) ([0-9]\.[0-9]{3}) (-?[0-9]{1,2}\.[0-9]))");
     if (line == "    given") {
       const auto it = given.find({b, i});
-      if (it == given.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
-                                  std::to_string(i));
+      if (it == given.end())
+        Fail(at(data, n) + "no row of the maker's own at block " + std::to_string(b) + " row " + std::to_string(i));
       r.given = true;
       r.text = it->second;
       given.erase(it);
-    } else if (line.starts_with("    ours ")) {
-      std::stringstream s(line.substr(9));
-      s >> r.boreText >> r.heightText >> r.domeText;
-      if (r.domeText.empty()) Fail(data.string() + ": " + line);
+    } else if (std::smatch o; std::regex_match(line, o, ours)) {
+      r.boreText = o[1], r.heightText = o[2], r.domeText = o[3];
       r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
     } else {
-      Fail(data.string() + ": " + line);
+      Fail(at(data, n) + "neither \"ours <bore> <height> <dome>\" nor \"given\": " + line);
     }
     const PistonRowFields f = readPistonRow(r.text);
     r.bore = f.PistonBore;
@@ -394,12 +405,18 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
     block->rows.push_back(r);
   }
-  if (!given.empty())
-    Fail(data.string() + ": the maker's own row at block " + std::to_string(given.begin()->first.first) + " #" +
-         std::to_string(given.begin()->first.second) + " stands at no \"given\" line");
-  if (make.blocks.size() != list.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
+  for (const makers_pistons::GivenRow& r : list.rows)
+    if (given.count({r.block, r.index}))
+      Fail(at(makersFile, r.line) + "the maker's own row at block " + std::to_string(r.block) + " row " +
+           std::to_string(r.index) + " stands at no \"given\" line of " + data.string());
+  if (make.blocks.size() != list.blockSizes.size())
+    Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(list.blockSizes.size()) + " blocks, " +
+         data.string() + " holds " + std::to_string(make.blocks.size()));
   for (std::size_t b = 0; b < make.blocks.size(); ++b)
-    if (make.blocks[b].rows.size() != list.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
+    if (make.blocks[b].rows.size() != list.blockSizes[b])
+      Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(list.blockSizes[b]) +
+           " rows of block " + std::to_string(b) + ", " + data.string() + " holds " +
+           std::to_string(make.blocks[b].rows.size()));
   // Rows of ours are quoted within the ratio span the maker's list states of
   // their block.
   for (std::size_t b = 0; b < make.blocks.size(); ++b) {
@@ -410,8 +427,7 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     span.domesStated = !stated.domes.empty();
     for (const Row& r : make.blocks[b].rows)
       if (!r.given && !span.stated)
-        Fail("makers/pistons/" + list.stem + ".txt: block " + std::to_string(b) +
-             " holds rows of ours but states no ratio span");
+        Fail(at(makersFile, list.blocksLine) + "block " + std::to_string(b) + " holds rows of ours but states no ratio span");
   }
   return make;
 }
@@ -1048,8 +1064,10 @@ std::string HeightText(int thousandths) {
 // build brings them all inside, where the block's order and its height span
 // allow (a block whose list states every height it uses keeps them, and so
 // does a height a row of the maker's own shows). Returns the pistons changed.
-int SettleHeights(Block& block, bool keepHeights) {
-  if (!block.span.stated || block.chamberTenths == 0 || keepHeights) return 0;
+int SettleHeights(Block& block) {
+  if (!block.span.stated || block.chamberTenths == 0 || block.span.heightsStated) return 0;
+  // A block that carries the same pistons at every bore keeps them.
+  if (SamePistonsAtEveryBore(block) == true) return 0;
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
   for (const Row& r : block.rows) lowest = std::min(lowest, r.height), highest = std::max(highest, r.height);
@@ -1109,16 +1127,6 @@ int SettleHeights(Block& block, bool keepHeights) {
       }
   }
   return changed;
-}
-
-// The data file with the pistons of ours as they now stand.
-std::string DataFile(const Make& make) {
-  std::string out;
-  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block*, const Row* row) {
-    out += row && !row->given ? "    ours " + row->boreText + " " + row->heightText + " " + row->domeText : line;
-    if (n + 1 < make.lines.size()) out += '\n';
-  });
-  return out;
 }
 
 }  // namespace
@@ -1195,7 +1203,7 @@ struct TextReuse {
   std::map<std::string, int>& uses;
   std::map<std::string, std::set<std::string>> makesOf;  // text -> stems of the makes that show it
   std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
-  std::map<std::tuple<const Block*, float, float>, Row> builds;
+  std::map<std::tuple<const Block*, float, float, float>, Row> builds;  // by block, bore, height and dome
 
   // What a block's rows are, as a row of ours taking another text reads them.
   struct Summary {
@@ -1229,11 +1237,9 @@ struct TextReuse {
   }
 
   // Whether the block's rows of ours may take other pistons at all.
-  static bool Open(const Make& make, const Block& block) {
-    if (block.chamberTenths == 0 || !block.span.stated) return false;
-    // Silv-O-Lite's list carries the same pistons at every bore of such a
-    // block; the other makes' lists state no such thing.
-    return !(make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == true);
+  static bool Open(const Block& block) {
+    // A block that carries the same pistons at every bore keeps them.
+    return block.chamberTenths != 0 && block.span.stated && SamePistonsAtEveryBore(block) != true;
   }
 
   // The row at `i` may give up its text.
@@ -1252,7 +1258,7 @@ struct TextReuse {
     const std::string t = StandardRow(r.boreText, heightText, domeText, tenths);
     const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
     if (tenths < lo || tenths > hi) return std::nullopt;
-    if (make.stem == "wiseco" && makesOf[t].count(make.stem)) return std::nullopt;  // Wiseco lists every text once
+    if (makesOf[t].count(make.stem)) return std::nullopt;  // a list shows another list's text, not its own again
     const PistonRowFields f = readPistonRow(t);
     const Summary& sum = SummaryOf(block);
     if (sum.texts.count(t)) return std::nullopt;
@@ -1267,7 +1273,7 @@ struct TextReuse {
       return it == m.end() ? 0 : it->second;
     };
     const bool keepDomes = block.span.domesStated;
-    const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+    const bool keepHeights = block.span.heightsStated;
     if (keepHeights ? !heights.count(heightText)
                     : (heightText < heights.begin()->first || heightText > heights.rbegin()->first))
       return std::nullopt;
@@ -1286,7 +1292,7 @@ struct TextReuse {
     c.height = f.CompHeight;
     c.dome = f.DomeVolume;
     c.text = t;
-    const auto key = std::make_tuple(&block, c.height, c.dome);
+    const auto key = std::make_tuple(&block, c.bore, c.height, c.dome);
     auto built = builds.find(key);
     if (built == builds.end()) {
       Row b = c;
@@ -1342,9 +1348,7 @@ struct TextReuse {
         after.notTheMakers > before.notTheMakers)
       return std::nullopt;
     if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
-    if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
-        SamePistonsAtEveryBore(trial) != false)
-      return std::nullopt;
+    if (SamePistonsAtEveryBore(block) == false && SamePistonsAtEveryBore(trial) != false) return std::nullopt;
     return std::move(trial.rows);
   }
 
@@ -1370,7 +1374,7 @@ struct TextReuse {
   void TakeShownTexts() {
     for (Make& make : makes)
       for (Block& block : make.blocks) {
-        if (!Open(make, block)) continue;
+        if (!Open(block)) continue;
         for (std::size_t i = 0; i < block.rows.size(); ++i) {
           if (uses.size() <= target) return;
           if (!Movable(block, i)) continue;
@@ -1401,7 +1405,7 @@ struct TextReuse {
     std::map<std::string, std::vector<Place>> reach;  // a text no row shows -> rows of ours that can take it
     for (Make& make : makes)
       for (Block& block : make.blocks) {
-        if (!Open(make, block)) continue;
+        if (!Open(block)) continue;
         for (std::size_t i = 0; i < block.rows.size(); ++i) {
           if (!Movable(block, i)) continue;
           std::set<std::pair<std::string, std::string>> pistons;
@@ -1413,7 +1417,7 @@ struct TextReuse {
           for (const auto& [height, dome] : pistons) {
             const Row& r = block.rows[i];
             const PistonRowFields f = readPistonRow(StandardRow(r.boreText, height, dome, 0));
-            const auto key = std::make_tuple(static_cast<const Block*>(&block), f.CompHeight, f.DomeVolume);
+            const auto key = std::make_tuple(static_cast<const Block*>(&block), r.bore, f.CompHeight, f.DomeVolume);
             double model;
             auto built = builds.find(key);
             if (built != builds.end()) {
@@ -1516,8 +1520,7 @@ struct Draw {
 // run that no such draw fits, or whose order is the maker's own odd one,
 // keeps its pistons. `attempt` picks another draw. Returns the pistons
 // changed.
-int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool,
-                  bool keepHeights) {
+int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool) {
   if (!block.span.stated || block.chamberTenths == 0 || pool.empty()) return 0;
   auto& rows = block.rows;
   const std::size_t n = rows.size();
@@ -1533,7 +1536,16 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     lowD = std::min(lowD, p.second), highD = std::max(highD, p.second);
     heights.insert(p.first), domes.insert(p.second);
   }
-  const bool namedHeights = keepHeights, namedDomes = block.span.domesStated;
+  const bool namedHeights = block.span.heightsStated, namedDomes = block.span.domesStated;
+  // The block's order inside a bore: height falling, and at one height the
+  // domes the way most of its rows take them.
+  int domesRise = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (rows[i].bore == rows[i - 1].bore && rows[i].height == rows[i - 1].height)
+      domesRise += Sign(rows[i].dome - rows[i - 1].dome);
+  const auto before = [&](const Piston& x, const Piston& y) {
+    return x.first != y.first ? x.first > y.first : domesRise > 0 ? x.second < y.second : x.second > y.second;
+  };
   // The rows that stay where they are: the maker's own, and ours beside
   // them. Of the others, a row holding a stated figure keeps its piston (it
   // may move inside its run, which is sorted again).
@@ -1586,9 +1598,9 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     bool orderly = true;
     for (std::size_t k = i; k < end; ++k) {
       const Piston p = pistonOf(rows[k]);
-      if (k > 0 && rows[k - 1].bore == bore && !(pistonOf(rows[k - 1]) > p)) orderly = false;
+      if (k > 0 && rows[k - 1].bore == bore && !before(pistonOf(rows[k - 1]), p)) orderly = false;
     }
-    if (below && !(pistonOf(rows[end - 1]) > *below)) orderly = false;
+    if (below && !before(pistonOf(rows[end - 1]), *below)) orderly = false;
     // The other pistons of the bore, which the run repeats none of, and the
     // run's own held pistons.
     std::set<Piston> taken, keep;
@@ -1602,7 +1614,7 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       std::set<Piston> seen;
       for (const Piston& p : usable) {
         if (taken.count(p) || keep.count(p) || !seen.insert(p).second) continue;
-        if ((above && !(p < *above)) || (below && !(*below < p))) continue;
+        if ((above && !before(*above, p)) || (below && !before(p, *below))) continue;
         EngineCombination e = BuildFor(block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
         if (e.DECK - e.ROD - e.STROKE / 2 - e.CH < -1e-6) continue;  // proud of the deck
         e.GASKET = rows[i].build.GASKET;
@@ -1622,9 +1634,11 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       i = end;
       continue;
     }
-    std::size_t k = end;
-    for (const Piston& p : picked) {  // ascending; the list runs from the highest down
-      Row& r = rows[--k];
+    std::vector<Piston> run(picked.begin(), picked.end());
+    std::sort(run.begin(), run.end(), before);
+    for (std::size_t k = i; k < end; ++k) {
+      const Piston& p = run[k - i];
+      Row& r = rows[k];
       if (pistonOf(r) != p) ++changed;
       r.heightText = HeightText(p.first);
       r.domeText = DomeText(p.second);
@@ -1642,12 +1656,64 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
   return changed;
 }
 
+// Draws the pistons of ours of a block afresh (RedrawPistons), unless the
+// block carries the same pistons at every bore. A block keeps its pistons
+// where the drawn ones would break a rule, read less as one engine, need more
+// rows moved off their builds or carry the same piston at two bores where it
+// carried different ones; it tries a few draws.
+void DrawBlock(const Make& make, Block& block, std::size_t b, const std::vector<Piston>& pool) {
+  const std::optional<bool> same = SamePistonsAtEveryBore(block);
+  if (same == true) return;
+  const auto standing = [&] {
+    const ChamberEval& e = Weigh(block, block.chamberTenths);
+    int offTheChamber = e.moved;  // and the rows quoted in the engine of a maker's row beside them
+    for (const Row& r : block.rows) offTheChamber += r.note == Note::None && r.engineOf >= 0;
+    return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, offTheChamber};
+  };
+  const auto was = standing();
+  const std::vector<Row> rows = block.rows;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    if (RedrawPistons(make, block, b, attempt, pool) == 0) return;
+    FitChamber(block);
+    const auto now = standing();
+    if (std::get<0>(now) <= std::get<0>(was) && std::get<1>(now) <= std::get<1>(was) &&
+        std::get<2>(now) <= std::get<2>(was) && std::get<3>(now) <= std::get<3>(was) &&
+        (same != false || SamePistonsAtEveryBore(block) == false))
+      return;
+    block.rows = rows;
+    FitChamber(block);
+  }
+}
+
+// The makes whose pistons of ours are not drawn afresh, each named once with
+// why.
+std::set<std::string> Undrawn(const fs::path& path, const std::vector<Make>& makes) {
+  std::set<std::string> kept;
+  try {
+    for (const auto& [n, line] : makers_pistons::detail::ItemLines(path)) {
+      const std::string where = path.string() + ":" + std::to_string(n) + ": ";
+      std::istringstream words(line);
+      std::string item, stem, why;
+      words >> item >> stem;
+      std::getline(words >> std::ws, why);
+      if (item != "keep") Fail(where + "not a line of kept makes: " + line);
+      if (std::none_of(makes.begin(), makes.end(), [&](const Make& m) { return m.stem == stem; }))
+        Fail(where + "no make " + stem);
+      if (why.empty()) Fail(where + "a make kept without why");
+      if (!kept.insert(stem).second) Fail(where + "a make kept twice: " + stem);
+    }
+  } catch (const std::runtime_error& e) {
+    Fail(e.what());
+  }
+  return kept;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
   const std::string_view option = argc == 4 ? argv[3] : "";
-  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report" || option == "--settle" || option == "--redraw"))
-    Fail("usage: pistonrows <repository> <output folder> [--report | --settle | --redraw]");
+  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report"))
+    Fail("usage: pistonrows <repository> <output folder> [--report]");
   const fs::path repo = argv[1], out = argv[2];
   const bool report = option == "--report";
   const makers_pistons::MakersPistons makers = makers_pistons::ReadMakersPistons(repo / "makers/pistons");
@@ -1670,54 +1736,20 @@ int Run(int argc, char** argv) {
   FindWidestHeightGap(makes);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
-  if (option == "--settle" || option == "--redraw") {
-    int changed = 0;
-    const auto pool = MakersPistons(makes);
-    for (Make& make : makes) {
-      for (Block& block : make.blocks) {
-        const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
-        // Silv-O-Lite orders the pistons inside a bore its own way.
-        if (option == "--redraw" && make.stem != "silv_o_lite") {
-          const auto engine = pool.find(block.keys[0]);
-          // A block keeps its pistons where the drawn ones would break a rule,
-          // read less as one engine or need more rows moved off their builds;
-          // it tries a few draws.
-          const auto standing = [&] {
-            const ChamberEval& e = Weigh(block, block.chamberTenths);
-            return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, e.moved};
-          };
-          const auto before = standing();
-          const std::vector<Row> was = block.rows;
-          for (int attempt = 0; attempt < 12 && engine != pool.end(); ++attempt) {
-            const int drawn = RedrawPistons(make, block, static_cast<std::size_t>(&block - make.blocks.data()), attempt,
-                                            engine->second, keepHeights);
-            if (drawn == 0) break;
-            FitChamber(block);
-            const auto after = standing();
-            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
-                std::get<2>(after) <= std::get<2>(before) && std::get<3>(after) <= std::get<3>(before) + 2) {
-              changed += drawn;
-              break;
-            }
-            block.rows = was;
-            FitChamber(block);
-          }
-        }
-        if (const int moved = SettleHeights(block, keepHeights); moved > 0) {
-          changed += moved;
-          FitChamber(block);
-        }
-        changed += SettleDomes(block);
-        FitChamber(block);
-      }
-      const fs::path path = repo / "tools/pistonrows/pistons" / (make.stem + ".txt");
-      std::ofstream f(path, std::ios::binary);
-      f << DataFile(make);
-      if (!f) Fail("cannot write " + path.string());
+  // The pistons of ours: drawn afresh in each block from the makers' own
+  // pistons of its engine type (but in the makes undrawn.txt keeps), then
+  // settled inside the block's span.
+  const std::set<std::string> undrawn = Undrawn(repo / "tools/pistonrows/undrawn.txt", makes);
+  const auto pool = MakersPistons(makes);
+  for (Make& make : makes)
+    for (Block& block : make.blocks) {
+      const auto engine = pool.find(block.keys[0]);
+      if (engine != pool.end() && !undrawn.count(make.stem))
+        DrawBlock(make, block, static_cast<std::size_t>(&block - make.blocks.data()), engine->second);
+      if (SettleHeights(block) > 0) FitChamber(block);
+      SettleDomes(block);
+      FitChamber(block);
     }
-    std::cout << changed << " pistons settled\n";
-    return 0;
-  }
 
   // Many pistons are sold by several makers: of the chambers that serve a block
   // equally well, take the one that makes the catalog's rows show as many
@@ -1786,7 +1818,8 @@ int Run(int argc, char** argv) {
     reuse.TakeShownTexts();
   }
   if (uses.size() != target)
-    Fail("the rows show " + std::to_string(uses.size()) + " different texts, not the stated " + std::to_string(target));
+    Fail("makers/pistons/catalog.txt:" + std::to_string(makers.textsLine) + ": the rows show " +
+         std::to_string(uses.size()) + " different texts, not the stated " + std::to_string(target));
 
   std::set<std::string> texts;
   std::size_t rows = 0;
