@@ -112,6 +112,13 @@ bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
 }
 
 
+// What a piston of each engine type is built for beside the program's own
+// tables, as the piston rows generator reads it.
+const EngineBuilds& Engines() {
+  static const EngineBuilds builds = ReadEngineBuilds(PLEMVAR_PISTON_BUILDS);
+  return builds;
+}
+
 // The bores and strokes the program lists for an engine type.
 std::vector<std::pair<float, float>> BoresAndStrokes(std::string_view key) {
   std::vector<std::pair<float, float>> out;
@@ -373,7 +380,7 @@ double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
   std::vector<std::string_view> keys;
   for (const PistonSelector& s : block.selectors)
     if (!s.key.empty()) keys.push_back(s.key);
-  EngineCombination e = BuildFor(keys, f.PistonBore, f.CompHeight, f.DomeVolume);
+  EngineCombination e = BuildFor(Engines(), keys, f.PistonBore, f.CompHeight, f.DomeVolume);
   e.HEAD = SignedText(TypicalChamber(keys[0]));
   return ComputeCompressionRatio(e).ratio;
 }
@@ -454,7 +461,7 @@ TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
       std::vector<std::pair<double, double>> chambers;
       for (const RuleRow& r : rows) {
         if (!r.ours || !r.ratio) continue;
-        const EngineCombination e = BuildFor(keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
+        const EngineCombination e = BuildFor(Engines(), keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
         chambers.push_back(ChambersQuoting(e, TypicalGasket(keys[0], firstBore, e.STROKE), *r.ratio));
       }
       if (!chambers.empty()) found[make.caption] += MostSharingAPoint(chambers);

@@ -157,18 +157,11 @@ struct Span {
 
 // ---- The builds ----------------------------------------------------------------
 
-std::string_view EngineKey(const std::string& name) {
-  namespace k = engine_keys;
-  static const std::map<std::string, std::string_view> keys = {
-      {"SBChevySmallJournal", k::SBChevySmallJournal}, {"SBChevyBigJournal", k::SBChevyBigJournal},
-      {"BBChevyCastIron", k::BBChevyCastIron},         {"BBChevyAluminum", k::BBChevyAluminum},
-      {"Ford289_302", k::Ford289_302},                 {"Ford351W", k::Ford351W},
-      {"Ford351_400", k::Ford351_400},                 {"FordFE", k::FordFE},
-      {"Ford429_460", k::Ford429_460},                 {"MoparA", k::MoparA},
-      {"MoparB", k::MoparB},                           {"MoparRB", k::MoparRB}};
-  const auto it = keys.find(name);
-  if (it == keys.end()) Fail("unknown engine key k::" + name);
-  return it->second;
+// What a piston of each engine type is built for beside the program's own
+// tables (tools/pistonrows/builds.txt), read once at the start.
+EngineBuilds& Engines() {
+  static EngineBuilds builds;
+  return builds;
 }
 
 // The engine type keys a block's selector names, in order.
@@ -179,8 +172,11 @@ std::vector<std::string_view> SelectorKeys(const std::string& selector) {
   if (selector.starts_with("ForMoparBRB(")) return {k::MoparB, k::MoparRB};
   std::vector<std::string_view> keys;
   const std::regex keyRe(R"(k::(\w+))");
-  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it)
-    keys.push_back(EngineKey((*it)[1]));
+  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it) {
+    const auto key = EngineKeyNamed((*it)[1].str());
+    if (!key) Fail("unknown engine key k::" + (*it)[1].str());
+    keys.push_back(*key);
+  }
   if (keys.empty()) Fail("no engine key in " + selector);
   return keys;
 }
@@ -399,7 +395,7 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     r.dome = f.DomeVolume;
     if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
       r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
-    r.build = BuildFor(block->keys, r.bore, r.height, r.dome);
+    r.build = BuildFor(Engines(), block->keys, r.bore, r.height, r.dome);
     r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
     // One gasket for the whole block: the engine type's at the block's first bore.
     r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
@@ -1043,7 +1039,7 @@ int SettleDomes(Block& block) {
       r.build = e;
       r.domeText = domes[d];
       r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
-      r.typical = RatioWithChamber(BuildFor(block.keys, r.bore, r.height, r.dome),
+      r.typical = RatioWithChamber(BuildFor(Engines(), block.keys, r.bore, r.height, r.dome),
                                    static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       ++changed;
       break;
@@ -1099,7 +1095,7 @@ int SettleHeights(Block& block) {
               (std::min(h, first.height) <= o.height && o.height <= std::max(h, first.height)))
             crosses = true;
         if (crosses) continue;
-        EngineCombination build = BuildFor(block.keys, first.bore, h, first.dome);
+        EngineCombination build = BuildFor(Engines(), block.keys, first.bore, h, first.dome);
         if (build.DECK - build.ROD - build.STROKE / 2 - h < -1e-6) continue;  // proud of the deck
         bool inside = true;
         for (std::size_t j : group) {
@@ -1116,7 +1112,7 @@ int SettleHeights(Block& block) {
           const float gasket = r.build.GASKET;
           r.height = h;
           r.heightText = text;
-          r.build = BuildFor(block.keys, r.bore, h, r.dome);
+          r.build = BuildFor(Engines(), block.keys, r.bore, h, r.dome);
           r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
           r.build.GASKET = gasket;
           r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
@@ -1296,7 +1292,7 @@ struct TextReuse {
     auto built = builds.find(key);
     if (built == builds.end()) {
       Row b = c;
-      b.build = BuildFor(block.keys, c.bore, c.height, c.dome);
+      b.build = BuildFor(Engines(), block.keys, c.bore, c.height, c.dome);
       b.typical = RatioWithChamber(b.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       b.build.GASKET = r.build.GASKET;
       b.model = RatioWithChamber(b.build, block.chamberTenths);
@@ -1423,7 +1419,7 @@ struct TextReuse {
             if (built != builds.end()) {
               model = built->second.model;
             } else {
-              EngineCombination e = BuildFor(block.keys, r.bore, f.CompHeight, f.DomeVolume);
+              EngineCombination e = BuildFor(Engines(), block.keys, r.bore, f.CompHeight, f.DomeVolume);
               e.GASKET = r.build.GASKET;
               model = RatioWithChamber(e, block.chamberTenths);
             }
@@ -1615,7 +1611,7 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       for (const Piston& p : usable) {
         if (taken.count(p) || keep.count(p) || !seen.insert(p).second) continue;
         if ((above && !before(*above, p)) || (below && !before(p, *below))) continue;
-        EngineCombination e = BuildFor(block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
+        EngineCombination e = BuildFor(Engines(), block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
         if (e.DECK - e.ROD - e.STROKE / 2 - e.CH < -1e-6) continue;  // proud of the deck
         e.GASKET = rows[i].build.GASKET;
         const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
@@ -1647,7 +1643,7 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       r.height = f.CompHeight;
       r.dome = f.DomeVolume;
       const float gasket = r.build.GASKET;
-      r.build = BuildFor(block.keys, r.bore, r.height, r.dome);
+      r.build = BuildFor(Engines(), block.keys, r.bore, r.height, r.dome);
       r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       r.build.GASKET = gasket;
     }
@@ -1717,6 +1713,7 @@ int Run(int argc, char** argv) {
   const fs::path repo = argv[1], out = argv[2];
   const bool report = option == "--report";
   const makers_pistons::MakersPistons makers = makers_pistons::ReadMakersPistons(repo / "makers/pistons");
+  Engines() = ReadEngineBuilds(repo / "tools/pistonrows/builds.txt");
   std::map<std::string, const makers_pistons::MakersList*> listOf;  // by file stem
   for (const makers_pistons::MakersList& list : makers.lists) listOf[list.stem] = &list;
   std::vector<fs::path> data;

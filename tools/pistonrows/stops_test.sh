@@ -18,7 +18,8 @@ fresh() {
   case_dir=$work/$n
   mkdir -p "$case_dir/repo/makers" "$case_dir/repo/tools/pistonrows"
   cp -r "$repo/makers/pistons" "$case_dir/repo/makers/"
-  cp -r "$repo/tools/pistonrows/pistons" "$repo/tools/pistonrows/undrawn.txt" "$case_dir/repo/tools/pistonrows/"
+  cp -r "$repo/tools/pistonrows/pistons" "$repo/tools/pistonrows/undrawn.txt" "$repo/tools/pistonrows/builds.txt" \
+    "$case_dir/repo/tools/pistonrows/"
 }
 
 # stop <what the case breaks> <text the message must hold> <the edit, run in
@@ -134,6 +135,18 @@ stop "a make kept twice" "undrawn.txt:6: a make kept twice: silv_o_lite" \
 stop "a make kept without why" "undrawn.txt:6: a make kept without why" "echo 'keep ross' >>tools/pistonrows/undrawn.txt"
 stop "a line of the kept makes that is no item" "undrawn.txt:6: not a line of kept makes" \
   "echo 'draw ross' >>tools/pistonrows/undrawn.txt"
+
+# What a piston of each engine type is built for.
+b=tools/pistonrows/builds.txt
+stop "the builds missing" "builds.txt: no such file" "rm $b"
+stop "an engine type without its builds" "builds.txt: no line of the engine type Ford FE block" "sed -i '/^FordFE /d' $b"
+stop "an engine type given twice" "builds.txt:11: a second line of SBChevySmallJournal" \
+  "sed -i '10i SBChevySmallJournal rod 5.7 cranks 3.48' $b"
+stop "an engine type the program does not have" "builds.txt:10: no engine type Ford287" \
+  "sed -i '10i Ford287 rod 5.7 cranks 3.48' $b"
+stop "a crank with two points" "builds.txt:10: not a figure: 3.4.8" "sed -i '10s/ 3.48 / 3.4.8 /' $b"
+stop "a builds line without its cranks" "builds.txt:10: not \"<engine type> rod <rod> cranks <stroke>...\"" \
+  "sed -i '10s/ cranks .*\$//' $b"
 
 wait
 failures=0
