@@ -301,7 +301,43 @@ struct Make {
   std::string caption;
   std::vector<std::string> lines;  // the data file
   std::vector<Block> blocks;
+  std::string makersOwn;  // which rows are the maker's own, as the table's comment says
 };
+
+// Numbers as a comment lists them: "0, 3-5, 8, 9".
+std::string NumberList(const std::vector<std::size_t>& numbers) {
+  std::string out;
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t last = k;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (last < k + 2) last = k;  // a run of three or more is written as one
+    out += (out.empty() ? "" : ", ") + SignedText(static_cast<int>(numbers[k])).substr(1);
+    if (last > k) out += "-" + SignedText(static_cast<int>(numbers[last])).substr(1);
+    k = last + 1;
+  }
+  return out;
+}
+
+// Which rows of a make are the maker's own, for the comment of its table.
+std::string MakersOwnRows(const makers_pistons::MakersList& list) {
+  std::vector<std::vector<std::size_t>> given(list.blockSizes.size());
+  for (const makers_pistons::GivenRow& r : list.rows) given[r.block].push_back(r.index);
+  std::vector<std::size_t> whole;
+  std::string parts;
+  for (std::size_t b = 0; b < given.size(); ++b) {
+    std::sort(given[b].begin(), given[b].end());
+    if (given[b].size() == list.blockSizes[b]) whole.push_back(b);
+    else if (!given[b].empty())
+      parts += "; block " + SignedText(static_cast<int>(b)).substr(1) + " rows " + NumberList(given[b]);
+  }
+  if (whole.size() == given.size()) return "Maker's own rows: every row, as the maker lists them.";
+  std::string text = "Maker's own rows: ";
+  if (!whole.empty()) text += (whole.size() == 1 ? "block " : "blocks ") + NumberList(whole) + " in full";
+  text += (whole.empty() ? parts.substr(2) : parts) +
+          " (blocks and rows counted from 0). Every other row is a typical row of ours, within the maker's stated "
+          "counts, spans and order; swap in the maker's own rows when they are known.";
+  return text;
+}
 
 // The widest gap between the ratios of two of the makers' own pistons of one
 // block, bore and dome at other compression heights (pistons for other
@@ -338,6 +374,7 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     Fail(data.string() + ": no table function");
   make.function = m[1];
   make.caption = list.make;
+  make.makersOwn = MakersOwnRows(list);
   std::map<std::pair<std::size_t, std::size_t>, std::string> given;  // (block, row) -> text
   for (const makers_pistons::GivenRow& r : list.rows) given[{r.block, r.index}] = r.text;
 
@@ -923,7 +960,7 @@ std::string EngineNote(const Block& block) {
   for (std::size_t i = 0; i < block.rows.size(); ++i)
     if (block.rows[i].engineOf >= 0 && block.rows[i].note == Note::None)
       engines[{block.rows[i].engineOf, block.rows[i].engineChamber}].push_back(i);
-  const auto number = [](std::size_t i) { return SignedText(static_cast<int>(i + 1)).substr(1); };
+  const auto number = [](std::size_t i) { return SignedText(static_cast<int>(i)).substr(1); };
   for (const auto& [engine, rows] : engines) {
     std::string list;
     for (std::size_t k = 0; k < rows.size(); ++k)
@@ -936,7 +973,7 @@ std::string EngineNote(const Block& block) {
     const Row& r = block.rows[i];
     if (r.note != Note::Highest && r.note != Note::Lowest) continue;
     text += " The stated " + NoteText(r.note) + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
-            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i + 1)).substr(1) +
+            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i)).substr(1) +
             " alone.";
   }
   return CommentLines(text);
@@ -972,7 +1009,7 @@ std::string Written(const Make& make) {
   std::string out;
   ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block* opens, const Row* row) {
     if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
-      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
+      out += CommentLines(make.makersOwn) + '\n' + CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
                           ".txt: change that file or the generator and write the tables again.") +
              '\n';
     if (opens) out += EngineNote(*opens);

@@ -101,13 +101,13 @@ stop "the makers' lists missing" "catalog.txt: no such file" "rm -r $m"
 
 # The data files of the tables and the maker's own rows in them.
 stop "a make's data file missing" "no data file of Ross" "rm $d/ross.txt"
-stop "a broken line of a data file" "ross.txt:19: neither \"ours <bore> <height> <dome>\" nor \"given\":     our " \
+stop "a broken line of a data file" "ross.txt:14: neither \"ours <bore> <height> <dome>\" nor \"given\":     our " \
   "sed -i '0,/^    ours /s//    our /' $d/ross.txt"
-stop "a row of ours without its dome" "ross.txt:18: neither" "sed -i '0,/^    given\$/s//    ours 4.030 1.500/' $d/ross.txt"
-stop "a word after a row of ours" "ross.txt:20: neither" "sed -i '20s/\$/ 1.0/' $d/ross.txt"
-stop "a figure of ours with two points" "ross.txt:20: neither" "sed -i '20s/ 1.560 / 1.5.60 /' $d/ross.txt"
-stop "a line of a data file ending in CR LF" "ross.txt:20: a line that ends in CR LF" "sed -i '20s/\$/\\r/' $d/ross.txt"
-stop "a given line where the maker's list gives no row" "ross.txt:19: no row of the maker's own at block 0 row 1" \
+stop "a row of ours without its dome" "ross.txt:13: neither" "sed -i '0,/^    given\$/s//    ours 4.030 1.500/' $d/ross.txt"
+stop "a word after a row of ours" "ross.txt:15: neither" "sed -i '15s/\$/ 1.0/' $d/ross.txt"
+stop "a figure of ours with two points" "ross.txt:15: neither" "sed -i '15s/ 1.560 / 1.5.60 /' $d/ross.txt"
+stop "a line of a data file ending in CR LF" "ross.txt:15: a line that ends in CR LF" "sed -i '15s/\$/\\r/' $d/ross.txt"
+stop "a given line where the maker's list gives no row" "ross.txt:14: no row of the maker's own at block 0 row 1" \
   "sed -i '0,/^    ours .*\$/s//    given/' $d/ross.txt"
 stop "a row of the maker's own the data file does not give" "makers/pistons/ross.txt:" \
   "sed -i '0,/^    given\$/s//    ours 4.030 1.500 5.0/' $d/ross.txt"
@@ -123,7 +123,7 @@ stop "a block for no engine type" "no engine key in ForKey(AnyBore())" \
   "sed -i 's/ForKey(k::Ford289_302, AnyBore())/ForKey(AnyBore())/' $d/trw.txt"
 stop "a data file that cannot be read" "ross.txt: not a file" "rm $d/ross.txt; mkdir $d/ross.txt"
 stop "a data file whose table of blocks is not closed" "unbalanced braces" \
-  "sed -i 's/, kBlock13},\$/, kBlock13}, {{{/' $d/ross.txt"
+  "sed -i 's/, kBlock12},\$/, kBlock12}, {{{/' $d/ross.txt"
 stop "the data folder missing" "pistonrows: " "rm -r $d"
 
 # The makes whose pistons are kept undrawn.

@@ -2,14 +2,14 @@
 // at every bore in three blocks, the Ford 289-302, 351W, FE (from 4.23) and
 // 429-460. The big-block Chevy list from 4.44 is the piston picker's default.
 //
-// Block 3 (below 4.44) is tried before block 4 (below 4.5), so block 4 serves
+// Block 2 (below 4.44) is tried before block 3 (below 4.5), so block 3 serves
 // 4.44 to 4.5 only. One Ford 289-302 row carries a blank after its ":1".
-//
-// Maker's own rows: blocks 4, 8 in full; block 1 rows 1, 4, 5, 7, 8, 113; block
-// 2 rows 1, 105; block 3 rows 1, 60; block 5 rows 1, 81; block 6 rows 1, 17,
-// 18; block 7 rows 1, 19; block 9 rows 1, 10 (rows counted from 1). Every other
-// row is a typical row of ours, within the maker's stated counts, spans and
-// order; swap in the maker's own rows when they are known.
+
+// Maker's own rows: blocks 3, 7 in full; block 0 rows 0, 3, 4, 6, 7, 112; block
+// 1 rows 0, 104; block 2 rows 0, 59; block 4 rows 0, 80; block 5 rows 0, 16,
+// 17; block 6 rows 0, 18; block 8 rows 0, 9 (blocks and rows counted from 0).
+// Every other row is a typical row of ours, within the maker's stated counts,
+// spans and order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/je.txt: change that
 // file or the generator and write the tables again.
@@ -20,14 +20,14 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 113 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 113 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65.8 cc chamber and a .022 in. gasket.
-// Rows 6 and 9, beside the maker's row 4, quote the engine it implies, with a
-// chamber of 64.6 cc. Row 112, beside the maker's row 113, quotes the engine it
+// Rows 5 and 8, beside the maker's row 3, quote the engine it implies, with a
+// chamber of 64.6 cc. Row 111, beside the maker's row 112, quotes the engine it
 // implies, with a chamber of 67.3 cc.
-constexpr std::string_view kBlock1[] = {
+constexpr std::string_view kBlock0[] = {
     " 4.005     1.187      5.0cc     11.8:1",
     " 4.020     1.550     10.0cc     11.7:1",
     " 4.020     1.545    -20.0cc      8.3:1",
@@ -143,11 +143,11 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.125     -5.0cc     10.1:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 105 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 105 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65.7 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.250     13.0cc     12.8:1",
     " 4.125     1.250     10.0cc     11.2:1",
     " 4.125     1.250    -15.0cc      8.5:1",
@@ -255,11 +255,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.000     -6.0cc     11.6:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 60 rows.
+// Block 2: BB Chevy, BORE < 4.44, 60 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 115.3 cc chamber and a .045 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.255     1.640     -3.0cc      7.8:1",
     " 4.280     1.765     42.0cc     11.0:1",
     " 4.280     1.765      6.0cc      8.1:1",
@@ -322,18 +322,18 @@ constexpr std::string_view kBlock3[] = {
     " 4.380     1.520     -3.0cc      9.0:1",
 };
 
-// Block 4: BB Chevy, BORE < 4.5 (after block 3, so from 4.44), 1 row.
-constexpr std::string_view kBlock4[] = {
+// Block 3: BB Chevy, BORE < 4.5 (after block 3, so from 4.44), 1 row.
+constexpr std::string_view kBlock3[] = {
     " 4.440     1.645     -3.0cc      8.4:1",
 };
 
-// Block 5: BB Chevy, BORE >= 4.5, 81 rows.
+// Block 4: BB Chevy, BORE >= 4.5, 81 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 125.1 cc chamber and a 0 in. gasket. The
 // stated lowest ratio, 6.9, which no build of the block reaches, is quoted by
-// row 11 alone.
-constexpr std::string_view kBlock5[] = {
+// row 10 alone.
+constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     43.0cc     13.1:1",
     " 4.500     1.645     -3.0cc      8.8:1",
     " 4.500     1.645    -28.0cc      7.6:1",
@@ -417,11 +417,11 @@ constexpr std::string_view kBlock5[] = {
     " 4.600     1.120     -4.0cc      9.7:1",
 };
 
-// Block 6: Ford 289-302, any bore, 18 rows.
+// Block 5: Ford 289-302, any bore, 18 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 64 cc chamber and a .047 in. gasket.
-constexpr std::string_view kBlock6[] = {
+constexpr std::string_view kBlock5[] = {
     " 4.020     1.600     18.0cc     11.5:1",
     " 4.020     1.600     16.0cc     11.2:1",
     " 4.020     1.600     10.4cc     10.4:1",
@@ -442,11 +442,11 @@ constexpr std::string_view kBlock6[] = {
     " 4.040     1.175     -5.0cc      9.5:1",
 };
 
-// Block 7: Ford 351W, any bore, 19 rows.
+// Block 6: Ford 351W, any bore, 19 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 59.1 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock7[] = {
+constexpr std::string_view kBlock6[] = {
     " 4.020     1.774     13.0cc     13.4:1",
     " 4.020     1.774    -22.0cc      8.8:1",
     " 4.020     1.769     -2.2cc     10.7:1",
@@ -468,22 +468,22 @@ constexpr std::string_view kBlock7[] = {
     " 4.040     1.600    -11.0cc     10.8:1",
 };
 
-// Block 8: Ford FE, BORE >= 4.23, 4 rows.
-constexpr std::string_view kBlock8[] = {
+// Block 7: Ford FE, BORE >= 4.23, 4 rows.
+constexpr std::string_view kBlock7[] = {
     " 4.250     1.770      6.0cc     11.9:1",
     " 4.250     1.770    -11.0cc     10.0:1",
     " 4.250     1.670      2.5cc     12.0:1",
     " 4.250     1.670    -16.0cc     10.0:1",
 };
 
-// Block 9: Ford 429-460, any bore, 10 rows.
+// Block 8: Ford 429-460, any bore, 10 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 71.1 cc chamber and a .041 in. gasket.
-// Rows 7, 8 and 9, beside the maker's row 10, quote the engine it implies, with
+// Rows 6, 7 and 8, beside the maker's row 9, quote the engine it implies, with
 // a chamber of 65.8 cc. The stated lowest ratio, 9.4, which no build of the
-// block reaches, is quoted by row 3 alone.
-constexpr std::string_view kBlock9[] = {
+// block reaches, is quoted by row 2 alone.
+constexpr std::string_view kBlock8[] = {
     " 4.390     1.770     -3.0cc     11.5:1",
     " 4.390     1.770     -6.5cc     11.2:1",
     " 4.390     1.760    -20.0cc      9.4:1",
@@ -499,15 +499,15 @@ constexpr std::string_view kBlock9[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreBelow(kBore4_5)), kBlock4},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock5},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock6},
-    {ForKey(k::Ford351W, AnyBore()), kBlock7},
-    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock8},
-    {ForKey(k::Ford429_460, AnyBore()), kBlock9},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreBelow(kBore4_5)), kBlock3},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
+    {ForKey(k::Ford351W, AnyBore()), kBlock6},
+    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock7},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock8},
 };
 
 }  // namespace

@@ -2,11 +2,11 @@
 // 4.44 and from 4.5, and the Ford 289-302. Inside a block the rows run by bore,
 // then from the highest compression height down, then from the highest dome
 // down; two pairs of 4.155 rows differ only in their typical ratio.
-//
-// Maker's own rows: block 5 in full; block 1 rows 1, 66; block 2 rows 1, 9, 10,
-// 16, 17, 28; block 3 rows 1, 11; block 4 rows 1, 40 (rows counted from 1).
-// Every other row is a typical row of ours, within the maker's stated counts,
-// spans and order; swap in the maker's own rows when they are known.
+
+// Maker's own rows: block 4 in full; block 0 rows 0, 65; block 1 rows 0, 8, 9,
+// 15, 16, 27; block 2 rows 0, 10; block 3 rows 0, 39 (blocks and rows counted
+// from 0). Every other row is a typical row of ours, within the maker's stated
+// counts, spans and order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/manley.txt: change
 // that file or the generator and write the tables again.
@@ -17,15 +17,15 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 66 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 66 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 72.3 cc chamber and a .022 in. gasket.
-// Rows 2, 3, 4 and 5, beside the maker's row 1, quote the engine it implies,
+// Rows 1, 2, 3 and 4, beside the maker's row 0, quote the engine it implies,
 // with a chamber of 72.2 cc. The stated lowest ratio, 7.6, which no build of
-// the block reaches, is quoted by row 22 alone. The stated highest ratio, 13.6,
-// which no build of the block reaches, is quoted by row 56 alone.
-constexpr std::string_view kBlock1[] = {
+// the block reaches, is quoted by row 21 alone. The stated highest ratio, 13.6,
+// which no build of the block reaches, is quoted by row 55 alone.
+constexpr std::string_view kBlock0[] = {
     " 4.030     1.560     15.6cc     13.4:1",
     " 4.030     1.560     -2.0cc      9.7:1",
     " 4.030     1.560     -4.0cc      9.5:1",
@@ -94,11 +94,11 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.000    -14.5cc      9.1:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 28 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65.8 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.145     1.560     15.6cc     14.2:1",
     " 4.145     1.560     -9.0cc      9.7:1",
     " 4.145     1.560    -19.0cc      8.8:1",
@@ -129,11 +129,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.160     1.000    -19.0cc      8.8:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 11 rows.
+// Block 2: BB Chevy, BORE < 4.44, 11 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 119.9 cc chamber and a .045 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.281     1.760     49.0cc     11.3:1",
     " 4.281     1.645     49.0cc     11.9:1",
     " 4.281     1.395     49.0cc     12.6:1",
@@ -147,11 +147,11 @@ constexpr std::string_view kBlock3[] = {
     " 4.375     1.395     49.0cc     12.6:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 40 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 40 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 130.6 cc chamber and a 0 in. gasket.
-constexpr std::string_view kBlock4[] = {
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.645     39.0cc     11.9:1",
     " 4.500     1.645     36.0cc     11.4:1",
     " 4.500     1.645     18.0cc      9.8:1",
@@ -194,8 +194,8 @@ constexpr std::string_view kBlock4[] = {
     " 4.600     1.270    -20.0cc      8.7:1",
 };
 
-// Block 5: Ford 289-302, any bore, 2 rows.
-constexpr std::string_view kBlock5[] = {
+// Block 4: Ford 289-302, any bore, 2 rows.
+constexpr std::string_view kBlock4[] = {
     " 4.030     1.605     -3.0cc      8.9:1",
     " 4.030     1.380     -3.0cc      8.9:1",
 };
@@ -203,11 +203,11 @@ constexpr std::string_view kBlock5[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The "Probe" pistons: small-block and big-block Chevy, and the Ford 289-302,
 // 351W and 351-400.
-//
-// Maker's own rows: block 1 rows 1, 43; block 2 rows 1, 29; block 3 rows 1, 29;
-// block 4 rows 1, 8; block 5 rows 1, 12; block 6 rows 1, 20; block 7 rows 1, 4
-// (rows counted from 1). Every other row is a typical row of ours, within the
-// maker's stated counts, spans and order; swap in the maker's own rows when
-// they are known.
+
+// Maker's own rows: block 0 rows 0, 42; block 1 rows 0, 28; block 2 rows 0, 28;
+// block 3 rows 0, 7; block 4 rows 0, 11; block 5 rows 0, 19; block 6 rows 0, 3
+// (blocks and rows counted from 0). Every other row is a typical row of ours,
+// within the maker's stated counts, spans and order; swap in the maker's own
+// rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/probe.txt: change
 // that file or the generator and write the tables again.
@@ -16,11 +16,11 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 43 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 43 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65 cc chamber and a .022 in. gasket.
-constexpr std::string_view kBlock1[] = {
+constexpr std::string_view kBlock0[] = {
     " 4.003     1.568     13.0cc     13.1:1",
     " 4.003     1.568     -6.0cc     10.1:1",
     " 4.003     1.555     -3.4cc     10.1:1",
@@ -66,11 +66,11 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.125      6.5cc     12.7:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 29 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 29 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 67.5 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.568     10.0cc     12.5:1",
     " 4.125     1.510     12.5cc     12.0:1",
     " 4.125     1.425      5.0cc     11.8:1",
@@ -102,11 +102,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.071      1.0cc     12.0:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 29 rows.
+// Block 2: BB Chevy, BORE < 4.44, 29 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 108.9 cc chamber and a .045 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.280     1.768     54.0cc     13.1:1",
     " 4.280     1.760     49.0cc     12.6:1",
     " 4.280     1.648     51.0cc     14.0:1",
@@ -138,11 +138,11 @@ constexpr std::string_view kBlock3[] = {
     " 4.375     1.273     46.0cc     13.8:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 8 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 128.7 cc chamber and a 0 in. gasket.
-constexpr std::string_view kBlock4[] = {
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.648     47.5cc     14.9:1",
     " 4.500     1.648     46.0cc     14.7:1",
     " 4.500     1.648     44.0cc     14.7:1",
@@ -153,11 +153,11 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.273     40.5cc     14.8:1",
 };
 
-// Block 5: Ford 289-302, any bore, 12 rows.
+// Block 4: Ford 289-302, any bore, 12 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 64.4 cc chamber and a .047 in. gasket.
-constexpr std::string_view kBlock5[] = {
+constexpr std::string_view kBlock4[] = {
     " 4.000     1.180    -12.6cc      8.9:1",
     " 4.000     1.090     -4.0cc      9.6:1",
     " 4.020     1.600     -4.5cc      8.6:1",
@@ -172,13 +172,13 @@ constexpr std::string_view kBlock5[] = {
     " 4.040     1.090    -14.2cc      8.8:1",
 };
 
-// Block 6: Ford 351W, any bore, 20 rows.
+// Block 5: Ford 351W, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 56.6 cc chamber and a .038 in. gasket.
 // The stated highest ratio, 12.7, which no build of the block reaches, is
-// quoted by row 11 alone.
-constexpr std::string_view kBlock6[] = {
+// quoted by row 10 alone.
+constexpr std::string_view kBlock5[] = {
     " 4.030     1.600     -4.0cc     11.6:1",
     " 4.030     1.600     -6.5cc     11.6:1",
     " 4.030     1.400     -4.0cc     11.4:1",
@@ -201,13 +201,13 @@ constexpr std::string_view kBlock6[] = {
     " 4.040     1.090    -14.2cc      9.1:1",
 };
 
-// Block 7: Ford 351-400, any bore, 4 rows.
+// Block 6: Ford 351-400, any bore, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 76.6 cc chamber and a .047 in. gasket.
-// Row 3, beside the maker's row 4, quotes the engine it implies, with a chamber
+// Row 2, beside the maker's row 3, quotes the engine it implies, with a chamber
 // of 62.6 cc.
-constexpr std::string_view kBlock7[] = {
+constexpr std::string_view kBlock6[] = {
     " 4.030     1.668     12.0cc     10.5:1",
     " 4.030     1.668     -4.0cc      8.9:1",
     " 4.030     1.446     12.0cc      9.9:1",
@@ -217,13 +217,13 @@ constexpr std::string_view kBlock7[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
-    {ForKey(k::Ford351W, AnyBore()), kBlock6},
-    {ForKey(k::Ford351_400, AnyBore()), kBlock7},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
+    {ForKey(k::Ford351W, AnyBore()), kBlock5},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock6},
 };
 
 }  // namespace

@@ -3,12 +3,12 @@
 // Nothing for the Ford 351-400, the FE and the Mopar B and RB blocks; a
 // small-block Chevy below 4.0 and a big-block Chevy from 4.44 to below 4.5
 // find no list either.
-//
-// Maker's own rows: blocks 8, 9 in full; block 1 rows 1, 77; block 2 rows 1,
-// 28; block 3 rows 1, 60; block 4 rows 1, 39; block 5 rows 1-3, 19; block 6
-// rows 1, 28; block 7 rows 1, 8 (rows counted from 1). Every other row is a
-// typical row of ours, within the maker's stated counts, spans and order; swap
-// in the maker's own rows when they are known.
+
+// Maker's own rows: blocks 7, 8 in full; block 0 rows 0, 76; block 1 rows 0,
+// 27; block 2 rows 0, 59; block 3 rows 0, 38; block 4 rows 0-2, 18; block 5
+// rows 0, 27; block 6 rows 0, 7 (blocks and rows counted from 0). Every other
+// row is a typical row of ours, within the maker's stated counts, spans and
+// order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/srp.txt: change
 // that file or the generator and write the tables again.
@@ -19,11 +19,11 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 77 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 63.7 cc chamber and a .022 in. gasket.
-constexpr std::string_view kBlock1[] = {
+constexpr std::string_view kBlock0[] = {
     " 4.020     1.675     12.0cc     11.9:1",
     " 4.020     1.675      7.0cc     11.2:1",
     " 4.020     1.675    -18.0cc      8.4:1",
@@ -103,11 +103,11 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.125    -16.0cc      9.8:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 28 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 63.3 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.145     1.560      9.0cc     12.1:1",
     " 4.145     1.560     -5.9cc     10.3:1",
     " 4.145     1.555     -3.4cc     10.4:1",
@@ -138,11 +138,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.125    -16.0cc      9.9:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 60 rows.
+// Block 2: BB Chevy, BORE < 4.44, 60 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 115.5 cc chamber and a .045 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.270     1.645     14.0cc      9.2:1",
     " 4.270     1.640     42.0cc     11.4:1",
     " 4.270     1.640     41.0cc     11.3:1",
@@ -205,11 +205,11 @@ constexpr std::string_view kBlock3[] = {
     " 4.350     1.245     48.0cc     13.1:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 39 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 39 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 126.1 cc chamber and a 0 in. gasket.
-constexpr std::string_view kBlock4[] = {
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.645     41.0cc     12.8:1",
     " 4.500     1.645     33.0cc     11.6:1",
     " 4.500     1.645     26.0cc     10.9:1",
@@ -251,15 +251,15 @@ constexpr std::string_view kBlock4[] = {
     " 4.600     1.245     39.0cc     13.0:1",
 };
 
-// Block 5: Ford 289-302, any bore, 19 rows.
+// Block 4: Ford 289-302, any bore, 19 rows.
 // The second and third rows are one piston; the maker prints it with two
 // ratios and both are listed.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 63.7 cc chamber and a .047 in. gasket.
 // The stated lowest ratio, 7.8, which no build of the block reaches, is quoted
-// by row 7 alone.
-constexpr std::string_view kBlock5[] = {
+// by row 6 alone.
+constexpr std::string_view kBlock4[] = {
     " 4.000     1.600     -5.0cc      8.5:1",
     " 4.000     1.100    -12.5cc      9.0:1",
     " 4.000     1.100    -12.5cc      9.1:1",
@@ -281,13 +281,13 @@ constexpr std::string_view kBlock5[] = {
     " 4.060     1.100     -5.0cc     10.0:1",
 };
 
-// Block 6: Ford 351W, any bore, 28 rows.
+// Block 5: Ford 351W, any bore, 28 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 59.7 cc chamber and a .038 in. gasket.
 // The stated highest ratio, 14.7, which no build of the block reaches, is
-// quoted by row 18 alone.
-constexpr std::string_view kBlock6[] = {
+// quoted by row 17 alone.
+constexpr std::string_view kBlock5[] = {
     " 4.000     1.784    -14.0cc      9.6:1",
     " 4.000     1.784    -20.0cc      9.0:1",
     " 4.000     1.775     11.0cc     12.8:1",
@@ -318,11 +318,11 @@ constexpr std::string_view kBlock6[] = {
     " 4.060     1.600    -14.5cc     10.4:1",
 };
 
-// Block 7: Ford 429-460, any bore, 8 rows.
+// Block 6: Ford 429-460, any bore, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 80.3 cc chamber and a .041 in. gasket.
-constexpr std::string_view kBlock7[] = {
+constexpr std::string_view kBlock6[] = {
     " 4.390     1.770     -3.0cc     11.5:1",
     " 4.390     1.510     -6.5cc     12.1:1",
     " 4.390     1.430    -28.0cc      9.7:1",
@@ -333,32 +333,32 @@ constexpr std::string_view kBlock7[] = {
     " 4.440     1.430     -3.0cc     12.5:1",
 };
 
-// Block 8: Mopar A, BORE < 4.04, 3 rows.
+// Block 7: Mopar A, BORE < 4.04, 3 rows.
 // The maker lists its 4.040 and 4.060 pistons here too: choosing one of
-// them brings block 9 the next time.
-constexpr std::string_view kBlock8[] = {
+// them brings block 8 the next time.
+constexpr std::string_view kBlock7[] = {
     " 4.030     1.670     -5.0cc      9.6:1",
     " 4.040     1.670     -5.0cc      9.6:1",
     " 4.060     1.670     -5.0cc      9.7:1",
 };
 
-// Block 9: Mopar A, BORE >= 4.04, 1 row.
-constexpr std::string_view kBlock9[] = {
+// Block 8: Mopar A, BORE >= 4.04, 1 row.
+constexpr std::string_view kBlock8[] = {
     " 4.070     1.804     -5.0cc      9.1:1",
 };
 
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
-    {ForKey(k::Ford351W, AnyBore()), kBlock6},
-    {ForKey(k::Ford429_460, AnyBore()), kBlock7},
-    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock8},
-    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock9},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
+    {ForKey(k::Ford351W, AnyBore()), kBlock5},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock6},
+    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock7},
+    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock8},
 };
 
 }  // namespace

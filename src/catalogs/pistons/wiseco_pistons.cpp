@@ -1,11 +1,11 @@
 // The "Wiseco" pistons: rows for all twelve engine types, but none for a
 // small-block Chevy below 4.0, a Mopar A block from 4.04 or a Mopar RB
 // block below 4.32.
-//
-// Maker's own rows: blocks 4, 6-13 in full; block 1 rows 1, 93; block 2 rows 1,
-// 111; block 3 rows 1, 49; block 5 rows 1, 23 (rows counted from 1). Every
-// other row is a typical row of ours, within the maker's stated counts, spans
-// and order; swap in the maker's own rows when they are known.
+
+// Maker's own rows: blocks 3, 5-12 in full; block 0 rows 0, 92; block 1 rows 0,
+// 110; block 2 rows 0, 48; block 4 rows 0, 22 (blocks and rows counted from 0).
+// Every other row is a typical row of ours, within the maker's stated counts,
+// spans and order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/wiseco.txt: change
 // that file or the generator and write the tables again.
@@ -16,14 +16,14 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 93 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 93 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 68.8 cc chamber and a .022 in. gasket.
-// Row 92, beside the maker's row 93, quotes the engine it implies, with a
+// Row 91, beside the maker's row 92, quotes the engine it implies, with a
 // chamber of 67.3 cc. The stated lowest ratio, 7.4, which no build of the block
-// reaches, is quoted by row 83 alone.
-constexpr std::string_view kBlock1[] = {
+// reaches, is quoted by row 82 alone.
+constexpr std::string_view kBlock0[] = {
     " 4.004     1.550     12.3cc     12.2:1",
     " 4.004     1.550     12.0cc     11.5:1",
     " 4.004     1.550     -2.8cc      9.6:1",
@@ -119,13 +119,13 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.120     -5.4cc      9.9:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 111 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 111 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 62.1 cc chamber and a .038 in. gasket.
 // The stated lowest ratio, 7.4, which no build of the block reaches, is quoted
-// by row 19 alone.
-constexpr std::string_view kBlock2[] = {
+// by row 18 alone.
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.120     10.4cc     12.9:1",
     " 4.125     1.100     11.0cc     13.0:1",
     " 4.125     1.100      7.8cc     12.4:1",
@@ -239,13 +239,13 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.250     10.0cc     12.1:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 49 rows.
+// Block 2: BB Chevy, BORE < 4.44, 49 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 115.5 cc chamber and a .045 in. gasket.
-// Rows 2, 3 and 4, beside the maker's row 1, quote the engine it implies, with
+// Rows 1, 2 and 3, beside the maker's row 0, quote the engine it implies, with
 // a chamber of 116.1 cc.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.254     1.645     48.4cc     12.0:1",
     " 4.254     1.645     45.0cc     11.8:1",
     " 4.254     1.645     14.0cc      8.9:1",
@@ -297,23 +297,23 @@ constexpr std::string_view kBlock3[] = {
     " 4.375     1.120     48.4cc     14.0:1",
 };
 
-// Block 4: BB Chevy, BORE < 4.5 (block 3 takes the bores below 4.44), 3 rows.
-// Tested after block 3, so it serves 4.44 <= BORE < 4.5. The maker lists
+// Block 3: BB Chevy, BORE < 4.5 (block 3 takes the bores below 4.44), 3 rows.
+// Tested after block 2, so it serves 4.44 <= BORE < 4.5. The maker lists
 // the dish between the two domes.
-constexpr std::string_view kBlock4[] = {
+constexpr std::string_view kBlock3[] = {
     " 4.440     1.645     45.8cc     12.4:1",
     " 4.440     1.645     -2.4cc      8.4:1",
     " 4.440     1.645     22.0cc     10.0:1",
 };
 
-// Block 5: BB Chevy, BORE >= 4.5, 23 rows.
+// Block 4: BB Chevy, BORE >= 4.5, 23 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 124.8 cc chamber and a 0 in. gasket.
-// Rows 2, 3, 4 and 5, beside the maker's row 1, quote the engine it implies,
+// Rows 1, 2, 3 and 4, beside the maker's row 0, quote the engine it implies,
 // with a chamber of 128.7 cc. The stated lowest ratio, 8.2, which no build of
-// the block reaches, is quoted by row 14 alone.
-constexpr std::string_view kBlock5[] = {
+// the block reaches, is quoted by row 13 alone.
+constexpr std::string_view kBlock4[] = {
     " 4.500     1.645     45.8cc     12.7:1",
     " 4.500     1.645     45.0cc     12.7:1",
     " 4.500     1.645      0.0cc      8.8:1",
@@ -339,8 +339,8 @@ constexpr std::string_view kBlock5[] = {
     " 4.600     1.120     42.4cc     14.2:1",
 };
 
-// Block 6: Ford 289-302, any bore, 5 rows.
-constexpr std::string_view kBlock6[] = {
+// Block 5: Ford 289-302, any bore, 5 rows.
+constexpr std::string_view kBlock5[] = {
     " 4.030     1.600     10.0cc     10.3:1",
     " 4.030     1.600     -2.2cc      8.9:1",
     " 4.030     1.600     -5.0cc      8.6:1",
@@ -348,20 +348,20 @@ constexpr std::string_view kBlock6[] = {
     " 4.030     1.085     -4.5cc      9.6:1",
 };
 
-// Block 7: Ford 351-400, any bore, 3 rows.
-constexpr std::string_view kBlock7[] = {
+// Block 6: Ford 351-400, any bore, 3 rows.
+constexpr std::string_view kBlock6[] = {
     " 4.030     1.650     -3.9cc      8.6:1",
     " 4.030     1.430     -3.9cc      8.6:1",
     " 4.030     1.230     -3.9cc      8.6:1",
 };
 
-// Block 8: Ford 429-460, any bore, 1 row.
-constexpr std::string_view kBlock8[] = {
+// Block 7: Ford 429-460, any bore, 1 row.
+constexpr std::string_view kBlock7[] = {
     " 4.390     1.756     -5.4cc      9.3:1",
 };
 
-// Block 9: Ford 351W, any bore, 10 rows.
-constexpr std::string_view kBlock9[] = {
+// Block 8: Ford 351W, any bore, 10 rows.
+constexpr std::string_view kBlock8[] = {
     " 4.020     1.769     -2.2cc     10.5:1",
     " 4.020     1.769     -5.0cc     10.3:1",
     " 4.020     1.769    -13.8cc      9.4:1",
@@ -374,9 +374,9 @@ constexpr std::string_view kBlock9[] = {
     " 4.060     1.769    -13.8cc      9.6:1",
 };
 
-// Block 10: Ford FE, BORE >= 4.23, 8 rows.
+// Block 9: Ford FE, BORE >= 4.23, 8 rows.
 // Each bore starts or ends with its 1.655 piston, as the maker lists them.
-constexpr std::string_view kBlock10[] = {
+constexpr std::string_view kBlock9[] = {
     " 4.250     1.655     -2.9cc      8.0:1",
     " 4.250     1.755      8.9cc     11.2:1",
     " 4.250     1.755     -2.9cc     10.0:1",
@@ -387,24 +387,24 @@ constexpr std::string_view kBlock10[] = {
     " 4.265     1.655     -2.9cc      8.1:1",
 };
 
-// Block 11: Mopar A, BORE < 4.04, 3 rows.
+// Block 10: Mopar A, BORE < 4.04, 3 rows.
 // The 4.040 and 4.060 pistons stand here too; choosing one leaves the
 // Mopar A block with no list from this maker.
-constexpr std::string_view kBlock11[] = {
+constexpr std::string_view kBlock10[] = {
     " 4.030     1.665     -5.5cc      9.5:1",
     " 4.040     1.665     -5.5cc      9.5:1",
     " 4.060     1.665     -5.5cc      9.6:1",
 };
 
-// Block 12: Mopar B any bore, Mopar RB BORE >= 4.32, 1 row.
-constexpr std::string_view kBlock12[] = {
+// Block 11: Mopar B any bore, Mopar RB BORE >= 4.32, 1 row.
+constexpr std::string_view kBlock11[] = {
     " 4.350     2.030     -3.2cc     10.0:1",
 };
 
-// Block 13: Ford FE, BORE < 4.23, 2 rows.
-// Last in the maker's order, after the Mopar blocks; with block 10 it
+// Block 12: Ford FE, BORE < 4.23, 2 rows.
+// Last in the maker's order, after the Mopar blocks; with block 9 it
 // covers every FE bore, the two never holding together.
-constexpr std::string_view kBlock13[] = {
+constexpr std::string_view kBlock12[] = {
     " 4.145     1.675     -2.9cc     11.0:1",
     " 4.160     1.675     -2.9cc     11.1:1",
 };
@@ -412,19 +412,19 @@ constexpr std::string_view kBlock13[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreBelow(kBore4_5)), kBlock4},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock5},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock6},
-    {ForKey(k::Ford351_400, AnyBore()), kBlock7},
-    {ForKey(k::Ford429_460, AnyBore()), kBlock8},
-    {ForKey(k::Ford351W, AnyBore()), kBlock9},
-    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock10},
-    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock11},
-    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreFrom(kBore4_32)), kBlock12},
-    {ForKey(k::FordFE, BoreBelow(kBore4_23)), kBlock13},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreBelow(kBore4_5)), kBlock3},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock6},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock7},
+    {ForKey(k::Ford351W, AnyBore()), kBlock8},
+    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock9},
+    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock10},
+    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreFrom(kBore4_32)), kBlock11},
+    {ForKey(k::FordFE, BoreBelow(kBore4_23)), kBlock12},
 };
 
 }  // namespace
