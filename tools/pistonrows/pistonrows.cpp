@@ -6,10 +6,10 @@
 //       the maker's list states of each block (its ratio span, and where it
 //       lists them every height and dome it uses);
 //   makers/pistons/catalog.txt  the catalog's stated count of texts;
-//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
-//       "    given" where a row of the maker's own list stands and
-//       "    ours <bore> <height> <dome>" for each row of ours: its bore, and
-//       the piston it keeps where no drawn one fits;
+//   tools/pistonrows/pistons/<make>.txt   each source as it is written, but
+//       a block's rows: "    ours <bore> <height> <dome>" for each row of ours
+//       in order (its bore, and the piston it keeps where no drawn one fits),
+//       the maker's own rows standing at their places among them;
 //   tools/pistonrows/undrawn.txt   the makes whose pistons of ours are kept as
 //       their data file gives them, each with why.
 //
@@ -395,7 +395,10 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
 
   const fs::path makersFile = "makers/pistons/" + list.stem + ".txt";
   const auto at = [](const fs::path& file, std::size_t n) { return file.string() + ":" + std::to_string(n) + ": "; };
+  // Each block's rows: the maker's own at their places, and the rows of ours
+  // of the data file, in order, at the others.
   Block* block = nullptr;
+  std::vector<Row> ours;
   std::size_t n = 0;
   for (const std::string& line : make.lines) {
     ++n;
@@ -406,50 +409,50 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
       block = &make.blocks.back();
       block->array = line.substr(27, line.find('[') - 27);
       block->keys = SelectorKeys(selectorOf.at(block->array));
+      ours.clear();
       continue;
     }
-    if (line == "};") block = nullptr;
-    if (!block || !line.starts_with("    ")) continue;
-    Row r;
-    const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
-    static const std::regex ours(R"(    ours ([0-9]\.[0-9]{3}) ([0-9]\.[0-9]{3}) (-?[0-9]{1,2}\.[0-9]))");
-    if (line == "    given") {
-      const auto it = given.find({b, i});
-      if (it == given.end())
-        Fail(at(data, n) + "no row of the maker's own at block " + std::to_string(b) + " row " + std::to_string(i));
-      r.given = true;
-      r.text = it->second;
-      given.erase(it);
-    } else if (std::smatch o; std::regex_match(line, o, ours)) {
-      r.boreText = o[1], r.heightText = o[2], r.domeText = o[3];
-      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
-    } else {
-      Fail(at(data, n) + "neither \"ours <bore> <height> <dome>\" nor \"given\": " + line);
+    if (block && line == "};") {
+      const std::size_t b = make.blocks.size() - 1;
+      const std::size_t size = b < list.blockSizes.size() ? list.blockSizes[b] : 0;
+      std::size_t givenHere = 0;
+      for (const auto& [place, text] : given) givenHere += place.first == b;
+      if (b < list.blockSizes.size() && ours.size() + givenHere != size)
+        Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(size) + " rows of block " +
+             std::to_string(b) + ", " + std::to_string(givenHere) + " of them the maker's own; " + data.string() +
+             " holds " + std::to_string(ours.size()) + " rows of ours");
+      for (std::size_t i = 0, next = 0; i < size; ++i) {
+        const auto it = given.find({b, i});
+        Row r;
+        if (it == given.end()) r = ours[next++];
+        else r.given = true, r.text = it->second;
+        const PistonRowFields f = readPistonRow(r.text);
+        r.bore = f.PistonBore;
+        r.height = f.CompHeight;
+        r.dome = f.DomeVolume;
+        if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
+          r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
+        r.build = BuildFor(Engines(), block->keys, r.bore, r.height, r.dome);
+        r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
+        // One gasket for the whole block: the engine type's at the block's first bore.
+        r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
+        block->rows.push_back(r);
+      }
+      block = nullptr;
+      continue;
     }
-    const PistonRowFields f = readPistonRow(r.text);
-    r.bore = f.PistonBore;
-    r.height = f.CompHeight;
-    r.dome = f.DomeVolume;
-    if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
-      r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
-    r.build = BuildFor(Engines(), block->keys, r.bore, r.height, r.dome);
-    r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
-    // One gasket for the whole block: the engine type's at the block's first bore.
-    r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
-    block->rows.push_back(r);
+    if (!block || !line.starts_with("    ")) continue;
+    static const std::regex oursForm(R"(    ours ([0-9]\.[0-9]{3}) ([0-9]\.[0-9]{3}) (-?[0-9]{1,2}\.[0-9]))");
+    std::smatch o;
+    if (!std::regex_match(line, o, oursForm)) Fail(at(data, n) + "not \"ours <bore> <height> <dome>\": " + line);
+    Row r;
+    r.boreText = o[1], r.heightText = o[2], r.domeText = o[3];
+    r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+    ours.push_back(r);
   }
-  for (const makers_pistons::GivenRow& r : list.rows)
-    if (given.count({r.block, r.index}))
-      Fail(at(makersFile, r.line) + "the maker's own row at block " + std::to_string(r.block) + " row " +
-           std::to_string(r.index) + " stands at no \"given\" line of " + data.string());
   if (make.blocks.size() != list.blockSizes.size())
     Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(list.blockSizes.size()) + " blocks, " +
          data.string() + " holds " + std::to_string(make.blocks.size()));
-  for (std::size_t b = 0; b < make.blocks.size(); ++b)
-    if (make.blocks[b].rows.size() != list.blockSizes[b])
-      Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(list.blockSizes[b]) +
-           " rows of block " + std::to_string(b) + ", " + data.string() + " holds " +
-           std::to_string(make.blocks[b].rows.size()));
   // Rows of ours are quoted within the ratio span the maker's list states of
   // their block.
   for (std::size_t b = 0; b < make.blocks.size(); ++b) {
@@ -979,44 +982,30 @@ std::string EngineNote(const Block& block) {
   return CommentLines(text);
 }
 
-// Walks a make's data file line by line, telling for each the block a
-// "kBlockN" line opens and the row a row line of a block stands for.
-template <class Visit>
-void ForEachDataLine(const Make& make, Visit visit) {
-  std::size_t b = 0, i = 0;
+// The table source of a make: its data file with each block's rows written
+// out and its engine said.
+std::string Written(const Make& make) {
+  std::string out;
+  std::size_t b = 0;
   bool inBlock = false;
   for (std::size_t n = 0; n < make.lines.size(); ++n) {
     const std::string& line = make.lines[n];
-    const Block* opens = nullptr;
-    const Row* row = nullptr;
-    if (line.starts_with("constexpr std::string_view kBlock")) {
-      opens = &make.blocks[b];
-      inBlock = true;
-      i = 0;
-    } else if (inBlock && line == "};") {
-      inBlock = false;
-      ++b;
-    } else if (inBlock && line.starts_with("    ")) {
-      row = &make.blocks[b].rows[i++];
-    }
-    visit(n, line, opens, row);
-  }
-}
-
-// The table source of a make: its data file with each row written out and
-// each block's engine said.
-std::string Written(const Make& make) {
-  std::string out;
-  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block* opens, const Row* row) {
     if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
       out += CommentLines(make.makersOwn) + '\n' + CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
                           ".txt: change that file or the generator and write the tables again.") +
              '\n';
-    if (opens) out += EngineNote(*opens);
-    out += row ? "    \"" + (row->given ? row->text : StandardRow(row->boreText, row->heightText, row->domeText, row->tenths)) + "\","
-               : line;
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      out += EngineNote(make.blocks[b]) + line + '\n';
+      for (const Row& r : make.blocks[b].rows)
+        out += "    \"" + (r.given ? r.text : StandardRow(r.boreText, r.heightText, r.domeText, r.tenths)) + "\",\n";
+      inBlock = true;
+      continue;
+    }
+    if (inBlock && line.starts_with("    ")) continue;  // a row of ours, written above
+    if (inBlock && line == "};") inBlock = false, ++b;
+    out += line;
     if (n + 1 < make.lines.size()) out += '\n';
-  });
+  }
   return out;
 }
 

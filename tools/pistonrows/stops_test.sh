@@ -101,17 +101,17 @@ stop "the makers' lists missing" "catalog.txt: no such file" "rm -r $m"
 
 # The data files of the tables and the maker's own rows in them.
 stop "a make's data file missing" "no data file of Ross" "rm $d/ross.txt"
-stop "a broken line of a data file" "ross.txt:14: neither \"ours <bore> <height> <dome>\" nor \"given\":     our " \
+stop "a broken line of a data file" "ross.txt:13: not \"ours <bore> <height> <dome>\":     our " \
   "sed -i '0,/^    ours /s//    our /' $d/ross.txt"
-stop "a row of ours without its dome" "ross.txt:13: neither" "sed -i '0,/^    given\$/s//    ours 4.030 1.500/' $d/ross.txt"
-stop "a word after a row of ours" "ross.txt:15: neither" "sed -i '15s/\$/ 1.0/' $d/ross.txt"
-stop "a figure of ours with two points" "ross.txt:15: neither" "sed -i '15s/ 1.560 / 1.5.60 /' $d/ross.txt"
-stop "a line of a data file ending in CR LF" "ross.txt:15: a line that ends in CR LF" "sed -i '15s/\$/\\r/' $d/ross.txt"
-stop "a given line where the maker's list gives no row" "ross.txt:14: no row of the maker's own at block 0 row 1" \
-  "sed -i '0,/^    ours .*\$/s//    given/' $d/ross.txt"
-stop "a row of the maker's own the data file does not give" "makers/pistons/ross.txt:" \
-  "sed -i '0,/^    given\$/s//    ours 4.030 1.500 5.0/' $d/ross.txt"
-stop "a block of another length than the maker's" "makers/pistons/ross.txt:5: the list states 141 rows of block 0" \
+stop "a row of ours without its dome" "ross.txt:13: not" "sed -i '13s/ -4.0\$//' $d/ross.txt"
+stop "a word after a row of ours" "ross.txt:14: not" "sed -i '14s/\$/ 1.0/' $d/ross.txt"
+stop "a figure of ours with two points" "ross.txt:14: not" "sed -i '14s/ 1.560 / 1.5.60 /' $d/ross.txt"
+stop "a line of a data file ending in CR LF" "ross.txt:14: a line that ends in CR LF" "sed -i '14s/\$/\\r/' $d/ross.txt"
+stop "a given line, which the maker's list gives" "ross.txt:13: not \"ours <bore> <height> <dome>\":     given" \
+  "sed -i '13s/.*/    given/' $d/ross.txt"
+stop "a row of ours too few" "makers/pistons/ross.txt:5: the list states 141 rows of block 0, 4 of them the maker's own" \
+  "sed -i '13d' $d/ross.txt"
+stop "a block of another length than the maker's" "makers/pistons/ross.txt:5: the list states 141 rows of block 0, 4 of them the maker's own; " \
   "sed -i '0,/^};\$/s//    ours 4.030 1.500 5.0\\n};/' $d/ross.txt"
 stop "another number of blocks than the maker's" "makers/pistons/ross.txt:5: the list states 14 blocks" \
   "sed -i 's/^blocks \\(.*\\)\$/blocks \\1 1/' $m/ross.txt"
