@@ -446,8 +446,8 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
       {"BRC", 175},     {"Childs and Albert", 111}, {"Diamond", 270}, {"JE Pistons", 374},
-      {"Manley", 124},  {"Probe", 118},             {"Ross", 366},    {"SRP", 238},
-      {"Silv-O-Lite", 332}, {"Speed-Pro", 127},     {"TRW", 180},     {"Wiseco", 257},
+      {"Manley", 123},  {"Probe", 119},             {"Ross", 366},    {"SRP", 238},
+      {"Silv-O-Lite", 332}, {"Speed-Pro", 127},     {"TRW", 180},     {"Wiseco", 261},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {

@@ -10,8 +10,8 @@
 //       a block's rows: "    ours <bore> <height> <dome>" for each row of ours
 //       in order (its bore, and the piston it keeps where no drawn one fits),
 //       the maker's own rows standing at their places among them;
-//   tools/pistonrows/undrawn.txt   the makes whose pistons of ours are kept as
-//       their data file gives them, each with why.
+//   tools/pistonrows/builds.txt   the stock rod and the stroker cranks of
+//       each engine type.
 //
 // A missing or unreadable file, a line it cannot read (named by file and
 // line) or a stated figure the rows cannot meet stops it with a message and
@@ -1680,9 +1680,10 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
 
 // Draws the pistons of ours of a block afresh (RedrawPistons), unless the
 // block carries the same pistons at every bore. A block keeps its pistons
-// where the drawn ones would break a rule, read less as one engine, need more
-// rows moved off their builds or carry the same piston at two bores where it
-// carried different ones; it tries a few draws.
+// where the drawn ones would break a rule, read less as one engine, quote
+// more rows off the block's chamber, give fewer pairs of one bore and height
+// (several domes at one height, as the makers list them) or carry the same
+// piston at two bores where it carried different ones; it tries a few draws.
 void DrawBlock(const Make& make, Block& block, std::size_t b, const std::vector<Piston>& pool) {
   const std::optional<bool> same = SamePistonsAtEveryBore(block);
   if (same == true) return;
@@ -1690,7 +1691,8 @@ void DrawBlock(const Make& make, Block& block, std::size_t b, const std::vector<
     const ChamberEval& e = Weigh(block, block.chamberTenths);
     int offTheChamber = e.moved;  // and the rows quoted in the engine of a maker's row beside them
     for (const Row& r : block.rows) offTheChamber += r.note == Note::None && r.engineOf >= 0;
-    return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, offTheChamber};
+    return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, offTheChamber,
+                      -e.breaks.pairs};
   };
   const auto was = standing();
   const std::vector<Row> rows = block.rows;
@@ -1700,34 +1702,11 @@ void DrawBlock(const Make& make, Block& block, std::size_t b, const std::vector<
     const auto now = standing();
     if (std::get<0>(now) <= std::get<0>(was) && std::get<1>(now) <= std::get<1>(was) &&
         std::get<2>(now) <= std::get<2>(was) && std::get<3>(now) <= std::get<3>(was) &&
-        (same != false || SamePistonsAtEveryBore(block) == false))
+        std::get<4>(now) <= std::get<4>(was) && (same != false || SamePistonsAtEveryBore(block) == false))
       return;
     block.rows = rows;
     FitChamber(block);
   }
-}
-
-// The makes whose pistons of ours are not drawn afresh, each named once with
-// why.
-std::set<std::string> Undrawn(const fs::path& path, const std::vector<Make>& makes) {
-  std::set<std::string> kept;
-  try {
-    for (const auto& [n, line] : makers_pistons::detail::ItemLines(path)) {
-      const std::string where = path.string() + ":" + std::to_string(n) + ": ";
-      std::istringstream words(line);
-      std::string item, stem, why;
-      words >> item >> stem;
-      std::getline(words >> std::ws, why);
-      if (item != "keep") Fail(where + "not a line of kept makes: " + line);
-      if (std::none_of(makes.begin(), makes.end(), [&](const Make& m) { return m.stem == stem; }))
-        Fail(where + "no make " + stem);
-      if (why.empty()) Fail(where + "a make kept without why");
-      if (!kept.insert(stem).second) Fail(where + "a make kept twice: " + stem);
-    }
-  } catch (const std::runtime_error& e) {
-    Fail(e.what());
-  }
-  return kept;
 }
 
 }  // namespace
@@ -1760,14 +1739,12 @@ int Run(int argc, char** argv) {
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
   // The pistons of ours: drawn afresh in each block from the makers' own
-  // pistons of its engine type (but in the makes undrawn.txt keeps), then
-  // settled inside the block's span.
-  const std::set<std::string> undrawn = Undrawn(repo / "tools/pistonrows/undrawn.txt", makes);
+  // pistons of its engine type, then settled inside the block's span.
   const auto pool = MakersPistons(makes);
   for (Make& make : makes)
     for (Block& block : make.blocks) {
       const auto engine = pool.find(block.keys[0]);
-      if (engine != pool.end() && !undrawn.count(make.stem))
+      if (engine != pool.end())
         DrawBlock(make, block, static_cast<std::size_t>(&block - make.blocks.data()), engine->second);
       if (SettleHeights(block) > 0) FitChamber(block);
       SettleDomes(block);

@@ -18,8 +18,7 @@ fresh() {
   case_dir=$work/$n
   mkdir -p "$case_dir/repo/makers" "$case_dir/repo/tools/pistonrows"
   cp -r "$repo/makers/pistons" "$case_dir/repo/makers/"
-  cp -r "$repo/tools/pistonrows/pistons" "$repo/tools/pistonrows/undrawn.txt" "$repo/tools/pistonrows/builds.txt" \
-    "$case_dir/repo/tools/pistonrows/"
+  cp -r "$repo/tools/pistonrows/pistons" "$repo/tools/pistonrows/builds.txt" "$case_dir/repo/tools/pistonrows/"
 }
 
 # stop <what the case breaks> <text the message must hold> <the edit, run in
@@ -125,16 +124,6 @@ stop "a data file that cannot be read" "ross.txt: not a file" "rm $d/ross.txt; m
 stop "a data file whose table of blocks is not closed" "unbalanced braces" \
   "sed -i 's/, kBlock12},\$/, kBlock12}, {{{/' $d/ross.txt"
 stop "the data folder missing" "pistonrows: " "rm -r $d"
-
-# The makes whose pistons are kept undrawn.
-stop "the kept makes missing" "undrawn.txt: no such file" "rm tools/pistonrows/undrawn.txt"
-stop "a kept make the catalog does not have" "undrawn.txt:6: no make silvolite" \
-  "echo 'keep silvolite for no reason' >>tools/pistonrows/undrawn.txt"
-stop "a make kept twice" "undrawn.txt:6: a make kept twice: silv_o_lite" \
-  "echo 'keep silv_o_lite again' >>tools/pistonrows/undrawn.txt"
-stop "a make kept without why" "undrawn.txt:6: a make kept without why" "echo 'keep ross' >>tools/pistonrows/undrawn.txt"
-stop "a line of the kept makes that is no item" "undrawn.txt:6: not a line of kept makes" \
-  "echo 'draw ross' >>tools/pistonrows/undrawn.txt"
 
 # What a piston of each engine type is built for.
 b=tools/pistonrows/builds.txt

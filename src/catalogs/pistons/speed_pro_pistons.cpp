@@ -53,7 +53,7 @@ constexpr std::string_view kBlock1[] = {
 // Block 2: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
-// rod, that put it at the deck) with a 69.7 cc chamber and a .022 in. gasket.
+// rod, that put it at the deck) with a 69.8 cc chamber and a .022 in. gasket.
 constexpr std::string_view kBlock2[] = {
     " 4.000     1.805     19.3cc     12.5:1",
     " 4.000     1.805      4.7cc      9.4:1",
@@ -71,7 +71,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.020     1.425      5.0cc     11.5:1",
     " 4.020     1.425     -5.0cc     10.2:1",
     " 4.020     1.250    -16.5cc      8.0:1",
-    " 4.030     1.562     -5.9cc      9.6:1",
+    " 4.030     1.562     -5.9cc      9.5:1",
     " 4.030     1.560     17.0cc     12.6:1",
     " 4.030     1.555     -3.4cc      9.7:1",
     " 4.030     1.550     16.5cc     12.2:1",
@@ -81,11 +81,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.030     1.420     -4.0cc     10.3:1",
     " 4.030     1.250     10.0cc     10.8:1",
     " 4.040     1.805    -21.1cc      7.6:1",
-    " 4.040     1.575      7.8cc     11.7:1",
+    " 4.040     1.575      7.8cc     11.6:1",
     " 4.040     1.560     15.6cc     12.4:1",
     " 4.040     1.560     14.0cc     12.1:1",
     " 4.040     1.540     -5.9cc     10.2:1",
-    " 4.040     1.250     13.0cc     11.3:1",
+    " 4.040     1.250     13.0cc     11.2:1",
     " 4.060     1.575      7.8cc     11.7:1",
     " 4.060     1.568     -4.0cc     10.0:1",
     " 4.060     1.550     12.0cc     11.6:1",
