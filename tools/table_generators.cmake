@@ -2,7 +2,7 @@
 # writes its tables from the repository's own files. After changing a
 # generator's files, write its tables again (a table whose text is unchanged
 # is left as it was, so the next build recompiles only the others):
-#   cmake --build build --target pistonrows_write   (tools/pistonrows/pistons/*.txt)
+#   cmake --build build --target pistonrows_write   (tools/pistonrows, makers/pistons)
 #   cmake --build build --target camrows_write      (tools/camrows/*.rows, makers/cams)
 # A test of each runs the generator into a folder of its own and fails while
 # a committed table differs from what it writes.

@@ -224,7 +224,7 @@ TEST(CatalogsOemPistons, RowsKeepTheirColumns) {
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     float previousBore = 0;
     for (std::string_view row : blocks[b].rows) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(row) + "\"");
+      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
       ++rows;
       ASSERT_EQ(row.size(), 38u);
       EXPECT_EQ(row[0], ' ');

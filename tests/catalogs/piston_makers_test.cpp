@@ -112,6 +112,13 @@ bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
 }
 
 
+// What a piston of each engine type is built for beside the program's own
+// tables, as the piston rows generator reads it.
+const EngineBuilds& Engines() {
+  static const EngineBuilds builds = ReadEngineBuilds(PLEMVAR_PISTON_BUILDS);
+  return builds;
+}
+
 // The bores and strokes the program lists for an engine type.
 std::vector<std::pair<float, float>> BoresAndStrokes(std::string_view key) {
   std::vector<std::pair<float, float>> out;
@@ -373,7 +380,7 @@ double MadeForCompression(const PistonBlock& block, const PistonRowFields& f) {
   std::vector<std::string_view> keys;
   for (const PistonSelector& s : block.selectors)
     if (!s.key.empty()) keys.push_back(s.key);
-  EngineCombination e = BuildFor(keys, f.PistonBore, f.CompHeight, f.DomeVolume);
+  EngineCombination e = BuildFor(Engines(), keys, f.PistonBore, f.CompHeight, f.DomeVolume);
   e.HEAD = SignedText(TypicalChamber(keys[0]));
   return ComputeCompressionRatio(e).ratio;
 }
@@ -438,9 +445,9 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // chamber by its gasket's volume, a few cc, and fails it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
   const std::map<std::string_view, int> stated = {
-      {"BRC", 174},     {"Childs and Albert", 102}, {"Diamond", 264}, {"JE Pistons", 354},
-      {"Manley", 123},  {"Probe", 112},             {"Ross", 364},    {"SRP", 232},
-      {"Silv-O-Lite", 326}, {"Speed-Pro", 124},     {"TRW", 179},     {"Wiseco", 259},
+      {"BRC", 175},     {"Childs and Albert", 111}, {"Diamond", 270}, {"JE Pistons", 374},
+      {"Manley", 123},  {"Probe", 119},             {"Ross", 366},    {"SRP", 238},
+      {"Silv-O-Lite", 332}, {"Speed-Pro", 127},     {"TRW", 180},     {"Wiseco", 261},
   };
   std::map<std::string_view, int> found;
   for (const PistonMake& make : pistonMakes()) {
@@ -454,7 +461,7 @@ TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
       std::vector<std::pair<double, double>> chambers;
       for (const RuleRow& r : rows) {
         if (!r.ours || !r.ratio) continue;
-        const EngineCombination e = BuildFor(keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
+        const EngineCombination e = BuildFor(Engines(), keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
         chambers.push_back(ChambersQuoting(e, TypicalGasket(keys[0], firstBore, e.STROKE), *r.ratio));
       }
       if (!chambers.empty()) found[make.caption] += MostSharingAPoint(chambers);

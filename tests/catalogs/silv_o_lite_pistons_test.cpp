@@ -93,7 +93,7 @@ TEST(SilvOLitePistons, BoresOfEveryBlock) {
   const auto blocks = piston_tables::SilvOLite();
   ASSERT_EQ(blocks.size(), std::size(want));
   for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
+    SCOPED_TRACE("block " + std::to_string(b));
     const auto runs = PistonsByBore(blocks[b].rows);
     ASSERT_EQ(runs.size(), want[b].size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -120,12 +120,12 @@ TEST(SilvOLitePistons, TheOneRowOfOddFormAndTheStandardRows) {
   EXPECT_EQ(standard, 399u);
 }
 
-// Blocks 3 and 6 to 15 carry the same pistons at every bore; blocks 1, 2, 4 and
-// 5 different pistons at each bore.
+// Blocks 2 and 5 to 14 carry the same pistons at every bore; blocks 0, 1, 3 and
+// 4 different pistons at each bore.
 TEST(SilvOLitePistons, PistonsFromBoreToBore) {
   const auto blocks = piston_tables::SilvOLite();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
+    SCOPED_TRACE("block " + std::to_string(b));
     const auto runs = PistonsByBore(blocks[b].rows);
     const bool same = !(b == 0 || b == 1 || b == 3 || b == 4);
     std::set<std::vector<Piston>> sets;
@@ -141,15 +141,15 @@ TEST(SilvOLitePistons, PistonsFromBoreToBore) {
   }
 }
 
-// Inside a bore the heights fall in blocks 1-3 and 6-14 and rise in block 15;
-// blocks 4 and 5 keep no order of height. Inside a bore and height the domes
-// rise, but mostly fall in blocks 1 and 4; block 10 lists its four dishes in the
-// maker's order, and blocks 12 and 13 open every bore with the piston the maker
+// Inside a bore the heights fall in blocks 0-2 and 5-13 and rise in block 14;
+// blocks 3 and 4 keep no order of height. Inside a bore and height the domes
+// rise, but mostly fall in blocks 0 and 3; block 9 lists its four dishes in the
+// maker's order, and blocks 11 and 12 open every bore with the piston the maker
 // lists first (-2.0 and -5.0cc), ahead of a deeper dish.
 TEST(SilvOLitePistons, OrderInsideABore) {
   const auto blocks = piston_tables::SilvOLite();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
-    SCOPED_TRACE("block " + std::to_string(b + 1));
+    SCOPED_TRACE("block " + std::to_string(b));
     int heightRises = 0, heightFalls = 0, domeRises = 0, domeFalls = 0;
     const auto rows = blocks[b].rows;
     for (std::size_t i = 1; i < rows.size(); ++i) {

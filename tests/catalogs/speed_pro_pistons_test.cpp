@@ -96,7 +96,7 @@ TEST(SpeedProPistons, RowForms) {
       if (block == b) want = forms;
     Forms seen{};
     for (std::string_view row : blocks[b].rows) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(row) + "\"");
+      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
       if (IsStandardPistonRow(row)) continue;
       ++seen.nonStandard;
       EXPECT_TRUE(row.size() == 38 || row.size() == 37);
@@ -108,7 +108,7 @@ TEST(SpeedProPistons, RowForms) {
         EXPECT_TRUE(row.ends_with(":1"));
       }
     }
-    EXPECT_EQ(seen, want) << "block " << b + 1;
+    EXPECT_EQ(seen, want) << "block " << b;
     total = {total.nonStandard + seen.nonStandard, total.integerDomes + seen.integerDomes,
              total.twoDecimalRatios + seen.twoDecimalRatios, total.short37 + seen.short37};
   }
@@ -160,8 +160,8 @@ TEST(SpeedProPistons, ListsByEngineTypeAndBore) {
   });
 }
 
-// The first of block 16's rows of bore 4.040 reads as the 4.04 threshold
-// itself, so once taken it leads to block 17.
+// The first of block 15's rows of bore 4.040 reads as the 4.04 threshold
+// itself, so once taken it leads to block 16.
 TEST(SpeedProPistons, A4040BoreMeetsItsThreshold) {
   const auto blocks = piston_tables::SpeedPro();
   EXPECT_EQ(readPistonRow(blocks[15].rows[11]).PistonBore, kBore4_04);

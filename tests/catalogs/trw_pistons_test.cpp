@@ -60,7 +60,7 @@ TEST(TrwPistons, ListsByEngineTypeAndBore) {
       {k::SBChevyBigJournal, "4.120", 2},
       {k::SBChevyBigJournal, "4.125", 3},
       {k::SBChevyBigJournal, "4.600", 3},
-      // The small-journal engine takes block 2 at every bore below 4.0.
+      // The small-journal engine takes block 1 at every bore below 4.0.
       {k::SBChevySmallJournal, "0", 1},
       {k::SBChevySmallJournal, "3.736", 1},
       {k::SBChevySmallJournal, "3.870", 1},
@@ -109,7 +109,7 @@ TEST(TrwPistons, DefaultListForABigBoreFe) {
   }
 }
 
-// All 38 characters wide; all standard but the ten rows of block 1, which have
+// All 38 characters wide; all standard but the ten rows of block 0, which have
 // a whole-cc dish ending at column 25 and a two-decimal ratio at 33-36 with no
 // ":1"; the picker reads their bore, height and dish all the same.
 TEST(TrwPistons, RowForms) {
@@ -117,7 +117,7 @@ TEST(TrwPistons, RowForms) {
   std::size_t standard = 0;
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     for (std::string_view row : blocks[b].rows) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " \"" + std::string(row) + "\"");
+      SCOPED_TRACE("block " + std::to_string(b) + " \"" + std::string(row) + "\"");
       ASSERT_EQ(row.size(), 38u);
       if (IsStandardPistonRow(row)) {
         EXPECT_NE(b, 0u);
@@ -139,15 +139,15 @@ TEST(TrwPistons, RowForms) {
   EXPECT_EQ(f.DomeVolume, -10.0f);
 }
 
-// The bore never falls inside a block; in blocks 2, 3 and 4 the height falls
-// among rows of equal bore, and block 9 gives each bore's 1.775 rows before its
+// The bore never falls inside a block; in blocks 1, 2 and 3 the height falls
+// among rows of equal bore, and block 8 gives each bore's 1.775 rows before its
 // 1.776 rows.
 TEST(TrwPistons, RowsInTheMakersOrder) {
   const auto blocks = piston_tables::Trw();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto rows = blocks[b].rows;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-      SCOPED_TRACE("block " + std::to_string(b + 1) + " #" + std::to_string(i));
+      SCOPED_TRACE("block " + std::to_string(b) + " #" + std::to_string(i));
       const PistonRowFields p = readPistonRow(rows[i - 1]), q = readPistonRow(rows[i]);
       EXPECT_GE(q.PistonBore, p.PistonBore);
       if (q.PistonBore != p.PistonBore) continue;
@@ -155,7 +155,7 @@ TEST(TrwPistons, RowsInTheMakersOrder) {
       if (b == 8) EXPECT_GE(q.CompHeight, p.CompHeight);
     }
   }
-  std::map<std::string, std::string> heightsByBore;  // block 9: each bore has both heights
+  std::map<std::string, std::string> heightsByBore;  // block 8: each bore has both heights
   for (std::string_view row : blocks[8].rows) heightsByBore[Columns(row, 2, 6)] += Columns(row, 12, 16) + " ";
   for (const auto& [bore, heights] : heightsByBore) {
     EXPECT_NE(heights.find("1.775"), std::string::npos) << bore;

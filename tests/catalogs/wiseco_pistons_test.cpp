@@ -63,7 +63,7 @@ TEST(WisecoPistons, BoresOfEachBlock) {
   };
   const auto blocks = piston_tables::Wiseco();
   ASSERT_EQ(blocks.size(), std::size(expected));
-  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(PistonBoreRunsOf(blocks[b].rows), expected[b]) << "block " << b + 1;
+  for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(PistonBoreRunsOf(blocks[b].rows), expected[b]) << "block " << b;
 }
 
 TEST(WisecoPistons, ListsByEngineTypeAndBore) {

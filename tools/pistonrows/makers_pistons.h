@@ -11,8 +11,13 @@
 //   heights <block> <height> ...    every compression height the block prints
 //   domes <block> <dome> ...        every dome the block uses, in cc
 //   row <block> <row> "<text>"      a row of the maker's own, exactly as printed
-// Blocks and rows are counted from 0. makers/pistons/catalog.txt:
+// Blocks and rows are counted from 0; each item but a row stands once (a
+// block's ratio, heights and domes once for each block). A row's text is a
+// piston row of the catalog's form. makers/pistons/catalog.txt:
 //   texts <count>                   the different texts over all makes
+// A line that is none of these, a figure that is none ("8.7.1"), words after
+// an item, a line ending in CR LF or a byte that is not UTF-8 stops the
+// reader with the file and line.
 
 #pragma once
 
@@ -20,7 +25,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +42,7 @@ namespace plemvar::makers_pistons {
 struct GivenRow {
   std::size_t block = 0, index = 0;
   std::string text;
+  std::size_t line = 0;  // of the make's file
 };
 
 // What a make's list states of one block; empty where it states nothing.
@@ -50,11 +58,13 @@ struct MakersList {
   std::vector<std::size_t> blockSizes;
   std::vector<StatedBlock> stated;  // one for each block
   std::vector<GivenRow> rows;       // in the file's order
+  std::size_t blocksLine = 0;       // the line of the file that lists the blocks
 };
 
 struct MakersPistons {
   std::vector<MakersList> lists;  // by file name
   std::size_t texts = 0;
+  std::size_t textsLine = 0;  // the line of catalog.txt that states it
 };
 
 namespace detail {
@@ -73,14 +83,61 @@ inline std::string ReadText(const std::filesystem::path& path) {
 
 // A count: digits only.
 inline std::optional<std::size_t> Count(const std::string& word) {
-  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   return static_cast<std::size_t>(LeadingValue(word));
 }
 
-// A figure: what LeadingValue reads of the whole word, and nothing else.
+// A figure: an optional minus, digits and at most one decimal point with
+// digits after it.
 inline std::optional<double> Figure(const std::string& word) {
-  if (word.empty() || word.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+  static const std::regex form(R"(-?[0-9]+(\.[0-9]+)?)");
+  if (!std::regex_match(word, form)) return std::nullopt;
   return LeadingValue(word);
+}
+
+// What is wrong with a text as a piston row of the catalog, or nothing: the
+// bore and compression height with three decimals at columns 2-6 and 12-16,
+// then blanks, or a dome in cc and a ratio (with or without ":1"), 37 to 39
+// printable characters in all.
+inline std::optional<std::string> RowFormProblem(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c > 0x7e) return "a byte that is no printable character in a row's text";
+  if (text.find('"') != std::string::npos) return "a quote inside a row's text";
+  static const std::regex form(R"( [0-9]\.[0-9]{3} {5}[0-9]\.[0-9]{3}( {22}| +-?[0-9]+(\.[0-9])?cc +[0-9]{1,2}\.[0-9]{1,2}(:1)? *))");
+  if (text.size() < 37 || text.size() > 39 || !std::regex_match(text, form)) return "not a piston row: \"" + text + "\"";
+  return std::nullopt;
+}
+
+// Whether a text is well-formed UTF-8.
+inline bool Utf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+// The lines of a file, each with its number from 1, but comment and empty
+// lines; stops at a line it cannot take as a line of text.
+inline std::vector<std::pair<std::size_t, std::string>> ItemLines(const std::filesystem::path& path) {
+  std::vector<std::pair<std::size_t, std::string>> lines;
+  std::istringstream in(ReadText(path));
+  std::size_t n = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    const auto fail = [&](const std::string& what) {
+      throw std::runtime_error(path.string() + ":" + std::to_string(n) + ": " + what);
+    };
+    if (!line.empty() && line.back() == '\r') fail("a line that ends in CR LF");
+    if (!Utf8(line)) fail("a byte that is not UTF-8");
+    if (line.empty() || line[0] == '#') continue;
+    lines.push_back({n, line});
+  }
+  return lines;
 }
 
 }  // namespace detail
@@ -90,64 +147,75 @@ inline std::optional<double> Figure(const std::string& word) {
 inline MakersList ReadMakersList(const std::filesystem::path& path) {
   MakersList list;
   list.stem = path.stem().string();
-  std::istringstream in(detail::ReadText(path));
-  std::string line;
-  std::size_t n = 0;
   std::set<std::pair<std::size_t, std::size_t>> places;
+  std::map<std::string, std::size_t> given;  // item (and block) -> its line
+  std::size_t n = 0;
   const auto fail = [&](const std::string& what) {
     throw std::runtime_error(path.string() + ":" + std::to_string(n) + ": " + what);
   };
-  while (std::getline(in, line)) {
-    ++n;
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string item;
-    words >> item;
-    if (item == "make") {
-      std::getline(words >> std::ws, list.make);
-      if (list.make.empty()) fail("a make without its caption");
-      continue;
-    }
-    if (item == "blocks") {
-      for (std::string w; words >> w;) {
-        const auto rows = detail::Count(w);
-        if (!rows) fail("not a count of rows: " + w);
+  for (const auto& [number, line] : detail::ItemLines(path)) {
+    n = number;
+    if (line[0] == ' ' || line[0] == '\t') fail("a line that starts with a blank");
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    const std::string& item = words[0];
+    if (item != "make" && item != "blocks" && item != "ratio" && item != "heights" && item != "domes" && item != "row")
+      fail("not an item of a list: " + line);
+    if (item == "make" || item == "blocks") {
+      if (!given.emplace(item, n).second) fail("a second " + item + " line (the first at line " + std::to_string(given[item]) + ")");
+      if (item == "make") {
+        list.make = line.substr(line.find_first_not_of(' ', 4) == std::string::npos ? line.size() : line.find_first_not_of(' ', 4));
+        if (list.make.empty()) fail("a make without its caption");
+        continue;
+      }
+      for (std::size_t w = 1; w < words.size(); ++w) {
+        const auto rows = detail::Count(words[w]);
+        if (!rows) fail("not a count of rows: " + words[w]);
         list.blockSizes.push_back(*rows);
       }
+      if (list.blockSizes.empty()) fail("blocks without their counts of rows");
       list.stated.assign(list.blockSizes.size(), {});
+      list.blocksLine = n;
       continue;
     }
-    if (item != "ratio" && item != "heights" && item != "domes" && item != "row") fail("not an item of a list: " + line);
-    std::string blockWord;
-    words >> blockWord;
+    const std::string blockWord = words.size() > 1 ? words[1] : "";
     const auto block = detail::Count(blockWord);
     if (!block || *block >= list.blockSizes.size()) fail("no block " + blockWord + " among the blocks listed before it");
     StatedBlock& stated = list.stated[*block];
     if (item == "row") {
-      std::string indexWord, text;
-      words >> indexWord;
-      std::getline(words >> std::ws, text);
+      const std::size_t open = line.find('"');
+      std::istringstream head(line.substr(0, open == std::string::npos ? line.size() : open));
+      std::string w, indexWord, more;
+      head >> w >> w >> indexWord >> more;
       const auto index = detail::Count(indexWord);
       if (!index || *index >= list.blockSizes[*block]) fail("no row " + indexWord + " in block " + blockWord);
-      if (text.size() < 2 || text.front() != '"' || text.back() != '"') fail("a row's text not in double quotes");
+      const std::size_t close = open == std::string::npos ? open : line.rfind('"');
+      if (open == std::string::npos || close == open || !more.empty()) fail("a row's text not in double quotes");
+      if (line.find_first_not_of(' ', close + 1) != std::string::npos) fail("words after a row's text");
+      const std::string text = line.substr(open + 1, close - open - 1);
+      if (const auto problem = detail::RowFormProblem(text)) fail(*problem);
       if (!places.insert({*block, *index}).second) fail("a second row at block " + blockWord + " row " + indexWord);
-      list.rows.push_back({*block, *index, text.substr(1, text.size() - 2)});
+      list.rows.push_back({*block, *index, text, n});
       continue;
     }
-    std::vector<std::string> values;
-    for (std::string w; words >> w;) values.push_back(w);
+    if (!given.emplace(item + " " + blockWord, n).second)
+      fail("a second " + item + " line of block " + blockWord + " (the first at line " +
+           std::to_string(given[item + " " + blockWord]) + ")");
+    const std::vector<std::string> values(words.begin() + 2, words.end());
     if (item == "ratio") {
       const auto lo = values.size() == 2 ? detail::Figure(values[0]) : std::nullopt;
       const auto hi = values.size() == 2 ? detail::Figure(values[1]) : std::nullopt;
       if (!lo || !hi || *lo > *hi) fail("a ratio span is its lowest and highest ratio: " + line);
       stated.ratio = {*lo, *hi};
-    } else {
-      for (const std::string& v : values) {
-        const auto value = detail::Figure(v);
-        if (!value) fail("not a figure: " + v);
-        if (item == "heights") stated.heights.push_back(v);
-        else stated.domes.push_back(static_cast<float>(*value));
-      }
+      continue;
+    }
+    if (values.empty()) fail(item + " without a figure");
+    for (const std::string& v : values) {
+      const auto value = detail::Figure(v);
+      if (!value || (item == "heights" && !std::regex_match(v, std::regex(R"([0-9]\.[0-9]{3})")))) fail("not a figure: " + v);
+      if (item == "heights") stated.heights.push_back(v);
+      else stated.domes.push_back(static_cast<float>(*value));
     }
   }
   if (list.make.empty() || list.blockSizes.empty()) throw std::runtime_error(path.string() + ": no make or no blocks");
@@ -158,17 +226,22 @@ inline MakersList ReadMakersList(const std::filesystem::path& path) {
 // catalog's stated count of texts.
 inline MakersPistons ReadMakersPistons(const std::filesystem::path& folder) {
   MakersPistons all;
-  std::istringstream catalog(detail::ReadText(folder / "catalog.txt"));
-  std::optional<std::size_t> texts;
-  for (std::string line; std::getline(catalog, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  const std::filesystem::path catalog = folder / "catalog.txt";
+  for (const auto& [n, line] : detail::ItemLines(catalog)) {
+    const auto fail = [&, n = n](const std::string& what) {
+      throw std::runtime_error(catalog.string() + ":" + std::to_string(n) + ": " + what);
+    };
     std::istringstream words(line);
-    std::string item, count;
-    words >> item >> count;
-    if (item == "texts") texts = detail::Count(count);
+    std::string item, count, more;
+    words >> item >> count >> more;
+    if (item != "texts") fail("not an item of the catalog: " + line);
+    if (all.textsLine != 0) fail("a second texts line (the first at line " + std::to_string(all.textsLine) + ")");
+    const auto texts = detail::Count(count);
+    if (!texts || !more.empty()) fail("texts is one count: " + line);
+    all.texts = *texts;
+    all.textsLine = n;
   }
-  if (!texts) throw std::runtime_error((folder / "catalog.txt").string() + ": no stated count of texts");
-  all.texts = *texts;
+  if (all.textsLine == 0) throw std::runtime_error(catalog.string() + ": no stated count of texts");
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".txt" && entry.path().filename() != "catalog.txt") files.push_back(entry.path());

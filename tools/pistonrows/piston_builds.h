@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +22,7 @@
 #include "app/engine_types.h"
 #include "base/numtext.h"
 #include "catalogs/engine_type_keys.h"
+#include "makers_pistons.h"
 #include "pickers/rod_catalog.h"
 
 namespace plemvar::piston_builds {
@@ -58,24 +64,68 @@ inline float TypicalGasket(std::string_view key, float bore, float stroke) {
   return e.GASKET;
 }
 
+// What a piston of an engine type is built for beside the program's own
+// tables, as tools/pistonrows/builds.txt gives it: the stock rod and the
+// stroker cranks the trade sells, in.
+struct EngineBuild {
+  float stockRod = 0;
+  std::vector<float> cranks;
+};
+using EngineBuilds = std::map<std::string, EngineBuild, std::less<>>;  // by engine type key
+
+// The engine type key a constant of engine_type_keys.h names
+// ("SBChevySmallJournal"), or nothing.
+inline std::optional<std::string_view> EngineKeyNamed(std::string_view name) {
+  namespace k = engine_keys;
+  static const std::map<std::string_view, std::string_view> keys = {
+      {"SBChevySmallJournal", k::SBChevySmallJournal}, {"SBChevyBigJournal", k::SBChevyBigJournal},
+      {"BBChevyCastIron", k::BBChevyCastIron},         {"BBChevyAluminum", k::BBChevyAluminum},
+      {"Ford289_302", k::Ford289_302},                 {"Ford351W", k::Ford351W},
+      {"Ford351_400", k::Ford351_400},                 {"FordFE", k::FordFE},
+      {"Ford429_460", k::Ford429_460},                 {"MoparA", k::MoparA},
+      {"MoparB", k::MoparB},                           {"MoparRB", k::MoparRB}};
+  const auto it = keys.find(name);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
+
+// tools/pistonrows/builds.txt: every engine type once, each line
+// "<engine type> rod <stock rod> cranks <stroke>...". Throws
+// std::runtime_error naming the file and line of what it cannot read.
+inline EngineBuilds ReadEngineBuilds(const std::filesystem::path& path) {
+  EngineBuilds builds;
+  for (const auto& [n, line] : makers_pistons::detail::ItemLines(path)) {
+    const auto fail = [&, n = n](const std::string& what) {
+      throw std::runtime_error(path.string() + ":" + std::to_string(n) + ": " + what);
+    };
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    if (w.empty() || line[0] == ' ') fail("a line that starts with a blank");
+    const auto key = EngineKeyNamed(w[0]);
+    if (!key) fail("no engine type " + w[0]);
+    if (w.size() < 5 || w[1] != "rod" || w[3] != "cranks") fail("not \"<engine type> rod <rod> cranks <stroke>...\": " + line);
+    EngineBuild b;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (i == 3) continue;
+      const auto value = makers_pistons::detail::Figure(w[i]);
+      if (!value || *value <= 0) fail("not a figure: " + w[i]);
+      (i == 2 ? b.stockRod : b.cranks.emplace_back()) = static_cast<float>(*value);
+    }
+    if (!builds.emplace(std::string(*key), b).second) fail("a second line of " + w[0]);
+  }
+  for (std::string_view key : engine_keys::All)
+    if (!builds.count(key)) throw std::runtime_error(path.string() + ": no line of the engine type " + std::string(key));
+  return builds;
+}
+
 // The crank strokes a block takes: its engine types' stock strokes and the
 // stroker cranks the trade sells for them, in.
-inline std::vector<float> StrokesTheBlockTakes(const std::vector<std::string_view>& keys) {
-  namespace k = engine_keys;
+inline std::vector<float> StrokesTheBlockTakes(const EngineBuilds& builds, const std::vector<std::string_view>& keys) {
   std::vector<float> strokes;
   for (std::string_view key : keys) {
     for (std::string_view row : BoreStrokeRows(key)) strokes.push_back(static_cast<float>(ColumnValue(row, 20, 24)));
-    std::vector<float> cranks;
-    if (key == k::SBChevySmallJournal || key == k::SBChevyBigJournal) cranks = {3.25f, 3.48f, 3.75f, 3.875f, 4.0f};
-    else if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) cranks = {4.0f, 4.25f, 4.375f, 4.5f};
-    else if (key == k::Ford289_302) cranks = {3.25f, 3.4f};
-    else if (key == k::Ford351W) cranks = {3.85f, 4.0f, 4.1f};
-    else if (key == k::Ford351_400) cranks = {3.85f, 4.17f};
-    else if (key == k::FordFE) cranks = {3.98f, 4.125f, 4.25f};
-    else if (key == k::Ford429_460) cranks = {4.15f, 4.3f, 4.5f};
-    else if (key == k::MoparA) cranks = {3.79f, 4.0f};
-    else if (key == k::MoparB) cranks = {3.75f, 4.15f};
-    else if (key == k::MoparRB) cranks = {4.15f, 4.25f, 4.5f};
+    const std::vector<float>& cranks = builds.find(key)->second.cranks;
     strokes.insert(strokes.end(), cranks.begin(), cranks.end());
   }
   std::sort(strokes.begin(), strokes.end());
@@ -92,22 +142,6 @@ inline std::vector<float> RodsTheBlockTakes(const std::vector<std::string_view>&
   std::sort(rods.begin(), rods.end());
   rods.erase(std::unique(rods.begin(), rods.end()), rods.end());
   return rods;
-}
-
-// The stock rod of each engine type, in.: the rod a piston maker quotes a
-// piston's ratio with unless the piston is made for a longer one.
-inline float StockRod(std::string_view key) {
-  namespace k = engine_keys;
-  if (key == k::BBChevyCastIron || key == k::BBChevyAluminum) return 6.135f;
-  if (key == k::Ford289_302) return 5.09f;
-  if (key == k::Ford351W) return 5.956f;
-  if (key == k::Ford351_400) return 6.58f;
-  if (key == k::FordFE) return 6.49f;
-  if (key == k::Ford429_460) return 6.605f;
-  if (key == k::MoparA) return 6.123f;
-  if (key == k::MoparB) return 6.358f;
-  if (key == k::MoparRB) return 6.768f;
-  return 5.7f;  // small-block Chevy
 }
 
 // The most a piston made for the engine type's stock rod stands below the
@@ -132,10 +166,11 @@ inline constexpr double kMostDeckClearance = 0.025;
 // piston of one height in a block is for one engine, and pistons of other
 // heights are for other cranks and rods, as the makers' own lists show),
 // spread over the builds as an engine builder's orders are.
-inline EngineCombination BuildFor(const std::vector<std::string_view>& keys, float bore, float height, float dome) {
-  const std::vector<float> strokes = StrokesTheBlockTakes(keys);
+inline EngineCombination BuildFor(const EngineBuilds& builds, const std::vector<std::string_view>& keys, float bore,
+                                  float height, float dome) {
+  const std::vector<float> strokes = StrokesTheBlockTakes(builds, keys);
   const std::vector<float> rods = RodsTheBlockTakes(keys);
-  const float stockRod = StockRod(keys[0]);
+  const float stockRod = builds.find(keys[0])->second.stockRod;
   struct Candidate {
     float stroke, rod;
     double deck, clearance;

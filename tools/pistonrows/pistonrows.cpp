@@ -1,45 +1,51 @@
 // Writes the piston table sources (src/catalogs/pistons/*_pistons.cpp) from
-// the repository's own files:
+// the repository's own files, in one pass that gives the same tables every
+// time it runs on the same files:
 //
-//   tools/pistonrows/pistons/<make>.txt   each source as it is written, with
-//       "    given" where a row of the maker's own list stands and
-//       "    ours <bore> <height> <dome>" for each typical piston of ours;
 //   makers/pistons/<make>.txt   the maker's own rows at their places and what
 //       the maker's list states of each block (its ratio span, and where it
 //       lists them every height and dome it uses);
-//   makers/pistons/catalog.txt  the catalog's stated count of texts.
+//   makers/pistons/catalog.txt  the catalog's stated count of texts;
+//   tools/pistonrows/pistons/<make>.txt   each source as it is written, but
+//       a block's rows: "    ours <bore> <height> <dome>" for each row of ours
+//       in order (its bore, and the piston it keeps where no drawn one fits),
+//       the maker's own rows standing at their places among them;
+//   tools/pistonrows/builds.txt   the stock rod and the stroker cranks of
+//       each engine type.
 //
-// A missing or unreadable file, a make without its data file or its spans, or
-// a stated figure the rows cannot meet stops it with a message and exit 1.
+// A missing or unreadable file, a line it cannot read (named by file and
+// line) or a stated figure the rows cannot meet stops it with a message and
+// exit 1, before any table is written.
 //
-// Every block is one engine: its typical pistons quote the compression ratio
-// the program's own formula gives for the build each is made for (a crank the
-// block takes and the engine type's stock rod that put it at the deck, or else
-// a rod the catalog lists that does, which its compression height picks, and
-// the engine type's gasket) with one chamber for
-// the whole block, so pistons of other heights, made for other cranks and
-// rods, quote other ratios, as the makers' own do. The chamber is fitted so that
-// the block's stated ratio span holds and the maker's own rows are met as
-// closely as the span allows; a stated end of the span that no piston of the
-// block reaches is quoted by one typical piston near it. Rows of ours beside a
-// row of the maker's own (one bore and height, domes 4 cc or more apart) share
-// its engine: where the block's chamber fits no engine with that row, they
-// quote their builds' ratios with the chamber nearest the block's with which
-// they do, towards the one the maker's row implies (a block where that breaks
-// a rule the tables keep quotes its own engine alone). Many pistons are sold
-// by several makers under one text: rows of ours then take another list's
-// piston of their bore where it suits their block and its text quotes their
-// build's ratio, until the catalog shows as many different texts as it states.
+// The pass: each block's pistons of ours are drawn afresh from the makers'
+// own pistons of its engine type (DrawBlock: their compression heights and
+// domes together, as often as the makers list them, seeded by the make and
+// block), and one that its build would quote beyond the block's stated span
+// is settled a few thousandths of height or to another dome of the block
+// (SettleHeights, SettleDomes). Every block is one engine: its typical
+// pistons quote the compression ratio the program's own formula gives for the
+// build each is made for (a crank the block takes and the engine type's stock
+// rod that put it at the deck, or else a rod the catalog lists that does,
+// which its compression height picks, and the engine type's gasket) with one
+// chamber for the whole block, so pistons of other heights, made for other
+// cranks and rods, quote other ratios, as the makers' own do. The chamber is
+// fitted so that the block's stated ratio span holds and the maker's own rows
+// are met as closely as the span allows; a stated end of the span that no
+// piston of the block reaches is quoted by one typical piston near it. Rows
+// of ours beside a row of the maker's own (one bore and height, domes 4 cc or
+// more apart) share its engine: where the block's chamber fits no engine with
+// that row, they quote their builds' ratios with the chamber nearest the
+// block's with which they do, towards the one the maker's row implies (a
+// block where that breaks a rule the tables keep quotes its own engine
+// alone). Many pistons are sold by several makers under one text: rows of
+// ours then take another list's piston of their bore where it suits their
+// block and its text quotes their build's ratio, until the catalog shows as
+// many different texts as it states.
 //
-//   pistonrows <repository> <output folder> [--report | --settle | --redraw]
+//   pistonrows <repository> <output folder> [--report]
 //
-// writes <output folder>/<make>_pistons.cpp for every make; --report prints
-// each block's chamber and each make's pairs of pistons as read back;
-// --settle instead rewrites the data files, making the pistons of ours whose
-// builds fall beyond their block's stated span for another engine: a height
-// a few thousandths off, or else a dome the block already uses, that brings
-// them inside; --redraw first draws the pistons of ours afresh from the
-// makers' own pistons of each engine type (RedrawPistons), then settles.
+// writes <output folder>/<make>_pistons.cpp for every make; --report also
+// prints each block's chamber and each make's pairs of pistons as read back.
 
 #include <algorithm>
 #include <cmath>
@@ -151,18 +157,11 @@ struct Span {
 
 // ---- The builds ----------------------------------------------------------------
 
-std::string_view EngineKey(const std::string& name) {
-  namespace k = engine_keys;
-  static const std::map<std::string, std::string_view> keys = {
-      {"SBChevySmallJournal", k::SBChevySmallJournal}, {"SBChevyBigJournal", k::SBChevyBigJournal},
-      {"BBChevyCastIron", k::BBChevyCastIron},         {"BBChevyAluminum", k::BBChevyAluminum},
-      {"Ford289_302", k::Ford289_302},                 {"Ford351W", k::Ford351W},
-      {"Ford351_400", k::Ford351_400},                 {"FordFE", k::FordFE},
-      {"Ford429_460", k::Ford429_460},                 {"MoparA", k::MoparA},
-      {"MoparB", k::MoparB},                           {"MoparRB", k::MoparRB}};
-  const auto it = keys.find(name);
-  if (it == keys.end()) Fail("unknown engine key k::" + name);
-  return it->second;
+// What a piston of each engine type is built for beside the program's own
+// tables (tools/pistonrows/builds.txt), read once at the start.
+EngineBuilds& Engines() {
+  static EngineBuilds builds;
+  return builds;
 }
 
 // The engine type keys a block's selector names, in order.
@@ -173,8 +172,11 @@ std::vector<std::string_view> SelectorKeys(const std::string& selector) {
   if (selector.starts_with("ForMoparBRB(")) return {k::MoparB, k::MoparRB};
   std::vector<std::string_view> keys;
   const std::regex keyRe(R"(k::(\w+))");
-  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it)
-    keys.push_back(EngineKey((*it)[1]));
+  for (std::sregex_iterator it(selector.begin(), selector.end(), keyRe), end; it != end; ++it) {
+    const auto key = EngineKeyNamed((*it)[1].str());
+    if (!key) Fail("unknown engine key k::" + (*it)[1].str());
+    keys.push_back(*key);
+  }
   if (keys.empty()) Fail("no engine key in " + selector);
   return keys;
 }
@@ -299,7 +301,43 @@ struct Make {
   std::string caption;
   std::vector<std::string> lines;  // the data file
   std::vector<Block> blocks;
+  std::string makersOwn;  // which rows are the maker's own, as the table's comment says
 };
+
+// Numbers as a comment lists them: "0, 3-5, 8, 9".
+std::string NumberList(const std::vector<std::size_t>& numbers) {
+  std::string out;
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t last = k;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (last < k + 2) last = k;  // a run of three or more is written as one
+    out += (out.empty() ? "" : ", ") + SignedText(static_cast<int>(numbers[k])).substr(1);
+    if (last > k) out += "-" + SignedText(static_cast<int>(numbers[last])).substr(1);
+    k = last + 1;
+  }
+  return out;
+}
+
+// Which rows of a make are the maker's own, for the comment of its table.
+std::string MakersOwnRows(const makers_pistons::MakersList& list) {
+  std::vector<std::vector<std::size_t>> given(list.blockSizes.size());
+  for (const makers_pistons::GivenRow& r : list.rows) given[r.block].push_back(r.index);
+  std::vector<std::size_t> whole;
+  std::string parts;
+  for (std::size_t b = 0; b < given.size(); ++b) {
+    std::sort(given[b].begin(), given[b].end());
+    if (given[b].size() == list.blockSizes[b]) whole.push_back(b);
+    else if (!given[b].empty())
+      parts += "; block " + SignedText(static_cast<int>(b)).substr(1) + " rows " + NumberList(given[b]);
+  }
+  if (whole.size() == given.size()) return "Maker's own rows: every row, as the maker lists them.";
+  std::string text = "Maker's own rows: ";
+  if (!whole.empty()) text += (whole.size() == 1 ? "block " : "blocks ") + NumberList(whole) + " in full";
+  text += (whole.empty() ? parts.substr(2) : parts) +
+          " (blocks and rows counted from 0). Every other row is a typical row of ours, within the maker's stated "
+          "counts, spans and order; swap in the maker's own rows when they are known.";
+  return text;
+}
 
 // The widest gap between the ratios of two of the makers' own pistons of one
 // block, bore and dome at other compression heights (pistons for other
@@ -336,6 +374,7 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     Fail(data.string() + ": no table function");
   make.function = m[1];
   make.caption = list.make;
+  make.makersOwn = MakersOwnRows(list);
   std::map<std::pair<std::size_t, std::size_t>, std::string> given;  // (block, row) -> text
   for (const makers_pistons::GivenRow& r : list.rows) given[{r.block, r.index}] = r.text;
 
@@ -354,52 +393,66 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     selectorOf[array] = selector;
   }
 
+  const fs::path makersFile = "makers/pistons/" + list.stem + ".txt";
+  const auto at = [](const fs::path& file, std::size_t n) { return file.string() + ":" + std::to_string(n) + ": "; };
+  // Each block's rows: the maker's own at their places, and the rows of ours
+  // of the data file, in order, at the others.
   Block* block = nullptr;
+  std::vector<Row> ours;
+  std::size_t n = 0;
   for (const std::string& line : make.lines) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') Fail(at(data, n) + "a line that ends in CR LF");
+    if (!makers_pistons::detail::Utf8(line)) Fail(at(data, n) + "a byte that is not UTF-8");
     if (line.starts_with("constexpr std::string_view kBlock")) {
       make.blocks.emplace_back();
       block = &make.blocks.back();
       block->array = line.substr(27, line.find('[') - 27);
       block->keys = SelectorKeys(selectorOf.at(block->array));
+      ours.clear();
       continue;
     }
-    if (line == "};") block = nullptr;
-    if (!block || !line.starts_with("    ")) continue;
-    Row r;
-    const std::size_t b = make.blocks.size() - 1, i = block->rows.size();
-    if (line == "    given") {
-      const auto it = given.find({b, i});
-      if (it == given.end()) Fail(data.string() + ": no row of the maker's own at block " + std::to_string(b) + " #" +
-                                  std::to_string(i));
-      r.given = true;
-      r.text = it->second;
-      given.erase(it);
-    } else if (line.starts_with("    ours ")) {
-      std::stringstream s(line.substr(9));
-      s >> r.boreText >> r.heightText >> r.domeText;
-      if (r.domeText.empty()) Fail(data.string() + ": " + line);
-      r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
-    } else {
-      Fail(data.string() + ": " + line);
+    if (block && line == "};") {
+      const std::size_t b = make.blocks.size() - 1;
+      const std::size_t size = b < list.blockSizes.size() ? list.blockSizes[b] : 0;
+      std::size_t givenHere = 0;
+      for (const auto& [place, text] : given) givenHere += place.first == b;
+      if (b < list.blockSizes.size() && ours.size() + givenHere != size)
+        Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(size) + " rows of block " +
+             std::to_string(b) + ", " + std::to_string(givenHere) + " of them the maker's own; " + data.string() +
+             " holds " + std::to_string(ours.size()) + " rows of ours");
+      for (std::size_t i = 0, next = 0; i < size; ++i) {
+        const auto it = given.find({b, i});
+        Row r;
+        if (it == given.end()) r = ours[next++];
+        else r.given = true, r.text = it->second;
+        const PistonRowFields f = readPistonRow(r.text);
+        r.bore = f.PistonBore;
+        r.height = f.CompHeight;
+        r.dome = f.DomeVolume;
+        if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
+          r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
+        r.build = BuildFor(Engines(), block->keys, r.bore, r.height, r.dome);
+        r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
+        // One gasket for the whole block: the engine type's at the block's first bore.
+        r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
+        block->rows.push_back(r);
+      }
+      block = nullptr;
+      continue;
     }
-    const PistonRowFields f = readPistonRow(r.text);
-    r.bore = f.PistonBore;
-    r.height = f.CompHeight;
-    r.dome = f.DomeVolume;
-    if (r.given && Columns(r.text, 17, static_cast<int>(r.text.size())).find_first_not_of(' ') != std::string::npos)
-      r.shown = ColumnValue(r.text, 28, static_cast<int>(r.text.size()));
-    r.build = BuildFor(block->keys, r.bore, r.height, r.dome);
-    r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block->keys[0]) * 10));
-    // One gasket for the whole block: the engine type's at the block's first bore.
-    r.build.GASKET = TypicalGasket(block->keys[0], block->rows.empty() ? r.bore : block->rows[0].bore, r.build.STROKE);
-    block->rows.push_back(r);
+    if (!block || !line.starts_with("    ")) continue;
+    static const std::regex oursForm(R"(    ours ([0-9]\.[0-9]{3}) ([0-9]\.[0-9]{3}) (-?[0-9]{1,2}\.[0-9]))");
+    std::smatch o;
+    if (!std::regex_match(line, o, oursForm)) Fail(at(data, n) + "not \"ours <bore> <height> <dome>\": " + line);
+    Row r;
+    r.boreText = o[1], r.heightText = o[2], r.domeText = o[3];
+    r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
+    ours.push_back(r);
   }
-  if (!given.empty())
-    Fail(data.string() + ": the maker's own row at block " + std::to_string(given.begin()->first.first) + " #" +
-         std::to_string(given.begin()->first.second) + " stands at no \"given\" line");
-  if (make.blocks.size() != list.blockSizes.size()) Fail(data.string() + ": blocks differ from the maker's list");
-  for (std::size_t b = 0; b < make.blocks.size(); ++b)
-    if (make.blocks[b].rows.size() != list.blockSizes[b]) Fail(data.string() + ": rows of block " + std::to_string(b));
+  if (make.blocks.size() != list.blockSizes.size())
+    Fail(at(makersFile, list.blocksLine) + "the list states " + std::to_string(list.blockSizes.size()) + " blocks, " +
+         data.string() + " holds " + std::to_string(make.blocks.size()));
   // Rows of ours are quoted within the ratio span the maker's list states of
   // their block.
   for (std::size_t b = 0; b < make.blocks.size(); ++b) {
@@ -410,8 +463,7 @@ Make ReadMake(const fs::path& data, const makers_pistons::MakersList& list) {
     span.domesStated = !stated.domes.empty();
     for (const Row& r : make.blocks[b].rows)
       if (!r.given && !span.stated)
-        Fail("makers/pistons/" + list.stem + ".txt: block " + std::to_string(b) +
-             " holds rows of ours but states no ratio span");
+        Fail(at(makersFile, list.blocksLine) + "block " + std::to_string(b) + " holds rows of ours but states no ratio span");
   }
   return make;
 }
@@ -911,7 +963,7 @@ std::string EngineNote(const Block& block) {
   for (std::size_t i = 0; i < block.rows.size(); ++i)
     if (block.rows[i].engineOf >= 0 && block.rows[i].note == Note::None)
       engines[{block.rows[i].engineOf, block.rows[i].engineChamber}].push_back(i);
-  const auto number = [](std::size_t i) { return SignedText(static_cast<int>(i + 1)).substr(1); };
+  const auto number = [](std::size_t i) { return SignedText(static_cast<int>(i)).substr(1); };
   for (const auto& [engine, rows] : engines) {
     std::string list;
     for (std::size_t k = 0; k < rows.size(); ++k)
@@ -924,50 +976,36 @@ std::string EngineNote(const Block& block) {
     const Row& r = block.rows[i];
     if (r.note != Note::Highest && r.note != Note::Lowest) continue;
     text += " The stated " + NoteText(r.note) + " ratio, " + TenthsText(r.tenths).substr(TenthsText(r.tenths).find_first_not_of(' ')) +
-            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i + 1)).substr(1) +
+            ", which no build of the block reaches, is quoted by row " + SignedText(static_cast<int>(i)).substr(1) +
             " alone.";
   }
   return CommentLines(text);
 }
 
-// Walks a make's data file line by line, telling for each the block a
-// "kBlockN" line opens and the row a row line of a block stands for.
-template <class Visit>
-void ForEachDataLine(const Make& make, Visit visit) {
-  std::size_t b = 0, i = 0;
+// The table source of a make: its data file with each block's rows written
+// out and its engine said.
+std::string Written(const Make& make) {
+  std::string out;
+  std::size_t b = 0;
   bool inBlock = false;
   for (std::size_t n = 0; n < make.lines.size(); ++n) {
     const std::string& line = make.lines[n];
-    const Block* opens = nullptr;
-    const Row* row = nullptr;
-    if (line.starts_with("constexpr std::string_view kBlock")) {
-      opens = &make.blocks[b];
-      inBlock = true;
-      i = 0;
-    } else if (inBlock && line == "};") {
-      inBlock = false;
-      ++b;
-    } else if (inBlock && line.starts_with("    ")) {
-      row = &make.blocks[b].rows[i++];
-    }
-    visit(n, line, opens, row);
-  }
-}
-
-// The table source of a make: its data file with each row written out and
-// each block's engine said.
-std::string Written(const Make& make) {
-  std::string out;
-  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block* opens, const Row* row) {
     if (line.starts_with("#include") && (n == 0 || !make.lines[n - 1].starts_with("#include")))
-      out += CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
+      out += CommentLines(make.makersOwn) + '\n' + CommentLines("Written by tools/pistonrows from tools/pistonrows/pistons/" + make.stem +
                           ".txt: change that file or the generator and write the tables again.") +
              '\n';
-    if (opens) out += EngineNote(*opens);
-    out += row ? "    \"" + (row->given ? row->text : StandardRow(row->boreText, row->heightText, row->domeText, row->tenths)) + "\","
-               : line;
+    if (line.starts_with("constexpr std::string_view kBlock")) {
+      out += EngineNote(make.blocks[b]) + line + '\n';
+      for (const Row& r : make.blocks[b].rows)
+        out += "    \"" + (r.given ? r.text : StandardRow(r.boreText, r.heightText, r.domeText, r.tenths)) + "\",\n";
+      inBlock = true;
+      continue;
+    }
+    if (inBlock && line.starts_with("    ")) continue;  // a row of ours, written above
+    if (inBlock && line == "};") inBlock = false, ++b;
+    out += line;
     if (n + 1 < make.lines.size()) out += '\n';
-  });
+  }
   return out;
 }
 
@@ -1027,7 +1065,7 @@ int SettleDomes(Block& block) {
       r.build = e;
       r.domeText = domes[d];
       r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
-      r.typical = RatioWithChamber(BuildFor(block.keys, r.bore, r.height, r.dome),
+      r.typical = RatioWithChamber(BuildFor(Engines(), block.keys, r.bore, r.height, r.dome),
                                    static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       ++changed;
       break;
@@ -1048,8 +1086,10 @@ std::string HeightText(int thousandths) {
 // build brings them all inside, where the block's order and its height span
 // allow (a block whose list states every height it uses keeps them, and so
 // does a height a row of the maker's own shows). Returns the pistons changed.
-int SettleHeights(Block& block, bool keepHeights) {
-  if (!block.span.stated || block.chamberTenths == 0 || keepHeights) return 0;
+int SettleHeights(Block& block) {
+  if (!block.span.stated || block.chamberTenths == 0 || block.span.heightsStated) return 0;
+  // A block that carries the same pistons at every bore keeps them.
+  if (SamePistonsAtEveryBore(block) == true) return 0;
   const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
   float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
   for (const Row& r : block.rows) lowest = std::min(lowest, r.height), highest = std::max(highest, r.height);
@@ -1081,7 +1121,7 @@ int SettleHeights(Block& block, bool keepHeights) {
               (std::min(h, first.height) <= o.height && o.height <= std::max(h, first.height)))
             crosses = true;
         if (crosses) continue;
-        EngineCombination build = BuildFor(block.keys, first.bore, h, first.dome);
+        EngineCombination build = BuildFor(Engines(), block.keys, first.bore, h, first.dome);
         if (build.DECK - build.ROD - build.STROKE / 2 - h < -1e-6) continue;  // proud of the deck
         bool inside = true;
         for (std::size_t j : group) {
@@ -1098,7 +1138,7 @@ int SettleHeights(Block& block, bool keepHeights) {
           const float gasket = r.build.GASKET;
           r.height = h;
           r.heightText = text;
-          r.build = BuildFor(block.keys, r.bore, h, r.dome);
+          r.build = BuildFor(Engines(), block.keys, r.bore, h, r.dome);
           r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
           r.build.GASKET = gasket;
           r.text = StandardRow(r.boreText, r.heightText, r.domeText, 0);
@@ -1109,16 +1149,6 @@ int SettleHeights(Block& block, bool keepHeights) {
       }
   }
   return changed;
-}
-
-// The data file with the pistons of ours as they now stand.
-std::string DataFile(const Make& make) {
-  std::string out;
-  ForEachDataLine(make, [&](std::size_t n, const std::string& line, const Block*, const Row* row) {
-    out += row && !row->given ? "    ours " + row->boreText + " " + row->heightText + " " + row->domeText : line;
-    if (n + 1 < make.lines.size()) out += '\n';
-  });
-  return out;
 }
 
 }  // namespace
@@ -1195,7 +1225,7 @@ struct TextReuse {
   std::map<std::string, int>& uses;
   std::map<std::string, std::set<std::string>> makesOf;  // text -> stems of the makes that show it
   std::map<std::string, std::vector<std::string>> byBore;  // bore text -> standard texts shown
-  std::map<std::tuple<const Block*, float, float>, Row> builds;
+  std::map<std::tuple<const Block*, float, float, float>, Row> builds;  // by block, bore, height and dome
 
   // What a block's rows are, as a row of ours taking another text reads them.
   struct Summary {
@@ -1229,11 +1259,9 @@ struct TextReuse {
   }
 
   // Whether the block's rows of ours may take other pistons at all.
-  static bool Open(const Make& make, const Block& block) {
-    if (block.chamberTenths == 0 || !block.span.stated) return false;
-    // Silv-O-Lite's list carries the same pistons at every bore of such a
-    // block; the other makes' lists state no such thing.
-    return !(make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == true);
+  static bool Open(const Block& block) {
+    // A block that carries the same pistons at every bore keeps them.
+    return block.chamberTenths != 0 && block.span.stated && SamePistonsAtEveryBore(block) != true;
   }
 
   // The row at `i` may give up its text.
@@ -1252,7 +1280,7 @@ struct TextReuse {
     const std::string t = StandardRow(r.boreText, heightText, domeText, tenths);
     const int lo = Tenths(block.span.lo), hi = Tenths(block.span.hi);
     if (tenths < lo || tenths > hi) return std::nullopt;
-    if (make.stem == "wiseco" && makesOf[t].count(make.stem)) return std::nullopt;  // Wiseco lists every text once
+    if (makesOf[t].count(make.stem)) return std::nullopt;  // a list shows another list's text, not its own again
     const PistonRowFields f = readPistonRow(t);
     const Summary& sum = SummaryOf(block);
     if (sum.texts.count(t)) return std::nullopt;
@@ -1267,7 +1295,7 @@ struct TextReuse {
       return it == m.end() ? 0 : it->second;
     };
     const bool keepDomes = block.span.domesStated;
-    const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
+    const bool keepHeights = block.span.heightsStated;
     if (keepHeights ? !heights.count(heightText)
                     : (heightText < heights.begin()->first || heightText > heights.rbegin()->first))
       return std::nullopt;
@@ -1286,11 +1314,11 @@ struct TextReuse {
     c.height = f.CompHeight;
     c.dome = f.DomeVolume;
     c.text = t;
-    const auto key = std::make_tuple(&block, c.height, c.dome);
+    const auto key = std::make_tuple(&block, c.bore, c.height, c.dome);
     auto built = builds.find(key);
     if (built == builds.end()) {
       Row b = c;
-      b.build = BuildFor(block.keys, c.bore, c.height, c.dome);
+      b.build = BuildFor(Engines(), block.keys, c.bore, c.height, c.dome);
       b.typical = RatioWithChamber(b.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       b.build.GASKET = r.build.GASKET;
       b.model = RatioWithChamber(b.build, block.chamberTenths);
@@ -1342,9 +1370,7 @@ struct TextReuse {
         after.notTheMakers > before.notTheMakers)
       return std::nullopt;
     if (QuotedEnds(block) != QuotedEnds(trial)) return std::nullopt;
-    if (make.stem == "silv_o_lite" && SamePistonsAtEveryBore(block) == false &&
-        SamePistonsAtEveryBore(trial) != false)
-      return std::nullopt;
+    if (SamePistonsAtEveryBore(block) == false && SamePistonsAtEveryBore(trial) != false) return std::nullopt;
     return std::move(trial.rows);
   }
 
@@ -1370,7 +1396,7 @@ struct TextReuse {
   void TakeShownTexts() {
     for (Make& make : makes)
       for (Block& block : make.blocks) {
-        if (!Open(make, block)) continue;
+        if (!Open(block)) continue;
         for (std::size_t i = 0; i < block.rows.size(); ++i) {
           if (uses.size() <= target) return;
           if (!Movable(block, i)) continue;
@@ -1401,7 +1427,7 @@ struct TextReuse {
     std::map<std::string, std::vector<Place>> reach;  // a text no row shows -> rows of ours that can take it
     for (Make& make : makes)
       for (Block& block : make.blocks) {
-        if (!Open(make, block)) continue;
+        if (!Open(block)) continue;
         for (std::size_t i = 0; i < block.rows.size(); ++i) {
           if (!Movable(block, i)) continue;
           std::set<std::pair<std::string, std::string>> pistons;
@@ -1413,13 +1439,13 @@ struct TextReuse {
           for (const auto& [height, dome] : pistons) {
             const Row& r = block.rows[i];
             const PistonRowFields f = readPistonRow(StandardRow(r.boreText, height, dome, 0));
-            const auto key = std::make_tuple(static_cast<const Block*>(&block), f.CompHeight, f.DomeVolume);
+            const auto key = std::make_tuple(static_cast<const Block*>(&block), r.bore, f.CompHeight, f.DomeVolume);
             double model;
             auto built = builds.find(key);
             if (built != builds.end()) {
               model = built->second.model;
             } else {
-              EngineCombination e = BuildFor(block.keys, r.bore, f.CompHeight, f.DomeVolume);
+              EngineCombination e = BuildFor(Engines(), block.keys, r.bore, f.CompHeight, f.DomeVolume);
               e.GASKET = r.build.GASKET;
               model = RatioWithChamber(e, block.chamberTenths);
             }
@@ -1516,8 +1542,7 @@ struct Draw {
 // run that no such draw fits, or whose order is the maker's own odd one,
 // keeps its pistons. `attempt` picks another draw. Returns the pistons
 // changed.
-int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool,
-                  bool keepHeights) {
+int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, const std::vector<Piston>& pool) {
   if (!block.span.stated || block.chamberTenths == 0 || pool.empty()) return 0;
   auto& rows = block.rows;
   const std::size_t n = rows.size();
@@ -1533,7 +1558,16 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     lowD = std::min(lowD, p.second), highD = std::max(highD, p.second);
     heights.insert(p.first), domes.insert(p.second);
   }
-  const bool namedHeights = keepHeights, namedDomes = block.span.domesStated;
+  const bool namedHeights = block.span.heightsStated, namedDomes = block.span.domesStated;
+  // The block's order inside a bore: height falling, and at one height the
+  // domes the way most of its rows take them.
+  int domesRise = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (rows[i].bore == rows[i - 1].bore && rows[i].height == rows[i - 1].height)
+      domesRise += Sign(rows[i].dome - rows[i - 1].dome);
+  const auto before = [&](const Piston& x, const Piston& y) {
+    return x.first != y.first ? x.first > y.first : domesRise > 0 ? x.second < y.second : x.second > y.second;
+  };
   // The rows that stay where they are: the maker's own, and ours beside
   // them. Of the others, a row holding a stated figure keeps its piston (it
   // may move inside its run, which is sorted again).
@@ -1586,9 +1620,9 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
     bool orderly = true;
     for (std::size_t k = i; k < end; ++k) {
       const Piston p = pistonOf(rows[k]);
-      if (k > 0 && rows[k - 1].bore == bore && !(pistonOf(rows[k - 1]) > p)) orderly = false;
+      if (k > 0 && rows[k - 1].bore == bore && !before(pistonOf(rows[k - 1]), p)) orderly = false;
     }
-    if (below && !(pistonOf(rows[end - 1]) > *below)) orderly = false;
+    if (below && !before(pistonOf(rows[end - 1]), *below)) orderly = false;
     // The other pistons of the bore, which the run repeats none of, and the
     // run's own held pistons.
     std::set<Piston> taken, keep;
@@ -1602,8 +1636,8 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       std::set<Piston> seen;
       for (const Piston& p : usable) {
         if (taken.count(p) || keep.count(p) || !seen.insert(p).second) continue;
-        if ((above && !(p < *above)) || (below && !(*below < p))) continue;
-        EngineCombination e = BuildFor(block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
+        if ((above && !before(*above, p)) || (below && !before(p, *below))) continue;
+        EngineCombination e = BuildFor(Engines(), block.keys, bore, p.first / 1000.0f, p.second / 10.0f);
         if (e.DECK - e.ROD - e.STROKE / 2 - e.CH < -1e-6) continue;  // proud of the deck
         e.GASKET = rows[i].build.GASKET;
         const int q = Tenths(RatioWithChamber(e, block.chamberTenths));
@@ -1622,9 +1656,11 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       i = end;
       continue;
     }
-    std::size_t k = end;
-    for (const Piston& p : picked) {  // ascending; the list runs from the highest down
-      Row& r = rows[--k];
+    std::vector<Piston> run(picked.begin(), picked.end());
+    std::sort(run.begin(), run.end(), before);
+    for (std::size_t k = i; k < end; ++k) {
+      const Piston& p = run[k - i];
+      Row& r = rows[k];
       if (pistonOf(r) != p) ++changed;
       r.heightText = HeightText(p.first);
       r.domeText = DomeText(p.second);
@@ -1633,7 +1669,7 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
       r.height = f.CompHeight;
       r.dome = f.DomeVolume;
       const float gasket = r.build.GASKET;
-      r.build = BuildFor(block.keys, r.bore, r.height, r.dome);
+      r.build = BuildFor(Engines(), block.keys, r.bore, r.height, r.dome);
       r.typical = RatioWithChamber(r.build, static_cast<int>(TypicalChamber(block.keys[0]) * 10));
       r.build.GASKET = gasket;
     }
@@ -1642,15 +1678,47 @@ int RedrawPistons(const Make& make, Block& block, std::size_t b, int attempt, co
   return changed;
 }
 
+// Draws the pistons of ours of a block afresh (RedrawPistons), unless the
+// block carries the same pistons at every bore. A block keeps its pistons
+// where the drawn ones would break a rule, read less as one engine, quote
+// more rows off the block's chamber, give fewer pairs of one bore and height
+// (several domes at one height, as the makers list them) or carry the same
+// piston at two bores where it carried different ones; it tries a few draws.
+void DrawBlock(const Make& make, Block& block, std::size_t b, const std::vector<Piston>& pool) {
+  const std::optional<bool> same = SamePistonsAtEveryBore(block);
+  if (same == true) return;
+  const auto standing = [&] {
+    const ChamberEval& e = Weigh(block, block.chamberTenths);
+    int offTheChamber = e.moved;  // and the rows quoted in the engine of a maker's row beside them
+    for (const Row& r : block.rows) offTheChamber += r.note == Note::None && r.engineOf >= 0;
+    return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, offTheChamber,
+                      -e.breaks.pairs};
+  };
+  const auto was = standing();
+  const std::vector<Row> rows = block.rows;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    if (RedrawPistons(make, block, b, attempt, pool) == 0) return;
+    FitChamber(block);
+    const auto now = standing();
+    if (std::get<0>(now) <= std::get<0>(was) && std::get<1>(now) <= std::get<1>(was) &&
+        std::get<2>(now) <= std::get<2>(was) && std::get<3>(now) <= std::get<3>(was) &&
+        std::get<4>(now) <= std::get<4>(was) && (same != false || SamePistonsAtEveryBore(block) == false))
+      return;
+    block.rows = rows;
+    FitChamber(block);
+  }
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
   const std::string_view option = argc == 4 ? argv[3] : "";
-  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report" || option == "--settle" || option == "--redraw"))
-    Fail("usage: pistonrows <repository> <output folder> [--report | --settle | --redraw]");
+  if (argc < 3 || argc > 4 || !(option.empty() || option == "--report"))
+    Fail("usage: pistonrows <repository> <output folder> [--report]");
   const fs::path repo = argv[1], out = argv[2];
   const bool report = option == "--report";
   const makers_pistons::MakersPistons makers = makers_pistons::ReadMakersPistons(repo / "makers/pistons");
+  Engines() = ReadEngineBuilds(repo / "tools/pistonrows/builds.txt");
   std::map<std::string, const makers_pistons::MakersList*> listOf;  // by file stem
   for (const makers_pistons::MakersList& list : makers.lists) listOf[list.stem] = &list;
   std::vector<fs::path> data;
@@ -1670,54 +1738,18 @@ int Run(int argc, char** argv) {
   FindWidestHeightGap(makes);
   for (Make& make : makes)
     for (Block& block : make.blocks) FitChamber(block);
-  if (option == "--settle" || option == "--redraw") {
-    int changed = 0;
-    const auto pool = MakersPistons(makes);
-    for (Make& make : makes) {
-      for (Block& block : make.blocks) {
-        const bool keepHeights = block.span.heightsStated || (make.stem == "ross" && &block - make.blocks.data() < 4);
-        // Silv-O-Lite orders the pistons inside a bore its own way.
-        if (option == "--redraw" && make.stem != "silv_o_lite") {
-          const auto engine = pool.find(block.keys[0]);
-          // A block keeps its pistons where the drawn ones would break a rule,
-          // read less as one engine or need more rows moved off their builds;
-          // it tries a few draws.
-          const auto standing = [&] {
-            const ChamberEval& e = Weigh(block, block.chamberTenths);
-            return std::tuple{e.breaks.rules, e.breaks.notOneEngine + e.breaks.notTheMakers, e.beyond, e.moved};
-          };
-          const auto before = standing();
-          const std::vector<Row> was = block.rows;
-          for (int attempt = 0; attempt < 12 && engine != pool.end(); ++attempt) {
-            const int drawn = RedrawPistons(make, block, static_cast<std::size_t>(&block - make.blocks.data()), attempt,
-                                            engine->second, keepHeights);
-            if (drawn == 0) break;
-            FitChamber(block);
-            const auto after = standing();
-            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
-                std::get<2>(after) <= std::get<2>(before) && std::get<3>(after) <= std::get<3>(before) + 2) {
-              changed += drawn;
-              break;
-            }
-            block.rows = was;
-            FitChamber(block);
-          }
-        }
-        if (const int moved = SettleHeights(block, keepHeights); moved > 0) {
-          changed += moved;
-          FitChamber(block);
-        }
-        changed += SettleDomes(block);
-        FitChamber(block);
-      }
-      const fs::path path = repo / "tools/pistonrows/pistons" / (make.stem + ".txt");
-      std::ofstream f(path, std::ios::binary);
-      f << DataFile(make);
-      if (!f) Fail("cannot write " + path.string());
+  // The pistons of ours: drawn afresh in each block from the makers' own
+  // pistons of its engine type, then settled inside the block's span.
+  const auto pool = MakersPistons(makes);
+  for (Make& make : makes)
+    for (Block& block : make.blocks) {
+      const auto engine = pool.find(block.keys[0]);
+      if (engine != pool.end())
+        DrawBlock(make, block, static_cast<std::size_t>(&block - make.blocks.data()), engine->second);
+      if (SettleHeights(block) > 0) FitChamber(block);
+      SettleDomes(block);
+      FitChamber(block);
     }
-    std::cout << changed << " pistons settled\n";
-    return 0;
-  }
 
   // Many pistons are sold by several makers: of the chambers that serve a block
   // equally well, take the one that makes the catalog's rows show as many
@@ -1786,7 +1818,8 @@ int Run(int argc, char** argv) {
     reuse.TakeShownTexts();
   }
   if (uses.size() != target)
-    Fail("the rows show " + std::to_string(uses.size()) + " different texts, not the stated " + std::to_string(target));
+    Fail("makers/pistons/catalog.txt:" + std::to_string(makers.textsLine) + ": the rows show " +
+         std::to_string(uses.size()) + " different texts, not the stated " + std::to_string(target));
 
   std::set<std::string> texts;
   std::size_t rows = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The piston rows generator stops at a missing or broken input: run on copies
 # of its inputs with one thing taken away or broken in each, it must exit
-# non-zero and say what is wrong, and write no table.
+# non-zero, say what is wrong (with the file and line where there is one) and
+# write no table.
 #   stops_test.sh <pistonrows program> <repository>
 set -u
 generator=$1
@@ -17,17 +18,18 @@ fresh() {
   case_dir=$work/$n
   mkdir -p "$case_dir/repo/makers" "$case_dir/repo/tools/pistonrows"
   cp -r "$repo/makers/pistons" "$case_dir/repo/makers/"
-  cp -r "$repo/tools/pistonrows/pistons" "$case_dir/repo/tools/pistonrows/"
-  makers=$case_dir/repo/makers/pistons
-  data=$case_dir/repo/tools/pistonrows/pistons
+  cp -r "$repo/tools/pistonrows/pistons" "$repo/tools/pistonrows/builds.txt" "$case_dir/repo/tools/pistonrows/"
 }
 
-# expect_stop <what the case breaks> <text the message must hold>: runs the
-# generator on the case's copy in the background; its verdict goes to
-# <case>/verdict, "ok" first when it holds.
-expect_stop() {
+# stop <what the case breaks> <text the message must hold> <the edit, run in
+# the copy>: runs the generator on a copy broken by the edit, in the
+# background; its verdict goes to <case>/verdict, "ok" first when it holds.
+stop() {
+  fresh
+  (cd "$case_dir/repo" && eval "$3") || echo "FAIL: $1: the edit failed" >"$case_dir/verdict"
   (
     dir=$case_dir
+    [ -e "$dir/verdict" ] && exit
     "$generator" "$dir/repo" "$dir/out" >"$dir/stdout" 2>"$dir/stderr"
     rc=$?
     if [ "$rc" -eq 0 ]; then
@@ -49,97 +51,91 @@ fresh
     echo "ok: the copy as it is: written" || echo "FAIL: the generator stops on its inputs as they are: $(cat "$case_dir/stderr")"
 ) >"$case_dir/verdict" &
 
+m=makers/pistons
+d=tools/pistonrows/pistons
+
 # The makers' own lists and what they state.
-fresh; rm "$makers/ross.txt"
-expect_stop "a maker's list missing" "makers/pistons holds no list of ross"
-
-fresh; sed -i '0,/^ratio /{/^ratio /d}' "$makers/manley.txt"
-expect_stop "a block's stated ratio span missing" "states no ratio span"
-
-fresh; sed -i 's/^ratio 0 8.52 8.80$/ratio 0 8.80 8.52/' "$makers/trw.txt"
-expect_stop "a ratio span whose ends are the wrong way round" "a ratio span is its lowest and highest ratio"
-
-fresh; sed -i 's/^ratio 1 8.0 12.6$/ratio 1 8.0/' "$makers/trw.txt"
-expect_stop "a ratio span with one end" "a ratio span is its lowest and highest ratio"
-
-fresh; sed -i 's/^heights 0 1.790 /heights 0 1.79O /' "$makers/brc.txt"
-expect_stop "a stated height that is no figure" "not a figure: 1.79O"
-
-fresh; sed -i 's/^blocks 10 /blocks 1O /' "$makers/trw.txt"
-expect_stop "a block's rows that are no count" "not a count of rows: 1O"
-
-fresh; sed -i '/^make /d' "$makers/trw.txt"
-expect_stop "a list without its make" "no make or no blocks"
-
-fresh; sed -i 's/^make TRW$/make/' "$makers/trw.txt"
-expect_stop "a make without its caption" "a make without its caption"
-
-fresh; sed -i '0,/^row /s//rows /' "$makers/trw.txt"
-expect_stop "a line of a maker's list that is no item" "not an item of a list: rows "
-
-fresh; sed -i '0,/^row 0 /s//row 17 /' "$makers/trw.txt"
-expect_stop "a row of a block the list does not have" "no block 17 among the blocks"
-
-fresh; sed -i '0,/^row 0 0 /s//row 0 10 /' "$makers/trw.txt"
-expect_stop "a row beyond its block's rows" "no row 10 in block 0"
-
-fresh; sed -i '0,/^row 0 0 "\(.*\)"$/s//row 0 0 \1/' "$makers/trw.txt"
-expect_stop "a row's text without its quotes" "a row's text not in double quotes"
-
-fresh; sed -i '0,/^row 0 1 /s//row 0 0 /' "$makers/trw.txt"
-expect_stop "two rows at one place" "a second row at block 0 row 0"
-
-fresh; sed -i -E 's/^texts ([0-9]+)$/texts 1\1/' "$makers/catalog.txt"
-expect_stop "a stated count of texts the rows cannot meet" "not the stated"
-
-fresh; sed -i '/^texts /d' "$makers/catalog.txt"
-expect_stop "the stated count of texts missing" "no stated count of texts"
-
-fresh; rm "$makers/catalog.txt"; mkdir "$makers/catalog.txt"
-expect_stop "an input that cannot be read" "catalog.txt: not a file"
-
-fresh; rm -r "$makers"
-expect_stop "the makers' lists missing" "catalog.txt: no such file"
+stop "a maker's list missing" "makers/pistons holds no list of ross" "rm $m/ross.txt"
+stop "a block's stated ratio span missing" "states no ratio span" "sed -i '0,/^ratio /{/^ratio /d}' $m/manley.txt"
+stop "a ratio span whose ends are the wrong way round" "trw.txt:6: a ratio span is its lowest and highest ratio" \
+  "sed -i 's/^ratio 0 8.52 8.80$/ratio 0 8.80 8.52/' $m/trw.txt"
+stop "a ratio span with one end" "trw.txt:7: a ratio span is its lowest and highest ratio" \
+  "sed -i 's/^ratio 1 8.0 12.6$/ratio 1 8.0/' $m/trw.txt"
+stop "a ratio span with a word after it" "trw.txt:7: a ratio span is its lowest and highest ratio" \
+  "sed -i 's/^ratio 1 8.0 12.6$/ratio 1 8.0 12.6 13.0/' $m/trw.txt"
+stop "a ratio with two points" "trw.txt:7: a ratio span is its lowest and highest ratio: ratio 1 8.7.1 12.6" \
+  "sed -i 's/^ratio 1 8.0 12.6$/ratio 1 8.7.1 12.6/' $m/trw.txt"
+stop "a stated dome with two points" "brc.txt:8: not a figure: 16.5.1" "sed -i 's/^domes 0 16.5 /domes 0 16.5.1 /' $m/brc.txt"
+stop "a stated height that is no figure" "not a figure: 1.79O" "sed -i 's/^heights 0 1.790 /heights 0 1.79O /' $m/brc.txt"
+stop "a block's rows that are no count" "trw.txt:5: not a count of rows: 1O" "sed -i 's/^blocks 10 /blocks 1O /' $m/trw.txt"
+stop "a list without its make" "no make or no blocks" "sed -i '/^make /d' $m/trw.txt"
+stop "a make without its caption" "trw.txt:4: a make without its caption" "sed -i 's/^make TRW$/make/' $m/trw.txt"
+stop "a line of a maker's list that is no item" "trw.txt:5: not an item of a list: rows " "sed -i '5i rows 0 0 \"x\"' $m/trw.txt"
+stop "a make given twice" "trw.txt:5: a second make line (the first at line 4)" "sed -i '5i make TRW' $m/trw.txt"
+stop "the blocks given twice" "trw.txt:6: a second blocks line (the first at line 5)" "sed -i '6i blocks 10 22' $m/trw.txt"
+stop "a block's ratio span given twice" "trw.txt:7: a second ratio line of block 0 (the first at line 6)" \
+  "sed -i '7i ratio 0 8.52 8.80' $m/trw.txt"
+stop "a line of a maker's list ending in CR LF" "trw.txt:5: a line that ends in CR LF" "sed -i '5s/\$/\\r/' $m/trw.txt"
+stop "a byte of a maker's list that is not UTF-8" "trw.txt:2: a byte that is not UTF-8" "sed -i '2s/\$/\\xff/' $m/trw.txt"
+stop "a row of a block the list does not have" "no block 17 among the blocks" "sed -i '0,/^row 0 /s//row 17 /' $m/trw.txt"
+stop "a row beyond its block's rows" "no row 10 in block 0" "sed -i '0,/^row 0 0 /s//row 0 10 /' $m/trw.txt"
+stop "a row's text without its quotes" "trw.txt:23: a row's text not in double quotes" \
+  "sed -i '0,/^row 0 0 \"\\(.*\\)\"\$/s//row 0 0 \\1/' $m/trw.txt"
+stop "a word after a row's text" "trw.txt:23: words after a row's text" "sed -i '23s/\$/ 8.6/' $m/trw.txt"
+stop "a quote inside a row's text" "je.txt:15: a quote inside a row's text" "sed -i '15s/5.0cc/5.0\"cc/' $m/je.txt"
+stop "a letter in a row's figure" "je.txt:15: not a piston row" "sed -i '15s/ 4.005 / 4.O05 /' $m/je.txt"
+stop "a row's text a column short" "je.txt:15: not a piston row" "sed -i '15s/ 4.005     / 4.005    /' $m/je.txt"
+stop "a row's text that is not printable" "je.txt:15: a byte that is no printable character" \
+  "sed -i '15s/5.0cc/5.0\\xc2\\xb5c/' $m/je.txt"
+stop "two rows at one place" "a second row at block 0 row 0" "sed -i '0,/^row 0 1 /s//row 0 0 /' $m/trw.txt"
+stop "a stated count of texts the rows cannot meet" "catalog.txt:2: the rows show" \
+  "sed -i -E 's/^texts ([0-9]+)\$/texts 1\\1/' $m/catalog.txt"
+stop "the stated count of texts missing" "no stated count of texts" "sed -i '/^texts /d' $m/catalog.txt"
+stop "the count of texts given twice" "catalog.txt:3: a second texts line (the first at line 2)" \
+  "echo 'texts 3061' >>$m/catalog.txt"
+stop "a word after the count of texts" "catalog.txt:2: texts is one count" "sed -i '2s/\$/ texts/' $m/catalog.txt"
+stop "a line of the catalog that is no item" "catalog.txt:3: not an item of the catalog" "echo 'rows 9' >>$m/catalog.txt"
+stop "an input that cannot be read" "catalog.txt: not a file" "rm $m/catalog.txt; mkdir $m/catalog.txt"
+stop "the makers' lists missing" "catalog.txt: no such file" "rm -r $m"
 
 # The data files of the tables and the maker's own rows in them.
-fresh; rm "$data/ross.txt"
-expect_stop "a make's data file missing" "no data file of Ross"
+stop "a make's data file missing" "no data file of Ross" "rm $d/ross.txt"
+stop "a broken line of a data file" "ross.txt:13: not \"ours <bore> <height> <dome>\":     our " \
+  "sed -i '0,/^    ours /s//    our /' $d/ross.txt"
+stop "a row of ours without its dome" "ross.txt:13: not" "sed -i '13s/ -4.0\$//' $d/ross.txt"
+stop "a word after a row of ours" "ross.txt:14: not" "sed -i '14s/\$/ 1.0/' $d/ross.txt"
+stop "a figure of ours with two points" "ross.txt:14: not" "sed -i '14s/ 1.560 / 1.5.60 /' $d/ross.txt"
+stop "a line of a data file ending in CR LF" "ross.txt:14: a line that ends in CR LF" "sed -i '14s/\$/\\r/' $d/ross.txt"
+stop "a given line, which the maker's list gives" "ross.txt:13: not \"ours <bore> <height> <dome>\":     given" \
+  "sed -i '13s/.*/    given/' $d/ross.txt"
+stop "a row of ours too few" "makers/pistons/ross.txt:5: the list states 141 rows of block 0, 4 of them the maker's own" \
+  "sed -i '13d' $d/ross.txt"
+stop "a block of another length than the maker's" "makers/pistons/ross.txt:5: the list states 141 rows of block 0, 4 of them the maker's own; " \
+  "sed -i '0,/^};\$/s//    ours 4.030 1.500 5.0\\n};/' $d/ross.txt"
+stop "another number of blocks than the maker's" "makers/pistons/ross.txt:5: the list states 14 blocks" \
+  "sed -i 's/^blocks \\(.*\\)\$/blocks \\1 1/' $m/ross.txt"
+stop "a data file without its table function" "ross.txt: no table function" \
+  "sed -i 's/return kBlocks; }/return kBlocks;}/' $d/ross.txt"
+stop "a block for an engine type the program does not have" "unknown engine key k::Ford287" \
+  "sed -i '0,/k::Ford289_302/s//k::Ford287/' $d/trw.txt"
+stop "a block for no engine type" "no engine key in ForKey(AnyBore())" \
+  "sed -i 's/ForKey(k::Ford289_302, AnyBore())/ForKey(AnyBore())/' $d/trw.txt"
+stop "a data file that cannot be read" "ross.txt: not a file" "rm $d/ross.txt; mkdir $d/ross.txt"
+stop "a data file whose table of blocks is not closed" "unbalanced braces" \
+  "sed -i 's/, kBlock12},\$/, kBlock12}, {{{/' $d/ross.txt"
+stop "the data folder missing" "pistonrows: " "rm -r $d"
 
-fresh; sed -i '0,/^    ours /s//    our /' "$data/ross.txt"
-expect_stop "a broken line of a data file" "ross.txt:     our "
-
-fresh; sed -i '0,/^    given$/s//    ours 4.030 1.500/' "$data/ross.txt"
-expect_stop "a row of ours without its dome" "ross.txt:     ours 4.030 1.500"
-
-fresh; sed -i '0,/^    ours .*$/s//    given/' "$data/ross.txt"
-expect_stop "a given line where the maker's list gives no row" "no row of the maker's own at block"
-
-fresh; sed -i '0,/^    given$/s//    ours 4.030 1.500 5.0/' "$data/ross.txt"
-expect_stop "a row of the maker's own the data file does not give" "stands at no \"given\" line"
-
-fresh; sed -i '0,/^};$/s//    ours 4.030 1.500 5.0\n};/' "$data/ross.txt"
-expect_stop "a block of another length than the maker's" "rows of block"
-
-fresh; sed -i 's/^blocks \(.*\)$/blocks \1 1/' "$makers/ross.txt"
-expect_stop "another number of blocks than the maker's" "blocks differ from the maker's list"
-
-fresh; sed -i 's/return kBlocks; }/return kBlocks;}/' "$data/ross.txt"
-expect_stop "a data file without its table function" "ross.txt: no table function"
-
-fresh; sed -i '0,/k::Ford289_302/s//k::Ford287/' "$data/trw.txt"
-expect_stop "a block for an engine type the program does not have" "unknown engine key k::Ford287"
-
-fresh; sed -i 's/ForKey(k::Ford289_302, AnyBore())/ForKey(AnyBore())/' "$data/trw.txt"
-expect_stop "a block for no engine type" "no engine key in ForKey(AnyBore())"
-
-fresh; rm "$data/ross.txt"; mkdir "$data/ross.txt"
-expect_stop "a data file that cannot be read" "ross.txt: not a file"
-
-fresh; sed -i 's/, kBlock13},$/, kBlock13}, {{{/' "$data/ross.txt"
-expect_stop "a data file whose table of blocks is not closed" "unbalanced braces"
-
-fresh; rm -r "$data"
-expect_stop "the data folder missing" "pistonrows: "
+# What a piston of each engine type is built for.
+b=tools/pistonrows/builds.txt
+stop "the builds missing" "builds.txt: no such file" "rm $b"
+stop "an engine type without its builds" "builds.txt: no line of the engine type Ford FE block" "sed -i '/^FordFE /d' $b"
+stop "an engine type given twice" "builds.txt:11: a second line of SBChevySmallJournal" \
+  "sed -i '10i SBChevySmallJournal rod 5.7 cranks 3.48' $b"
+stop "an engine type the program does not have" "builds.txt:10: no engine type Ford287" \
+  "sed -i '10i Ford287 rod 5.7 cranks 3.48' $b"
+stop "a crank with two points" "builds.txt:10: not a figure: 3.4.8" "sed -i '10s/ 3.48 / 3.4.8 /' $b"
+stop "a builds line without its cranks" "builds.txt:10: not \"<engine type> rod <rod> cranks <stroke>...\"" \
+  "sed -i '10s/ cranks .*\$//' $b"
 
 wait
 failures=0

@@ -1,12 +1,12 @@
 // The "BRC" pistons: small-block and big-block Chevy and the Ford 289-302,
 // 351W, 351-400 and 429-460. Inside a block the rows run by bore, then from the
 // highest compression height down, then from the highest dome down.
-//
-// Maker's own rows: block 1 rows 1, 12, 13, 59; block 2 rows 1, 50; block 3
-// rows 1, 16; block 4 rows 1, 18; block 5 rows 1, 20; block 6 rows 1, 15; block
-// 7 rows 1, 19; block 8 rows 1, 9 (rows counted from 1). Every other row is a
-// typical row of ours, within the maker's stated counts, spans and order; swap
-// in the maker's own rows when they are known.
+
+// Maker's own rows: block 0 rows 0, 11, 12, 58; block 1 rows 0, 49; block 2
+// rows 0, 15; block 3 rows 0, 17; block 4 rows 0, 19; block 5 rows 0, 14; block
+// 6 rows 0, 18; block 7 rows 0, 8 (blocks and rows counted from 0). Every other
+// row is a typical row of ours, within the maker's stated counts, spans and
+// order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/brc.txt: change
 // that file or the generator and write the tables again.
@@ -17,11 +17,11 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 59 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 59 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65 cc chamber and a .022 in. gasket.
-constexpr std::string_view kBlock1[] = {
+constexpr std::string_view kBlock0[] = {
     " 4.020     1.790     16.5cc     11.5:1",
     " 4.020     1.790     11.5cc     10.5:1",
     " 4.020     1.565     13.7cc     13.1:1",
@@ -83,11 +83,11 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.185     -5.0cc     10.6:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 50 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 50 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 61.1 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.550     -5.0cc     10.0:1",
     " 4.125     1.420      5.2cc     12.6:1",
     " 4.125     1.250      3.5cc     11.0:1",
@@ -130,7 +130,7 @@ constexpr std::string_view kBlock2[] = {
     " 4.155     1.060      5.2cc     12.1:1",
     " 4.165     1.550      5.2cc     11.8:1",
     " 4.165     1.550     -5.0cc     10.4:1",
-    " 4.165     1.420      5.2cc     12.6:1",
+    " 4.165     1.420      3.5cc     12.5:1",
     " 4.165     1.250      5.2cc     11.4:1",
     " 4.165     1.250      3.5cc     11.1:1",
     " 4.165     1.213      5.2cc     11.0:1",
@@ -140,11 +140,11 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.000     -5.0cc     11.7:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 16 rows.
+// Block 2: BB Chevy, BORE < 4.44, 16 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 121.6 cc chamber and a .022 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.250     1.645     45.0cc     12.2:1",
     " 4.280     1.645     45.0cc     12.2:1",
     " 4.280     1.645      8.0cc      8.6:1",
@@ -163,11 +163,11 @@ constexpr std::string_view kBlock3[] = {
     " 4.375     1.245     45.0cc     12.8:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 18 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 18 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 125.2 cc chamber and a 0 in. gasket.
-constexpr std::string_view kBlock4[] = {
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.645     45.0cc     13.4:1",
     " 4.500     1.645      8.0cc      9.5:1",
     " 4.500     1.645     -3.0cc      8.9:1",
@@ -177,7 +177,7 @@ constexpr std::string_view kBlock4[] = {
     " 4.500     1.245     45.0cc     13.5:1",
     " 4.500     1.245     -3.0cc      9.3:1",
     " 4.530     1.645     45.0cc     13.4:1",
-    " 4.530     1.645     -3.0cc      8.9:1",
+    " 4.530     1.520     45.0cc     14.1:1",
     " 4.530     1.520     -3.0cc      9.4:1",
     " 4.530     1.245     45.0cc     13.7:1",
     " 4.560     1.645     45.0cc     13.5:1",
@@ -188,13 +188,13 @@ constexpr std::string_view kBlock4[] = {
     " 4.600     1.245     45.0cc     13.9:1",
 };
 
-// Block 5: Ford 289-302, any bore, 20 rows.
+// Block 4: Ford 289-302, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 64.3 cc chamber and a .047 in. gasket.
 // The stated lowest ratio, 7.8, which no build of the block reaches, is quoted
-// by row 10 alone.
-constexpr std::string_view kBlock5[] = {
+// by row 9 alone.
+constexpr std::string_view kBlock4[] = {
     " 4.020     1.600     16.0cc     11.2:1",
     " 4.020     1.600     -5.0cc      8.6:1",
     " 4.020     1.100     -5.0cc      9.8:1",
@@ -217,11 +217,11 @@ constexpr std::string_view kBlock5[] = {
     " 4.060     1.100     -5.0cc     10.0:1",
 };
 
-// Block 6: Ford 351W, any bore, 15 rows.
+// Block 5: Ford 351W, any bore, 15 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 58.9 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock6[] = {
+constexpr std::string_view kBlock5[] = {
     " 4.020     1.775     11.0cc     13.0:1",
     " 4.020     1.775     -5.0cc     10.5:1",
     " 4.020     1.775    -25.0cc      8.6:1",
@@ -239,11 +239,11 @@ constexpr std::string_view kBlock6[] = {
     " 4.060     1.775    -25.0cc      8.7:1",
 };
 
-// Block 7: Ford 351-400, any bore, 19 rows.
+// Block 6: Ford 351-400, any bore, 19 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 48.7 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock7[] = {
+constexpr std::string_view kBlock6[] = {
     " 4.000     1.410     17.0cc     10.8:1",
     " 4.010     1.410     17.0cc     11.0:1",
     " 4.020     1.650     -2.5cc     12.0:1",
@@ -265,11 +265,11 @@ constexpr std::string_view kBlock7[] = {
     " 4.060     1.265     17.0cc     12.6:1",
 };
 
-// Block 8: Ford 429-460, any bore, 9 rows.
+// Block 7: Ford 429-460, any bore, 9 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 71.9 cc chamber and a .041 in. gasket.
-constexpr std::string_view kBlock8[] = {
+constexpr std::string_view kBlock7[] = {
     " 4.360     1.770     -6.5cc     11.0:1",
     " 4.360     1.770    -18.0cc      9.9:1",
     " 4.375     1.770    -18.0cc     10.0:1",
@@ -284,14 +284,14 @@ constexpr std::string_view kBlock8[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
-    {ForKey(k::Ford351W, AnyBore()), kBlock6},
-    {ForKey(k::Ford351_400, AnyBore()), kBlock7},
-    {ForKey(k::Ford429_460, AnyBore()), kBlock8},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
+    {ForKey(k::Ford351W, AnyBore()), kBlock5},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock6},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock7},
 };
 
 }  // namespace

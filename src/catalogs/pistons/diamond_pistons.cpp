@@ -1,12 +1,12 @@
 // The "Diamond" pistons: small-block and big-block Chevy, the Ford 289-302 and
 // 351W, and the Mopar A. Inside a block the rows run by bore, then from the
 // highest compression height down, then from the highest dome down.
-//
-// Maker's own rows: blocks 7, 8 in full; block 1 rows 1, 88; block 2 rows 1,
-// 57; block 3 rows 1, 30; block 4 rows 1, 64; block 5 rows 1, 24; block 6 rows
-// 1, 27 (rows counted from 1). Every other row is a typical row of ours, within
-// the maker's stated counts, spans and order; swap in the maker's own rows when
-// they are known.
+
+// Maker's own rows: blocks 6, 7 in full; block 0 rows 0, 87; block 1 rows 0,
+// 56; block 2 rows 0, 29; block 3 rows 0, 63; block 4 rows 0, 23; block 5 rows
+// 0, 26 (blocks and rows counted from 0). Every other row is a typical row of
+// ours, within the maker's stated counts, spans and order; swap in the maker's
+// own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/diamond.txt: change
 // that file or the generator and write the tables again.
@@ -17,14 +17,14 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 88 rows.
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 88 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 72.1 cc chamber and a .022 in. gasket.
 // The stated highest ratio, 14.7, which no build of the block reaches, is
-// quoted by row 70 alone. The stated lowest ratio, 7.4, which no build of the
-// block reaches, is quoted by row 79 alone.
-constexpr std::string_view kBlock1[] = {
+// quoted by row 69 alone. The stated lowest ratio, 7.4, which no build of the
+// block reaches, is quoted by row 78 alone.
+constexpr std::string_view kBlock0[] = {
     " 4.020     1.550     -2.8cc     10.2:1",
     " 4.020     1.550     -3.8cc      9.2:1",
     " 4.020     1.225     -3.8cc      9.7:1",
@@ -57,8 +57,8 @@ constexpr std::string_view kBlock1[] = {
     " 4.030     1.187     13.7cc     11.3:1",
     " 4.030     1.187     11.0cc     10.9:1",
     " 4.030     1.187    -12.0cc      8.4:1",
+    " 4.030     1.125     20.0cc     13.7:1",
     " 4.030     1.125     17.0cc     13.1:1",
-    " 4.030     1.125     11.0cc     12.1:1",
     " 4.030     1.125     -3.8cc     10.1:1",
     " 4.030     1.125     -5.0cc     10.0:1",
     " 4.030     1.000     11.0cc     12.1:1",
@@ -72,7 +72,7 @@ constexpr std::string_view kBlock1[] = {
     " 4.035     1.488     17.0cc     13.1:1",
     " 4.035     1.488     10.0cc     12.0:1",
     " 4.035     1.425     10.0cc     11.9:1",
-    " 4.035     1.250     10.0cc     10.4:1",
+    " 4.035     1.250     -2.8cc      9.0:1",
     " 4.035     1.225     20.0cc     13.2:1",
     " 4.035     1.225     -3.8cc      9.8:1",
     " 4.035     1.218     14.1cc     13.2:1",
@@ -115,13 +115,13 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.125     -5.0cc     10.1:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 57 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 57 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65.5 cc chamber and a .038 in. gasket.
-// Row 56, beside the maker's row 57, quotes the engine it implies, with a
+// Row 55, beside the maker's row 56, quotes the engine it implies, with a
 // chamber of 61.7 cc.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.250     14.0cc     12.5:1",
     " 4.125     1.219     11.0cc     13.7:1",
     " 4.125     1.125     11.0cc     13.0:1",
@@ -134,19 +134,19 @@ constexpr std::string_view kBlock2[] = {
     " 4.125     1.000      8.0cc     12.5:1",
     " 4.125     1.000     -5.0cc     10.7:1",
     " 4.130     1.425     -3.8cc     10.9:1",
+    " 4.130     1.425     -5.0cc     10.8:1",
     " 4.130     1.187      8.0cc     11.4:1",
-    " 4.130     1.125     14.0cc     13.6:1",
     " 4.130     1.125     11.0cc     13.0:1",
-    " 4.135     1.550     14.0cc     12.3:1",
-    " 4.135     1.000     -5.0cc     10.8:1",
-    " 4.145     1.550      8.0cc     11.4:1",
+    " 4.135     1.425     -5.0cc     10.8:1",
+    " 4.135     1.125     14.0cc     13.6:1",
     " 4.145     1.519      8.0cc     12.0:1",
     " 4.145     1.425     14.0cc     13.7:1",
-    " 4.145     1.425     -5.0cc     10.8:1",
     " 4.145     1.415     -3.8cc     10.7:1",
     " 4.145     1.125     14.0cc     13.7:1",
     " 4.145     1.125     11.0cc     13.1:1",
     " 4.145     1.125     -5.0cc     10.8:1",
+    " 4.145     1.000      2.0cc     11.7:1",
+    " 4.145     1.000     -5.0cc     10.8:1",
     " 4.155     1.550     14.0cc     12.4:1",
     " 4.155     1.425     -3.8cc     11.0:1",
     " 4.155     1.415     14.0cc     13.3:1",
@@ -164,7 +164,6 @@ constexpr std::string_view kBlock2[] = {
     " 4.155     1.062     -3.8cc     10.3:1",
     " 4.155     1.000     11.0cc     13.2:1",
     " 4.155     1.000     -5.0cc     10.9:1",
-    " 4.160     1.550     -5.0cc     10.0:1",
     " 4.160     1.425     14.0cc     13.7:1",
     " 4.160     1.425     -5.0cc     10.9:1",
     " 4.160     1.250     14.0cc     12.5:1",
@@ -172,22 +171,23 @@ constexpr std::string_view kBlock2[] = {
     " 4.160     1.125     11.0cc     13.2:1",
     " 4.160     1.125     -5.0cc     10.9:1",
     " 4.160     1.000      2.0cc     11.8:1",
+    " 4.160     1.000     -5.0cc     10.9:1",
     " 4.165     1.550     -5.0cc     10.0:1",
-    " 4.165     1.425     14.0cc     13.7:1",
     " 4.165     1.425     -5.0cc     10.9:1",
+    " 4.165     1.250     14.0cc     12.5:1",
     " 4.165     1.125     11.0cc     13.2:1",
     " 4.165     1.125     -5.0cc     10.9:1",
     " 4.165     1.000      8.0cc     13.4:1",
     " 4.165     1.000      2.0cc     12.7:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 30 rows.
+// Block 2: BB Chevy, BORE < 4.44, 30 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 116.8 cc chamber and a .045 in. gasket.
-constexpr std::string_view kBlock3[] = {
+constexpr std::string_view kBlock2[] = {
     " 4.280     1.765     55.0cc     13.1:1",
-    " 4.280     1.765     -7.0cc      7.7:1",
+    " 4.280     1.765     46.0cc     11.3:1",
     " 4.280     1.645     51.0cc     12.6:1",
     " 4.280     1.645     46.0cc     11.9:1",
     " 4.280     1.645     -3.0cc      8.0:1",
@@ -210,7 +210,7 @@ constexpr std::string_view kBlock3[] = {
     " 4.310     1.245     -3.0cc      8.5:1",
     " 4.310     1.245     -8.5cc      8.2:1",
     " 4.320     1.765     51.0cc     12.1:1",
-    " 4.320     1.765     -7.0cc      7.7:1",
+    " 4.320     1.765     -3.0cc      7.7:1",
     " 4.320     1.645     46.0cc     12.1:1",
     " 4.320     1.520     -3.0cc      8.5:1",
     " 4.320     1.520     -7.0cc      8.3:1",
@@ -218,13 +218,13 @@ constexpr std::string_view kBlock3[] = {
     " 4.320     1.120     46.0cc     13.4:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 64 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 64 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 126 cc chamber and a 0 in. gasket. The
 // stated lowest ratio, 7.6, which no build of the block reaches, is quoted by
-// row 10 alone.
-constexpr std::string_view kBlock4[] = {
+// row 9 alone.
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.645     44.0cc     13.2:1",
     " 4.500     1.645     10.0cc      9.6:1",
     " 4.500     1.645      2.0cc      9.1:1",
@@ -237,8 +237,8 @@ constexpr std::string_view kBlock4[] = {
     " 4.500     1.270    -26.0cc      7.6:1",
     " 4.500     1.245     10.0cc     10.1:1",
     " 4.500     1.245     -3.0cc      9.3:1",
-    " 4.500     1.120     44.0cc     14.2:1",
     " 4.500     1.120     36.0cc     13.2:1",
+    " 4.500     1.120     10.0cc     10.6:1",
     " 4.500     1.120      2.0cc     10.0:1",
     " 4.500     1.120    -12.0cc      9.1:1",
     " 4.500     1.120    -21.0cc      8.6:1",
@@ -258,11 +258,11 @@ constexpr std::string_view kBlock4[] = {
     " 4.530     1.120    -12.0cc      9.2:1",
     " 4.530     1.120    -17.0cc      8.9:1",
     " 4.530     1.120    -30.0cc      8.3:1",
-    " 4.560     1.645     44.0cc     13.3:1",
     " 4.560     1.645     41.0cc     12.8:1",
     " 4.560     1.645     36.0cc     12.2:1",
     " 4.560     1.645     10.0cc      9.8:1",
-    " 4.560     1.520     39.0cc     13.3:1",
+    " 4.560     1.645     -3.0cc      9.0:1",
+    " 4.560     1.520     -3.0cc      9.5:1",
     " 4.560     1.520    -21.0cc      8.5:1",
     " 4.560     1.395    -21.0cc      8.9:1",
     " 4.560     1.270     -3.0cc      9.8:1",
@@ -274,9 +274,9 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.120     39.0cc     13.9:1",
     " 4.560     1.120      2.0cc     10.2:1",
     " 4.560     1.120    -12.0cc      9.3:1",
-    " 4.600     1.645     36.0cc     12.4:1",
+    " 4.600     1.645     41.0cc     13.0:1",
     " 4.600     1.645      2.0cc      9.4:1",
-    " 4.600     1.645    -17.0cc      8.3:1",
+    " 4.600     1.645     -3.0cc      9.1:1",
     " 4.600     1.520     41.0cc     13.8:1",
     " 4.600     1.520     39.0cc     13.5:1",
     " 4.600     1.520    -21.0cc      8.6:1",
@@ -284,18 +284,18 @@ constexpr std::string_view kBlock4[] = {
     " 4.600     1.395     41.0cc     14.5:1",
     " 4.600     1.395     36.0cc     13.8:1",
     " 4.600     1.270     39.0cc     14.0:1",
-    " 4.600     1.245     39.0cc     13.0:1",
+    " 4.600     1.245     36.0cc     13.1:1",
     " 4.600     1.245      2.0cc      9.9:1",
     " 4.600     1.245    -30.0cc      8.2:1",
     " 4.600     1.120     41.0cc     14.3:1",
     " 4.600     1.120     10.0cc     10.6:1",
 };
 
-// Block 5: Ford 289-302, any bore, 24 rows.
+// Block 4: Ford 289-302, any bore, 24 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 64.2 cc chamber and a .047 in. gasket.
-constexpr std::string_view kBlock5[] = {
+constexpr std::string_view kBlock4[] = {
     " 4.030     1.600     -2.0cc      8.9:1",
     " 4.030     1.600     -5.0cc      8.6:1",
     " 4.030     1.600    -10.0cc      8.2:1",
@@ -322,11 +322,11 @@ constexpr std::string_view kBlock5[] = {
     " 4.040     1.090    -20.0cc      8.3:1",
 };
 
-// Block 6: Ford 351W, any bore, 27 rows.
+// Block 5: Ford 351W, any bore, 27 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 58.5 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock6[] = {
+constexpr std::string_view kBlock5[] = {
     " 4.030     1.764     -2.0cc     10.6:1",
     " 4.030     1.764    -23.0cc      8.6:1",
     " 4.030     1.764    -27.0cc      8.3:1",
@@ -348,7 +348,7 @@ constexpr std::string_view kBlock6[] = {
     " 4.035     1.270    -23.0cc      9.6:1",
     " 4.035     1.270    -37.0cc      8.6:1",
     " 4.040     1.764     -5.0cc     10.4:1",
-    " 4.040     1.764    -32.0cc      8.3:1",
+    " 4.040     1.764    -27.0cc      8.3:1",
     " 4.040     1.589    -36.0cc      8.4:1",
     " 4.040     1.345    -36.0cc      8.8:1",
     " 4.040     1.345    -37.0cc      8.8:1",
@@ -356,14 +356,14 @@ constexpr std::string_view kBlock6[] = {
     " 4.040     1.270    -36.0cc      8.7:1",
 };
 
-// Block 7: Mopar A, BORE < 4.04, 2 rows.
-constexpr std::string_view kBlock7[] = {
+// Block 6: Mopar A, BORE < 4.04, 2 rows.
+constexpr std::string_view kBlock6[] = {
     " 4.030     1.667     -6.8cc      9.4:1",
     " 4.030     1.457     -6.8cc     10.3:1",
 };
 
-// Block 8: Mopar A, BORE >= 4.04, 2 rows.
-constexpr std::string_view kBlock8[] = {
+// Block 7: Mopar A, BORE >= 4.04, 2 rows.
+constexpr std::string_view kBlock7[] = {
     " 4.070     1.802     -6.8cc      8.9:1",
     " 4.070     1.457     -6.8cc     10.5:1",
 };
@@ -371,14 +371,14 @@ constexpr std::string_view kBlock8[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
-    {ForKey(k::Ford351W, AnyBore()), kBlock6},
-    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock7},
-    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock8},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
+    {ForKey(k::Ford351W, AnyBore()), kBlock5},
+    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock6},
+    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock7},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The "Lunati" pistons: the small-block Chevy only, in two blocks by bore;
 // every piston a 12.0 or 12.5 cc dome or a 4 cc dish.
-//
+
 // Maker's own rows: every row, as the maker lists them.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/lunati.txt: change
@@ -12,8 +12,8 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 14 rows.
-constexpr std::string_view kBlock1[] = {
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 14 rows.
+constexpr std::string_view kBlock0[] = {
     " 4.010     1.510     12.5cc     10.8:1",
     " 4.030     1.550     12.5cc     12.4:1",
     " 4.030     1.550     -4.0cc     10.0:1",
@@ -30,8 +30,8 @@ constexpr std::string_view kBlock1[] = {
     " 4.060     1.210     12.5cc     11.0:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 11 rows.
-constexpr std::string_view kBlock2[] = {
+// Block 1: SB Chevy, BORE >= 4.125, 11 rows.
+constexpr std::string_view kBlock1[] = {
     " 4.155     1.550     12.0cc     13.1:1",
     " 4.155     1.550     -4.0cc     10.8:1",
     " 4.155     1.420     12.0cc     13.3:1",
@@ -46,8 +46,8 @@ constexpr std::string_view kBlock2[] = {
 };
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The "Ross" pistons: small-block and big-block Chevy, the small Fords, the FE,
 // Mopar A and Mopar B/RB; none for the Ford 429-460.
-//
-// Maker's own rows: blocks 5-13 in full; block 1 rows 1, 36, 37, 141; block 2
-// rows 1, 135; block 3 rows 1, 79; block 4 rows 1, 27 (rows counted from 1).
-// Every other row is a typical row of ours, within the maker's stated counts,
-// spans and order; swap in the maker's own rows when they are known.
+
+// Maker's own rows: blocks 4-12 in full; block 0 rows 0, 35, 36, 140; block 1
+// rows 0, 134; block 2 rows 0, 78; block 3 rows 0, 26 (blocks and rows counted
+// from 0). Every other row is a typical row of ours, within the maker's stated
+// counts, spans and order; swap in the maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/ross.txt: change
 // that file or the generator and write the tables again.
@@ -15,162 +15,162 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB Chevy, 4.0 <= BORE < 4.125, 141 rows.
-// The maker lists the 4.030 piston of 1.545 and 15.2cc twice (rows 36 and 37).
+// Block 0: SB Chevy, 4.0 <= BORE < 4.125, 141 rows.
+// The maker lists the 4.030 piston of 1.545 and 15.2cc twice (rows 35 and 36).
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
-// rod, that put it at the deck) with a 65 cc chamber and a .022 in. gasket. The
-// stated lowest ratio, 6.7, which no build of the block reaches, is quoted by
-// row 76 alone.
-constexpr std::string_view kBlock1[] = {
+// rod, that put it at the deck) with a 69.2 cc chamber and a .022 in. gasket.
+// The stated lowest ratio, 6.7, which no build of the block reaches, is quoted
+// by row 75 alone.
+constexpr std::string_view kBlock0[] = {
     " 4.003     1.568     15.2cc     13.6:1",
-    " 4.003     1.568     -4.0cc     10.3:1",
-    " 4.003     1.560     15.6cc     13.1:1",
-    " 4.003     1.425     -4.0cc     10.8:1",
-    " 4.003     1.420     -4.0cc     10.7:1",
-    " 4.003     1.383     -6.0cc     11.5:1",
-    " 4.003     1.250      0.0cc     10.0:1",
-    " 4.003     1.227    -10.0cc     10.8:1",
-    " 4.003     1.187     -2.0cc     10.0:1",
-    " 4.003     1.018     -4.0cc     10.3:1",
-    " 4.010     1.568     11.0cc     12.6:1",
-    " 4.010     1.133     11.0cc     13.5:1",
-    " 4.020     1.683     16.4cc     12.9:1",
-    " 4.020     1.568     10.0cc     12.5:1",
-    " 4.020     1.545     15.2cc     12.5:1",
-    " 4.020     1.425      5.0cc     12.2:1",
-    " 4.020     1.420     -2.0cc     11.0:1",
-    " 4.020     1.420     -4.0cc     10.8:1",
-    " 4.020     1.268    -10.0cc      9.3:1",
-    " 4.020     1.255     -2.0cc      9.9:1",
-    " 4.020     1.250     13.0cc     11.9:1",
-    " 4.020     1.245      4.5cc     12.4:1",
-    " 4.020     1.196     -5.0cc     11.3:1",
-    " 4.020     1.143     -2.0cc     12.4:1",
-    " 4.020     1.120     -4.0cc      9.4:1",
-    " 4.030     1.568     15.2cc     13.6:1",
-    " 4.030     1.568     -4.0cc     10.4:1",
-    " 4.030     1.560     14.0cc     13.0:1",
-    " 4.030     1.560      9.0cc     12.1:1",
-    " 4.030     1.560     -4.0cc     10.2:1",
-    " 4.030     1.560    -12.0cc      9.4:1",
-    " 4.030     1.550     12.5cc     12.3:1",
-    " 4.030     1.550      9.2cc     11.7:1",
-    " 4.030     1.550     -2.8cc     10.1:1",
-    " 4.030     1.550     -4.0cc     10.0:1",
+    " 4.003     1.568     -4.0cc      9.8:1",
+    " 4.003     1.560     15.6cc     12.3:1",
+    " 4.003     1.425     -4.0cc     10.3:1",
+    " 4.003     1.420     -4.0cc     10.2:1",
+    " 4.003     1.383     -6.0cc     10.9:1",
+    " 4.003     1.250      0.0cc      9.5:1",
+    " 4.003     1.227    -10.0cc     10.3:1",
+    " 4.003     1.187     -2.0cc      9.5:1",
+    " 4.003     1.018     -4.0cc      9.8:1",
+    " 4.010     1.420     -4.0cc     10.2:1",
+    " 4.010     1.133     11.0cc     12.7:1",
+    " 4.020     1.683     16.4cc     12.1:1",
+    " 4.020     1.560     -5.9cc      9.5:1",
+    " 4.020     1.550     12.5cc     11.6:1",
+    " 4.020     1.425      5.0cc     11.5:1",
+    " 4.020     1.420     -3.4cc     10.3:1",
+    " 4.020     1.268    -10.0cc      8.9:1",
+    " 4.020     1.255     -2.0cc      9.5:1",
+    " 4.020     1.250     12.5cc     11.2:1",
+    " 4.020     1.245      4.5cc     11.7:1",
+    " 4.020     1.196     -5.0cc     10.8:1",
+    " 4.020     1.143     -2.0cc     11.8:1",
+    " 4.020     1.125     11.0cc     12.5:1",
+    " 4.020     1.120     -4.0cc      8.9:1",
+    " 4.030     1.568     13.0cc     12.3:1",
+    " 4.030     1.568     -4.0cc      9.9:1",
+    " 4.030     1.560     15.6cc     12.5:1",
+    " 4.030     1.560     14.0cc     12.2:1",
+    " 4.030     1.560     13.0cc     12.0:1",
+    " 4.030     1.560     -5.9cc      9.6:1",
+    " 4.030     1.560    -10.5cc      9.1:1",
+    " 4.030     1.560    -12.0cc      9.0:1",
+    " 4.030     1.550     -4.0cc      9.5:1",
+    " 4.030     1.550     -5.0cc      9.4:1",
     " 4.030     1.545     15.2cc     12.7:1",
     " 4.030     1.545     15.2cc     12.7:1",
-    " 4.030     1.545    -10.0cc      9.3:1",
-    " 4.030     1.545    -15.0cc      8.8:1",
-    " 4.030     1.527      2.0cc     11.4:1",
-    " 4.030     1.527    -10.0cc      9.9:1",
-    " 4.030     1.527    -12.0cc      9.7:1",
-    " 4.030     1.496     -8.0cc     10.7:1",
+    " 4.030     1.545    -10.0cc      8.9:1",
+    " 4.030     1.545    -15.0cc      8.5:1",
+    " 4.030     1.527      2.0cc     10.8:1",
+    " 4.030     1.527    -10.0cc      9.5:1",
+    " 4.030     1.527    -12.0cc      9.3:1",
+    " 4.030     1.496     -8.0cc     10.3:1",
     " 4.030     1.433     16.4cc     13.9:1",
-    " 4.030     1.433     11.0cc     13.6:1",
-    " 4.030     1.433      2.0cc     12.0:1",
-    " 4.030     1.425     13.1cc     13.7:1",
-    " 4.030     1.425     -4.0cc     10.9:1",
-    " 4.030     1.425     -5.0cc     10.8:1",
-    " 4.030     1.420     -8.0cc     10.3:1",
-    " 4.030     1.383     11.0cc     13.9:1",
-    " 4.030     1.268     12.5cc     12.6:1",
-    " 4.030     1.268    -15.0cc      8.9:1",
-    " 4.030     1.255     -2.0cc     10.0:1",
-    " 4.030     1.250    -10.0cc      9.0:1",
-    " 4.030     1.245     15.2cc     13.9:1",
-    " 4.030     1.245    -10.0cc     10.3:1",
-    " 4.030     1.227      4.5cc     13.0:1",
-    " 4.030     1.227      2.0cc     12.6:1",
-    " 4.030     1.227      0.0cc     12.3:1",
-    " 4.030     1.227     -8.0cc     11.2:1",
-    " 4.030     1.227    -12.0cc     10.7:1",
-    " 4.030     1.187     11.0cc     12.1:1",
-    " 4.030     1.187      2.0cc     10.7:1",
-    " 4.030     1.187      0.0cc     10.4:1",
-    " 4.030     1.187     -2.0cc     10.1:1",
-    " 4.030     1.187    -10.0cc      9.3:1",
-    " 4.030     1.187    -12.0cc      9.1:1",
-    " 4.030     1.143     -5.0cc     12.0:1",
-    " 4.030     1.143     -6.0cc     11.8:1",
-    " 4.030     1.143    -15.0cc     10.7:1",
-    " 4.030     1.133      6.5cc     12.8:1",
-    " 4.030     1.133     -8.0cc     10.7:1",
-    " 4.030     1.133    -12.0cc     10.2:1",
-    " 4.030     1.125      4.5cc     12.1:1",
+    " 4.030     1.433     13.0cc     13.2:1",
+    " 4.030     1.433      2.0cc     11.4:1",
+    " 4.030     1.425     -4.0cc     10.4:1",
+    " 4.030     1.425     -5.0cc     10.3:1",
+    " 4.030     1.425     -6.0cc     10.2:1",
+    " 4.030     1.420     -4.0cc     10.3:1",
+    " 4.030     1.383     11.0cc     13.7:1",
+    " 4.030     1.268     12.5cc     11.8:1",
+    " 4.030     1.268    -15.0cc      8.5:1",
+    " 4.030     1.255     -2.0cc      9.5:1",
+    " 4.030     1.250     10.0cc     10.8:1",
+    " 4.030     1.245     15.2cc     13.7:1",
+    " 4.030     1.245    -10.0cc      9.9:1",
+    " 4.030     1.227      4.5cc     12.3:1",
+    " 4.030     1.227      2.0cc     11.9:1",
+    " 4.030     1.227      0.0cc     11.7:1",
+    " 4.030     1.227     -8.0cc     10.6:1",
+    " 4.030     1.227    -12.0cc     10.2:1",
+    " 4.030     1.187     11.0cc     11.4:1",
+    " 4.030     1.187      2.0cc     10.1:1",
+    " 4.030     1.187      0.0cc      9.9:1",
+    " 4.030     1.187     -2.0cc      9.7:1",
+    " 4.030     1.187    -10.0cc      8.9:1",
+    " 4.030     1.187    -12.0cc      8.7:1",
+    " 4.030     1.143     -5.0cc     11.4:1",
+    " 4.030     1.143     -6.0cc     11.3:1",
+    " 4.030     1.143    -15.0cc     10.3:1",
+    " 4.030     1.133      6.5cc     12.1:1",
+    " 4.030     1.133     -8.0cc     10.2:1",
+    " 4.030     1.133    -12.0cc      9.8:1",
+    " 4.030     1.125      4.5cc     11.5:1",
     " 4.030     1.120    -15.0cc      6.7:1",
-    " 4.030     1.018     -5.0cc     10.3:1",
-    " 4.035     1.568     13.0cc     13.1:1",
-    " 4.035     1.568     11.0cc     12.7:1",
-    " 4.035     1.568     10.0cc     12.5:1",
-    " 4.035     1.560     15.6cc     13.3:1",
-    " 4.035     1.560     14.0cc     13.0:1",
-    " 4.035     1.550     -4.0cc     10.0:1",
-    " 4.035     1.550     -5.0cc      9.9:1",
-    " 4.035     1.425     10.0cc     13.1:1",
-    " 4.035     1.425     -5.0cc     10.8:1",
-    " 4.035     1.420     12.0cc     13.3:1",
-    " 4.035     1.420     -3.4cc     10.9:1",
-    " 4.035     1.420     -4.0cc     10.8:1",
-    " 4.035     1.250     14.0cc     12.2:1",
-    " 4.035     1.250     12.5cc     11.9:1",
-    " 4.035     1.250     -4.0cc      9.6:1",
-    " 4.035     1.250     -5.0cc      9.5:1",
-    " 4.035     1.125     11.0cc     13.3:1",
-    " 4.035     1.120     12.0cc     11.7:1",
-    " 4.035     1.120     -4.0cc      9.4:1",
-    " 4.040     1.568     13.0cc     13.1:1",
-    " 4.040     1.568     11.0cc     12.8:1",
-    " 4.040     1.568     10.0cc     12.6:1",
-    " 4.040     1.568     -4.0cc     10.5:1",
-    " 4.040     1.560     15.6cc     13.3:1",
-    " 4.040     1.560     14.0cc     13.0:1",
-    " 4.040     1.560     12.0cc     12.6:1",
-    " 4.040     1.560      9.0cc     12.1:1",
-    " 4.040     1.560     -5.9cc     10.0:1",
-    " 4.040     1.560    -10.5cc      9.6:1",
-    " 4.040     1.550     12.5cc     12.3:1",
-    " 4.040     1.550     -2.8cc     10.2:1",
-    " 4.040     1.550     -4.0cc     10.0:1",
+    " 4.030     1.018     -5.0cc      9.8:1",
+    " 4.035     1.568     10.0cc     11.8:1",
+    " 4.035     1.560     15.6cc     12.5:1",
+    " 4.035     1.560     14.0cc     12.2:1",
+    " 4.035     1.560     13.0cc     12.0:1",
+    " 4.035     1.560     12.0cc     11.9:1",
+    " 4.035     1.560      9.0cc     11.4:1",
+    " 4.035     1.560    -10.5cc      9.1:1",
+    " 4.035     1.550     -2.8cc      9.7:1",
+    " 4.035     1.545     15.2cc     12.7:1",
+    " 4.035     1.425     10.0cc     12.4:1",
+    " 4.035     1.425     -6.0cc     10.2:1",
+    " 4.035     1.420     12.0cc     12.5:1",
+    " 4.035     1.420     -4.0cc     10.3:1",
+    " 4.035     1.250     14.0cc     11.5:1",
+    " 4.035     1.250     13.0cc     11.3:1",
+    " 4.035     1.250     12.5cc     11.2:1",
+    " 4.035     1.187      5.0cc     10.5:1",
+    " 4.035     1.120     12.0cc     11.0:1",
+    " 4.035     1.120     10.4cc     10.8:1",
+    " 4.040     1.568     13.0cc     12.4:1",
+    " 4.040     1.568     11.0cc     12.0:1",
+    " 4.040     1.568     10.0cc     11.8:1",
+    " 4.040     1.568     -4.0cc     10.0:1",
+    " 4.040     1.560     15.6cc     12.5:1",
+    " 4.040     1.560     14.0cc     12.2:1",
+    " 4.040     1.560     13.0cc     12.1:1",
+    " 4.040     1.560     12.0cc     11.9:1",
+    " 4.040     1.560      9.0cc     11.4:1",
+    " 4.040     1.560    -10.5cc      9.2:1",
+    " 4.040     1.560    -12.0cc      9.0:1",
+    " 4.040     1.550     12.0cc     11.6:1",
+    " 4.040     1.550     -2.8cc      9.7:1",
+    " 4.040     1.550     -4.0cc      9.6:1",
+    " 4.040     1.550     -5.0cc      9.5:1",
     " 4.040     1.545     15.2cc     12.7:1",
-    " 4.040     1.425     -5.0cc     10.9:1",
-    " 4.040     1.425     -6.0cc     10.7:1",
-    " 4.040     1.420     -4.0cc     10.9:1",
-    " 4.040     1.250     14.0cc     12.2:1",
-    " 4.040     1.250     13.0cc     12.0:1",
-    " 4.040     1.250     12.5cc     11.9:1",
-    " 4.040     1.250     -4.0cc      9.7:1",
-    " 4.040     1.250     -5.0cc      9.5:1",
-    " 4.040     1.187      5.0cc     11.1:1",
-    " 4.040     1.125     14.0cc     13.9:1",
-    " 4.040     1.125      6.5cc     12.5:1",
-    " 4.040     1.125     -5.0cc     10.9:1",
-    " 4.040     1.120     12.0cc     11.7:1",
-    " 4.040     1.120     -4.0cc      9.4:1",
-    " 4.040     1.120     -5.4cc      9.3:1",
-    " 4.060     1.568     13.0cc     13.2:1",
-    " 4.060     1.568     10.0cc     12.7:1",
-    " 4.060     1.560     15.6cc     13.4:1",
-    " 4.060     1.560     14.0cc     13.1:1",
-    " 4.060     1.560     12.0cc     12.7:1",
-    " 4.060     1.560    -10.5cc      9.6:1",
-    " 4.060     1.560    -12.0cc      9.5:1",
-    " 4.060     1.550     -4.0cc     10.1:1",
-    " 4.060     1.545     15.2cc     12.7:1",
-    " 4.060     1.425     -6.0cc     10.8:1",
-    " 4.060     1.420     -4.0cc     10.9:1",
-    " 4.060     1.250     14.0cc     12.3:1",
-    " 4.060     1.250     10.0cc     11.6:1",
-    " 4.060     1.250     -4.0cc      9.7:1",
-    " 4.060     1.250     -5.0cc      9.6:1",
+    " 4.040     1.425     -6.0cc     10.3:1",
+    " 4.040     1.420     12.0cc     12.6:1",
+    " 4.040     1.420     -3.4cc     10.4:1",
+    " 4.040     1.420     -4.0cc     10.4:1",
+    " 4.040     1.250     14.0cc     11.5:1",
+    " 4.040     1.250     13.0cc     11.3:1",
+    " 4.040     1.250     12.5cc     11.3:1",
+    " 4.040     1.250     -4.0cc      9.2:1",
+    " 4.040     1.250     -5.0cc      9.1:1",
+    " 4.040     1.125     11.0cc     12.6:1",
+    " 4.040     1.120     12.0cc     11.0:1",
+    " 4.040     1.120     10.4cc     10.8:1",
+    " 4.040     1.120     -4.0cc      9.0:1",
+    " 4.060     1.568     13.0cc     12.5:1",
+    " 4.060     1.568     11.0cc     12.1:1",
+    " 4.060     1.568     -4.0cc     10.1:1",
+    " 4.060     1.560     13.0cc     12.2:1",
+    " 4.060     1.560      9.0cc     11.5:1",
+    " 4.060     1.560    -10.5cc      9.2:1",
+    " 4.060     1.550     12.0cc     11.7:1",
+    " 4.060     1.550     -4.0cc      9.7:1",
+    " 4.060     1.425     10.0cc     12.5:1",
+    " 4.060     1.425     -5.0cc     10.5:1",
+    " 4.060     1.420     12.0cc     12.7:1",
+    " 4.060     1.420     -4.0cc     10.4:1",
+    " 4.060     1.250     13.0cc     11.4:1",
+    " 4.060     1.250     -4.0cc      9.3:1",
+    " 4.060     1.250     -5.0cc      9.2:1",
     " 4.060     1.125     11.0cc     13.6:1",
 };
 
-// Block 2: SB Chevy, BORE >= 4.125, 135 rows.
+// Block 1: SB Chevy, BORE >= 4.125, 135 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 70.3 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock2[] = {
+constexpr std::string_view kBlock1[] = {
     " 4.125     1.568     11.0cc     12.7:1",
     " 4.125     1.568    -14.0cc      8.9:1",
     " 4.125     1.527     -8.0cc      9.6:1",
@@ -308,13 +308,13 @@ constexpr std::string_view kBlock2[] = {
     " 4.165     1.000     -6.0cc      8.7:1",
 };
 
-// Block 3: BB Chevy, BORE < 4.44, 79 rows.
+// Block 2: BB Chevy, BORE < 4.44, 79 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 118.2 cc chamber and a .045 in. gasket.
 // The stated lowest ratio, 5.9, which no build of the block reaches, is quoted
-// by row 18 alone.
-constexpr std::string_view kBlock3[] = {
+// by row 17 alone.
+constexpr std::string_view kBlock2[] = {
     " 4.280     1.768     54.0cc     13.1:1",
     " 4.280     1.768     30.0cc      9.6:1",
     " 4.280     1.768     10.0cc      8.2:1",
@@ -396,26 +396,26 @@ constexpr std::string_view kBlock3[] = {
     " 4.375     1.273     46.0cc      6.7:1",
 };
 
-// Block 4: BB Chevy, BORE >= 4.5, 27 rows.
+// Block 3: BB Chevy, BORE >= 4.5, 27 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 125.7 cc chamber and a 0 in. gasket. The
 // stated lowest ratio, 6.5, which no build of the block reaches, is quoted by
-// row 14 alone.
-constexpr std::string_view kBlock4[] = {
+// row 13 alone.
+constexpr std::string_view kBlock3[] = {
     " 4.500     1.648     51.0cc     14.5:1",
     " 4.500     1.648     44.0cc     13.1:1",
     " 4.500     1.648     42.0cc     12.8:1",
     " 4.500     1.648     17.0cc     10.2:1",
     " 4.500     1.523     51.0cc     15.0:1",
     " 4.500     1.273     46.0cc     12.8:1",
-    " 4.500     1.273     41.0cc     12.2:1",
     " 4.500     1.245     51.0cc     14.9:1",
     " 4.500     1.245     48.0cc     14.4:1",
     " 4.500     1.245     45.0cc     13.9:1",
+    " 4.500     1.245     39.0cc     13.1:1",
     " 4.500     1.120     48.4cc     15.0:1",
-    " 4.500     1.120     46.0cc     14.6:1",
-    " 4.500     1.120     -4.0cc      9.6:1",
+    " 4.500     1.120     42.4cc     14.1:1",
+    " 4.500     1.120     10.0cc     10.6:1",
     " 4.530     1.398    -11.0cc      6.5:1",
     " 4.530     1.245     48.0cc     14.5:1",
     " 4.530     1.120     48.4cc     15.2:1",
@@ -426,14 +426,14 @@ constexpr std::string_view kBlock4[] = {
     " 4.560     1.120     48.4cc     15.3:1",
     " 4.560     1.120     46.0cc     14.9:1",
     " 4.560     1.120     42.4cc     14.4:1",
-    " 4.600     1.273     46.0cc     13.3:1",
+    " 4.600     1.273     40.5cc     12.6:1",
     " 4.600     1.245     45.0cc     14.4:1",
-    " 4.625     1.245     48.0cc     15.1:1",
+    " 4.625     1.648     51.0cc     14.9:1",
     " 4.625     1.120     45.0cc     14.8:1",
 };
 
-// Block 5: Ford 289-302, any bore, 5 rows.
-constexpr std::string_view kBlock5[] = {
+// Block 4: Ford 289-302, any bore, 5 rows.
+constexpr std::string_view kBlock4[] = {
     " 4.030     1.599     -3.0cc      8.8:1",
     " 4.030     1.599     -4.0cc      8.7:1",
     " 4.030     1.085     11.0cc     11.5:1",
@@ -441,8 +441,8 @@ constexpr std::string_view kBlock5[] = {
     " 4.030     1.085    -12.0cc      8.9:1",
 };
 
-// Block 6: Ford 351W, any bore, 7 rows.
-constexpr std::string_view kBlock6[] = {
+// Block 5: Ford 351W, any bore, 7 rows.
+constexpr std::string_view kBlock5[] = {
     " 4.030     1.757     12.0cc     12.5:1",
     " 4.030     1.757     -3.0cc     10.3:1",
     " 4.030     1.713     12.0cc     11.0:1",
@@ -452,8 +452,8 @@ constexpr std::string_view kBlock6[] = {
     " 4.030     1.085     -3.0cc      5.0:1",
 };
 
-// Block 7: Ford 351-400, any bore, 6 rows.
-constexpr std::string_view kBlock7[] = {
+// Block 6: Ford 351-400, any bore, 6 rows.
+constexpr std::string_view kBlock6[] = {
     " 4.030     1.668     12.0cc     10.5:1",
     " 4.030     1.668     12.0cc     12.9:1",
     " 4.030     1.668     -4.0cc      8.9:1",
@@ -462,40 +462,40 @@ constexpr std::string_view kBlock7[] = {
     " 4.030     1.446     -4.0cc      8.9:1",
 };
 
-// Block 8: Ford FE, BORE < 4.13, 2 rows.
-constexpr std::string_view kBlock8[] = {
+// Block 7: Ford FE, BORE < 4.13, 2 rows.
+constexpr std::string_view kBlock7[] = {
     " 4.080     1.775     -5.0cc     10.0:1",
     " 4.080     1.675     -5.0cc     10.5:1",
 };
 
-// Block 9: Ford FE, 4.13 <= BORE < 4.23, 2 rows.
-constexpr std::string_view kBlock9[] = {
+// Block 8: Ford FE, 4.13 <= BORE < 4.23, 2 rows.
+constexpr std::string_view kBlock8[] = {
     " 4.160     1.675     -5.0cc     10.9:1",
     " 4.160     1.675    -17.4cc      9.7:1",
 };
 
-// Block 10: Ford FE, BORE >= 4.23, 3 rows.
-constexpr std::string_view kBlock10[] = {
+// Block 9: Ford FE, BORE >= 4.23, 3 rows.
+constexpr std::string_view kBlock9[] = {
     " 4.255     1.775     -5.0cc     10.7:1",
     " 4.255     1.675     -5.0cc     11.2:1",
     " 4.263     1.775      0.5cc     11.4:1",
 };
 
-// Block 11: Mopar A, BORE < 4.04, 2 rows.
-constexpr std::string_view kBlock11[] = {
+// Block 10: Mopar A, BORE < 4.04, 2 rows.
+constexpr std::string_view kBlock10[] = {
     " 4.030     1.669     12.5cc     11.7:1",
     " 4.030     1.669      0.0cc     10.1:1",
 };
 
-// Block 12: Mopar A, BORE >= 4.04, 2 rows.
-constexpr std::string_view kBlock12[] = {
+// Block 11: Mopar A, BORE >= 4.04, 2 rows.
+constexpr std::string_view kBlock11[] = {
     " 4.070     1.804     12.5cc     11.1:1",
     " 4.070     1.804      0.0cc      9.6:1",
 };
 
-// Block 13: Mopar B at any bore, Mopar RB from 4.32, 11 rows.
+// Block 12: Mopar B at any bore, Mopar RB from 4.32, 11 rows.
 // Ordered by bore only: dishes and domes stand mixed inside one bore.
-constexpr std::string_view kBlock13[] = {
+constexpr std::string_view kBlock12[] = {
     " 4.350     2.065     -3.0cc     11.0:1",
     " 4.350     1.865     -3.0cc      7.9:1",
     " 4.350     2.065     14.0cc     13.3:1",
@@ -512,19 +512,19 @@ constexpr std::string_view kBlock13[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock1},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock2},
-    {ForBBChevy(BoreBelow(kBore4_44)), kBlock3},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock4},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock5},
-    {ForKey(k::Ford351W, AnyBore()), kBlock6},
-    {ForKey(k::Ford351_400, AnyBore()), kBlock7},
-    {ForKey(k::FordFE, BoreBelow(kBore4_13)), kBlock8},
-    {ForKey(k::FordFE, BoreBetween(kBore4_13, kBore4_23)), kBlock9},
-    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock10},
-    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock11},
-    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock12},
-    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreFrom(kBore4_32)), kBlock13},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock0},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock1},
+    {ForBBChevy(BoreBelow(kBore4_44)), kBlock2},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock3},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock4},
+    {ForKey(k::Ford351W, AnyBore()), kBlock5},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock6},
+    {ForKey(k::FordFE, BoreBelow(kBore4_13)), kBlock7},
+    {ForKey(k::FordFE, BoreBetween(kBore4_13, kBore4_23)), kBlock8},
+    {ForKey(k::FordFE, BoreFrom(kBore4_23)), kBlock9},
+    {ForKey(k::MoparA, BoreBelow(kBore4_04)), kBlock10},
+    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock11},
+    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreFrom(kBore4_32)), kBlock12},
 };
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The "Speed-Pro" pistons: every engine type. The small-block big-journal rows
 // below 3.875 keep the maker's integer dishes and two-decimal ratios, and the
 // Ford 289-302 rows are one column short.
-//
-// Maker's own rows: blocks 1, 5, 6, 8, 9 in full; block 2 rows 1, 7; block 3
-// rows 1, 37; block 4 rows 1, 8; block 7 rows 1, 10, 18, 21; block 10 rows 1,
-// 20; block 11 rows 1, 12; block 12 rows 1, 8; block 13 rows 1, 8; block 14
-// rows 1, 17; block 15 rows 1, 4; block 16 rows 1, 12, 19; block 17 rows 1, 3;
-// block 18 rows 1, 6 (rows counted from 1). Every other row is a typical row of
-// ours, within the maker's stated counts, spans and order; swap in the maker's
-// own rows when they are known.
+
+// Maker's own rows: blocks 0, 4, 5, 7, 8 in full; block 1 rows 0, 6; block 2
+// rows 0, 36; block 3 rows 0, 7; block 6 rows 0, 9, 17, 20; block 9 rows 0, 19;
+// block 10 rows 0, 11; block 11 rows 0, 7; block 12 rows 0, 7; block 13 rows 0,
+// 16; block 14 rows 0, 3; block 15 rows 0, 11, 18; block 16 rows 0, 2; block 17
+// rows 0, 5 (blocks and rows counted from 0). Every other row is a typical row
+// of ours, within the maker's stated counts, spans and order; swap in the
+// maker's own rows when they are known.
 
 // Written by tools/pistonrows from tools/pistonrows/pistons/speed_pro.txt:
 // change that file or the generator and write the tables again.
@@ -19,9 +19,9 @@ namespace plemvar::piston_tables {
 
 namespace {
 
-// Block 1: SB big journal, BORE < 3.875, 10 rows.
+// Block 0: SB big journal, BORE < 3.875, 10 rows.
 // Integer dishes, and ratios with two decimals and no ":1".
-constexpr std::string_view kBlock1[] = {
+constexpr std::string_view kBlock0[] = {
     " 3.736     1.560      -10cc     8.57  ",
     " 3.736     1.560      -11cc     8.52  ",
     " 3.756     1.560      -10cc     8.65  ",
@@ -34,13 +34,13 @@ constexpr std::string_view kBlock1[] = {
     " 3.796     1.560      -11cc     8.75  ",
 };
 
-// Block 2: SB small journal below 4.0, SB big journal from 3.875 to below 4.0, 7 rows.
+// Block 1: SB small journal below 4.0, SB big journal from 3.875 to below 4.0, 7 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 65.3 cc chamber and a .016 in. gasket.
 // The stated lowest ratio, 8.8, which no build of the block reaches, is quoted
-// by row 2 alone.
-constexpr std::string_view kBlock2[] = {
+// by row 1 alone.
+constexpr std::string_view kBlock1[] = {
     " 3.875     1.800     19.3cc     11.7:1",
     " 3.875     1.675     -3.4cc      8.8:1",
     " 3.895     1.806     19.3cc     12.1:1",
@@ -50,85 +50,87 @@ constexpr std::string_view kBlock2[] = {
     " 3.935     1.800     17.7cc     11.7:1",
 };
 
-// Block 3: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
+// Block 2: SB Chevy, 4.0 <= BORE < 4.125, 37 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
-// rod, that put it at the deck) with a 69.9 cc chamber and a .022 in. gasket.
-constexpr std::string_view kBlock3[] = {
+// rod, that put it at the deck) with a 69.8 cc chamber and a .022 in. gasket.
+constexpr std::string_view kBlock2[] = {
     " 4.000     1.805     19.3cc     12.5:1",
     " 4.000     1.805      4.7cc      9.4:1",
     " 4.000     1.805    -10.3cc      8.0:1",
-    " 4.000     1.800     19.3cc     11.2:1",
-    " 4.000     1.790     16.5cc     10.5:1",
-    " 4.000     1.568     10.0cc     11.5:1",
-    " 4.000     1.540     -2.5cc     10.4:1",
-    " 4.000     1.540    -10.0cc      9.6:1",
-    " 4.000     1.520     -5.0cc      9.7:1",
-    " 4.000     1.425      5.0cc     11.4:1",
+    " 4.000     1.568     10.0cc     11.6:1",
+    " 4.000     1.568     -4.0cc      9.8:1",
+    " 4.000     1.565     -4.0cc      9.7:1",
+    " 4.000     1.561    -12.0cc      8.9:1",
+    " 4.000     1.560     12.0cc     11.6:1",
+    " 4.000     1.535     -6.0cc      9.9:1",
+    " 4.000     1.268     -5.0cc      9.3:1",
     " 4.020     1.568     -4.0cc      9.8:1",
-    " 4.020     1.561     -5.0cc      9.6:1",
-    " 4.020     1.560     -5.9cc      9.5:1",
-    " 4.020     1.550     -4.0cc      9.4:1",
-    " 4.020     1.540     -9.0cc      9.8:1",
+    " 4.020     1.560     15.6cc     12.3:1",
+    " 4.020     1.550     12.5cc     11.5:1",
+    " 4.020     1.425      5.0cc     11.5:1",
+    " 4.020     1.425     -5.0cc     10.2:1",
     " 4.020     1.250    -16.5cc      8.0:1",
-    " 4.030     1.805     19.3cc     12.5:1",
-    " 4.030     1.800     17.7cc     11.1:1",
-    " 4.030     1.568     13.0cc     12.2:1",
-    " 4.030     1.568     10.0cc     11.7:1",
-    " 4.030     1.561    -12.0cc      8.9:1",
-    " 4.030     1.540     -2.5cc     10.5:1",
-    " 4.030     1.540     -9.0cc      9.8:1",
-    " 4.030     1.260     17.0cc     12.2:1",
-    " 4.030     1.250     -5.0cc      9.0:1",
-    " 4.040     1.805     19.3cc     12.5:1",
+    " 4.030     1.562     -5.9cc      9.5:1",
+    " 4.030     1.560     17.0cc     12.6:1",
+    " 4.030     1.555     -3.4cc      9.7:1",
+    " 4.030     1.550     16.5cc     12.2:1",
+    " 4.030     1.550     12.5cc     11.5:1",
+    " 4.030     1.550     -4.0cc      9.5:1",
+    " 4.030     1.519      9.0cc     11.5:1",
+    " 4.030     1.420     -4.0cc     10.3:1",
+    " 4.030     1.250     10.0cc     10.8:1",
     " 4.040     1.805    -21.1cc      7.6:1",
-    " 4.040     1.560    -10.5cc      9.1:1",
-    " 4.040     1.560    -12.0cc      9.0:1",
-    " 4.040     1.420     12.0cc     12.4:1",
-    " 4.040     1.250     -5.0cc      9.1:1",
-    " 4.060     1.800     17.7cc     11.2:1",
+    " 4.040     1.575      7.8cc     11.6:1",
+    " 4.040     1.560     15.6cc     12.4:1",
+    " 4.040     1.560     14.0cc     12.1:1",
+    " 4.040     1.540     -5.9cc     10.2:1",
+    " 4.040     1.250     13.0cc     11.2:1",
+    " 4.060     1.575      7.8cc     11.7:1",
     " 4.060     1.568     -4.0cc     10.0:1",
-    " 4.060     1.555     -3.4cc      9.8:1",
-    " 4.060     1.550     16.5cc     12.3:1",
+    " 4.060     1.550     12.0cc     11.6:1",
+    " 4.060     1.510     12.5cc     11.9:1",
     " 4.060     1.430     10.0cc     12.6:1",
     " 4.060     1.430     -3.4cc      7.7:1",
 };
 
-// Block 4: SB Chevy, BORE >= 4.125, 8 rows.
+// Block 3: SB Chevy, BORE >= 4.125, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 60.2 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock4[] = {
+// The stated lowest ratio, 10.9, which no build of the block reaches, is quoted
+// by row 3 alone.
+constexpr std::string_view kBlock3[] = {
     " 4.125     1.575      7.8cc     13.3:1",
-    " 4.125     1.550     -2.8cc     10.9:1",
-    " 4.155     1.575      7.8cc     13.3:1",
-    " 4.155     1.425      5.0cc     13.0:1",
-    " 4.165     1.420     -3.4cc     11.1:1",
+    " 4.125     1.430     -3.4cc     11.8:1",
+    " 4.155     1.430     -3.4cc     11.9:1",
+    " 4.155     1.420     -3.4cc     10.9:1",
+    " 4.165     1.430     -3.4cc     11.9:1",
     " 4.185     1.575      7.8cc     13.4:1",
     " 4.185     1.488      7.0cc     13.6:1",
     " 4.185     1.420     -3.4cc     11.1:1",
 };
 
-// Block 5: BB Chevy, BORE < 4.125, 1 row.
-constexpr std::string_view kBlock5[] = {
+// Block 4: BB Chevy, BORE < 4.125, 1 row.
+constexpr std::string_view kBlock4[] = {
     " 4.123     1.760     46.9cc     10.5:1",
 };
 
-// Block 6: BB Chevy, 4.125 <= BORE < 4.25, 1 row.
-constexpr std::string_view kBlock6[] = {
+// Block 5: BB Chevy, 4.125 <= BORE < 4.25, 1 row.
+constexpr std::string_view kBlock5[] = {
     " 4.153     1.760     45.9cc     10.5:1",
 };
 
-// Block 7: BB Chevy, 4.25 <= BORE < 4.44, 21 rows.
-// Rows 10 and 18 have the integer dome "0cc"; at 4.310 a 1.640 piston stands
+// Block 6: BB Chevy, 4.25 <= BORE < 4.44, 21 rows.
+// Rows 9 and 17 have the integer dome "0cc"; at 4.310 a 1.640 piston stands
 // before two of 1.645.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 132.2 cc chamber and a .022 in. gasket.
-// Rows 7, 8, 9 and 11, beside the maker's row 10, quote the engine it implies,
-// with a chamber of 124 cc. Rows 14, 15 and 17, beside the maker's row 18,
+// Rows 6, 7, 8 and 10, beside the maker's row 9, quote the engine it implies,
+// with a chamber of 124 cc. Rows 13, 14 and 16, beside the maker's row 17,
 // quote the engine it implies, with a chamber of 124.1 cc.
-constexpr std::string_view kBlock7[] = {
+constexpr std::string_view kBlock6[] = {
     " 4.250     1.645     50.0cc     12.2:1",
     " 4.250     1.645     37.1cc      9.9:1",
     " 4.250     1.645     22.4cc      8.8:1",
@@ -140,29 +142,29 @@ constexpr std::string_view kBlock7[] = {
     " 4.280     1.645     22.4cc      9.5:1",
     " 4.280     1.645        0cc      8.1:1",
     " 4.280     1.645     -8.0cc      7.6:1",
-    " 4.280     1.640      7.0cc      7.9:1",
+    " 4.280     1.640     42.0cc     10.3:1",
     " 4.310     1.750     12.0cc      7.7:1",
     " 4.310     1.645     50.0cc     12.4:1",
     " 4.310     1.645     37.1cc     10.9:1",
     " 4.310     1.640      9.6cc      8.1:1",
     " 4.310     1.645     22.4cc      9.6:1",
     " 4.310     1.645        0cc      8.2:1",
-    " 4.350     1.645     39.0cc     10.4:1",
-    " 4.375     1.650     -4.0cc      7.8:1",
+    " 4.350     1.645     22.0cc      9.1:1",
+    " 4.375     1.747     12.0cc      7.9:1",
     " 4.375     1.645     50.0cc     12.7:1",
 };
 
-// Block 8: BB Chevy, BORE >= 4.5, 2 rows.
+// Block 7: BB Chevy, BORE >= 4.5, 2 rows.
 // Integer domes.
-constexpr std::string_view kBlock8[] = {
+constexpr std::string_view kBlock7[] = {
     " 4.500     1.520        0cc      7.0:1",
     " 4.530     1.520        0cc      7.1:1",
 };
 
-// Block 9: Ford 289-302, any bore, 23 rows.
+// Block 8: Ford 289-302, any bore, 23 rows.
 // The ratio ends at column 37, one column short; five rows have the integer
 // dome "10cc".
-constexpr std::string_view kBlock9[] = {
+constexpr std::string_view kBlock8[] = {
     " 4.000     1.605     -2.7cc     8.9:1",
     " 4.000     1.605     -7.4cc     8.4:1",
     " 4.000     1.602       10cc    10.2:1",
@@ -188,11 +190,11 @@ constexpr std::string_view kBlock9[] = {
     " 4.060     1.600     -4.5cc     8.8:1",
 };
 
-// Block 10: Ford 351W, any bore, 20 rows.
+// Block 9: Ford 351W, any bore, 20 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 59.3 cc chamber and a .038 in. gasket.
-constexpr std::string_view kBlock10[] = {
+constexpr std::string_view kBlock9[] = {
     " 4.000     1.772      4.7cc     11.7:1",
     " 4.000     1.772    -16.9cc      9.1:1",
     " 4.000     1.769      0.0cc     10.9:1",
@@ -215,13 +217,13 @@ constexpr std::string_view kBlock10[] = {
     " 4.060     1.769     -6.4cc     10.3:1",
 };
 
-// Block 11: Ford 351-400, any bore, 12 rows.
+// Block 10: Ford 351-400, any bore, 12 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 76.4 cc chamber and a .047 in. gasket.
 // The stated lowest ratio, 8.6, which no build of the block reaches, is quoted
-// by row 6 alone.
-constexpr std::string_view kBlock11[] = {
+// by row 5 alone.
+constexpr std::string_view kBlock10[] = {
     " 4.000     1.647     -1.5cc      8.7:1",
     " 4.000     1.645     21.5cc     11.2:1",
     " 4.000     1.645     12.1cc     10.0:1",
@@ -236,26 +238,26 @@ constexpr std::string_view kBlock11[] = {
     " 4.060     1.645     -2.0cc      8.8:1",
 };
 
-// Block 12: Ford FE, BORE < 4.13, 8 rows.
+// Block 11: Ford FE, BORE < 4.13, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 72.7 cc chamber and a .04 in. gasket.
-constexpr std::string_view kBlock12[] = {
+constexpr std::string_view kBlock11[] = {
     " 4.050     1.776    -10.0cc      9.5:1",
     " 4.050     1.775     11.8cc     12.0:1",
     " 4.050     1.775      0.5cc     10.5:1",
     " 4.080     1.776    -10.0cc      9.6:1",
-    " 4.080     1.775      0.5cc     10.6:1",
+    " 4.080     1.775      9.7cc     11.8:1",
     " 4.080     1.775     -5.0cc     10.0:1",
     " 4.110     1.776    -10.0cc      9.7:1",
     " 4.110     1.775      9.7cc     12.0:1",
 };
 
-// Block 13: Ford FE, 4.13 <= BORE < 4.23, 8 rows.
+// Block 12: Ford FE, 4.13 <= BORE < 4.23, 8 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 72.5 cc chamber and a .04 in. gasket.
-constexpr std::string_view kBlock13[] = {
+constexpr std::string_view kBlock12[] = {
     " 4.130     1.674    -10.3cc     10.2:1",
     " 4.130     1.674    -12.7cc     10.0:1",
     " 4.150     1.674    -10.3cc     10.3:1",
@@ -266,11 +268,11 @@ constexpr std::string_view kBlock13[] = {
     " 4.190     1.674    -12.7cc     10.2:1",
 };
 
-// Block 14: Ford 429-460, any bore, 17 rows.
+// Block 13: Ford 429-460, any bore, 17 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 73.6 cc chamber and a .041 in. gasket.
-constexpr std::string_view kBlock14[] = {
+constexpr std::string_view kBlock13[] = {
     " 4.360     1.890      0.0cc     10.7:1",
     " 4.360     1.890    -10.0cc      9.7:1",
     " 4.360     1.775    -20.0cc      9.7:1",
@@ -290,23 +292,23 @@ constexpr std::string_view kBlock14[] = {
     " 4.420     1.752     -4.2cc     11.0:1",
 };
 
-// Block 15: Mopar A, BORE < 4.0, 4 rows.
+// Block 14: Mopar A, BORE < 4.0, 4 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 69.8 cc chamber and a .04 in. gasket.
-constexpr std::string_view kBlock15[] = {
+constexpr std::string_view kBlock14[] = {
     " 3.910     1.759     -1.5cc      8.1:1",
     " 3.930     1.759     -1.5cc      8.2:1",
     " 3.950     1.759     -1.5cc      8.3:1",
     " 3.970     1.759     -1.5cc      8.3:1",
 };
 
-// Block 16: Mopar A, 4.0 <= BORE < 4.04, 19 rows.
+// Block 15: Mopar A, 4.0 <= BORE < 4.04, 19 rows.
 // The last eight rows, of bore 4.040 and 4.060, lie above the block's range.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 70.6 cc chamber and a .04 in. gasket.
-constexpr std::string_view kBlock16[] = {
+constexpr std::string_view kBlock15[] = {
     " 4.000     1.660     -5.0cc      9.3:1",
     " 4.000     1.660     -8.0cc      9.0:1",
     " 4.000     1.645     -6.0cc      8.9:1",
@@ -328,21 +330,21 @@ constexpr std::string_view kBlock16[] = {
     " 4.060     1.591    -10.9cc      7.9:1",
 };
 
-// Block 17: Mopar A, BORE >= 4.04, 3 rows.
+// Block 16: Mopar A, BORE >= 4.04, 3 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 70.4 cc chamber and a .04 in. gasket.
-constexpr std::string_view kBlock17[] = {
+constexpr std::string_view kBlock16[] = {
     " 4.040     1.740     -3.0cc      8.0:1",
     " 4.060     1.740     -3.0cc      8.1:1",
     " 4.080     1.740     -3.0cc      8.2:1",
 };
 
-// Block 18: Mopar B at any bore, Mopar RB below 4.32, 6 rows.
+// Block 17: Mopar B at any bore, Mopar RB below 4.32, 6 rows.
 // One engine: each row of ours quotes the ratio of the build its compression
 // height suits (a crank the block takes and the stock rod, or else a listed
 // rod, that put it at the deck) with a 100 cc chamber and a .02 in. gasket.
-constexpr std::string_view kBlock18[] = {
+constexpr std::string_view kBlock17[] = {
     " 4.250     1.920      0.0cc      8.5:1",
     " 4.250     1.915     22.2cc     10.1:1",
     " 4.280     1.920     21.3cc     10.2:1",
@@ -354,24 +356,24 @@ constexpr std::string_view kBlock18[] = {
 namespace k = engine_keys;
 
 constexpr PistonBlock kBlocks[] = {
-    {ForKey(k::SBChevyBigJournal, BoreBelow(kBore3_875)), kBlock1},
-    {ForKeys(k::SBChevySmallJournal, BoreBelow(kBore4_0), k::SBChevyBigJournal, BoreBetween(kBore3_875, kBore4_0)), kBlock2},
-    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock3},
-    {ForSBChevy(BoreFrom(kBore4_125)), kBlock4},
-    {ForBBChevy(BoreBelow(kBore4_125)), kBlock5},
-    {ForBBChevy(BoreBetween(kBore4_125, kBore4_25)), kBlock6},
-    {ForBBChevy(BoreBetween(kBore4_25, kBore4_44)), kBlock7},
-    {ForBBChevy(BoreFrom(kBore4_5)), kBlock8},
-    {ForKey(k::Ford289_302, AnyBore()), kBlock9},
-    {ForKey(k::Ford351W, AnyBore()), kBlock10},
-    {ForKey(k::Ford351_400, AnyBore()), kBlock11},
-    {ForKey(k::FordFE, BoreBelow(kBore4_13)), kBlock12},
-    {ForKey(k::FordFE, BoreBetween(kBore4_13, kBore4_23)), kBlock13},
-    {ForKey(k::Ford429_460, AnyBore()), kBlock14},
-    {ForKey(k::MoparA, BoreBelow(kBore4_0)), kBlock15},
-    {ForKey(k::MoparA, BoreBetween(kBore4_0, kBore4_04)), kBlock16},
-    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock17},
-    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreBelow(kBore4_32)), kBlock18},
+    {ForKey(k::SBChevyBigJournal, BoreBelow(kBore3_875)), kBlock0},
+    {ForKeys(k::SBChevySmallJournal, BoreBelow(kBore4_0), k::SBChevyBigJournal, BoreBetween(kBore3_875, kBore4_0)), kBlock1},
+    {ForSBChevy(BoreBetween(kBore4_0, kBore4_125)), kBlock2},
+    {ForSBChevy(BoreFrom(kBore4_125)), kBlock3},
+    {ForBBChevy(BoreBelow(kBore4_125)), kBlock4},
+    {ForBBChevy(BoreBetween(kBore4_125, kBore4_25)), kBlock5},
+    {ForBBChevy(BoreBetween(kBore4_25, kBore4_44)), kBlock6},
+    {ForBBChevy(BoreFrom(kBore4_5)), kBlock7},
+    {ForKey(k::Ford289_302, AnyBore()), kBlock8},
+    {ForKey(k::Ford351W, AnyBore()), kBlock9},
+    {ForKey(k::Ford351_400, AnyBore()), kBlock10},
+    {ForKey(k::FordFE, BoreBelow(kBore4_13)), kBlock11},
+    {ForKey(k::FordFE, BoreBetween(kBore4_13, kBore4_23)), kBlock12},
+    {ForKey(k::Ford429_460, AnyBore()), kBlock13},
+    {ForKey(k::MoparA, BoreBelow(kBore4_0)), kBlock14},
+    {ForKey(k::MoparA, BoreBetween(kBore4_0, kBore4_04)), kBlock15},
+    {ForKey(k::MoparA, BoreFrom(kBore4_04)), kBlock16},
+    {ForKeys(k::MoparB, AnyBore(), k::MoparRB, BoreBelow(kBore4_32)), kBlock17},
 };
 
 }  // namespace
