@@ -134,6 +134,20 @@ void Frame::setCaption(const std::string& caption) {
 
 QWidget* Frame::containerWidget() const { return widget(); }
 
+void Frame::setPopUp() {
+  if (!popUp_) popUp_ = std::make_unique<Opening>([this] { return widget(); }, true);
+}
+
+void Frame::visibleSet(bool shown) {
+  if (!popUp_) return;
+  if (!shown) {
+    popUp_->closed();
+    return;
+  }
+  popUp_->opened();
+  if (QWidget* first = firstFocusIn(widget())) first->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Panel -----------------------------------------------------------------
 
 Panel::Panel(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
@@ -306,6 +320,7 @@ Button::Button(Container& parent, std::string name, std::string caption, Twips p
   auto* b = new QPushButton(Q(caption_));
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] {
+    RunningClick running(*this);
     if (onClick) onClick();
   });
   new EnterClicks(b);
@@ -318,6 +333,7 @@ void Button::setCaption(const std::string& caption) {
 }
 
 void Button::click() {
+  RunningClick running(*this);
   if (responds() && onClick) onClick();
 }
 
@@ -346,6 +362,7 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
   b->setToolButtonStyle(Qt::ToolButtonIconOnly);
   b->setAutoRaise(false);
   QObject::connect(b, &QToolButton::clicked, [this] {
+    RunningClick running(*this);
     if (onClick) onClick();
   });
   b->installEventFilter(new PictureShowFilter(this, b));
@@ -411,6 +428,7 @@ void PictureButton::showPicture() {
 }
 
 void PictureButton::click() {
+  RunningClick running(*this);
   if (responds() && onClick) onClick();
 }
 
