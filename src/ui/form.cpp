@@ -672,9 +672,9 @@ struct Click {
   Form* form;
 };
 std::vector<Click> g_clicks;
-// What went while a click ran, with when it had opened: it gives the focus
-// back when the outermost click is done.
-std::vector<std::pair<Opening*, unsigned long long>> g_gone;
+// What went while a click ran: it gives the focus back when the outermost
+// click is done.
+std::vector<Opening*> g_gone;
 
 // The program's window a widget stands in; null for none (a Qt dialog).
 Form* FormOf(QWidget* w) {
@@ -717,7 +717,7 @@ Opening::Opening(std::function<QWidget*()> self, bool frame) : self_(std::move(s
 Opening::~Opening() {
   auto& all = openings();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
-  std::erase_if(g_gone, [this](const auto& gone) { return gone.first == this; });
+  std::erase(g_gone, this);
 }
 
 void Opening::formGone(Form* form) {
@@ -748,16 +748,12 @@ void Opening::opened() {
 
 void Opening::closed() {
   if (!order_) return;
-  const unsigned long long was = order_;
   order_ = 0;
-  if (g_clicks.empty()) giveBack(was);
-  else g_gone.emplace_back(this, was);
+  if (g_clicks.empty()) giveBack();
+  else g_gone.push_back(this);
 }
 
-void Opening::giveBack(unsigned long long closedOrder) {
-  // A window or frame opened after this one and still open holds the focus.
-  for (const Opening* o : openings())
-    if (o->order_ > closedOrder) return;
+void Opening::giveBack() {
   if (!opener_ && !openerForm_) return;  // opened before anything had the focus
   QWidget* target = opener_;
   Form* form = openerForm_;
@@ -790,11 +786,11 @@ RunningClick::RunningClick(const Control& control) { g_clicks.push_back({control
 RunningClick::~RunningClick() {
   g_clicks.pop_back();
   if (!g_clicks.empty()) return;
-  // In the order they went; each gives the focus back unless a later one holds it.
+  // In the order they went (one gone meanwhile gives nothing back).
   auto gone = std::move(g_gone);
   g_gone.clear();
-  for (const auto& [opening, order] : gone)
-    if (std::find(openings().begin(), openings().end(), opening) != openings().end()) opening->giveBack(order);
+  for (Opening* opening : gone)
+    if (std::find(openings().begin(), openings().end(), opening) != openings().end()) opening->giveBack();
 }
 
 std::string programFolder() {

@@ -62,7 +62,7 @@ class Opening {
   static void formGone(Form* form);
 
  private:
-  void giveBack(unsigned long long closedOrder);
+  void giveBack();
   std::function<QWidget*()> self_;
   bool frame_;
   QPointer<QWidget> opener_;
