@@ -759,6 +759,7 @@ MenuItem::MenuItem(std::string name, QAction* action, Form* form)
     : name_(std::move(name)), action_(action), form_(form) {
   showMark();
   QObject::connect(action_, &QAction::triggered, [this](bool) {
+    RunningClick running;
     // Qt flips a checked entry's mark itself; the program's handler decides it.
     showMark();
     if (onClick) onClick();
@@ -783,6 +784,7 @@ bool MenuItem::enabled() const { return action_->isEnabled(); }
 
 void MenuItem::click() {
   if (!action_->isEnabled() || (form_ && !form_->enabled())) return;
+  RunningClick running;
   if (onClick) onClick();
 }
 

@@ -754,9 +754,11 @@ void Opening::closed() {
 }
 
 void Opening::giveBack() {
-  if (!opener_ && !openerForm_) return;  // opened before anything had the focus
   QWidget* target = opener_;
   Form* form = openerForm_;
+  // Opened while nothing had the focus: a frame leaves it in its window (a
+  // window shown at start-up, nowhere).
+  if (!target && !form && frame_ && self()) form = FormOf(self());
   // An opener gone with its window or frame: what opened that one, in turn.
   for (int hops = 0; hops < 16 && !TakesFocus(target); ++hops) {
     Opening* holder = target ? HolderOf(target) : form ? &form->opening_ : nullptr;
@@ -782,6 +784,11 @@ void Opening::giveBack() {
 }
 
 RunningClick::RunningClick(const Control& control) { g_clicks.push_back({control.widget(), &control.form()}); }
+
+RunningClick::RunningClick() {
+  QWidget* focus = QApplication::focusWidget();
+  g_clicks.push_back({focus, FormOf(focus)});
+}
 
 RunningClick::~RunningClick() {
   g_clicks.pop_back();

@@ -73,10 +73,12 @@ class Opening {
 
 // While it lives, a user's click on `control` runs: what the click shows was
 // opened by the control, and the focus goes back from what it hides when the
-// outermost click is done.
+// outermost click is done. Without a control (a menu's entry), what the click
+// shows was opened by the control that has the focus.
 class RunningClick {
  public:
   explicit RunningClick(const Control& control);
+  RunningClick();
   ~RunningClick();
   RunningClick(const RunningClick&) = delete;
   RunningClick& operator=(const RunningClick&) = delete;

@@ -193,4 +193,14 @@ TEST_F(FocusBackTest, TheFocusFollowsWhatOpenedAWindowOrFrameThatIsGone) {
   EXPECT_EQ(name(focused()), "list");
 }
 
+// A frame popped up from code while nothing had the focus leaves it, when it
+// goes, with the first control of its window that may have it.
+TEST_F(FocusBackTest, AFrameOpenedWhileNothingHadTheFocusLeavesItInItsWindow) {
+  if (QWidget* f = focused()) f->clearFocus();
+  k().second.setVisible(true);
+  EXPECT_EQ(name(focused()), "ok2");
+  k().second.setVisible(false);
+  EXPECT_EQ(name(focused()), "other");
+}
+
 }  // namespace
