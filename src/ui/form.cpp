@@ -325,7 +325,6 @@ Form::~Form() {
   if (g_active == this) g_active = nullptr;
   if (g_arriving == this) g_arriving = nullptr;
   destroyWindow();
-  opening_.closed();
 }
 
 void Form::createWindow() {
@@ -729,19 +728,12 @@ void Opening::formGone(Form* form) {
 
 void Opening::opened() {
   if (order_) return;
-  QWidget* me = self();
   if (!g_clicks.empty()) {
     opener_ = g_clicks.back().control;
     openerForm_ = g_clicks.back().form;
   } else {
     opener_ = QApplication::focusWidget();
     openerForm_ = FormOf(opener_);
-  }
-  // Opened from inside itself (a window shown again over a box of its own):
-  // nothing of it to go back to once it is gone.
-  if (opener_ && me && me->isAncestorOf(opener_)) {
-    opener_ = nullptr;
-    openerForm_ = nullptr;
   }
   order_ = ++g_openings;
 }

@@ -38,9 +38,10 @@ class Control;
 // the next key acts where the person left off, never on whatever control
 // comes next. Where that control cannot take the focus (disabled, hidden,
 // gone with its own window), the focus follows what opened that window or
-// frame in turn; else a frame still popped up over the window takes it, else
-// the window's first control that may have it, else the window itself (a key
-// then does nothing). Controls marked setNoFocusBack never get it back.
+// frame in turn. A frame still popped up over the window keeps the focus
+// within itself. Failing all that, the window's first control that may have
+// it gets it, else the window itself (a key then does nothing). Controls
+// marked setNoFocusBack never get it back.
 class Opening {
  public:
   // `self`: the window or frame, whichever widget it has at the time.
