@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/gui/deck_warning.h"
+#include "dyno/gui/analysis.h"
 #include "e2e_test.h"
 #include "shop/gui/machine_shop.h"
 #include "pickers/gui/parts_pickers.h"
@@ -159,6 +160,28 @@ TEST_F(DesktopTest, MachineShopsWarningsComeUpOnTheirOk) {
   ASSERT_TRUE(WaitSettled([&] { return !k.frmWarnCollide.visible() && HasFocus(k.btnCustom.widget()); }, 300))
       << "the valve-clearance warning " << (k.frmWarnCollide.visible() ? "stayed" : "went")
       << "; the focus is on " << Focused();
+  EXPECT_EQ(boxes.seen, "") << "boxes came up";
+}
+
+// "Dyno Run"'s Return pressed with Enter: the maximized window goes, and the
+// focus is back on the Dyno Room button, so the next Enter runs the engine
+// again (it neither asks to abandon it nor opens the Print dialog).
+TEST_F(DesktopTest, DynoRunGivesTheFocusBackToTheDynoRoom) {
+  StrayBoxes boxes;
+  ChooseEveryPart();
+  QWidget* room = Form1().c().btnAnalGraph.widget();
+  Click(room);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    QWidget* dyno = analysis().window();
+    ASSERT_TRUE(WaitSettled([&] { return OnScreen(dyno) && active() == dyno; }, 300))
+        << "Dyno Run did not come up: " << WindowState(dyno) << "; boxes:" << boxes.seen;
+    ASSERT_TRUE(TabTo(analysis().c().btnReturn.widget())) << "Tab never reached Return; the focus is on " << Focused();
+    Key("Return");
+    ASSERT_TRUE(WaitSettled([&] { return !OnScreen(dyno) && active() == main() && HasFocus(room); }, 300))
+        << "Dyno Run: " << WindowState(dyno) << "; the focus is on " << Focused();
+    if (opening == 1) Key("Return");
+  }
   EXPECT_EQ(boxes.seen, "") << "boxes came up";
 }
 
