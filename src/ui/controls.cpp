@@ -135,6 +135,20 @@ void Frame::setCaption(const std::string& caption) {
 
 QWidget* Frame::containerWidget() const { return widget(); }
 
+void Frame::setPopUp() {
+  if (!popUp_) popUp_ = std::make_unique<Opening>([this] { return widget(); }, true);
+}
+
+void Frame::visibleSet(bool shown) {
+  if (!popUp_) return;
+  if (!shown) {
+    popUp_->closed();
+    return;
+  }
+  popUp_->opened();
+  if (QWidget* first = firstFocusIn(widget())) first->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Panel -----------------------------------------------------------------
 
 Panel::Panel(Container& parent, std::string name, Twips place) : Control(parent, std::move(name), place) {
@@ -387,6 +401,7 @@ Button::Button(Container& parent, std::string name, std::string caption, Twips p
   auto* b = new QPushButton(Q(caption_));
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] {
+    RunningClick running(*this);
     if (onClick) onClick();
   });
   new EnterClicks(b);
@@ -399,6 +414,7 @@ void Button::setCaption(const std::string& caption) {
 }
 
 void Button::click() {
+  RunningClick running(*this);
   if (responds() && onClick) onClick();
 }
 
@@ -427,6 +443,7 @@ PictureButton::PictureButton(Container& parent, std::string name, Twips place)
   b->setToolButtonStyle(Qt::ToolButtonIconOnly);
   b->setAutoRaise(false);
   QObject::connect(b, &QToolButton::clicked, [this] {
+    RunningClick running(*this);
     if (onClick) onClick();
   });
   b->installEventFilter(new PictureShowFilter(this, b));
@@ -492,6 +509,7 @@ void PictureButton::showPicture() {
 }
 
 void PictureButton::click() {
+  RunningClick running(*this);
   if (responds() && onClick) onClick();
 }
 
@@ -822,6 +840,7 @@ MenuItem::MenuItem(std::string name, QAction* action, Form* form)
     : name_(std::move(name)), action_(action), form_(form) {
   showMark();
   QObject::connect(action_, &QAction::triggered, [this](bool) {
+    RunningClick running;
     // Qt flips a checked entry's mark itself; the program's handler decides it.
     showMark();
     if (onClick) onClick();
@@ -846,6 +865,7 @@ bool MenuItem::enabled() const { return action_->isEnabled(); }
 
 void MenuItem::click() {
   if (!action_->isEnabled() || (form_ && !form_->enabled())) return;
+  RunningClick running;
   if (onClick) onClick();
 }
 

@@ -33,9 +33,17 @@ class Frame : public Control, public Container {
   const std::string& caption() const { return caption_; }
   QWidget* containerWidget() const override;
   Form& form() override { return Control::form(); }
+  // The frame pops up over its window's other controls (a picker, a
+  // warning): shown, it takes the focus to its first control; hidden, it
+  // gives the focus back to the control that opened it (see Opening).
+  void setPopUp();
+
+ protected:
+  void visibleSet(bool shown) override;
 
  private:
   std::string caption_;
+  std::unique_ptr<Opening> popUp_;
 };
 
 // A borderless container (its option buttons form one group).

@@ -1,7 +1,9 @@
 #include "ui/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -96,6 +98,7 @@ void DarkGreyDisabledText(QPalette& pal) {
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(Form* f) : form_(f) {}
+  Form* form() const { return form_; }
 
   // Its native window, made if it has none yet. Made by create(), never by
   // asking winId(): asked for a handle it does not have yet, a window marks
@@ -189,7 +192,10 @@ void Control::attach(QWidget* w) {
 }
 
 void Control::setVisible(bool v) {
-  if (widget_) widget_->setVisible(v);
+  if (!widget_) return;
+  const bool was = !widget_->isHidden();
+  widget_->setVisible(v);
+  if (v != was) visibleSet(v);
 }
 bool Control::visible() const { return widget_ && !widget_->isHidden(); }
 void Control::setEnabled(bool e) {
@@ -297,6 +303,14 @@ void Control::setFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+constexpr const char* kNoFocusBack = "noFocusBack";
+}
+
+void Control::setNoFocusBack() {
+  if (widget_) widget_->setProperty(kNoFocusBack, true);
+}
+
 // ---- Form ------------------------------------------------------------------
 
 Form::Form(std::string name, std::string caption, int widthTwips, int heightTwips, Style style)
@@ -306,6 +320,7 @@ Form::Form(std::string name, std::string caption, int widthTwips, int heightTwip
 }
 
 Form::~Form() {
+  Opening::formGone(this);
   auto& v = allForms();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   if (g_active == this) g_active = nullptr;
@@ -366,6 +381,7 @@ void Form::destroyWindow() {
 }
 
 void Form::windowGone() {
+  opening_.forget();
   root_ = nullptr;
   loading_ = false;
   discardControls();
@@ -443,6 +459,7 @@ bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
   load();
+  opening_.opened();
   if (!controlsBuilt_) buildControls();
   // A window with an owner stays above it (and goes with it); one without a
   // place of its own opens over the middle of its owner.
@@ -482,9 +499,13 @@ void Form::hide() {
   // activates it again.
   if (g_active == this) g_active = nullptr;
   if (g_arriving == this) g_arriving = nullptr;
+  opening_.closed();
 }
 
-void Form::close() { destroyWindow(); }
+void Form::close() {
+  destroyWindow();
+  opening_.closed();
+}
 
 void Form::setEnabled(bool e) {
   enabled_ = e;
@@ -566,6 +587,7 @@ void Form::userClose() {
   if (g_active == this) g_active = nullptr;
   if (g_arriving == this) g_arriving = nullptr;
   destroyWindow();
+  opening_.closed();
 }
 
 void Form::modalClosed() {
@@ -634,6 +656,142 @@ void Form::relayout() {
     sizePending_ = false;
     layOut(px);
   }
+}
+
+// ---- The focus given back -----------------------------------------------------
+
+namespace {
+std::vector<Opening*>& openings() {
+  static std::vector<Opening*> all;
+  return all;
+}
+unsigned long long g_openings = 0;  // windows and frames opened so far
+
+// The clicks running, innermost last: the control and its window.
+struct Click {
+  QPointer<QWidget> control;
+  Form* form;
+};
+std::vector<Click> g_clicks;
+// What went while a click ran: it gives the focus back when the outermost
+// click is done.
+std::vector<Opening*> g_gone;
+
+// The program's window a widget stands in; null for none (a Qt dialog).
+Form* FormOf(QWidget* w) {
+  if (!w) return nullptr;
+  auto* top = dynamic_cast<FormWidget*>(w->window());
+  return top ? top->form() : nullptr;
+}
+
+bool TakesFocus(QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+         !w->property(kNoFocusBack).toBool();
+}
+
+// The innermost window or frame that remembers its opener and holds `w`.
+Opening* HolderOf(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    for (Opening* o : openings())
+      if (o->self() == w) return o;
+  return nullptr;
+}
+}  // namespace
+
+QWidget* firstFocusIn(QWidget* area) {
+  if (!area) return nullptr;
+  for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain()) {
+    if (!area->isAncestorOf(w) || !TakesFocus(w)) continue;
+    // A group of options is entered at its selected option, as Tab does.
+    if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable() && !option->isChecked())
+      if (QButtonGroup* group = option->group())
+        if (QAbstractButton* selected = group->checkedButton(); selected && TakesFocus(selected)) return selected;
+    return w;
+  }
+  return nullptr;
+}
+
+Opening::Opening(std::function<QWidget*()> self, bool frame) : self_(std::move(self)), frame_(frame) {
+  openings().push_back(this);
+}
+
+Opening::~Opening() {
+  auto& all = openings();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  std::erase(g_gone, this);
+}
+
+void Opening::formGone(Form* form) {
+  for (Opening* o : openings())
+    if (o->openerForm_ == form) o->openerForm_ = nullptr;
+  for (Click& c : g_clicks)
+    if (c.form == form) c.form = nullptr;
+}
+
+void Opening::opened() {
+  if (order_) return;
+  if (!g_clicks.empty()) {
+    opener_ = g_clicks.back().control;
+    openerForm_ = g_clicks.back().form;
+  } else {
+    opener_ = QApplication::focusWidget();
+    openerForm_ = FormOf(opener_);
+  }
+  order_ = ++g_openings;
+}
+
+void Opening::closed() {
+  if (!order_) return;
+  order_ = 0;
+  if (g_clicks.empty()) giveBack();
+  else g_gone.push_back(this);
+}
+
+void Opening::giveBack() {
+  QWidget* target = opener_;
+  Form* form = openerForm_;
+  // Opened while nothing had the focus: a frame leaves it in its window (a
+  // window shown at start-up, nowhere).
+  if (!target && !form && frame_ && self()) form = FormOf(self());
+  // An opener gone with its window or frame: what opened that one, in turn.
+  for (int hops = 0; hops < 16 && !TakesFocus(target); ++hops) {
+    Opening* holder = target ? HolderOf(target) : form ? &form->opening_ : nullptr;
+    if (!holder || holder == this || holder->open() || (!holder->opener_ && !holder->openerForm_)) break;
+    target = holder->opener_;
+    form = holder->openerForm_;
+  }
+  if (target) form = FormOf(target);
+  QWidget* window = form ? form->window() : nullptr;
+  if (!window || !window->isVisible()) return;
+  // A frame still popped up over that window keeps the focus within it.
+  const Opening* over = nullptr;
+  for (const Opening* o : openings())
+    if (o->frame_ && o->open() && o->self() && o->self()->window() == window && (!over || o->order_ > over->order_))
+      over = o;
+  if (over && !(target && over->self()->isAncestorOf(target)))
+    if (QWidget* inside = firstFocusIn(over->self())) target = inside;
+  if (!TakesFocus(target)) target = firstFocusIn(window);
+  // Nothing in the window may have it: the window itself, where a key does
+  // nothing (left without a focus, it would hand it to its first control).
+  if (!target) target = form->containerWidget();
+  if (target) target->setFocus(Qt::OtherFocusReason);
+}
+
+RunningClick::RunningClick(const Control& control) { g_clicks.push_back({control.widget(), &control.form()}); }
+
+RunningClick::RunningClick() {
+  QWidget* focus = QApplication::focusWidget();
+  g_clicks.push_back({focus, FormOf(focus)});
+}
+
+RunningClick::~RunningClick() {
+  g_clicks.pop_back();
+  if (!g_clicks.empty()) return;
+  // In the order they went (one gone meanwhile gives nothing back).
+  auto gone = std::move(g_gone);
+  g_gone.clear();
+  for (Opening* opening : gone)
+    if (std::find(openings().begin(), openings().end(), opening) != openings().end()) opening->giveBack();
 }
 
 std::string programFolder() {

@@ -30,6 +30,65 @@ namespace ui {
 class Form;
 class Control;
 
+// The focus given back. A window shown from code, and a frame that pops up
+// over its window's other controls, remember what opened them: the control
+// whose click showed them, else the control that had the focus. When they
+// go, the focus goes back to that control once the click that took them away
+// has run its course (the states it sets decide who can take the focus), so
+// the next key acts where the person left off, never on whatever control
+// comes next. Where that control cannot take the focus (disabled, hidden,
+// gone with its own window), the focus follows what opened that window or
+// frame in turn. A frame still popped up over the window keeps the focus
+// within itself. Failing all that, the window's first control that may have
+// it gets it, else the window itself (a key then does nothing). Controls
+// marked setNoFocusBack never get it back.
+class Opening {
+ public:
+  // `self`: the window or frame, whichever widget it has at the time.
+  explicit Opening(std::function<QWidget*()> self, bool frame);
+  ~Opening();
+  Opening(const Opening&) = delete;
+  Opening& operator=(const Opening&) = delete;
+
+  // It was shown: what opened it is noted (nothing when it was open).
+  void opened();
+  // It went: the focus goes back (nothing when it was not open).
+  void closed();
+  // It went with its window, giving nothing back.
+  void forget() { order_ = 0; }
+  bool open() const { return order_ != 0; }
+  QWidget* self() const { return self_(); }
+
+  // The window `form` is being deleted: nothing refers to it any more.
+  static void formGone(Form* form);
+
+ private:
+  void giveBack();
+  std::function<QWidget*()> self_;
+  bool frame_;
+  QPointer<QWidget> opener_;
+  Form* openerForm_ = nullptr;     // the window the opener stood in
+  unsigned long long order_ = 0;  // when it opened; 0 while it is not open
+  friend class RunningClick;
+};
+
+// While it lives, a user's click on `control` runs: what the click shows was
+// opened by the control, and the focus goes back from what it hides when the
+// outermost click is done. Without a control (a menu's entry), what the click
+// shows was opened by the control that has the focus.
+class RunningClick {
+ public:
+  explicit RunningClick(const Control& control);
+  RunningClick();
+  ~RunningClick();
+  RunningClick(const RunningClick&) = delete;
+  RunningClick& operator=(const RunningClick&) = delete;
+};
+
+// The first control inside `area` in Tab order that can take the focus (an
+// option group at its selected option); null for none.
+QWidget* firstFocusIn(QWidget* area);
+
 struct Twips {
   int left = 0, top = 0, width = 0, height = 0;
 };
@@ -70,6 +129,9 @@ class Control {
   const Twips& place() const { return place_; }
   void bringToFront();
   void setFocus();
+  // The focus is never given back to this control when a window or frame
+  // goes away: its click throws work away or prints (see Opening).
+  void setNoFocusBack();
 
   // Type: points at the design size (scaled with the window), bold, and a
   // fixed-pitch face for rows whose columns must line up.
@@ -88,6 +150,8 @@ class Control {
   virtual void applyFont(double scale);
   // Runs after the control has been placed or scaled.
   virtual void placed() {}
+  // Runs when setVisible has shown or hidden the control.
+  virtual void visibleSet(bool shown) { (void)shown; }
   // Runs when the window has laid out all its controls (a control that
   // follows another one's place or type).
   virtual void windowLaidOut() {}
@@ -241,8 +305,10 @@ class Form : public Container {
   bool appeared_ = false;  // shown at least once since the window was created
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;
+  Opening opening_{[this] { return root_.data(); }, false};
   BalloonHandler balloon_;
   friend class FormWidget;
+  friend class Opening;
 };
 
 // The program's folder (pictures and engine files lie beside the program).

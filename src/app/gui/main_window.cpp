@@ -231,6 +231,12 @@ MainWindow::Controls::Controls(MainWindow& w)
   // marked option and the port work may differ until another one is clicked.
   for (ui::OptionButton* o : {&optPortStock, &optPortClean, &optPortProf}) o->setClickWhenSelected(false);
   for (ui::Frame* f : {&frmEngineType, &frmCustInt, &frmHelp, &frmWarnCollide, &frmInfo}) f->setVisible(false);
+  // The frames a click pops up take the focus and give it back when they go;
+  // it never comes back to a button that would throw the engine away or
+  // print (the note frame only shows while a box of the Machine Shop has it).
+  for (ui::Frame* f : {&frmEngineType, &frmCustInt, &frmHelp, &frmWarnCollide}) f->setPopUp();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&btnChevy, &btnFord, &btnMopar, &btnPrint})
+    c->setNoFocusBack();
 
   // Menus
   auto& file = menuBar.addMenu("mnuFile", "&File");
@@ -572,6 +578,8 @@ void MainWindow::CheckDeck() {
   auto& w = warning();
   w.setEnabled(true);
   w.show();
+  // Its OK has the focus: Enter takes the warning away at once.
+  w.c()->btnWarnOK.setFocus();
 }
 
 void MainWindow::Check_Clearance() {

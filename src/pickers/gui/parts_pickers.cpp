@@ -149,6 +149,8 @@ CatalogPicker::CatalogPicker(ui::Container& parent, const char* frameName, const
   frame.setBackColor(ui::kGrey);
   list.setBackColor(ui::kWhite);
   list.setMonospace(true);
+  // Opened, the list has the focus; closed, the picker's launcher gets it back.
+  frame.setPopUp();
 }
 
 ui::OptionButton* CatalogPicker::option(std::string_view caption) const {
