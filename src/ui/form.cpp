@@ -12,6 +12,7 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -346,6 +347,8 @@ void Form::createWindow() {
 
 void Form::destroyWindow() {
   if (!root_) return;
+  noteLeaving();
+  releasePainting();
   loading_ = false;
   discardControls();
   controls_.clear();
@@ -437,6 +440,45 @@ QSize Form::firstClientSize() {
   return size;
 }
 
+// Holds the painting of a window until the window manager resizes it (or
+// for a moment at most), then lets it paint.
+class PaintHold : public QObject {
+ public:
+  explicit PaintHold(QWidget* window) : QObject(window->windowHandle()), window_(window) {
+    window_->setUpdatesEnabled(false);
+    parent()->installEventFilter(this);
+    QTimer::singleShot(kLongestMs, this, [this] { release(); });
+  }
+  // Lets the window paint (all of it, at once).
+  void release() {
+    if (window_) window_->setUpdatesEnabled(true);
+    window_ = nullptr;
+    deleteLater();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    // Seen before the window takes its new size: it paints after that.
+    if (e->type() == QEvent::Resize) release();
+    return false;
+  }
+
+ private:
+  static constexpr int kLongestMs = 1000;
+  QPointer<QWidget> window_;
+};
+
+void Form::holdPaintingUntilResized() {
+  releasePainting();
+  static_cast<FormWidget*>(root_.data())->nativeWindow();
+  paintHold_ = new PaintHold(root_.data());
+}
+
+void Form::releasePainting() {
+  if (paintHold_) static_cast<PaintHold*>(paintHold_.data())->release();
+  paintHold_ = nullptr;
+}
+
 bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
@@ -453,9 +495,19 @@ void Form::show() {
   // before), its place shows its ground.
   GroundUntilDrawn(static_cast<FormWidget*>(root_.data())->nativeWindow(), ToQ(back_));
   // A window that opens maximized does so when it first appears; later
-  // showings keep the size the user gave it and only bring it forward.
-  if (style_.maximized && !appeared_) root_->showMaximized();
-  else root_->show();
+  // showings keep the size the user gave it and only bring it forward: one
+  // that left the screen maximized comes back maximized.
+  if ((style_.maximized && !appeared_) || (appeared_ && leftMaximized_)) {
+    // The window manager gave it back its normal size while it was away
+    // (and keeps that size as the one to restore): it maps it at that size
+    // and maximizes it at once. Qt may see it on the screen before it sees
+    // the new size, and would draw it small, then again maximized: it is
+    // drawn once it has its size.
+    if (maximizedSize_.isValid() && root_->size() != maximizedSize_) holdPaintingUntilResized();
+    root_->showMaximized();
+  } else {
+    root_->show();
+  }
   appeared_ = true;
   root_->raise();
   root_->activateWindow();
@@ -471,6 +523,8 @@ void Form::show() {
 
 void Form::hide() {
   if (!root_) return;
+  noteLeaving();
+  releasePainting();
   // It keeps its drawing, however long it stays away: going back to it shows
   // it at once, whole (making room for a whole window's picture again costs
   // more than drawing it, and the ground shows meanwhile).
@@ -483,6 +537,12 @@ void Form::hide() {
 }
 
 void Form::close() { destroyWindow(); }
+
+void Form::noteLeaving() {
+  if (!root_->isVisible()) return;  // it left when it was hidden
+  leftMaximized_ = root_->isMaximized();
+  if (leftMaximized_) maximizedSize_ = root_->size();
+}
 
 void Form::setEnabled(bool e) {
   enabled_ = e;
