@@ -440,33 +440,60 @@ QSize Form::firstClientSize() {
   return size;
 }
 
-// Holds the painting of a window until the window manager resizes it (or
-// for a moment at most), then lets it paint.
+// Holds the painting of a window shown at a size it is about to lose (the
+// window manager resizes it as it maps it) until it has another size, or for
+// a moment at most once it is on the screen.
 class PaintHold : public QObject {
  public:
-  explicit PaintHold(QWidget* window) : QObject(window->windowHandle()), window_(window) {
+  explicit PaintHold(QWidget* window)
+      : QObject(window->windowHandle()), window_(window), heldSize_(window->size()) {
     window_->setUpdatesEnabled(false);
     parent()->installEventFilter(this);
-    QTimer::singleShot(kLongestMs, this, [this] { release(); });
   }
-  // Lets the window paint (all of it, at once).
-  void release() {
-    if (window_) window_->setUpdatesEnabled(true);
+  // Lets the window paint again; `now` paints it at once (else the event
+  // being delivered paints it).
+  void release(bool now = false) {
+    if (window_) {
+      window_->setUpdatesEnabled(true);
+      if (now && window_->isVisible()) window_->repaint();
+    }
     window_ = nullptr;
     deleteLater();
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    // Seen before the window takes its new size: it paints after that.
+    if (!window_) return false;
+    // Seen before Qt resizes the window and paints it at its new size.
     if (e->type() == QEvent::Resize) release();
+    if (e->type() == QEvent::Expose && !waiting_) {
+      if (window_->size() != heldSize_) {
+        release();  // it has its size already: the exposure paints it
+      } else {
+        // Its new size is on its way; should it never come, the window is
+        // painted anyway.
+        waiting_ = true;
+        QTimer::singleShot(kLongestMs, this, [this] { release(true); });
+      }
+    }
     return false;
   }
 
  private:
   static constexpr int kLongestMs = 1000;
   QPointer<QWidget> window_;
+  QSize heldSize_;
+  bool waiting_ = false;
 };
+
+QSize Form::expectedMaximizedSize() const {
+  if (maximizedSize_.isValid()) return maximizedSize_;
+  // Never maximized yet: the screen's free area less the frame the window
+  // manager gave its owner (none without a window manager).
+  QWindow* owner = owner_ && owner_->window() ? owner_->window()->windowHandle() : nullptr;
+  if (!owner || owner->frameMargins().isNull() || !root_->screen()) return {};
+  return root_->screen()->availableGeometry().size().shrunkBy(owner->frameMargins());
+}
 
 void Form::holdPaintingUntilResized() {
   releasePainting();
@@ -499,11 +526,12 @@ void Form::show() {
   // that left the screen maximized comes back maximized.
   if ((style_.maximized && !appeared_) || (appeared_ && leftMaximized_)) {
     // The window manager gave it back its normal size while it was away
-    // (and keeps that size as the one to restore): it maps it at that size
-    // and maximizes it at once. Qt may see it on the screen before it sees
-    // the new size, and would draw it small, then again maximized: it is
-    // drawn once it has its size.
-    if (maximizedSize_.isValid() && root_->size() != maximizedSize_) holdPaintingUntilResized();
+    // (and keeps that size as the one to restore), or it has its normal size
+    // yet: the window manager maps it at that size and maximizes it at once.
+    // Qt may see it on the screen before it sees the new size, and would
+    // draw it small, then again maximized: it is drawn once it has its size.
+    const QSize maximized = expectedMaximizedSize();
+    if (maximized.isValid() && root_->size() != maximized) holdPaintingUntilResized();
     root_->showMaximized();
   } else {
     root_->show();

@@ -222,6 +222,8 @@ class Form : public Container {
   void windowGone();
   // Notes whether the window leaving the screen is maximized, and its size.
   void noteLeaving();
+  // The size a window shown maximized will have, when it can be told.
+  QSize expectedMaximizedSize() const;
   // Paints the window only once the window manager has resized it.
   void holdPaintingUntilResized();
   void releasePainting();

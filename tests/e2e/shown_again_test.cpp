@@ -1,8 +1,8 @@
-// Windows shown again come on the screen once, at the size they will keep,
-// and are painted once: "Dyno Run" shown again after its Return or its close
-// box is maximized from the moment it is mapped (the window manager gave it
-// back its normal size while it was away), unless the user took it out of
-// maximized; the tool windows likewise.
+// Windows opened and shown again come on the screen once, at the size they
+// will keep, and are painted once: "Dyno Run" is maximized from the moment
+// it is mapped (shown again after its Return or its close box, though the
+// window manager gave it back its normal size while it was away), unless
+// the user took it out of maximized; the tool windows likewise.
 #include <QPaintEvent>
 #include <QPointer>
 #include <QWindow>
@@ -110,18 +110,18 @@ void DoubleClickTitle(QWidget* window) {
                       "2", "--delay", "80", "1"});
 }
 
-// "Dyno Run" shown again with the Dyno Room button after its Return, after
-// its close box, after the user took it out of maximized and sized it, and
-// after the user maximized it again: each time it comes on the screen at
-// once at the size it shows, painted once, maximized unless the user left it
-// otherwise.
+// "Dyno Run" opened with the Dyno Room button, then shown again with it
+// after its Return, after its close box, after the user took it out of
+// maximized and sized it, and after the user maximized it again: each time
+// it comes on the screen at once at the size it shows, painted once,
+// maximized unless the user left it otherwise.
 TEST_F(DesktopTest, DynoRunShownAgainMapsOnceAtItsSize) {
   ChooseEveryPart();
   QWidget* button = Form1().c().btnAnalGraph.widget();
   const auto dynoRoom = [&] { Click(button); };
-  QSize full = OpensOnce(analysis(), dynoRoom);
+  const QSize full = OpensOnce(analysis(), dynoRoom);
   ASSERT_TRUE(analysis().window()->isMaximized()) << "it did not open maximized";
-  EXPECT_EQ(full, MaximizedSize(analysis().window()));
+  ASSERT_EQ(full, MaximizedSize(analysis().window()));
   const auto away = [&](const char* how) {
     QWidget* dyno = analysis().window();
     if (std::string(how) == "close box") {
