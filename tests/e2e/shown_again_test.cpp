@@ -16,6 +16,9 @@
 #include "shop/gui/machine_shop.h"
 #include "size_watch.h"
 
+// Sizes in failure messages as width x height.
+static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+
 using namespace plemvar;
 
 namespace e2e {
