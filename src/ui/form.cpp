@@ -464,8 +464,9 @@ class PaintHold : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (!window_) return false;
-    // Seen before Qt resizes the window and paints it at its new size.
-    if (e->type() == QEvent::Resize) release();
+    // Seen before Qt resizes the window and paints it at its new size (a
+    // window just made may first be told the size it has).
+    if (e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->size() != heldSize_) release();
     if (e->type() == QEvent::Expose && !waiting_) {
       if (window_->size() != heldSize_) {
         release();  // it has its size already: the exposure paints it
@@ -489,10 +490,15 @@ class PaintHold : public QObject {
 QSize Form::expectedMaximizedSize() const {
   if (maximizedSize_.isValid()) return maximizedSize_;
   // Never maximized yet: the screen's free area less the frame the window
-  // manager gave its owner (none without a window manager).
-  QWindow* owner = owner_ && owner_->window() ? owner_->window()->windowHandle() : nullptr;
-  if (!owner || owner->frameMargins().isNull() || !root_->screen()) return {};
-  return root_->screen()->availableGeometry().size().shrunkBy(owner->frameMargins());
+  // manager gives the program's windows on the screen (none without a
+  // window manager).
+  if (!root_->screen()) return {};
+  for (Form* f : allForms()) {
+    QWindow* other = f != this && f->shown_ && f->root_ ? f->root_->windowHandle() : nullptr;
+    if (other && !other->frameMargins().isNull())
+      return root_->screen()->availableGeometry().size().shrunkBy(other->frameMargins());
+  }
+  return {};
 }
 
 void Form::holdPaintingUntilResized() {
