@@ -3,22 +3,31 @@
 // with openbox, and offscreen for the memory figures); nothing here is a test.
 //
 //   reopen_windows timing [cycles] [away-ms] [window...]
-//       windows: dyno selector crossref toolkit (all by default). Each
-//       window is opened from the main window and closed again `cycles`
-//       times, staying away `away-ms` between (default 300). Per window, the
-//       medians of: the program's time from the click to the window's last
-//       drawing of the opening ("program"), the program thread's CPU time
-//       and page faults meanwhile, and on an X server, watched from a thread
-//       of its own: the click to the screen showing the window as drawn
-//       ("screen"); how long, once the window stood on the screen, a part of
-//       the rows watched in it still showed what stood there before, the
-//       window under it ("foreign"), or showed neither that nor the window
-//       as drawn, its ground say ("unfinish"); and the number of screen
-//       readings, over all cycles, that showed the window under it
+//       windows: dyno dyno-x selector crossref toolkit (all by default; dyno-x
+//       on an X server with xdotool). Each window is opened from the main
+//       window and closed again `cycles` times, staying away `away-ms`
+//       between (default 300): by calling the button's or menu entry's click,
+//       or for dyno-x ("Dyno Run" again) with clicks of the mouse sent through
+//       the X server as a user's (the click then counts from the moment the
+//       button gets the mouse's release; its CPU time and page faults include
+//       the copying of pages the xdotool started just before costs). Per
+//       window, the medians of: the program's time from the click to the
+//       window's last drawing of the opening ("program"), the program
+//       thread's CPU time and page faults meanwhile, the paint events its
+//       widgets got ("paints"), and the number of openings in which its
+//       client area was painted whole more than once ("twice"); and on an X
+//       server, watched from a thread of its own: the click to the screen
+//       showing the window as drawn ("screen"); how long, once the window
+//       stood on the screen, a part of the rows watched in it still showed
+//       what stood there before, the window under it ("foreign"), or showed
+//       neither that nor the window as drawn, its ground say ("unfinish", and
+//       the longest of these over the cycles: "worst"); and the number of
+//       screen readings, over all cycles, that showed the window under it
 //       ("readings"). (The machine shop is left out: its Cancel closes it,
-//       and it is made anew at every opening.) REOPEN_TRACE=1 prints every change
-//       the watch saw: V viewable, T title changed, b before, p part of it as
-//       before, B drawn.
+//       and it is made anew at every opening.) REOPEN_TRACE=1 prints every
+//       change the watch saw: V viewable, T title changed, b before, p part
+//       of it as before, B drawn; and per opening the paint events and the
+//       maps and sizes the X server gave the window.
 //   reopen_windows memory [cycles] [settle-ms]
 //       Opens every window and frame of the program once per cycle (the six
 //       parts pickers, the selector, the cross reference, the toolkit,
@@ -31,6 +40,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QScreen>
 #include <QWidget>
@@ -52,6 +64,7 @@
 #include "dyno/gui/analysis.h"
 #include "reference_engine.h"
 #include "screen_watch.h"
+#include "size_watch.h"
 #include "shop/gui/camtools.h"
 #include "shop/gui/machine_shop.h"
 #include "ui/controls.h"
@@ -71,12 +84,27 @@ class WatchingApp : public QApplication {
  public:
   using QApplication::QApplication;
   QWidget* watched = nullptr;
+  QWidget* watchedClient = nullptr;  // the watched window's client area
   Clock::time_point lastDrawn;
+  int paints = 0, wholePaints = 0;
+  // A button clicked through the X server, and when it got the release.
+  QWidget* clicked = nullptr;
+  Clock::time_point releasedAt;
+  std::function<void()> notifyRelease;
 
   bool notify(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     const bool drawing = t == QEvent::Expose || t == QEvent::UpdateRequest || t == QEvent::Paint ||
                          t == QEvent::UpdateLater;
+    if (t == QEvent::MouseButtonRelease && clicked && o == clicked) {
+      releasedAt = Clock::now();
+      if (notifyRelease) notifyRelease();
+    }
+    if (t == QEvent::Paint && watched && ours(o)) {
+      ++paints;
+      if (o == watchedClient && static_cast<QPaintEvent*>(e)->region().boundingRect() == watchedClient->rect())
+        ++wholePaints;
+    }
     const bool r = QApplication::notify(o, e);
     if (drawing && watched && ours(o)) lastDrawn = Clock::now();
     return r;
@@ -146,20 +174,35 @@ void StartWithAFullCombination() {
 struct Window {
   const char* name;
   std::function<void()> open, close;
-  std::function<QWidget*()> widget;
+  std::function<ui::Form&()> form;
+  // The button `open` clicks through the X server (none: open calls it).
+  std::function<QWidget*()> button = nullptr;
 };
 
+// A click of the mouse's left button in the middle of `w`, sent through the
+// X server (without waiting for it).
+void XClick(QWidget* w) {
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  QProcess::startDetached("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
 std::vector<Window> Windows() {
-  return {
+  std::vector<Window> all = {
       {"dyno", [] { Form1().c().btnAnalGraph.click(); }, [] { plemvar::analysis().c().btnReturn.click(); },
-       [] { return plemvar::analysis().window(); }},
+       [] { return std::ref<ui::Form>(plemvar::analysis()); }},
       {"selector", [] { Form1().mnuCamSel_Click(); }, [] { plemvar::CamSelect().btnCancel_Click(); },
-       [] { return plemvar::CamSelect().window(); }},
+       [] { return std::ref<ui::Form>(plemvar::CamSelect()); }},
       {"crossref", [] { Form1().mnuCrossRef_Click(); }, [] { plemvar::crossref().btnCancel_Click(); },
-       [] { return plemvar::crossref().window(); }},
+       [] { return std::ref<ui::Form>(plemvar::crossref()); }},
       {"toolkit", [] { Form1().c().btnCamTime.click(); }, [] { plemvar::camtools().btnCancel_Click(); },
-       [] { return plemvar::camtools().window(); }},
+       [] { return std::ref<ui::Form>(plemvar::camtools()); }},
   };
+  if (QGuiApplication::platformName() == "xcb" && !QStandardPaths::findExecutable("xdotool").isEmpty())
+    all.insert(all.begin() + 1, {"dyno-x", [] { XClick(Form1().c().btnAnalGraph.widget()); },
+                                 [] { XClick(plemvar::analysis().c().btnReturn.widget()); },
+                                 [] { return std::ref<ui::Form>(plemvar::analysis()); },
+                                 [] { return Form1().c().btnAnalGraph.widget(); }});
+  return all;
 }
 
 // The bands watched for a window placed at `frame` (its client area at
@@ -175,8 +218,8 @@ void WatchBands(screenwatch::ScreenWatch& watch, QWidget* window) {
 }
 
 struct Figures {
-  std::vector<double> program, cpu, faults, screen, foreign, unfinished;
-  int foreignFrames = 0, cycles = 0;
+  std::vector<double> program, cpu, faults, paints, screen, foreign, unfinished;
+  int twice = 0, foreignFrames = 0, cycles = 0;
 };
 
 // What the screen showed from the click on: when it first showed the window
@@ -225,50 +268,75 @@ int Timing(int cycles, int awayMs, std::vector<std::string> names) {
   const bool onX = QGuiApplication::platformName() == "xcb";
   screenwatch::ScreenWatch watch;
   if (onX && !watch.ok()) std::fprintf(stderr, "no X connection for the screen watch\n");
-  std::printf("%-9s %6s %9s %9s %9s %9s %9s %9s %8s\n", "window", "cycles", "program", "cpu", "faults", "screen",
-              "foreign", "unfinish", "readings");
+  std::printf("%-9s %6s %9s %9s %9s %7s %6s %9s %9s %9s %9s %8s\n", "window", "cycles", "program", "cpu", "faults",
+              "paints", "twice", "screen", "foreign", "unfinish", "worst", "readings");
   for (const Window& w : Windows()) {
     if (!names.empty() && std::find(names.begin(), names.end(), w.name) == names.end()) continue;
+    const auto widget = [&] { return w.form().window(); };
     // A first opening makes the window; two more show where it stands.
     for (int i = 0; i < 2; ++i) {
       w.open();
-      WaitDrawn(w.widget(), 300);
+      WaitUntil([&] { return widget() && widget()->isVisible(); });
+      WaitDrawn(widget(), 300);
       w.close();
-      WaitUntil([&] { return !w.widget()->isVisible(); });
+      WaitUntil([&] { return !widget()->isVisible(); });
       Pause(awayMs);
     }
-    QWidget* widget = w.widget();
-    App()->watched = widget;
+    App()->watched = widget();
+    App()->watchedClient = w.form().containerWidget();
+    App()->clicked = w.button ? w.button() : nullptr;
+    const bool trace = std::getenv("REOPEN_TRACE") != nullptr;
+    sizewatch::SizeWatch sizes;
+    const bool traceSizes = trace && onX && sizes.watch(static_cast<xcb_window_t>(widget()->winId()));
     Figures f;
     for (int c = 0; c < cycles; ++c) {
       screenwatch::Look before;
       if (onX && watch.ok()) {
-        WatchBands(watch, widget);
+        WatchBands(watch, widget());
         before = watch.look();
         watch.start();
       }
-      const long faults0 = MinorFaults();
-      const double cpu0 = ThreadCpuMs();
-      const Clock::time_point click = Clock::now();
+      long faults0 = MinorFaults();
+      double cpu0 = ThreadCpuMs();
+      Clock::time_point click = Clock::now();
       App()->lastDrawn = click;
+      App()->paints = App()->wholePaints = 0;
+      App()->releasedAt = {};
+      if (w.button) {
+        // The click counts from the release, which runs the button's click.
+        App()->notifyRelease = [&] {
+          faults0 = MinorFaults();
+          cpu0 = ThreadCpuMs();
+        };
+      }
       w.open();
-      WaitDrawn(widget, 300);
+      if (w.button) {
+        WaitUntil([&] { return App()->releasedAt != Clock::time_point{}; });
+        click = App()->releasedAt;
+        App()->notifyRelease = nullptr;
+      }
+      WaitDrawn(widget(), 300);
       f.program.push_back(Ms(App()->lastDrawn - click));
       f.cpu.push_back(ThreadCpuMs() - cpu0);
       f.faults.push_back(static_cast<double>(MinorFaults() - faults0));
+      f.paints.push_back(App()->paints);
+      if (App()->wholePaints > 1) ++f.twice;
+      if (trace) std::fprintf(stderr, "%d paints, %d whole; ", App()->paints, App()->wholePaints);
+      if (traceSizes) std::fprintf(stderr, "X: %s; ", sizewatch::SizeWatch::Text(sizes.read()).c_str());
       if (onX && watch.ok()) {
         std::vector<screenwatch::Sample> samples = watch.stop();
         if (!samples.empty()) ReadSamples(samples, click, before, samples.back().look, f);
       }
       ++f.cycles;
       w.close();
-      WaitUntil([&] { return !widget->isVisible(); });
+      WaitUntil([&] { return !widget()->isVisible(); });
       Pause(awayMs);
     }
-    App()->watched = nullptr;
-    std::printf("%-9s %6d %9.1f %9.1f %9.0f %9.1f %9.1f %9.1f %8d\n", w.name, f.cycles, Median(f.program),
-                Median(f.cpu), Median(f.faults), Median(f.screen), Median(f.foreign), Median(f.unfinished),
-                f.foreignFrames);
+    App()->watched = App()->watchedClient = App()->clicked = nullptr;
+    const double worst = f.unfinished.empty() ? 0 : *std::max_element(f.unfinished.begin(), f.unfinished.end());
+    std::printf("%-9s %6d %9.1f %9.1f %9.0f %7.0f %6d %9.1f %9.1f %9.1f %9.1f %8d\n", w.name, f.cycles,
+                Median(f.program), Median(f.cpu), Median(f.faults), Median(f.paints), f.twice, Median(f.screen),
+                Median(f.foreign), Median(f.unfinished), worst, f.foreignFrames);
     std::fflush(stdout);
   }
   return 0;

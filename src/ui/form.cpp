@@ -14,6 +14,7 @@
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -363,6 +364,8 @@ void Form::createWindow() {
 
 void Form::destroyWindow() {
   if (!root_) return;
+  noteLeaving();
+  releasePainting();
   loading_ = false;
   discardControls();
   controls_.clear();
@@ -455,6 +458,78 @@ QSize Form::firstClientSize() {
   return size;
 }
 
+// Holds the painting of a window shown at a size it is about to lose (the
+// window manager resizes it as it maps it) until it has another size, or for
+// a moment at most once it is on the screen.
+class PaintHold : public QObject {
+ public:
+  explicit PaintHold(QWidget* window)
+      : QObject(window->windowHandle()), window_(window), heldSize_(window->size()) {
+    window_->setUpdatesEnabled(false);
+    parent()->installEventFilter(this);
+  }
+  // Lets the window paint again; `now` paints it at once (else the event
+  // being delivered paints it).
+  void release(bool now = false) {
+    if (window_) {
+      window_->setUpdatesEnabled(true);
+      if (now && window_->isVisible()) window_->repaint();
+    }
+    window_ = nullptr;
+    deleteLater();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (!window_) return false;
+    // Seen before Qt resizes the window and paints it at its new size (a
+    // window just made may first be told the size it has).
+    if (e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->size() != heldSize_) release();
+    if (e->type() == QEvent::Expose && !waiting_) {
+      if (window_->size() != heldSize_) {
+        release();  // it has its size already: the exposure paints it
+      } else {
+        // Its new size is on its way; should it never come, the window is
+        // painted anyway.
+        waiting_ = true;
+        QTimer::singleShot(kLongestMs, this, [this] { release(true); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kLongestMs = 1000;
+  QPointer<QWidget> window_;
+  QSize heldSize_;
+  bool waiting_ = false;
+};
+
+QSize Form::expectedMaximizedSize() const {
+  if (maximizedSize_.isValid()) return maximizedSize_;
+  // Never maximized yet: the screen's free area less the frame the window
+  // manager gives the program's windows on the screen (none without a
+  // window manager).
+  if (!root_->screen()) return {};
+  for (Form* f : allForms()) {
+    QWindow* other = f != this && f->shown_ && f->root_ ? f->root_->windowHandle() : nullptr;
+    if (other && !other->frameMargins().isNull())
+      return root_->screen()->availableGeometry().size().shrunkBy(other->frameMargins());
+  }
+  return {};
+}
+
+void Form::holdPaintingUntilResized() {
+  releasePainting();
+  static_cast<FormWidget*>(root_.data())->nativeWindow();
+  paintHold_ = new PaintHold(root_.data());
+}
+
+void Form::releasePainting() {
+  if (paintHold_) static_cast<PaintHold*>(paintHold_.data())->release();
+  paintHold_ = nullptr;
+}
+
 bool Form::loaded() const { return root_ != nullptr; }
 
 void Form::show() {
@@ -472,9 +547,20 @@ void Form::show() {
   // before), its place shows its ground.
   GroundUntilDrawn(static_cast<FormWidget*>(root_.data())->nativeWindow(), ToQ(back_));
   // A window that opens maximized does so when it first appears; later
-  // showings keep the size the user gave it and only bring it forward.
-  if (style_.maximized && !appeared_) root_->showMaximized();
-  else root_->show();
+  // showings keep the size the user gave it and only bring it forward: one
+  // that left the screen maximized comes back maximized.
+  if ((style_.maximized && !appeared_) || (appeared_ && leftMaximized_)) {
+    // The window manager gave it back its normal size while it was away
+    // (and keeps that size as the one to restore), or it has its normal size
+    // yet: the window manager maps it at that size and maximizes it at once.
+    // Qt may see it on the screen before it sees the new size, and would
+    // draw it small, then again maximized: it is drawn once it has its size.
+    const QSize maximized = expectedMaximizedSize();
+    if (maximized.isValid() && root_->size() != maximized) holdPaintingUntilResized();
+    root_->showMaximized();
+  } else {
+    root_->show();
+  }
   appeared_ = true;
   root_->raise();
   root_->activateWindow();
@@ -490,6 +576,8 @@ void Form::show() {
 
 void Form::hide() {
   if (!root_) return;
+  noteLeaving();
+  releasePainting();
   // It keeps its drawing, however long it stays away: going back to it shows
   // it at once, whole (making room for a whole window's picture again costs
   // more than drawing it, and the ground shows meanwhile).
@@ -505,6 +593,12 @@ void Form::hide() {
 void Form::close() {
   destroyWindow();
   opening_.closed();
+}
+
+void Form::noteLeaving() {
+  if (!root_->isVisible()) return;  // it left when it was hidden
+  leftMaximized_ = root_->isMaximized();
+  if (leftMaximized_) maximizedSize_ = root_->size();
 }
 
 void Form::setEnabled(bool e) {

@@ -284,6 +284,13 @@ class Form : public Container {
   void layOut(double px);
   // The Qt window went with the window it stands above.
   void windowGone();
+  // Notes whether the window leaving the screen is maximized, and its size.
+  void noteLeaving();
+  // The size a window shown maximized will have, when it can be told.
+  QSize expectedMaximizedSize() const;
+  // Paints the window only once the window manager has resized it.
+  void holdPaintingUntilResized();
+  void releasePainting();
 
   std::string name_, caption_;
   int widthTwips_, heightTwips_;
@@ -303,6 +310,11 @@ class Form : public Container {
   bool controlsBuilt_ = false;
   friend class ExposeWatch;
   bool appeared_ = false;  // shown at least once since the window was created
+  // Maximized when it last left the screen (hidden or closed), and its size
+  // then: a window manager gives a window it no longer shows its normal size.
+  bool leftMaximized_ = false;
+  QSize maximizedSize_;
+  QPointer<QObject> paintHold_;
   Rgb back_ = kGrey;
   Form* owner_ = nullptr;
   Opening opening_{[this] { return root_.data(); }, false};

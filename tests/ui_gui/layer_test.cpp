@@ -748,6 +748,40 @@ TEST_F(LayerTest, ShowingAgainKeepsTheSizeTheUserGave) {
   EXPECT_TRUE(big.window()->isMaximized());
 }
 
+// Counts the paint events of a widget and the sizes it had then.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+  std::vector<QSize> sizes;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) sizes.push_back(static_cast<QWidget*>(o)->size());
+    return false;
+  }
+};
+
+// A maximized window that left the screen gets its normal size back from a
+// window manager while away, and is maximized again as it is mapped: shown
+// again, it waits for its size before it is painted. Should that size never
+// come (offscreen nothing maximizes it again), it is painted all the same a
+// moment later, once.
+TEST_F(LayerTest, AMaximizedWindowShownAgainWaitsForItsSizeAMomentAtMost) {
+  Big& big = ui::formInstance<Big>();
+  big.show();
+  processEvents();
+  ASSERT_TRUE(big.window()->isMaximized());
+  const QSize full = big.window()->size();
+  big.hide();
+  big.window()->resize(full / 2);  // what the window manager does meanwhile
+  PaintCount paints(big.containerWidget());
+  big.show();
+  processEvents();
+  EXPECT_TRUE(paints.sizes.empty()) << "painted before it could get its size";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.sizes.empty(); }, 5000)) << "it was never painted";
+  QTest::qWait(50);
+  EXPECT_EQ(paints.sizes, std::vector<QSize>{big.containerWidget()->size()});
+  EXPECT_TRUE(big.window()->isMaximized());
+}
+
 // Controls of the same colours share what the style draws for them, but each
 // is drawn in its own state: a disabled frame drawn after an enabled one of the
 // same colours and size still looks disabled, and the enabled one drawn after
