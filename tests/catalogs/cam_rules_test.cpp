@@ -219,37 +219,6 @@ std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make
   return breaks;
 }
 
-// Spearman's rank correlation, ties at their mean rank; none when either
-// side holds one value only.
-std::optional<double> RankCorrelation(const std::vector<int>& x, const std::vector<int>& y) {
-  auto ranks = [](const std::vector<int>& v) {
-    std::vector<double> r(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      double below = 0, equal = 0;
-      for (int w : v) {
-        below += w < v[i];
-        equal += w == v[i];
-      }
-      r[i] = below + (equal + 1) / 2;
-    }
-    return r;
-  };
-  const std::vector<double> rx = ranks(x), ry = ranks(y);
-  const double n = static_cast<double>(x.size());
-  double mx = 0, my = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    mx += rx[i] / n;
-    my += ry[i] / n;
-  }
-  double sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (rx[i] - mx) * (ry[i] - my);
-    sxx += (rx[i] - mx) * (rx[i] - mx);
-    syy += (ry[i] - my) * (ry[i] - my);
-  }
-  if (sxx == 0 || syy == 0) return std::nullopt;
-  return sxy / std::sqrt(sxx * syy);
-}
 
 // R4: over our rows of each lifter group of a list, five or more of them,
 // the longer the cam the tighter its lobe separation: a rank correlation of
@@ -270,7 +239,7 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
                           return &a != gLeftOut && a.rule == CamRule::Separations && a.group == g && a.code == code;
                         });
       if (kept) continue;
-      const std::optional<double> rho = RankCorrelation(dur, sep);
+      const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
       if (!rho || *rho > -0.3)
         breaks.push_back(CamListName(make, g) + " \"" + code + "\" " + (rho ? std::to_string(*rho) : "one value"));
     }
@@ -290,9 +259,9 @@ std::vector<std::string> MakeLeansLikeItsPrintedRows(std::string_view make) {
   if (dur.size() < 5) return {};
   double limit = -0.3;
   if (printedDur.size() >= 5)
-    if (const std::optional<double> printedRho = RankCorrelation(printedDur, printedSep))
+    if (const std::optional<double> printedRho = cam_rows_printed::RankCorrelation(printedDur, printedSep))
       limit = std::min(limit, *printedRho + 0.2);
-  const std::optional<double> rho = RankCorrelation(dur, sep);
+  const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
   if (rho && *rho <= limit) return {};
   return {std::string(make) + ": " + (rho ? std::to_string(*rho) : "one value") + " above " + std::to_string(limit)};
 }

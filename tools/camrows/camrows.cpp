@@ -389,37 +389,6 @@ bool NearTwins(const Grind& a, const Grind& b) {
          std::abs(a.f[kSep] - b.f[kSep]) <= 1;
 }
 
-// Spearman's rank correlation, ties at their mean rank; none when either
-// side holds one value only.
-std::optional<double> RankCorrelation(const std::vector<int>& x, const std::vector<int>& y) {
-  auto ranks = [](const std::vector<int>& v) {
-    std::vector<double> r(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      double below = 0, equal = 0;
-      for (int w : v) {
-        below += w < v[i];
-        equal += w == v[i];
-      }
-      r[i] = below + (equal + 1) / 2;
-    }
-    return r;
-  };
-  const std::vector<double> rx = ranks(x), ry = ranks(y);
-  const double n = static_cast<double>(x.size());
-  double mx = 0, my = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    mx += rx[i] / n;
-    my += ry[i] / n;
-  }
-  double sxy = 0, sxx = 0, syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (rx[i] - mx) * (ry[i] - my);
-    sxx += (rx[i] - mx) * (rx[i] - mx);
-    syy += (ry[i] - my) * (ry[i] - my);
-  }
-  if (sxx == 0 || syy == 0) return std::nullopt;
-  return sxy / std::sqrt(sxx * syy);
-}
 
 class MakeDrawing {
  public:
@@ -702,7 +671,7 @@ class MakeDrawing {
         dur.push_back(rows[i].f[kIntDur]);
         sep.push_back(rows[i].f[kSep]);
       }
-      const std::optional<double> rho = RankCorrelation(dur, sep);
+      const std::optional<double> rho = printed::RankCorrelation(dur, sep);
       if (!rho || *rho > -0.3) return false;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];

@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,38 @@ inline constexpr std::array<int, 9> kListRocker = {150, 170, 160, 160, 173, 173,
 inline int RockerOf(CatalogEngineGroup g) { return kListRocker[static_cast<std::size_t>(g)]; }
 
 // The lifter codes a cam row may end in.
+// Spearman's rank correlation, ties at their mean rank; none when either
+// side holds one value only.
+inline std::optional<double> RankCorrelation(const std::vector<int>& x, const std::vector<int>& y) {
+  auto ranks = [](const std::vector<int>& v) {
+    std::vector<double> r(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      double below = 0, equal = 0;
+      for (int w : v) {
+        below += w < v[i];
+        equal += w == v[i];
+      }
+      r[i] = below + (equal + 1) / 2;
+    }
+    return r;
+  };
+  const std::vector<double> rx = ranks(x), ry = ranks(y);
+  const double n = static_cast<double>(x.size());
+  double mx = 0, my = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    mx += rx[i] / n;
+    my += ry[i] / n;
+  }
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    sxy += (rx[i] - mx) * (ry[i] - my);
+    sxx += (rx[i] - mx) * (rx[i] - mx);
+    syy += (ry[i] - my) * (ry[i] - my);
+  }
+  if (sxx == 0 || syy == 0) return std::nullopt;
+  return sxy / std::sqrt(sxx * syy);
+}
+
 inline constexpr std::string_view kCamLifterCodes[] = {"H ", "HM", "HR", "M ", "R ", "S "};
 
 // The rules of believable cams a row, a lifter group or a habit may stand
