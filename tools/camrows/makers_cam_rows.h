@@ -356,30 +356,30 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       }
       return std::pair{*g, *n};
     };
-    if (line.starts_with("durations ")) {
-      const auto p = place(std::string_view(line).substr(10), " ");
+    // "<kind> <group label> <place> <intake>/<exhaust>: <reason>", the two
+    // figures a list states of a row it does not print; once a place.
+    auto statedPair = [&](std::string_view kind, auto& seen, auto& into) -> std::optional<std::string> {
+      if (!line.starts_with(std::string(kind) + " ")) return std::nullopt;
+      const auto p = place(std::string_view(line).substr(kind.size() + 1), " ");
       if (!fault.empty()) return fault;
       std::string_view after;
       const auto in = p && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), after, "/") : std::nullopt;
       const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
       const auto reason = ex ? Reason(after) : std::nullopt;
       if (!reason || *in > 999 || *ex > 999)
-        return where + "stated durations are \"durations <group label> <place> <intake>/<exhaust>: <reason>\"";
-      if (!durations.insert(*p).second) return where + "the durations of place " + std::to_string(p->second) + " stand twice";
-      make.durations.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+        return where + "stated " + std::string(kind) + " are \"" + std::string(kind) +
+               " <group label> <place> <intake>/<exhaust>: <reason>\"";
+      if (!seen.insert(*p).second)
+        return where + "the " + std::string(kind) + " of place " + std::to_string(p->second) + " stand twice";
+      into.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      return std::string();
+    };
+    if (auto done = statedPair("durations", durations, make.durations)) {
+      if (!done->empty()) return *done;
       continue;
     }
-    if (line.starts_with("lifts ")) {
-      const auto p = place(std::string_view(line).substr(6), " ");
-      if (!fault.empty()) return fault;
-      std::string_view after;
-      const auto in = p && rest.starts_with(" ") ? NumberAtStart(rest.substr(1), after, "/") : std::nullopt;
-      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
-      const auto reason = ex ? Reason(after) : std::nullopt;
-      if (!reason || *in > 999 || *ex > 999)
-        return where + "stated lifts are \"lifts <group label> <place> <intake>/<exhaust>: <reason>\"";
-      if (!stated.insert(*p).second) return where + "the lifts of place " + std::to_string(p->second) + " stand twice";
-      make.lifts.push_back({p->first, p->second, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+    if (auto done = statedPair("lifts", stated, make.lifts)) {
+      if (!done->empty()) return *done;
       continue;
     }
     if (line.starts_with("lifters ")) {
