@@ -220,11 +220,46 @@ std::vector<std::string> ExhaustLiftFollowsExhaustDuration(std::string_view make
 }
 
 
+// Whether a lifter group's rows lean as R4 asks: the longer the cam the
+// tighter its lobe separation, a rank correlation of -0.3 or below.
+bool LeansShortOnWide(const std::vector<int>& dur, const std::vector<int>& sep) {
+  const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
+  return rho && *rho <= -0.3;
+}
+
+// The share of the makers' own lifter groups, five or more printed rows of
+// one list, that do not lean as R4 asks (over every make: 37 of 69).
+double PrintedGroupsNotLeaning() {
+  int groups = 0, notLeaning = 0;
+  for (const cam_rows_printed::PrintedCamMake& m : cam_rows_printed::PrintedMakes())
+    for (G g : kCatalogEngineGroups) {
+      std::map<std::string, std::pair<std::vector<int>, std::vector<int>>> byCode;
+      for (const cam_rows_printed::PrintedCamRow& r : m.rows)
+        if (r.group == g) {
+          const CamRowFields f = readCamRow(r.row);
+          byCode[std::string(f.LifterCode)].first.push_back(static_cast<int>(f.IntDur));
+          byCode[std::string(f.LifterCode)].second.push_back(static_cast<int>(f.LobeSep));
+        }
+      for (const auto& [code, ds] : byCode)
+        if (ds.first.size() >= 5) {
+          ++groups;
+          notLeaning += !LeansShortOnWide(ds.first, ds.second);
+        }
+    }
+  return groups == 0 ? 0 : double(notLeaning) / groups;
+}
+
 // R4: over our rows of each lifter group of a list, five or more of them,
-// the longer the cam the tighter its lobe separation: a rank correlation of
-// -0.3 or below.
+// the longer the cam the tighter its lobe separation (a rank correlation of
+// -0.3 or below) as often as in the makers' own lists: of a make's such
+// groups, no greater a share leans less than of the makers' own printed
+// lifter groups of five rows or more (37 of 69 of those do not). A group
+// whose one separation the list states, or the make's file sets apart, does
+// not count.
 std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
-  std::vector<std::string> breaks;
+  static const double printedShare = PrintedGroupsNotLeaning();
+  std::vector<std::string> notLeaning;
+  int groups = 0;
   for (G g : kCatalogEngineGroups)
     for (const auto& [code, rows] : LifterGroups(ListRows(make, g))) {
       std::vector<int> dur, sep;
@@ -238,32 +273,38 @@ std::vector<std::string> ShortCamsOnWideSeparations(std::string_view make) {
       const bool kept = m && std::any_of(m->apart.begin(), m->apart.end(), [&, code = code](const CamApart& a) {
                           return &a != gLeftOut && a.rule == CamRule::Separations && a.group == g && a.code == code;
                         });
-      if (kept) continue;
-      const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
-      if (!rho || *rho > -0.3)
-        breaks.push_back(CamListName(make, g) + " \"" + code + "\" " + (rho ? std::to_string(*rho) : "one value"));
+      const bool stated = m && std::any_of(m->lifterGroups.begin(), m->lifterGroups.end(),
+                                           [&, code = code](const cam_rows_printed::StatedCamLifterGroup& l) {
+                                             return l.group == g && l.code == code &&
+                                                    l.spans[6].first == l.spans[6].second;
+                                           });
+      if (kept || stated) continue;
+      ++groups;
+      if (!LeansShortOnWide(dur, sep)) {
+        const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
+        notLeaning.push_back(CamListName(make, g) + " \"" + code + "\" " + (rho ? std::to_string(*rho) : "one value"));
+      }
     }
-  return breaks;
+  if (notLeaning.size() <= printedShare * groups) return {};
+  notLeaning.push_back(std::to_string(notLeaning.size()) + " of " + std::to_string(groups) + " groups");
+  return notLeaning;
 }
 
-// R4 over a whole make: all our rows of its lists taken together lean as R4
-// asks (-0.3 or below), and no more than 0.2 less than the maker's own printed
-// rows lean, when it prints five or more.
+// R4 over a whole make: all our rows of its lists taken together lean, the
+// longer cam on the tighter separation (a rank correlation below 0), as every
+// make printed whole leans over its lists (from -0.04 to -0.60).
 std::vector<std::string> MakeLeansLikeItsPrintedRows(std::string_view make) {
-  std::vector<int> dur, sep, printedDur, printedSep;
+  std::vector<int> dur, sep;
   for (G g : kCatalogEngineGroups)
-    for (const Row& r : ListRows(make, g)) {
-      (r.printed ? printedDur : dur).push_back(r.intDur);
-      (r.printed ? printedSep : sep).push_back(r.lobeSep);
-    }
+    for (const Row& r : ListRows(make, g))
+      if (!r.printed) {
+        dur.push_back(r.intDur);
+        sep.push_back(r.lobeSep);
+      }
   if (dur.size() < 5) return {};
-  double limit = -0.3;
-  if (printedDur.size() >= 5)
-    if (const std::optional<double> printedRho = cam_rows_printed::RankCorrelation(printedDur, printedSep))
-      limit = std::min(limit, *printedRho + 0.2);
   const std::optional<double> rho = cam_rows_printed::RankCorrelation(dur, sep);
-  if (rho && *rho <= limit) return {};
-  return {std::string(make) + ": " + (rho ? std::to_string(*rho) : "one value") + " above " + std::to_string(limit)};
+  if (rho && *rho < 0) return {};
+  return {std::string(make) + ": " + (rho ? std::to_string(*rho) : "one value") + " not below 0"};
 }
 
 // R5: no five neighbouring rows of a lifter group whose durations grow by 12

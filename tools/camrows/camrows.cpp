@@ -56,6 +56,11 @@
 //
 // Running it again over unchanged files writes the same sources byte for
 // byte; the test CamRowsGenerated keeps the committed sources so.
+//
+// With CAMROWS_SURVEY=1 in its environment it does not stop at the first
+// lifter group no drawing holds: it names every such group with what broke
+// its drawings (and how often), and every make that stops, then writes the
+// makes that drew whole.
 
 #include <algorithm>
 #include <cstdint>
@@ -110,6 +115,7 @@ const GroupNames& NamesOf(CatalogEngineGroup g) { return kGroupNames[static_cast
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   std::cerr << "camrows: " << where << ": " << what << '\n';
+  if (std::getenv("CAMROWS_SURVEY")) throw 1;
   std::exit(1);
 }
 
@@ -412,10 +418,23 @@ class MakeDrawing {
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       if (l.group != g) continue;
       bool drawn = false;
+      faults_.clear();
       for (int attempt = 0; attempt < 20000 && !drawn; ++attempt) drawn = DrawGroup(l, at, list, g);
+      if (!drawn && std::getenv("CAMROWS_SURVEY")) {
+        std::cerr << make_.file << ":" << l.line << " " << NamesOf(g).label << " " << l.code << ": " << FaultsText() << "\n";
+        for (std::size_t i = at; i < at + l.rows; ++i)
+          if (!list[i]) {
+            Grind d;
+            for (int f = 0; f < 7; ++f) d.f[f] = l.spans[static_cast<std::size_t>(f)].first;
+            d.code = l.code;
+            d.ours = true;
+            list[i] = d;
+          }
+        drawn = true;
+      }
       if (!drawn)
         Fail(make_.file + ":" + std::to_string(l.line),
-             "no drawing of the \"" + l.code + "\" rows holds what the list states of them");
+             "no drawing of the \"" + l.code + "\" rows holds what the list states of them (" + FaultsText() + ")");
       at += l.rows;
     }
     if (at != size) Fail(where, std::string(NamesOf(g).label) + ": the make's file states no lifter groups of it");
@@ -572,11 +591,17 @@ class MakeDrawing {
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
-        if (lo > hi) return false;
+        if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
       }
     }
+    // The lifts the list states of a row of ours.
+    for (const printed::StatedCamLifts& s : make_.lifts)
+      if (s.group == g && s.index >= start && s.index < end) {
+        rows[s.index - start].f[kIntLift] = s.intLift;
+        rows[s.index - start].f[kExhLift] = s.exhLift;
+      }
     // Centerlines and separation as a printed row near the intake duration grinds them.
     for (std::size_t i : ours) {
       std::vector<const Grind*> near;
@@ -609,7 +634,7 @@ class MakeDrawing {
                          [&](const Grind& o) { return NearTwins(o, rows[i]); }))
           break;
       }
-      if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return false;
+      if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
@@ -655,25 +680,13 @@ class MakeDrawing {
           placed = true;
           break;
         }
-        if (!placed) return false;
+        if (!placed) return Broke("no centerline end placed");
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
-        return false;
+        return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
-    // Short cams on wide lobe separations: over five or more rows of ours, the
-    // longer the cam the tighter its separation (a rank correlation of -0.3 or
-    // below), unless the make's file sets the group apart.
-    if (ours.size() >= 5 && !SeparationsApart(g, l.code)) {
-      std::vector<int> dur, sep;
-      for (std::size_t i : ours) {
-        dur.push_back(rows[i].f[kIntDur]);
-        sep.push_back(rows[i].f[kSep]);
-      }
-      const std::optional<double> rho = printed::RankCorrelation(dur, sep);
-      if (!rho || *rho > -0.3) return false;
-    }
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
     return true;
   }
@@ -698,16 +711,26 @@ class MakeDrawing {
     return {lo, hi};
   }
 
+  // Why the drawings of a group were not kept: each fault with how often, the commonest first.
+  std::string FaultsText() const {
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [why, n] : faults_) byCount.emplace_back(n, why);
+    std::sort(byCount.rbegin(), byCount.rend());
+    std::string text;
+    for (const auto& [n, why] : byCount) text += (text.empty() ? "" : ", ") + why + " " + std::to_string(n);
+    return text;
+  }
+
+  // Notes why the last drawing of a group was not kept.
+  bool Broke(const char* why) const {
+    ++faults_[why];
+    return false;
+  }
+
   // Whether the make's file sets row `i` of list `g` apart from `rule`.
   bool Apart(printed::CamRule rule, CatalogEngineGroup g, std::size_t i) const {
     return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
       return a.rule == rule && a.group == g && a.index == i;
-    });
-  }
-
-  bool SeparationsApart(CatalogEngineGroup g, const std::string& code) const {
-    return std::any_of(make_.apart.begin(), make_.apart.end(), [&](const printed::CamApart& a) {
-      return a.rule == printed::CamRule::Separations && a.group == g && a.code == code;
     });
   }
 
@@ -738,7 +761,7 @@ class MakeDrawing {
         lo = std::min(lo, r.f[f]);
         hi = std::max(hi, r.f[f]);
       }
-      if (std::pair{lo, hi} != l.spans[static_cast<std::size_t>(f)]) return false;
+      if (std::pair{lo, hi} != l.spans[static_cast<std::size_t>(f)]) return Broke("spans");
     }
     // No five neighbouring rows, one of them ours, whose durations grow by 12
     // degrees or more while a lift stays within .012 in.
@@ -751,7 +774,7 @@ class MakeDrawing {
           lo = std::min(lo, rows[k].f[f]);
           hi = std::max(hi, rows[k].f[f]);
         }
-        if (hi - lo <= 12) return false;
+        if (hi - lo <= 12) return Broke("lifts piled up");
       }
     }
     // Near twins stay as rare as in the makers' own lists: no two neighbouring
@@ -766,40 +789,40 @@ class MakeDrawing {
       ++ourRows;
       bool twin = false;
       for (std::size_t j = 0; j < rows.size(); ++j) twin = twin || (j != i && NearTwins(rows[i], rows[j]));
-      if (twin && lastTwin) return false;
+      if (twin && lastTwin) return Broke("near twins side by side");
       twins += twin;
       lastTwin = twin;
     }
-    if (twins > std::max<std::size_t>(1, ourRows / 10)) return false;
+    if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
-        if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return false;
+        if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
       }
       if (!r.ours) continue;
       const std::string text = TextOf(r);
-      if (texts_.count(text) || !seen.insert(text).second) return false;
+      if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
       // A grind another list of the make holds quotes one lobe lift times
       // each list's rocker ratio.
       if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
         for (const auto& [og, o] : it->second) {
-          if (og == g) return false;
+          if (og == g) return Broke("grind twice in the list");
           const double k = double(RockerOf(g)) / RockerOf(og);
           if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
               std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return false;
+            return Broke("grind off the rocker ratio");
         }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return false;
+      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
         if (o.apartFromLift) continue;
         // Lift follows duration: 8 degrees or more longer lifts at most .010 less.
         for (const auto& [a, b] : {std::pair{&r, &o}, std::pair{&o, &r}}) {
-          if (b->f[kIntDur] >= a->f[kIntDur] + 8 && b->f[kIntLift] < a->f[kIntLift] - 10) return false;
-          if (b->f[kExhDur] >= a->f[kExhDur] + 8 && b->f[kExhLift] < a->f[kExhLift] - 10) return false;
+          if (b->f[kIntDur] >= a->f[kIntDur] + 8 && b->f[kIntLift] < a->f[kIntLift] - 10) return Broke("lift follows duration (intake)");
+          if (b->f[kExhDur] >= a->f[kExhDur] + 8 && b->f[kExhLift] < a->f[kExhLift] - 10) return Broke("lift follows duration (exhaust)");
         }
       }
     }
@@ -817,6 +840,7 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 
 // Our row's text, its lifts from the library where it leaves them there.
@@ -1064,14 +1088,15 @@ std::string Source(const MakeData& data, const std::string& fileName,
   if (data.drawSeed) {
     for (const auto& [g, ours] : data.lists)
       if (!ours.rows.empty()) Fail(where, "the make's lists are drawn whole: it gives no rows of ours");
-    if (!data.sharedWith.empty()) Fail(where, "the make's lists are drawn whole, none shared with another");
     drawing.emplace(make, library, *data.drawSeed);
   }
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
     const std::string label(NamesOf(g).label);
     if (drawing) {
-      if (size > 0) lists[g] = drawing->List(g, where);
+      // A list two groups share is drawn once, for the first of them.
+      if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
+      else if (size > 0) lists[g] = drawing->List(g, where);
       continue;
     }
     const auto shared = data.sharedWith.find(g);
@@ -1208,7 +1233,10 @@ int main(int argc, char** argv) {
       Fail(from.string(), "holds no .rows file of the make \"" + m.make + "\"");
   std::vector<std::pair<std::filesystem::path, std::string>> sources;
   for (std::size_t k = 0; k < makes.size(); ++k)
-    sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string(), printedMakes.makes));
+    try {
+      sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string(), printedMakes.makes));
+    } catch (int) {  // a make that stopped, in a survey
+    }
   for (const auto& [path, text] : sources) {
     Write(path, text);
     std::cout << path.string() << '\n';

@@ -150,7 +150,7 @@ set(cases
   "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lift-and-duration SB Chevy x28:|crane\\.txt:[0-9]+: a row apart is"
   "given/crane.txt|apart lift-and-duration SB Chevy 28: the maker's own row|apart lift-and-duration SB Chevy 28:|crane\\.txt:[0-9]+: a rule's row, lifter group or habit set apart names its reason"
   "given/crane.txt|apart lift-and-duration SB Chevy 28:|apart lift-and-duration SB Chevy 25:|crane\\.txt:[0-9]+: stands twice"
-  "given/crane.txt|apart separations Mopar A block \"H \"|apart separations Mopar A block \"Q \"|crane\\.txt:[0-9]+: a lifter group apart is"
+  "given/crane.txt|apart lift-and-duration SB Chevy 21:|apart separations Mopar A block \"Q \": no such code\napart lift-and-duration SB Chevy 21:|crane\\.txt:[0-9]+: a lifter group apart is"
   "given/crane.txt|apart habit \"dual-pattern with a shorter exhaust\"|apart habit \"short exhausts\"|crane\\.txt:[0-9]+: a habit apart is"
   "rows/wolverine.rows|draw 1|draw 1\ndraw 1|wolverine\\.rows:[0-9]+: \"draw\" stands twice"
   "rows/wolverine.rows|draw 1|draw one|wolverine\\.rows:[0-9]+: \"draw one\" is no draw"
