@@ -9,7 +9,8 @@
 //
 // reads tools/camrows/*.rows and makers/cams/*.txt of the repository folder.
 // A row of ours whose lifts its list states (a "lifts" line of the maker's
-// file) must carry them. Each reader stops at a line it does not understand
+// file) must carry them; two rows the maker's file states are one text (a
+// "same" line) must be. Each reader stops at a line it does not understand
 // (an unknown line, a line given twice, trailing words, a figure that is not
 // a plain whole number, a carriage return, a byte that is not UTF-8), naming
 // the file and line; so does a list whose rows do not add up to its stated
@@ -1136,6 +1137,16 @@ std::string Source(const MakeData& data, const std::string& fileName,
            std::string(NamesOf(d.group).label) + " " + Digits(static_cast<int>(d.index)) + " states the durations " +
                Digits(d.intDur) + "/" + Digits(d.exhDur) + ", but " + fileName + " gives the row " +
                Digits(static_cast<int>(f.IntDur)) + "/" + Digits(static_cast<int>(f.ExhDur)));
+  }
+  // The rows two lists share are one text.
+  for (const printed::SameCamRows& s : make.same) {
+    const std::vector<std::string>& a = lists[s.first];
+    const std::vector<std::string>& b = lists[s.second];
+    if (s.firstIndex >= a.size() || s.secondIndex >= b.size() || a[s.firstIndex] != b[s.secondIndex])
+      Fail(make.file + ":" + std::to_string(s.line),
+           std::string(NamesOf(s.first).label) + " " + Digits(static_cast<int>(s.firstIndex)) + " and " +
+               std::string(NamesOf(s.second).label) + " " + Digits(static_cast<int>(s.secondIndex)) +
+               " are one row, but " + fileName + " gives them apart");
   }
   for (const auto& [second, first] : data.sharedWith)
     if (lists[second] != lists[first])

@@ -25,6 +25,10 @@
 //   durations <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the durations the list states of a row
 //                                    it does not print
+//   same <group label> <place> as <group label> <place>: <reason>
+//                                    two rows of two lists that are one text,
+//                                    the earlier list first (a row the maker
+//                                    prints gives the other its text)
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -161,6 +165,16 @@ struct StatedCamDurations {
   int line = 0;
 };
 
+// Two rows of two lists that are one text: the earlier list's first.
+struct SameCamRows {
+  CatalogEngineGroup first;
+  std::size_t firstIndex;
+  CatalogEngineGroup second;
+  std::size_t secondIndex;
+  std::string reason;
+  int line = 0;
+};
+
 // A row (group and index), a lifter group (group and code) or a habit that a
 // rule leaves out, with the reason.
 struct CamApart {
@@ -193,6 +207,7 @@ struct PrintedCamMake {
   std::vector<StatedCamDurations> durations;  // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
+  std::vector<SameCamRows> same;      // in the file's order
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -382,6 +397,20 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       if (!done->empty()) return *done;
       continue;
     }
+    if (line.starts_with("same ")) {
+      const auto a = place(std::string_view(line).substr(5), " ");
+      if (!fault.empty()) return fault;
+      const auto b = a && rest.starts_with(" as ") ? place(rest.substr(4), ":") : std::nullopt;
+      if (!fault.empty()) return fault;
+      const auto reason = b ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "shared rows are \"same <group label> <place> as <group label> <place>: <reason>\"";
+      if (a->first >= b->first) return where + "the earlier list stands first";
+      for (const SameCamRows& s : make.same)
+        if (s.first == a->first && s.second == b->first && (s.firstIndex == a->second || s.secondIndex == b->second))
+          return where + "a row of the two lists is the same as another already";
+      make.same.push_back({a->first, a->second, b->first, b->second, *reason, lineNo});
+      continue;
+    }
     if (line.starts_with("lifters ")) {
       StatedCamLifterGroup l;
       const auto g = GroupAtStart(std::string_view(line).substr(8), rest);
@@ -464,6 +493,16 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
   for (const StatedCamDurations& d : make.durations)
     if (make.whole || places.count({d.group, d.index}))
       return name + ":" + std::to_string(d.line) + ": the maker prints that row: its durations are in its text";
+  // Two rows that are one text: two printed rows alike.
+  for (const SameCamRows& s : make.same) {
+    const auto text = [&](CatalogEngineGroup g, std::size_t i) -> const std::string* {
+      for (const PrintedCamRow& r : make.rows)
+        if (r.group == g && r.index == i) return &r.row;
+      return nullptr;
+    };
+    const std::string *a = text(s.first, s.firstIndex), *b = text(s.second, s.secondIndex);
+    if (a && b && *a != *b) return name + ":" + std::to_string(s.line) + ": the maker prints the two rows unlike";
+  }
   // The lifter groups a list states add up to it, in the order of the codes,
   // and each printed row stands in the group of its code.
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
@@ -477,6 +516,25 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
           return name + ":" + std::to_string(r.line) + ": the row stands among the \"" + l.code + "\" rows of its list";
       at += l.rows;
     }
+    for (const SameCamRows& s : make.same)
+      for (const auto& [sg, si] : {std::pair{s.first, s.firstIndex}, std::pair{s.second, s.secondIndex}}) {
+        if (sg != g) continue;
+        const auto other = s.first == g ? std::pair{s.second, s.secondIndex} : std::pair{s.first, s.firstIndex};
+        std::size_t from = 0, otherFrom = 0;
+        std::string code, otherCode;
+        for (const StatedCamLifterGroup& l : make.lifterGroups) {
+          if (l.group == g) {
+            if (si >= from && si < from + l.rows) code = l.code;
+            from += l.rows;
+          }
+          if (l.group == other.first) {
+            if (other.second >= otherFrom && other.second < otherFrom + l.rows) otherCode = l.code;
+            otherFrom += l.rows;
+          }
+        }
+        if (!code.empty() && !otherCode.empty() && code != otherCode)
+          return name + ":" + std::to_string(s.line) + ": the two rows stand among rows of other lifters";
+      }
     if (last != 0 && at != make.sizes[static_cast<std::size_t>(g)])
       return name + ":" + std::to_string(last) + ": the lifter groups of " + std::string(catalogEngineGroupLabel(g)) +
              " hold " + std::to_string(at) + " rows, not the " + std::to_string(make.sizes[static_cast<std::size_t>(g)]) +

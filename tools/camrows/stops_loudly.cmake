@@ -163,6 +163,14 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
+  "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0:|same SB Chevy 1 with Mopar A block 0:|cam_motion\\.txt:[0-9]+: shared rows are"
+  "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0: the|same SB Chevy 1 as Mopar A block 0 the|cam_motion\\.txt:[0-9]+: shared rows are"
+  "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0:|same SB Chevy 1 as Mopar A block 0x:|cam_motion\\.txt:[0-9]+: shared rows are"
+  "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0:|same SB Chevy 1 as Mopar A block 26:|cam_motion\\.txt:[0-9]+: place 26 is beyond its list"
+  "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0:|same Mopar A block 0 as SB Chevy 1:|cam_motion\\.txt:[0-9]+: the earlier list stands first"
+  "given/cam_motion.txt|same SB Chevy 3 as Mopar A block 1:|same SB Chevy 1 as Mopar A block 1:|cam_motion\\.txt:[0-9]+: a row of the two lists is the same as another already"
+  "given/cam_motion.txt|same Mopar A block 0 as Mopar B/RB 0:|same Mopar A block 0 as Mopar B/RB 36:|cam_motion\\.txt:[0-9]+: the maker prints the two rows unlike"
+  "given/cam_motion.txt|same SB Chevy 3 as Mopar A block 1:|same SB Chevy 4 as Mopar A block 1:|cam_motion\\.txt:[0-9]+: SB Chevy 4 and Mopar A block 1 are one row, but cam_motion\\.rows gives them apart"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
