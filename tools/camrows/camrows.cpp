@@ -23,6 +23,12 @@
 //   function <name>           the function that returns the make's catalog
 //   draw <seed>               every list is drawn whole (see "Lists drawn
 //                             whole" below), no row of ours given
+//   lobes fit the stated lifts
+//                             in a drawn list, where the make's lobes over a
+//                             lifter group's durations lift past the lifts
+//                             it states, the lobes of ours are ground to
+//                             them, and a grind another list holds takes its
+//                             lobes at this list's rocker ratio
 //   lifter runs               each run of one lifter code in a list gets a
 //                             comment line inside the list ("hydraulic, 58 rows")
 //   // ...                    before the first list: the source's opening
@@ -64,6 +70,7 @@
 // makes that drew whole.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -320,6 +327,12 @@ class DrawnLobes {
   DrawnLobes(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts)
       : printedLifts_(printedLifts) {
     for (const printed::PrintedCamRow& r : make.rows) {
+      // A row the make's file sets apart from lift following duration grinds
+      // no lobe of the library.
+      if (std::any_of(make.apart.begin(), make.apart.end(), [&](const printed::CamApart& a) {
+            return a.rule == printed::CamRule::LiftAndDuration && a.group == r.group && a.index == r.index;
+          }))
+        continue;
       const Grind g = GrindOf(r.row);
       const double rocker = RockerOf(r.group) / 100.0;
       lobes_[g.code][g.f[kIntDur]].push_back(g.f[kIntLift] / rocker);
@@ -330,7 +343,8 @@ class DrawnLobes {
   }
   // The valve lift of the lobe of `duration` at `rocker` (hundredths).
   int Valve(const std::string& code, int rocker, int duration) const {
-    if (const std::optional<int> lift = printedLifts_.Lift(code, rocker, duration)) return *lift;
+    if (const std::optional<int> lift = printedLifts_.Lift(code, rocker, duration); lift && Printed(code, duration))
+      return *lift;
     // A lobe of ours, its valve lift rounded to .010 in. where that moves it
     // .002 in. or less, as the makers round theirs.
     const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
@@ -399,14 +413,30 @@ bool NearTwins(const Grind& a, const Grind& b) {
 
 class MakeDrawing {
  public:
-  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed)
-      : make_(make), lobes_(make, printedLifts), draws_(seed) {
+  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed,
+              bool fitLobes)
+      : make_(make), lobes_(make, printedLifts), draws_(seed), fitLobes_(fitLobes) {
     for (const printed::PrintedCamRow& r : make.rows) {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
       grinds_[GrindKey(g)].emplace_back(r.group, g);
+      printedAt_[{r.group, r.index}] = g;
     }
+    // The rows two lists share, joined into one text each.
+    for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
+    // How far below its intake a longer exhaust lobe of the make's own rows
+    // lifts at most, and how often a dual-pattern row of its own does so.
+    int dual = 0, lower = 0;
+    for (const printed::PrintedCamRow& r : make.rows) {
+      const Grind g = GrindOf(r.row);
+      if (g.f[kIntDur] == g.f[kExhDur]) continue;
+      ++dual;
+      lower += g.f[kExhLift] < g.f[kIntLift];
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
+        lessBy_ = std::max(lessBy_, double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
+    }
+    lowerShare_ = dual ? double(lower) / dual : 0;
   }
 
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -415,6 +445,12 @@ class MakeDrawing {
     std::vector<std::optional<Grind>> list(size);
     for (const printed::PrintedCamRow& r : make_.rows)
       if (r.group == g) list[r.index] = GrindOf(r.row);
+    // A row the list shares with a row the maker prints, or with a list drawn
+    // before, stands as that row.
+    for (std::size_t i = 0; i < size; ++i)
+      if (!list[i])
+        if (const std::optional<Grind> fixed = Fixed({g, i})) list[i] = *fixed;
+    if (!make_.same.empty()) PlaceBounds(g, where);
     std::size_t at = 0;
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       if (l.group != g) continue;
@@ -440,6 +476,7 @@ class MakeDrawing {
     }
     if (at != size) Fail(where, std::string(NamesOf(g).label) + ": the make's file states no lifter groups of it");
     std::vector<std::string> rows;
+    for (std::size_t i = 0; i < size; ++i) drawn_[{g, i}] = *list[i];
     for (const std::optional<Grind>& r : list) {
       rows.push_back(TextOf(*r));
       texts_.insert(rows.back());
@@ -449,6 +486,259 @@ class MakeDrawing {
   }
 
  private:
+  // ---- Rows two lists share ----
+  //
+  // A row the maker prints gives every row shared with it its text; a list
+  // drawn before gives its shared rows to the lists drawn after it. While a
+  // list is drawn, each of its rows shared with a later list also keeps to
+  // that list: its figures within the spans of its lifter group there, and its
+  // intake duration between the rows around it there that are known (printed,
+  // or shared with a list drawn before), as every list runs from its lifter
+  // group's shortest intake to its longest. Two shared rows that stand in one
+  // order here and in the other there hold the rows between them to one
+  // pair of durations.
+  using Place = std::pair<CatalogEngineGroup, std::size_t>;
+
+  Place Find(Place p) {
+    const auto it = parent_.find(p);
+    if (it == parent_.end() || it->second == p) return p;
+    return it->second = Find(it->second);
+  }
+  void Join(Place a, Place b) {
+    a = Find(a);
+    b = Find(b);
+    parent_.emplace(a, a);
+    if (a != b) parent_[b] = a;
+  }
+  // The places that are one text with `p`, `p` among them.
+  std::vector<Place> Members(Place p) {
+    std::vector<Place> members{p};
+    const Place root = Find(p);
+    std::vector<Place> keys;
+    for (const auto& [k, v] : parent_) keys.push_back(k);
+    for (const Place& k : keys)
+      if (k != p && Find(k) == root) members.push_back(k);
+    return members;
+  }
+  // The row a place stands as before it is drawn: the maker's, or a drawn
+  // list's shared with it.
+  std::optional<Grind> Fixed(Place p) {
+    const std::vector<Place> members = Members(p);
+    for (const Place& m : members)
+      if (const auto it = printedAt_.find(m); it != printedAt_.end()) return it->second;
+    for (const Place& m : members)
+      if (const auto it = drawn_.find(m); it != drawn_.end()) {
+        Grind g = it->second;
+        g.ours = false;
+        g.apartFromLift = false;
+        return g;
+      }
+    return std::nullopt;
+  }
+  // The lifter group stated at a place, and the place it starts at.
+  std::pair<const printed::StatedCamLifterGroup*, std::size_t> LifterGroupAt(Place p) const {
+    std::size_t at = 0;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      if (l.group != p.first) continue;
+      if (p.second >= at && p.second < at + l.rows) return {&l, at};
+      at += l.rows;
+    }
+    return {nullptr, 0};
+  }
+
+  // What the lists drawn after `g` hold its shared rows to (see above).
+  void PlaceBounds(CatalogEngineGroup g, const std::string& where) {
+    std::map<Place, std::pair<int, int>> bound;  // each text's intake durations
+    std::map<Place, std::vector<Place>> next;    // a text no longer than these
+    for (CatalogEngineGroup h : kCatalogEngineGroups) {
+      std::size_t at = 0;
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+        if (l.group != h) continue;
+        const auto [a, b] = l.spans[kIntDur];
+        for (std::size_t j = at; j < at + l.rows; ++j) {
+          const Place n = Find({h, j});
+          auto& [lo, hi] = bound.try_emplace(n, 0, 999).first->second;
+          lo = std::max(lo, j + 1 == at + l.rows ? b : a);
+          hi = std::min(hi, j == at ? a : b);
+          if (const std::optional<Grind> c = Fixed({h, j})) {
+            lo = std::max(lo, c->f[kIntDur]);
+            hi = std::min(hi, c->f[kIntDur]);
+          }
+          if (j + 1 < at + l.rows) next[n].push_back(Find({h, j + 1}));
+        }
+        at += l.rows;
+      }
+    }
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [a, bs] : next)
+        for (const Place& b : bs) {
+          auto& [alo, ahi] = bound[a];
+          auto& [blo, bhi] = bound[b];
+          if (alo > blo) blo = alo, moved = true;
+          if (bhi < ahi) ahi = bhi, moved = true;
+        }
+    }
+    const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
+    std::vector<std::set<Place>> reachFrom(size);
+    durBound_.assign(size, {0, 999});
+    rowSpans_.assign(size, {});
+    equalTo_.assign(size, 0);
+    for (std::size_t i = 0; i < size; ++i) {
+      durBound_[i] = bound[Find({g, i})];
+      if (durBound_[i].first > durBound_[i].second)
+        Fail(where, std::string(NamesOf(g).label) + " " + Digits(static_cast<int>(i)) + ": the rows it shares leave it no intake duration");
+      rowSpans_[i] = LifterGroupAt({g, i}).first->spans;
+      for (const Place& m : Members({g, i}))
+        if (const auto [l, at] = LifterGroupAt(m); l) {
+          for (int f = 0; f < 7; ++f) {
+            rowSpans_[i][f].first = std::max(rowSpans_[i][f].first, l->spans[f].first);
+            rowSpans_[i][f].second = std::min(rowSpans_[i][f].second, l->spans[f].second);
+          }
+          // A group whose shortest exhaust is its shortest intake starts with
+          // a single-pattern row; one whose longest exhaust is its longest
+          // intake ends with one.
+          if (m.second == at && l->spans[kExhDur].first == l->spans[kIntDur].first)
+            rowSpans_[i][kExhDur].second = std::min(rowSpans_[i][kExhDur].second, l->spans[kExhDur].first);
+          if (m.second + 1 == at + l->rows && l->spans[kExhDur].second == l->spans[kIntDur].second)
+            rowSpans_[i][kExhDur].first = std::max(rowSpans_[i][kExhDur].first, l->spans[kExhDur].second);
+        }
+      // The texts no shorter than this row's.
+      equalTo_[i] = i;
+      std::set<Place>& reached = reachFrom[i];
+      std::vector<Place> todo{Find({g, i})};
+      while (!todo.empty()) {
+        const Place n = todo.back();
+        todo.pop_back();
+        for (const Place& b : next[n])
+          if (reached.insert(b).second) todo.push_back(b);
+      }
+    }
+    // A row after another of its group whose text the shared rows hold no
+    // longer than that one's: the rows from that one to it are held to its
+    // durations, and each keeps the first of them.
+    for (std::size_t k = 0; k < size; ++k)
+      for (std::size_t i = 0; i < k; ++i)
+        if (LifterGroupAt({g, i}).first == LifterGroupAt({g, k}).first && reachFrom[k].count(Find({g, i})))
+          for (std::size_t m = i; m <= k; ++m) equalTo_[m] = std::min(equalTo_[m], equalTo_[i]);
+    // The later lists' lifter groups: each row known before, or the row of
+    // this list it shares.
+    later_.clear();
+    for (CatalogEngineGroup h : kCatalogEngineGroups) {
+      if (h <= g) continue;
+      std::size_t at = 0;
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+        if (l.group != h) continue;
+        Later later{&l, at, {}, {}};
+        bool shares = false;
+        for (std::size_t j = at; j < at + l.rows; ++j) {
+          later.fixed.push_back(Fixed({h, j}));
+          later.here.emplace_back();
+          if (!later.fixed.back())
+            for (const Place& m : Members({h, j}))
+              if (m.first == g) later.here.back() = m.second, shares = true;
+        }
+        if (shares) later_.push_back(std::move(later));
+        at += l.rows;
+      }
+    }
+  }
+
+  // Where a later list's lifter group gets its last unknown rows from the
+  // group drawn at `start` and no row of it stands at an end of a span of
+  // figure `f` there, the shared row of ours nearest that end stands at it.
+  void LaterEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, std::size_t start, int f) const {
+    const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
+    for (const Later& later : later_) {
+      std::vector<std::size_t> mine;
+      std::vector<const Grind*> known;
+      bool whole = true;
+      for (std::size_t j = 0; j < later.fixed.size(); ++j) {
+        if (later.fixed[j]) {
+          known.push_back(&*later.fixed[j]);
+        } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
+                   std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
+          mine.push_back(*later.here[j] - start);
+          known.push_back(&rows[mine.back()]);
+        } else {
+          whole = false;
+        }
+      }
+      if (mine.empty()) continue;
+      for (const bool low : {true, false}) {
+        const int end = low ? later.group->spans[f].first : later.group->spans[f].second;
+        if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
+        // A group with rows still to draw: its first row of ours stands at a
+        // low end of its lifts, its last at a high end, as its own drawing
+        // would put them.
+        std::vector<std::size_t> able = mine;
+        if (!whole) {
+          const std::size_t j = low ? 0 : later.here.size() - 1;
+          const bool lift = f == kIntLift || f == kExhLift;
+          if (!lift || later.fixed[j] || !later.here[j] || *later.here[j] < start ||
+              *later.here[j] >= start + rows.size() || !std::count(ours.begin(), ours.end(), *later.here[j] - start))
+            continue;
+          able = {*later.here[j] - start};
+        }
+        std::optional<std::size_t> best;
+        for (std::size_t i : able) {
+          const auto [lo, hi] = rowSpans_[start + i][f];
+          if (end < lo || end > hi) continue;
+          if (!best || (by == f ? std::abs(rows[i].f[f] - end) < std::abs(rows[*best].f[f] - end)
+                                : (low ? rows[i].f[by] < rows[*best].f[by] : rows[i].f[by] > rows[*best].f[by])))
+            best = i;
+        }
+        if (best) rows[*best].f[f] = end;
+      }
+    }
+  }
+
+  // Whether the rows of the group drawn at `start` keep to the later lists
+  // that share them: within their spans and order there, and every span end
+  // reached of a lifter group they complete.
+  bool LaterHolds(std::size_t start, const std::vector<Grind>& rows) const {
+    for (const Later& later : later_) {
+      const Grind* last = nullptr;
+      std::vector<const Grind*> window;
+      std::vector<std::size_t> windowAt;
+      bool whole = true;
+      std::array<std::pair<int, int>, 7> reach;
+      reach.fill({999, 0});
+      for (std::size_t j = 0; j < later.fixed.size(); ++j) {
+        const Grind* r = later.fixed[j] ? &*later.fixed[j] : nullptr;
+        if (!r && later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size())
+          r = &rows[*later.here[j] - start];
+        if (!r) {
+          whole = false;
+          window.clear();
+          windowAt.clear();
+          continue;
+        }
+        for (int f = 0; f < 7; ++f) {
+          if (r->f[f] < later.group->spans[f].first || r->f[f] > later.group->spans[f].second)
+            return Broke("off a later list's spans");
+          reach[f] = {std::min(reach[f].first, r->f[f]), std::max(reach[f].second, r->f[f])};
+        }
+        if (last && std::pair{r->f[kIntDur], r->f[kExhDur]} < std::pair{last->f[kIntDur], last->f[kExhDur]})
+          return Broke("a later list's order");
+        last = r;
+        // No five known neighbouring rows there whose lifts pile up.
+        window.push_back(r);
+        windowAt.push_back(j);
+        if (window.size() > 5) window.erase(window.begin()), windowAt.erase(windowAt.begin());
+        if (window.size() == 5 && window.back()->f[kIntDur] - window.front()->f[kIntDur] >= 12 &&
+            !Apart(printed::CamRule::PileUp, later.group->group, later.at + windowAt.front()))
+          for (int f : {kIntLift, kExhLift}) {
+            int lo = 999, hi = 0;
+            for (const Grind* w : window) lo = std::min(lo, w->f[f]), hi = std::max(hi, w->f[f]);
+            if (hi - lo <= 12) return Broke("lifts piled up in a later list");
+          }
+      }
+      if (whole && reach != later.group->spans) return Broke("a later list's spans");
+    }
+    return true;
+  }
+
   // Draws the rows of ours of one lifter group into `list`; false when the
   // drawing does not hold what the list states.
   bool DrawGroup(const printed::StatedCamLifterGroup& l, std::size_t start, std::vector<std::optional<Grind>>& list,
@@ -466,10 +756,16 @@ class MakeDrawing {
         rows[i - start].ours = true;
       }
     }
-    if (ours.empty()) return Holds(l, rows, g);
+    if (ours.empty()) return Holds(l, rows, g, start);
     const std::vector<Grind>& printedRows =
         printedOf_.count(l.code) ? printedOf_.at(l.code) : printedOf_[Kin(l.code)];
     const auto span = [&](int field) { return l.spans[static_cast<std::size_t>(field)]; };
+    // A row's own spans: its lifter group's, and those of the later lists'
+    // rows it shares.
+    const bool shared = !make_.same.empty();
+    const auto rowSpan = [&](std::size_t i, int field) {
+      return shared ? rowSpans_[start + i][static_cast<std::size_t>(field)] : span(field);
+    };
     int even = 0;
     for (const Grind& p : printedRows) even += p.f[kIntDur] % 2 == 0;
     const double evenShare = printedRows.empty() ? 0.8 : double(even) / printedRows.size();
@@ -489,6 +785,7 @@ class MakeDrawing {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
           if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
+          if (shared) d = std::clamp(d, durBound_[start + first + i].first, durBound_[start + first + i].second);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
         }
@@ -500,19 +797,27 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
       k = runEnd + 1;
     }
+    if (shared)
+      for (std::size_t i : ours) {
+        const auto [dlo, dhi] = durBound_[start + i];
+        rows[i].f[kIntDur] = std::clamp(rows[i].f[kIntDur], dlo, dhi);
+        if (equalTo_[start + i] >= start && equalTo_[start + i] < start + i)
+          rows[i].f[kIntDur] = rows[equalTo_[start + i] - start].f[kIntDur];
+      }
     // Exhaust durations: a split the make's printed rows of the code use.
     for (std::size_t i : ours) {
-      const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
+      const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).first;
+      std::optional<int> roomy;  // the first exhaust with lift room, near twin or not
       for (int t = 0; t < 40; ++t) {
         int split = 0;
         if (!printedRows.empty()) {
           const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
           split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
         }
-        rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, span(kExhDur).first, span(kExhDur).second);
+        rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, rowSpan(i, kExhDur).first, rowSpan(i, kExhDur).second);
         // An exhaust the printed rows leave a lift for, no lower than the intake's.
         const auto [liftLo, liftHi] =
-            LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], span(kExhLift));
+            LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift));
         // ...and one that makes the row no near twin of a printed row or a
         // row of ours before it.
         bool twin = false;
@@ -520,6 +825,24 @@ class MakeDrawing {
           if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
               std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
             twin = true;
+        if (make_.exhaustAtMostIntake) {
+          // An exhaust lobe that may lift no more than the intake: one of the
+          // intake's duration lifts as much as it.
+          const int intakeHi =
+              LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).second;
+          const bool single = rows[i].f[kExhDur] == rows[i].f[kIntDur];
+          // ...and no lower than a shared row of ours 8 degrees shorter leaves it.
+          int heldLo = intakeLo;
+          if (shared)
+            for (std::size_t j : ours)
+              if (rows[j].f[kIntDur] <= rows[i].f[kIntDur] - 8) heldLo = std::max(heldLo, rowSpan(j, kIntLift).first - 10);
+          const bool room = single ? std::max({liftLo, heldLo}) <= std::min(liftHi, intakeHi)
+                                   : liftLo <= std::min(liftHi, intakeHi);
+          if (room && !twin) break;
+          if (room && !roomy) roomy = rows[i].f[kExhDur];
+          if (t == 39 && roomy) rows[i].f[kExhDur] = *roomy;
+          continue;
+        }
         if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
       }
     }
@@ -544,7 +867,12 @@ class MakeDrawing {
         rows[d.index - start].f[kIntDur] = d.intDur;
         rows[d.index - start].f[kExhDur] = d.exhDur;
       }
-    ReachEnds(rows, ours, kExhDur, span(kExhDur));
+    if (shared)
+      for (std::size_t i : ours)
+        if (equalTo_[start + i] >= start && equalTo_[start + i] < start + i)
+          rows[i].f[kExhDur] = rows[equalTo_[start + i] - start].f[kExhDur];
+    ReachEnds(rows, ours, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start);
+    if (shared) LaterEnds(rows, ours, start, kExhDur);
     // Lifts: the lobes of the library at the list's rocker ratio; where the
     // make prints no lobe of the code, lobes on the line the list states
     // (from the shortest duration at its lowest lift to the longest at its
@@ -554,14 +882,28 @@ class MakeDrawing {
         const int d = rows[i].f[dur];
         if (lobes_.PrintsCode(l.code)) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
+          // Where the library's lobes over the group's durations lift past
+          // the lifts it states, the lobes of ours between them are ground
+          // to the stated lifts (no pile-up at a bound).
+          const auto [dlo, dhi] = span(dur);
+          const auto [llo, lhi] = span(lift);
+          const int vlo = lobes_.Valve(l.code, RockerOf(g), dlo), vhi = lobes_.Valve(l.code, RockerOf(g), dhi);
+          if (fitLobes_ && (vlo < llo || vhi > lhi) && vhi > vlo && !lobes_.Printed(l.code, d)) {
+            const int tlo = std::clamp(vlo, llo, lhi), thi = std::clamp(vhi, llo, lhi);
+            const int v = static_cast<int>(std::lround(tlo + double(rows[i].f[lift] - vlo) * (thi - tlo) / (vhi - vlo)));
+            const int round = (v + 5) / 10 * 10;
+            rows[i].f[lift] = std::abs(round - v) <= 2 ? round : v;
+          }
         } else {
           const auto [dlo, dhi] = span(dur);
           const auto [llo, lhi] = span(lift);
           rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
         }
       }
-    ReachEnds(rows, ours, kIntLift, span(kIntLift));
-    ReachEnds(rows, ours, kExhLift, span(kExhLift));
+    ReachEnds(rows, ours, kIntLift, span(kIntLift), shared ? &rowSpans_ : nullptr, start);
+    ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
+    if (shared)
+      for (int f : {kIntLift, kExhLift}) LaterEnds(rows, ours, start, f);
     // A lobe lift a neighbour 8 degrees or more shorter or longer leaves no
     // room for is held where lift still follows duration, and the exhaust
     // lobe, no shorter, lifts no less.
@@ -573,7 +915,14 @@ class MakeDrawing {
       std::stable_sort(byDuration.begin(), byDuration.end(),
                        [&, dur = dur](std::size_t a, std::size_t b) { return rows[a].f[dur] < rows[b].f[dur]; });
       for (std::size_t i : byDuration) {
-        int lo = span(lift).first, hi = span(lift).second;
+        int lo = rowSpan(i, lift).first, hi = rowSpan(i, lift).second;
+        // A single-pattern grind of a make whose exhausts lift no more than
+        // their intakes lifts its intake no higher than its exhaust may.
+        if (lift == kIntLift && make_.exhaustAtMostIntake && rows[i].f[kExhDur] == rows[i].f[kIntDur])
+          hi = std::min(hi, rowSpan(i, kExhLift).second);
+        // ...and no lower than its exhaust must lift.
+        if (lift == kIntLift && make_.exhaustAtMostIntake)
+          lo = std::max(lo, LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift)).first);
         for (const Grind& o : rows) {
           if (o.apartFromLift) continue;
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
@@ -581,7 +930,24 @@ class MakeDrawing {
         }
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
         // what the exhaust may lift comes down to it where the intake may.
-        if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
+        // A make whose exhausts lift no more than their intakes: a
+        // single-pattern grind lifts both alike; a dual-pattern one lifts the
+        // exhaust less about as often as the make's own, by no more than they
+        // do, unless the list's exhaust lifts end below that.
+        if (lift == kExhLift && make_.exhaustAtMostIntake) {
+          const int intake = rows[i].f[kIntLift];
+          const bool single = rows[i].f[kExhDur] == rows[i].f[kIntDur];
+          const int drawn = rows[i].f[kExhLift];
+          rows[i].f[kExhLift] = intake;
+          // An end of the list's exhaust lifts stays where it was put.
+          if (!single && drawn < intake && (drawn == span(kExhLift).first || drawn == span(kExhLift).second))
+            rows[i].f[kExhLift] = drawn;
+          else if (!single && draws_.Unit() < lowerShare_)
+            rows[i].f[kExhLift] = intake - std::max(1, static_cast<int>(std::lround(draws_.Unit() * lessBy_ * intake)));
+          hi = std::min(hi, intake);
+          const int least = single ? intake : static_cast<int>(std::ceil(intake * (1 - lessBy_) - 1e-9));
+          lo = std::max(lo, std::min(least, hi));
+        } else if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
           lo = std::max(lo, rows[i].f[kIntLift]);
         }
@@ -607,14 +973,14 @@ class MakeDrawing {
     for (std::size_t i : ours) {
       std::vector<const Grind*> near;
       for (const Grind& p : printedRows)
-        if (p.f[kIntCL] >= span(kIntCL).first && p.f[kIntCL] <= span(kIntCL).second &&
-            p.f[kExhCL] >= span(kExhCL).first && p.f[kExhCL] <= span(kExhCL).second &&
-            p.f[kSep] >= span(kSep).first && p.f[kSep] <= span(kSep).second)
+        if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
+            p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
+            p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
           near.push_back(&p);
       if (near.empty()) {
-        rows[i].f[kIntCL] = span(kIntCL).first + draws_.Below(span(kIntCL).second - span(kIntCL).first + 1);
-        rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], span(kExhCL).first, span(kExhCL).second);
-        rows[i].f[kSep] = std::clamp((rows[i].f[kIntCL] + rows[i].f[kExhCL]) / 2, span(kSep).first, span(kSep).second);
+        rows[i].f[kIntCL] = rowSpan(i, kIntCL).first + draws_.Below(rowSpan(i, kIntCL).second - rowSpan(i, kIntCL).first + 1);
+        rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], rowSpan(i, kExhCL).first, rowSpan(i, kExhCL).second);
+        rows[i].f[kSep] = std::clamp((rows[i].f[kIntCL] + rows[i].f[kExhCL]) / 2, rowSpan(i, kSep).first, rowSpan(i, kSep).second);
         continue;
       }
       std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
@@ -635,6 +1001,27 @@ class MakeDrawing {
                          [&](const Grind& o) { return NearTwins(o, rows[i]); }))
           break;
       }
+      // A row the shared rows hold to another's durations: the separation
+      // nearest the drawn one that makes it neither a near twin of a row
+      // before it nor the same grind.
+      const auto twinBefore = [&] {
+        return std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i), [&](const Grind& o) {
+          return NearTwins(o, rows[i]) || GrindKey(o) == GrindKey(rows[i]);
+        });
+      };
+      if (shared && equalTo_[start + i] != start + i && twinBefore()) {
+        const int was = rows[i].f[kSep];
+        for (int by = 1; by <= 6 && twinBefore(); ++by)
+          for (const int sep : {was - by, was + by}) {
+            if (sep < rowSpan(i, kSep).first || sep > rowSpan(i, kSep).second || rows[i].f[kIntCL] != rows[i].f[kExhCL] ||
+                sep < rowSpan(i, kIntCL).first || sep > rowSpan(i, kIntCL).second || sep < rowSpan(i, kExhCL).first ||
+                sep > rowSpan(i, kExhCL).second)
+              continue;
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = sep;
+            if (!twinBefore()) break;
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
+          }
+      }
       if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
     }
     // Where no row stands at an end of a stated centerline or separation span,
@@ -642,13 +1029,39 @@ class MakeDrawing {
     // narrow end), its centerlines split as one of the make's printed rows of
     // the code splits them, or as near that as the spans allow.
     std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
+    // So too for a later list's lifter group that this group's shared rows complete.
+    std::vector<std::tuple<std::array<std::pair<int, int>, 7>, std::vector<std::size_t>, std::vector<const Grind*>>> ends;
+    {
+      std::vector<const Grind*> all;
+      for (const Grind& r : rows) all.push_back(&r);
+      ends.emplace_back(l.spans, ours, all);
+    }
+    if (shared)
+      for (const Later& later : later_) {
+        std::vector<std::size_t> mine;
+        std::vector<const Grind*> known;
+        bool whole = true;
+        for (std::size_t j = 0; j < later.fixed.size(); ++j) {
+          if (later.fixed[j]) {
+            known.push_back(&*later.fixed[j]);
+          } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
+                     std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
+            mine.push_back(*later.here[j] - start);
+            known.push_back(&rows[mine.back()]);
+          } else {
+            whole = false;
+          }
+        }
+        if (whole && !mine.empty()) ends.emplace_back(later.group->spans, mine, known);
+      }
+    for (const auto& [spans, candidates, known] : ends)
     for (int f : {kSep, kIntCL, kExhCL})
       for (const bool low : {false, true}) {
-        const int end = low ? span(f).first : span(f).second;
-        if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
+        const int end = low ? spans[f].first : spans[f].second;
+        if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
         // The rows of ours in the order they are tried: those holding no end
         // yet, a short cam first for a wide end, a long one for a narrow end.
-        std::vector<std::size_t> order(ours);
+        std::vector<std::size_t> order(candidates);
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
           if (fixed.count(a) != fixed.count(b)) return fixed.count(a) < fixed.count(b);
           return low ? rows[a].f[kIntDur] > rows[b].f[kIntDur] : rows[a].f[kIntDur] < rows[b].f[kIntDur];
@@ -662,10 +1075,10 @@ class MakeDrawing {
           std::vector<std::pair<int, int>> held = fixed[row];
           held.emplace_back(f, end);
           std::optional<std::pair<int, int>> best;
-          for (int icl = span(kIntCL).first; icl <= span(kIntCL).second; ++icl)
-            for (int ecl = std::max(icl, span(kExhCL).first); ecl <= span(kExhCL).second; ++ecl) {
+          for (int icl = rowSpan(row, kIntCL).first; icl <= rowSpan(row, kIntCL).second; ++icl)
+            for (int ecl = std::max(icl, rowSpan(row, kExhCL).first); ecl <= rowSpan(row, kExhCL).second; ++ecl) {
               const int sep = (icl + ecl) / 2;
-              if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
+              if ((icl + ecl) % 2 != 0 || sep < rowSpan(row, kSep).first || sep > rowSpan(row, kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
@@ -683,11 +1096,27 @@ class MakeDrawing {
         }
         if (!placed) return Broke("no centerline end placed");
       }
+    // A grind another list holds: its lobes at this list's rocker ratio.
+    if (fitLobes_)
+      for (std::size_t i : ours)
+        if (const auto it = grinds_.find(GrindKey(rows[i])); it != grinds_.end() && it->second.front().first != g) {
+          const auto& [og, o] = it->second.front();
+          const double k = double(RockerOf(g)) / RockerOf(og);
+          if (std::abs(rows[i].f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+              std::abs(rows[i].f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012) {
+            rows[i].f[kIntLift] = static_cast<int>(std::lround(o.f[kIntLift] * k));
+            rows[i].f[kExhLift] = static_cast<int>(std::lround(o.f[kExhLift] * k));
+          }
+        }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] ||
+          (make_.exhaustAtMostIntake ? rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
+                                           (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift])
+                                     : rows[i].f[kExhLift] < rows[i].f[kIntLift]))
         return Broke("row out of shape");
-    if (!Holds(l, rows, g)) return false;
+    if (shared && !LaterHolds(start, rows)) return false;
+    if (!Holds(l, rows, g, start)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
     return true;
   }
@@ -738,15 +1167,24 @@ class MakeDrawing {
   // Where no row stands at an end of a stated span, the row of ours nearest
   // that end stands at it (for a lift, the row of ours with the shortest or
   // longest lobe); every row of ours keeps within the span.
+  // Rows whose own spans (`rowSpans`, from `start`) leave them no room for
+  // an end stand at none.
   static void ReachEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, int f,
-                        std::pair<int, int> span) {
+                        std::pair<int, int> span,
+                        const std::vector<std::array<std::pair<int, int>, 7>>* rowSpans = nullptr,
+                        std::size_t start = 0) {
     const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
     for (std::size_t i : ours) rows[i].f[f] = std::clamp(rows[i].f[f], span.first, span.second);
     for (const bool low : {true, false}) {
       const int end = low ? span.first : span.second;
       if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
-      std::size_t best = ours.front();
+      std::vector<std::size_t> able;
       for (std::size_t i : ours)
+        if (!rowSpans || ((*rowSpans)[start + i][f].first <= end && end <= (*rowSpans)[start + i][f].second))
+          able.push_back(i);
+      if (able.empty()) continue;
+      std::size_t best = able.front();
+      for (std::size_t i : able)
         if (by == f ? std::abs(rows[i].f[f] - end) < std::abs(rows[best].f[f] - end)
                     : (low ? rows[i].f[by] < rows[best].f[by] : rows[i].f[by] > rows[best].f[by]))
           best = i;
@@ -755,7 +1193,8 @@ class MakeDrawing {
   }
 
   // Whether a drawn group holds what its list states and reads as the make's rows.
-  bool Holds(const printed::StatedCamLifterGroup& l, const std::vector<Grind>& rows, CatalogEngineGroup g) const {
+  bool Holds(const printed::StatedCamLifterGroup& l, const std::vector<Grind>& rows, CatalogEngineGroup g,
+             std::optional<std::size_t> start = std::nullopt) const {
     for (int f = 0; f < 7; ++f) {
       int lo = rows[0].f[f], hi = rows[0].f[f];
       for (const Grind& r : rows) {
@@ -768,6 +1207,7 @@ class MakeDrawing {
     // degrees or more while a lift stays within .012 in.
     for (std::size_t s = 0; s + 5 <= rows.size(); ++s) {
       if (std::none_of(rows.begin() + s, rows.begin() + s + 5, [](const Grind& r) { return r.ours; })) continue;
+      if (start && Apart(printed::CamRule::PileUp, g, *start + s)) continue;
       if (rows[s + 4].f[kIntDur] - rows[s].f[kIntDur] < 12) continue;
       for (int f : {kIntLift, kExhLift}) {
         int lo = rows[s].f[f], hi = rows[s].f[f];
@@ -815,7 +1255,10 @@ class MakeDrawing {
               std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
             return Broke("grind off the rocker ratio");
         }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur] &&
+          !(make_.exhaustAtMostIntake && (r.f[kIntLift] - r.f[kExhLift] <= lessBy_ * r.f[kIntLift] + 1e-9 ||
+                                          r.f[kExhLift] == l.spans[kExhLift].second)))
+        return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -842,6 +1285,26 @@ class MakeDrawing {
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
+  std::map<Place, Place> parent_;             // the rows two lists share, joined
+  std::map<Place, Grind> printedAt_;           // the maker's rows at their places
+  std::map<Place, Grind> drawn_;               // the rows of the lists drawn so far
+  // Of the list being drawn, each row: its intake durations, the spans of its
+  // figures, the first row of the run held to its durations.
+  std::vector<std::pair<int, int>> durBound_;
+  std::vector<std::array<std::pair<int, int>, 7>> rowSpans_;
+  std::vector<std::size_t> equalTo_;
+  // A later list's lifter group sharing rows with this list: each row known
+  // before, or the row of this list it shares.
+  struct Later {
+    const printed::StatedCamLifterGroup* group;
+    std::size_t at;  // its first place in its list
+    std::vector<std::optional<Grind>> fixed;
+    std::vector<std::optional<std::size_t>> here;
+  };
+  std::vector<Later> later_;
+  bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
+  double lessBy_ = 0;       // how far below its intake a longer exhaust of the make's lifts at most
+  double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
 };
 
 // Our row's text, its lifts from the library where it leaves them there.
@@ -873,6 +1336,7 @@ struct MakeData {
   std::string make, source, function;
   bool lifterRuns = false;
   std::optional<std::uint32_t> drawSeed;  // "draw <seed>": every list drawn whole
+  bool fitLobes = false;                  // "lobes fit the stated lifts"
   std::vector<std::string> opening;  // the source's opening comment
   std::map<CatalogEngineGroup, OurList> lists;
   // A list two groups share: the second group's list is the first's.
@@ -920,7 +1384,8 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       if (!wellFormed) Fail(where, "\"" + key + " " + rest + "\" is no " + key + " of a cam table");
       value = rest;
     };
-    if (list && (key == "make" || key == "source" || key == "function" || key == "draw" || line == "lifter runs"))
+    if (list && (key == "make" || key == "source" || key == "function" || key == "draw" || line == "lifter runs" ||
+                 line == "lobes fit the stated lifts"))
       Fail(where, "\"" + key + "\" after the first list");
     if (key == "make") {
       once(data.make, !rest.empty() && rest.front() != ' ' && rest.back() != ' ' &&
@@ -934,6 +1399,9 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != std::string::npos)
         Fail(where, "\"draw " + rest + "\" is no draw: \"draw <seed>\", a whole number");
       data.drawSeed = static_cast<std::uint32_t>(std::stoul(rest));
+    } else if (line == "lobes fit the stated lifts") {
+      if (data.fitLobes) Fail(where, "\"lobes fit the stated lifts\" stands twice");
+      data.fitLobes = true;
     } else if (line == "lifter runs") {
       if (data.lifterRuns) Fail(where, "\"lifter runs\" stands twice");
       data.lifterRuns = true;
@@ -1089,12 +1557,13 @@ std::string Source(const MakeData& data, const std::string& fileName,
   if (data.drawSeed) {
     for (const auto& [g, ours] : data.lists)
       if (!ours.rows.empty()) Fail(where, "the make's lists are drawn whole: it gives no rows of ours");
-    drawing.emplace(make, library, *data.drawSeed);
+    drawing.emplace(make, library, *data.drawSeed, data.fitLobes);
   }
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
     const std::string label(NamesOf(g).label);
     if (drawing) {
+      if (size == 0 && data.lists.count(g)) Fail(where, "the make has no " + label + " list");
       // A list two groups share is drawn once, for the first of them.
       if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
       else if (size > 0) lists[g] = drawing->List(g, where);

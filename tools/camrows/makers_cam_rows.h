@@ -29,6 +29,9 @@
 //                                    two rows of two lists that are one text,
 //                                    the earlier list first (a row the maker
 //                                    prints gives the other its text)
+//   exhaust lifts at most the intake: <reason>
+//                                    no row of ours lifts its exhaust more
+//                                    than its intake
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -208,6 +211,7 @@ struct PrintedCamMake {
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
   std::vector<SameCamRows> same;      // in the file's order
+  int exhaustAtMostIntake = 0;        // the line of "exhaust lifts at most the intake", or 0
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -409,6 +413,13 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
         if (s.first == a->first && s.second == b->first && (s.firstIndex == a->second || s.secondIndex == b->second))
           return where + "a row of the two lists is the same as another already";
       make.same.push_back({a->first, a->second, b->first, b->second, *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("exhaust lifts at most the intake")) {
+      const auto reason = Reason(std::string_view(line).substr(32));
+      if (!reason) return where + "\"exhaust lifts at most the intake: <reason>\"";
+      if (make.exhaustAtMostIntake) return where + "the exhaust lifts at most the intake stands twice";
+      make.exhaustAtMostIntake = lineNo;
       continue;
     }
     if (line.starts_with("lifters ")) {
