@@ -113,7 +113,7 @@ string(ASCII 255 notUtf8)
 set(cases
   "rows/crane.rows|make Crane|make Crane\nmake Crane|crane\\.rows:7: \"make\" stands twice"
   "rows/crane.rows|source crane_cams.cpp|source crane_cams.cpp\nsource crane_cams.cpp|crane\\.rows:8: \"source\" stands twice"
-  "rows/cam_motion.rows|lifter runs|lifter runs\nlifter runs|cam_motion\\.rows:10: \"lifter runs\" stands twice"
+  "rows/cam_motion.rows|lifter runs|lifter runs\nlifter runs|cam_motion\\.rows:[0-9]+: \"lifter runs\" stands twice"
   "rows/crane.rows|make Crane|colour red\nmake Crane|crane\\.rows:6: an unknown line"
   "rows/crane.rows|function Crane|function Crane now|crane\\.rows:8: \"function Crane now\" is no function"
   "rows/crane.rows|source crane_cams.cpp|source crane cams.cpp|crane\\.rows:7: \"source crane cams\\.cpp\" is no source"
@@ -170,7 +170,13 @@ set(cases
   "given/cam_motion.txt|same SB Chevy 1 as Mopar A block 0:|same Mopar A block 0 as SB Chevy 1:|cam_motion\\.txt:[0-9]+: the earlier list stands first"
   "given/cam_motion.txt|same SB Chevy 3 as Mopar A block 1:|same SB Chevy 1 as Mopar A block 1:|cam_motion\\.txt:[0-9]+: a row of the two lists is the same as another already"
   "given/cam_motion.txt|same Mopar A block 0 as Mopar B/RB 0:|same Mopar A block 0 as Mopar B/RB 36:|cam_motion\\.txt:[0-9]+: the maker prints the two rows unlike"
-  "given/cam_motion.txt|same SB Chevy 3 as Mopar A block 1:|same SB Chevy 4 as Mopar A block 1:|cam_motion\\.txt:[0-9]+: SB Chevy 4 and Mopar A block 1 are one row, but cam_motion\\.rows gives them apart"
+  "given/cam_motion.txt|same SB Chevy 2 as Mopar B/RB 1:|same SB Chevy 40 as Mopar B/RB 1:|cam_motion\\.txt:[0-9]+: the two rows stand among rows of other lifters"
+  "given/cam_motion.txt|same SB Chevy 3 as Mopar A block 1:|same SB Chevy 29 as Mopar A block 1:|cam_motion\\.rows: SB Chevy [0-9]+: the rows it shares leave it no intake duration"
+  "given/cam_motion.txt|exhaust lifts at most the intake: the|exhaust lifts at most the intake the|cam_motion\\.txt:[0-9]+: \"exhaust lifts at most the intake: <reason>\""
+  "given/cam_motion.txt|exhaust lifts at most the intake:|exhaust lifts at most the intake: twice\nexhaust lifts at most the intake:|cam_motion\\.txt:[0-9]+: the exhaust lifts at most the intake stands twice"
+  "rows/cam_motion.rows|lobes fit the stated lifts|lobes fit the stated lifts\nlobes fit the stated lifts|cam_motion\\.rows:[0-9]+: \"lobes fit the stated lifts\" stands twice"
+  "rows/cam_motion.rows|\nlobes fit the stated lifts|\nlobes fit the stated lift|cam_motion\\.rows:[0-9]+: an unknown line"
+  "given/crane.txt|\nlist Mopar B/RB|\nsame SB Chevy 1 as Mopar A block 1: planted\nlist Mopar B/RB|crane\\.txt:[0-9]+: SB Chevy 1 and Mopar A block 1 are one row, but crane\\.rows gives them apart"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
