@@ -285,6 +285,7 @@ struct Grind {
   std::string code;
   bool ours = false;
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+  bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
 
@@ -413,7 +414,10 @@ class MakeDrawing {
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
     std::vector<std::optional<Grind>> list(size);
     for (const printed::PrintedCamRow& r : make_.rows)
-      if (r.group == g) list[r.index] = GrindOf(r.row);
+      if (r.group == g) {
+        list[r.index] = GrindOf(r.row);
+        list[r.index]->apartFromRoller = Apart(printed::CamRule::RollerLift, g, r.index);
+      }
     std::size_t at = 0;
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       if (l.group != g) continue;
@@ -463,6 +467,7 @@ class MakeDrawing {
         ours.push_back(i - start);
         rows[i - start].code = l.code;
         rows[i - start].ours = true;
+        rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
       }
     }
     if (ours.empty()) return Holds(l, rows, g);
@@ -585,9 +590,11 @@ class MakeDrawing {
           lo = std::max(lo, rows[i].f[kIntLift]);
         }
         // A roller lifts no less than a flat tappet of the list within 4
-        // degrees of its duration, a flat tappet no more than such a roller.
+        // degrees of its duration, a flat tappet no more than such a roller
+        // (but for a row the make's file sets apart from that).
         for (const std::optional<Grind>& o : list) {
-          if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (rows[i].apartFromRoller) break;
+          if (!o || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
@@ -694,7 +701,8 @@ class MakeDrawing {
   // The lifts the printed rows leave a lobe of ours of duration `d`: a row 8
   // degrees or more shorter lifts at most .010 more, one 8 or more longer at
   // most .010 less; a roller no less than a flat tappet of the list within 4
-  // degrees, a flat tappet no more than such a roller; within the span.
+  // degrees, a flat tappet no more than such a roller (a row the make's file
+  // sets apart from that bounds none); within the span.
   static std::pair<int, int> LiftRoom(const std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
                                       const std::string& code, int dur, int lift, int d, std::pair<int, int> span) {
     int lo = span.first, hi = span.second;
@@ -704,7 +712,7 @@ class MakeDrawing {
       if (o.f[dur] >= d + 8) hi = std::min(hi, o.f[lift] + 10);
     }
     for (const std::optional<Grind>& o : list) {
-      if (!o || std::abs(o->f[dur] - d) > 4) continue;
+      if (!o || o->apartFromRoller || std::abs(o->f[dur] - d) > 4) continue;
       if (Kin(code) != code && o->code == Kin(code)) lo = std::max(lo, o->f[lift]);
       if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
     }
