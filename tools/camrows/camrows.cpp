@@ -259,6 +259,8 @@ class LobeLibrary {
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
 //     make prints no roller of it);
+//   - an exhaust lobe no shorter than the intake lifting no less, but for a
+//     long roller where the make's own long rollers lift it less;
 //   - centerlines and lobe separation as one of the make's printed rows of
 //     that lifter code near the row's intake duration grinds them;
 //   - where the printed rows do not reach a stated end of a span, the drawn
@@ -406,6 +408,10 @@ class MakeDrawing {
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
       grinds_[GrindKey(g)].emplace_back(r.group, g);
+      // From which intake duration the make's own rollers lift a longer
+      // exhaust lobe less than the intake.
+      if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
+        rollersLowerFrom_ = std::min(rollersLowerFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
     }
   }
 
@@ -524,7 +530,8 @@ class MakeDrawing {
           if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
               std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
             twin = true;
-        if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
+        if (std::max(liftLo, ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], intakeLo)) <= liftHi && !twin)
+          break;
       }
     }
     // Rows of equal intake duration stand in the order of their exhausts.
@@ -583,11 +590,20 @@ class MakeDrawing {
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
-        // The exhaust lobe, no shorter, lifts no less: an intake lift above
-        // what the exhaust may lift comes down to it where the intake may.
+        // The exhaust lobe, no shorter, lifts no less (or no less than the
+        // make's own grinds allow, see ExhaustFloor): an intake lift above
+        // what the exhaust may lift comes down to the most it allows, where
+        // the intake may.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
-          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift]);
+          const auto floor = [&](int intLift) {
+            return ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], intLift);
+          };
+          if (floor(rows[i].f[kIntLift]) > hi) {
+            int down = rows[i].f[kIntLift];
+            while (down > intakeLo[i] && floor(down) > hi) --down;
+            if (floor(down) <= hi) rows[i].f[kIntLift] = down;
+          }
+          lo = std::max(lo, floor(rows[i].f[kIntLift]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller
@@ -691,7 +707,8 @@ class MakeDrawing {
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] ||
+          rows[i].f[kExhLift] < ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], rows[i].f[kIntLift]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
@@ -733,6 +750,16 @@ class MakeDrawing {
   bool Broke(const char* why) const {
     ++faults_[why];
     return false;
+  }
+
+  // The least lift of an exhaust lobe no shorter than the intake: the intake
+  // lift; but a long roller, of an intake duration at which the make's own
+  // rollers lift a longer exhaust lobe less, may lift it less (its exhaust
+  // lobe is the library's of its duration, held only by the other rows).
+  int ExhaustFloor(const std::string& code, int intDur, int exhDur, int intLift) const {
+    if (exhDur == intDur) return intLift;
+    if (code == "R " && rollersLowerFrom_ && intDur >= *rollersLowerFrom_) return 0;
+    return intLift;
   }
 
   // Whether the make's file sets row `i` of list `g` apart from `rule`.
@@ -822,7 +849,8 @@ class MakeDrawing {
               std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
             return Broke("grind off the rocker ratio");
         }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (r.f[kExhDur] >= r.f[kIntDur] && r.f[kExhLift] < ExhaustFloor(r.code, r.f[kIntDur], r.f[kExhDur], r.f[kIntLift]))
+        return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -848,6 +876,7 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::optional<int> rollersLowerFrom_;  // the shortest intake of the make's own rollers with a lower, longer exhaust
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 
