@@ -264,7 +264,8 @@ class LobeLibrary {
 //   - centerlines and lobe separation as one of the make's printed rows of
 //     that lifter code near the row's intake duration grinds them;
 //   - where the printed rows do not reach a stated end of a span, the drawn
-//     row nearest it stands at it.
+//     row nearest it stands at it (for a lift, again after lift is held to
+//     duration).
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list and no text another list or row of the make
@@ -619,6 +620,10 @@ class MakeDrawing {
         if (lift == kIntLift) intakeLo[i] = lo;
       }
     }
+    // An end of a lift's span the holding moved every row off is reached
+    // again, by the row of ours with the shortest or longest lobe.
+    ReachEnds(rows, ours, kIntLift, span(kIntLift));
+    ReachEnds(rows, ours, kExhLift, span(kExhLift));
     // The lifts the list states of a row of ours.
     for (const printed::StatedCamLifts& s : make_.lifts)
       if (s.group == g && s.index >= start && s.index < end) {
