@@ -261,15 +261,21 @@ class LobeLibrary {
 //     make prints no roller of it);
 //   - an exhaust lobe no shorter than the intake lifting no less, but for a
 //     long roller where the make's own long rollers lift it less;
-//   - centerlines and lobe separation as one of the make's printed rows of
-//     that lifter code near the row's intake duration grinds them;
+//   - centerlines and lobe separation as the list states them of every row
+//     of ours, or as one of the make's printed rows of that lifter code near
+//     the row's intake duration grinds them;
 //   - where the printed rows do not reach a stated end of a span, the drawn
 //     row nearest it stands at it (for a lift, again after lift is held to
-//     duration).
+//     duration);
+//   - where the make's file says so ("as often over the make"), odd intake
+//     durations, single-pattern grinds and both centerlines alike as often
+//     over all our rows of the make as over the maker's own, whatever the
+//     lifter codes.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list and no text another list or row of the make
-// holds; otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make holds,
+// and no row of a kind the make's lists name every one of ("only
+// printed"); otherwise the group is drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
@@ -409,6 +415,10 @@ class MakeDrawing {
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
       grinds_[GrindKey(g)].emplace_back(r.group, g);
+      cams_[CamKey(g)].emplace_back(r.group, r.row);
+      singleShare_ += (g.f[kIntDur] == g.f[kExhDur]) / double(make.rows.size());
+      equalCLShare_ += (g.f[kIntCL] == g.f[kExhCL]) / double(make.rows.size());
+      oddShare_ += (g.f[kIntDur] % 2 != 0) / double(make.rows.size());
       // From which intake duration the make's own rollers lift a longer
       // exhaust lobe less than the intake.
       if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
@@ -454,6 +464,7 @@ class MakeDrawing {
       rows.push_back(TextOf(*r));
       texts_.insert(rows.back());
       if (r->ours) grinds_[GrindKey(*r)].emplace_back(g, *r);
+      if (r->ours) cams_[CamKey(*r)].emplace_back(g, rows.back());
     }
     return rows;
   }
@@ -484,7 +495,11 @@ class MakeDrawing {
     int even = 0;
     for (const Grind& p : printedRows) even += p.f[kIntDur] % 2 == 0;
     const double evenShare = printedRows.empty() ? 0.8 : double(even) / printedRows.size();
-    // Intake durations: each run of our places spread between its neighbours.
+    // Intake durations: each run of our places spread between its neighbours;
+    // where the make's file says so, odd as often as the make's own rows are
+    // over all our rows of the make so far.
+    const bool oddsOverTheMake = OverTheMake("odd intake duration");
+    double oddDrawn = drawn_, odds = odds_;
     for (std::size_t k = 0; k < ours.size();) {
       std::size_t runEnd = k;
       while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
@@ -495,15 +510,19 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) {
         const double step = double(hi - lo) / double(n + 1);
         int d = lo;
+        const bool odd = oddsOverTheMake && draws_.Unit() < oddShare_ + 2 * (oddShare_ * oddDrawn - odds);
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          if (oddsOverTheMake ? (d % 2 != 0) != odd : d % 2 != 0 && draws_.Unit() < evenShare)
+            d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
         }
         durations.push_back(d);
+        oddDrawn += 1;
+        odds += d % 2 != 0;
       }
       std::sort(durations.begin(), durations.end());
       if (first == 0) durations.front() = lo;
@@ -511,12 +530,19 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
       k = runEnd + 1;
     }
-    // Exhaust durations: a split the make's printed rows of the code use.
+    // Exhaust durations: a split the make's printed rows of the code use; or,
+    // where the make's file says so, single-pattern as often as the make's
+    // own rows are over all our rows of the make so far (a share behind it
+    // makes the next one likelier).
+    const bool singlesOverTheMake = OverTheMake("single-pattern");
+    double drawn = drawn_, singles = singles_;
     for (std::size_t i : ours) {
       const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
+      const bool single =
+          singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
       for (int t = 0; t < 40; ++t) {
         int split = 0;
-        if (!printedRows.empty()) {
+        if (!printedRows.empty() && !(single && t < 20)) {
           const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
           split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
         }
@@ -534,6 +560,8 @@ class MakeDrawing {
         if (std::max(liftLo, ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], intakeLo)) <= liftHi && !twin)
           break;
       }
+      drawn += 1;
+      singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
     }
     // Rows of equal intake duration stand in the order of their exhausts.
     for (std::size_t k = 0; k < ours.size();) {
@@ -630,14 +658,37 @@ class MakeDrawing {
         rows[s.index - start].f[kIntLift] = s.intLift;
         rows[s.index - start].f[kExhLift] = s.exhLift;
       }
-    // Centerlines and separation as a printed row near the intake duration grinds them.
+    // Centerlines and separation as the list states them of every row of
+    // ours, or as a printed row near the intake duration grinds them.
+    const auto stated = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
+                                     [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+    // Where the make's file says so, both centerlines alike as often as
+    // among the make's own rows, over all our rows of the make so far: the
+    // printed rows that grind them so are taken, or the row's centerlines
+    // both put on its separation where the spans allow.
+    const bool centerlinesOverTheMake = OverTheMake("unequal centerlines");
+    double clDrawn = drawn_, equalCLs = equalCLs_;
     for (std::size_t i : ours) {
+      clDrawn += 1;
+      if (stated != make_.centerlines.end()) {
+        rows[i].f[kIntCL] = stated->intCL;
+        rows[i].f[kExhCL] = stated->exhCL;
+        rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
+        equalCLs += stated->intCL == stated->exhCL;
+        continue;
+      }
       std::vector<const Grind*> near;
       for (const Grind& p : printedRows)
         if (p.f[kIntCL] >= span(kIntCL).first && p.f[kIntCL] <= span(kIntCL).second &&
             p.f[kExhCL] >= span(kExhCL).first && p.f[kExhCL] <= span(kExhCL).second &&
             p.f[kSep] >= span(kSep).first && p.f[kSep] <= span(kSep).second)
           near.push_back(&p);
+      const bool equal = centerlinesOverTheMake &&
+                         draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
+      if (centerlinesOverTheMake && std::any_of(near.begin(), near.end(), [&](const Grind* p) {
+            return (p->f[kIntCL] == p->f[kExhCL]) == equal;
+          }))
+        std::erase_if(near, [&](const Grind* p) { return (p->f[kIntCL] == p->f[kExhCL]) != equal; });
       if (near.empty()) {
         rows[i].f[kIntCL] = span(kIntCL).first + draws_.Below(span(kIntCL).second - span(kIntCL).first + 1);
         rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], span(kExhCL).first, span(kExhCL).second);
@@ -658,11 +709,15 @@ class MakeDrawing {
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
         for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
         rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+        if (equal && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
+            rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
+          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
         if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
                          [&](const Grind& o) { return NearTwins(o, rows[i]); }))
           break;
       }
       if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
+      equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
@@ -672,6 +727,8 @@ class MakeDrawing {
     for (int f : {kSep, kIntCL, kExhCL})
       for (const bool low : {false, true}) {
         const int end = low ? span(f).first : span(f).second;
+        // (Stated centerlines leave the ends to the printed rows.)
+        if (stated != make_.centerlines.end()) continue;
         if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
         // The rows of ours in the order they are tried: those holding no end
         // yet, a short cam first for a wide end, a long one for a narrow end.
@@ -716,7 +773,14 @@ class MakeDrawing {
           rows[i].f[kExhLift] < ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], rows[i].f[kIntLift]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
-    for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      list[start + i] = rows[i];
+      if (!rows[i].ours) continue;
+      drawn_ += 1;
+      singles_ += rows[i].f[kIntDur] == rows[i].f[kExhDur];
+      equalCLs_ += rows[i].f[kIntCL] == rows[i].f[kExhCL];
+      odds_ += rows[i].f[kIntDur] % 2 != 0;
+    }
     return true;
   }
 
@@ -834,6 +898,13 @@ class MakeDrawing {
       lastTwin = twin;
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
+    // Kinds of row the make's lists name every one of.
+    if (OnlyPrinted("equal durations side by side"))
+      for (std::size_t i = 1; i < rows.size(); ++i)
+        if ((rows[i].ours || rows[i - 1].ours) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur] &&
+            rows[i].f[kExhDur] == rows[i - 1].f[kExhDur])
+          return Broke("equal durations side by side");
+    const bool otherCenterlines = OnlyPrinted("a cam at other centerlines");
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
@@ -844,6 +915,9 @@ class MakeDrawing {
       if (!r.ours) continue;
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
+      if (const auto it = cams_.find(CamKey(r)); otherCenterlines && it != cams_.end())
+        for (const auto& [og, o] : it->second)
+          if (og != g && o != text) return Broke("a cam at other centerlines");
       // A grind another list of the make holds quotes one lobe lift times
       // each list's rocker ratio.
       if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
@@ -870,6 +944,20 @@ class MakeDrawing {
     return true;
   }
 
+  // A cam: its durations, lifts and lifter code.
+  static std::string CamKey(const Grind& g) { return TextOf(g).substr(0, 18) + g.code; }
+
+  // Whether the make's file names every row of a kind ("only printed").
+  bool OnlyPrinted(std::string_view kind) const {
+    return std::any_of(make_.onlyPrinted.begin(), make_.onlyPrinted.end(),
+                       [&](const printed::StatedCamKind& k) { return k.name == kind; });
+  }
+  // Whether the make's file has a habit drawn over the whole make.
+  bool OverTheMake(std::string_view habit) const {
+    return std::any_of(make_.overTheMake.begin(), make_.overTheMake.end(),
+                       [&](const printed::StatedCamKind& k) { return k.name == habit; });
+  }
+
   // A grind: its durations, centerlines and lifter code.
   static std::string GrindKey(const Grind& g) {
     return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
@@ -881,6 +969,10 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::map<std::string, std::vector<std::pair<CatalogEngineGroup, std::string>>> cams_;  // each cam's rows so far
+  // The make's own rows single-pattern, with both centerlines alike, of an odd intake duration.
+  double singleShare_ = 0, equalCLShare_ = 0, oddShare_ = 0;
+  double drawn_ = 0, singles_ = 0, equalCLs_ = 0, odds_ = 0;  // our rows of the make so far, and of them those
   std::optional<int> rollersLowerFrom_;  // the shortest intake of the make's own rollers with a lower, longer exhaust
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };

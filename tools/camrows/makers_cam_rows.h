@@ -25,6 +25,20 @@
 //   durations <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the durations the list states of a row
 //                                    it does not print
+//   centerlines <group label> <intake>/<exhaust>: <reason>
+//                                    the centerlines the list states of every
+//                                    row of it the maker does not print
+//   only printed "<kind of row>": <reason>
+//                                    the make's lists name every row of that
+//                                    kind (kinds: "equal durations side by
+//                                    side", "a cam at other centerlines"), so
+//                                    no row of ours is one
+//   as often over the make "<habit>": <reason>
+//                                    our rows of the make, taken together,
+//                                    show the habit (of "single-pattern",
+//                                    "unequal centerlines", "odd intake
+//                                    duration") as often as the maker's own,
+//                                    whatever their lifter codes
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -47,6 +61,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -136,6 +151,12 @@ inline constexpr std::string_view kCamHabitNames[] = {
     "unequal centerlines",
 };
 
+// The kinds of row a make's lists may name every one of ("only printed").
+inline constexpr std::string_view kCamOnlyPrinted[] = {"equal durations side by side", "a cam at other centerlines"};
+// The habits a make's rows of ours may be drawn to show as often as its own
+// over the whole make ("as often over the make").
+inline constexpr std::string_view kCamOverTheMake[] = {"single-pattern", "unequal centerlines", "odd intake duration"};
+
 struct PrintedCamRow {
   CatalogEngineGroup group;
   std::size_t index;
@@ -157,6 +178,21 @@ struct StatedCamDurations {
   CatalogEngineGroup group;
   std::size_t index;
   int intDur, exhDur;
+  std::string reason;
+  int line = 0;
+};
+
+// The centerlines a list states of every row of it the maker does not print.
+struct StatedCamCenterlines {
+  CatalogEngineGroup group;
+  int intCL, exhCL;
+  std::string reason;
+  int line = 0;
+};
+
+// A kind of row the lists name every one of, or a habit drawn over the make.
+struct StatedCamKind {
+  std::string name;
   std::string reason;
   int line = 0;
 };
@@ -191,6 +227,9 @@ struct PrintedCamMake {
   std::vector<PrintedCamRow> rows;    // in the file's order
   std::vector<StatedCamLifts> lifts;  // in the file's order
   std::vector<StatedCamDurations> durations;  // in the file's order
+  std::vector<StatedCamCenterlines> centerlines;  // in the file's order
+  std::vector<StatedCamKind> onlyPrinted;   // "only printed", in the file's order
+  std::vector<StatedCamKind> overTheMake;   // "as often over the make", in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
 };
@@ -379,6 +418,43 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       continue;
     }
     if (auto done = statedPair("lifts", stated, make.lifts)) {
+      if (!done->empty()) return *done;
+      continue;
+    }
+    if (line.starts_with("centerlines ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(12), rest);
+      std::string_view after;
+      const auto in = g && listed.count(*g) ? NumberAtStart(rest, after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = ex ? Reason(after) : std::nullopt;
+      if (!reason || *in > 999 || *ex > 999)
+        return where + "stated centerlines are \"centerlines <group label> <intake>/<exhaust>: <reason>\", after the list's count";
+      for (const StatedCamCenterlines& c : make.centerlines)
+        if (c.group == *g) return where + "the centerlines of a list stand twice";
+      make.centerlines.push_back({*g, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      continue;
+    }
+    // "<kind> "<name>": <reason>", a name of `names`; once a name.
+    auto named = [&](std::string_view kind, std::span<const std::string_view> names,
+                     std::vector<StatedCamKind>& into) -> std::optional<std::string> {
+      if (!line.starts_with(std::string(kind) + " ")) return std::nullopt;
+      const auto name = Quoted(std::string_view(line).substr(kind.size() + 1), rest);
+      const auto reason = name ? Reason(rest) : std::nullopt;
+      if (!reason || std::find(names.begin(), names.end(), *name) == names.end()) {
+        std::string known;
+        for (std::string_view n : names) known += (known.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+        return where + "\"" + std::string(kind) + " \"<name>\": <reason>\" names one of " + known;
+      }
+      for (const StatedCamKind& k : into)
+        if (k.name == *name) return where + "\"" + std::string(kind) + " \"" + k.name + "\"\" stands twice";
+      into.push_back({std::string(*name), *reason, lineNo});
+      return std::string();
+    };
+    if (auto done = named("only printed", kCamOnlyPrinted, make.onlyPrinted)) {
+      if (!done->empty()) return *done;
+      continue;
+    }
+    if (auto done = named("as often over the make", kCamOverTheMake, make.overTheMake)) {
       if (!done->empty()) return *done;
       continue;
     }

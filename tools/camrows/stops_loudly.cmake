@@ -163,6 +163,12 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
+  "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102-110|lunati\\.txt:[0-9]+: stated centerlines are"
+  "given/lunati.txt|centerlines SB Chevy 102/110:|centerlines SB Chevy 102/110|lunati\\.txt:[0-9]+: stated centerlines are"
+  "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102/110: again\ncenterlines SB Chevy 102/110|lunati\\.txt:[0-9]+: the centerlines of a list stand twice"
+  "given/lunati.txt|only printed \"equal durations side by side\"|only printed \"equal lifts\"|lunati\\.txt:[0-9]+: \"only printed \"<name>\": <reason>\" names one of"
+  "given/lunati.txt|as often over the make \"single-pattern\":|as often over the make \"single-pattern\"|lunati\\.txt:[0-9]+: \"as often over the make \"<name>\": <reason>\" names one of"
+  "given/lunati.txt|as often over the make \"single-pattern\":|as often over the make \"single-pattern\": again\nas often over the make \"single-pattern\":|lunati\\.txt:[0-9]+: \"as often over the make \"single-pattern\"\" stands twice"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
