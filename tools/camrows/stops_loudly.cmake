@@ -200,12 +200,12 @@ replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as" "list Ford 2
 expect_stop_here("a list shared with itself" "schneider\\.rows:[0-9]+: the list of Ford 289-302 stands twice")
 
 fresh_copy()
-replace("${rows}/lunati.rows" "list BB Chevy" "list BB Chevrolet")
-expect_stop_here("a list of an unknown group" "lunati\\.rows:[0-9]+: no group is labelled \"BB Chevrolet\"")
+replace("${rows}/cam_motion.rows" "list BB Chevy" "list BB Chevrolet")
+expect_stop_here("a list of an unknown group" "cam_motion\\.rows:[0-9]+: no group is labelled \"BB Chevrolet\"")
 
 fresh_copy()
-replace("${rows}/lunati.rows" "list BB Chevy" "list SB Chevy")
-expect_stop_here("a list twice" "lunati\\.rows:[0-9]+: the list of SB Chevy stands twice")
+replace("${rows}/cam_motion.rows" "list BB Chevy" "list SB Chevy")
+expect_stop_here("a list twice" "cam_motion\\.rows:[0-9]+: the list of SB Chevy stands twice")
 
 fresh_copy()
 replace("${rows}/lunati.rows" "make Lunati" "216 450 110 H\nmake Lunati")
