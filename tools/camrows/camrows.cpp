@@ -260,10 +260,15 @@ class LobeLibrary {
 //     printed lobes of that lifter code (of its flat tappet code where the
 //     make prints no roller of it);
 //   - an exhaust lobe no shorter than the intake lifting no less, but for a
-//     long roller where the make's own long rollers lift it less;
+//     long roller where the make's own long rollers lift it less, and for a
+//     single-pattern grind at the end of the intake lifts where the list's
+//     exhaust lifts end below it (the one row of ours with the longest
+//     intake, drawn single-pattern);
 //   - centerlines and lobe separation as the list states them of every row
-//     of ours, or as one of the make's printed rows of that lifter code near
-//     the row's intake duration grinds them;
+//     of ours, or as one of
+//     the make's printed rows of that lifter code near the row's intake
+//     duration grinds them, and no grind another list holds at lifts off
+//     its rocker ratio;
 //   - where the printed rows do not reach a stated end of a span, the drawn
 //     row nearest it stands at it (for a lift, again after lift is held to
 //     duration);
@@ -535,6 +540,19 @@ class MakeDrawing {
     // own rows are over all our rows of the make so far (a share behind it
     // makes the next one likelier).
     const bool singlesOverTheMake = OverTheMake("single-pattern");
+    // Where the lifter group's exhaust lifts end below its intake lifts, no
+    // printed row lifts the intake at its end and no long roller may lift a
+    // longer exhaust less, the row of ours that will (the longest intake) is
+    // single-pattern, its exhaust lifting less (see ExhaustFloor).
+    std::optional<std::size_t> intakeTop;
+    if (span(kIntLift).second > span(kExhLift).second &&
+        std::none_of(rows.begin(), rows.end(),
+                     [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
+      std::size_t longest = ours.front();
+      for (std::size_t i : ours)
+        if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
+      if (!LongRoller(l.code, rows[longest].f[kIntDur])) intakeTop = longest;
+    }
     double drawn = drawn_, singles = singles_;
     for (std::size_t i : ours) {
       const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
@@ -542,7 +560,7 @@ class MakeDrawing {
           singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
       for (int t = 0; t < 40; ++t) {
         int split = 0;
-        if (!printedRows.empty() && !(single && t < 20)) {
+        if (!printedRows.empty() && !(single && t < 20) && i != intakeTop) {
           const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
           split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
         }
@@ -557,7 +575,7 @@ class MakeDrawing {
           if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
               std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
             twin = true;
-        if (std::max(liftLo, ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], intakeLo)) <= liftHi && !twin)
+        if (std::max(liftLo, ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], intakeLo)) <= liftHi && !twin)
           break;
       }
       drawn += 1;
@@ -584,7 +602,10 @@ class MakeDrawing {
         rows[d.index - start].f[kIntDur] = d.intDur;
         rows[d.index - start].f[kExhDur] = d.exhDur;
       }
-    ReachEnds(rows, ours, kExhDur, span(kExhDur));
+    // (The single-pattern row at the intake lifts' end stays so.)
+    std::vector<std::size_t> exhaustMovable(ours);
+    if (intakeTop) std::erase(exhaustMovable, *intakeTop);
+    if (!exhaustMovable.empty()) ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
     // make prints no lobe of the code, lobes on the line the list states
     // (from the shortest duration at its lowest lift to the longest at its
@@ -625,7 +646,7 @@ class MakeDrawing {
         // the intake may.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           const auto floor = [&](int intLift) {
-            return ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], intLift);
+            return ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], intLift);
           };
           if (floor(rows[i].f[kIntLift]) > hi) {
             int down = rows[i].f[kIntLift];
@@ -660,8 +681,9 @@ class MakeDrawing {
       }
     // Centerlines and separation as the list states them of every row of
     // ours, or as a printed row near the intake duration grinds them.
-    const auto stated = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
-                                     [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+    const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
+                                       [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+    const printed::StatedCamCenterlines* stated = statedCL != make_.centerlines.end() ? &*statedCL : nullptr;
     // Where the make's file says so, both centerlines alike as often as
     // among the make's own rows, over all our rows of the make so far: the
     // printed rows that grind them so are taken, or the row's centerlines
@@ -670,7 +692,7 @@ class MakeDrawing {
     double clDrawn = drawn_, equalCLs = equalCLs_;
     for (std::size_t i : ours) {
       clDrawn += 1;
-      if (stated != make_.centerlines.end()) {
+      if (stated) {
         rows[i].f[kIntCL] = stated->intCL;
         rows[i].f[kExhCL] = stated->exhCL;
         rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
@@ -728,7 +750,7 @@ class MakeDrawing {
       for (const bool low : {false, true}) {
         const int end = low ? span(f).first : span(f).second;
         // (Stated centerlines leave the ends to the printed rows.)
-        if (stated != make_.centerlines.end()) continue;
+        if (stated) continue;
         if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
         // The rows of ours in the order they are tried: those holding no end
         // yet, a short cam first for a wide end, a long one for a narrow end.
@@ -752,6 +774,10 @@ class MakeDrawing {
               if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+              // ...and no grind another list holds at other lifts.
+              Grind at = rows[row];
+              std::tie(at.f[kIntCL], at.f[kExhCL], at.f[kSep]) = std::tuple{icl, ecl, sep};
+              if (OffRatio(at, g)) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
             }
           if (!best) {
@@ -770,7 +796,7 @@ class MakeDrawing {
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           rows[i].f[kExhDur] < rows[i].f[kIntDur] ||
-          rows[i].f[kExhLift] < ExhaustFloor(l.code, rows[i].f[kIntDur], rows[i].f[kExhDur], rows[i].f[kIntLift]))
+          rows[i].f[kExhLift] < ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], rows[i].f[kIntLift]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -824,11 +850,20 @@ class MakeDrawing {
   // The least lift of an exhaust lobe no shorter than the intake: the intake
   // lift; but a long roller, of an intake duration at which the make's own
   // rollers lift a longer exhaust lobe less, may lift it less (its exhaust
-  // lobe is the library's of its duration, held only by the other rows).
-  int ExhaustFloor(const std::string& code, int intDur, int exhDur, int intLift) const {
-    if (exhDur == intDur) return intLift;
-    if (code == "R " && rollersLowerFrom_ && intDur >= *rollersLowerFrom_) return 0;
+  // lobe is the library's of its duration, held only by the other rows); and
+  // where the lifter group's exhaust lifts end below its intake lifts, the
+  // single-pattern grind lifting the intake at its end lifts the exhaust no
+  // less than the exhausts' end.
+  int ExhaustFloor(const printed::StatedCamLifterGroup& l, int intDur, int exhDur, int intLift) const {
+    if (LongRoller(l.code, intDur)) return exhDur == intDur ? intLift : 0;
+    if (exhDur == intDur && intLift == l.spans[kIntLift].second && intLift > l.spans[kExhLift].second)
+      return l.spans[kExhLift].second;
     return intLift;
+  }
+  // Whether a grind is a roller at least as long as the make's own rollers
+  // that lift a longer exhaust lobe less than the intake.
+  bool LongRoller(const std::string& code, int intDur) const {
+    return code == "R " && rollersLowerFrom_ && intDur >= *rollersLowerFrom_;
   }
 
   // Whether the make's file sets row `i` of list `g` apart from `rule`.
@@ -921,14 +956,10 @@ class MakeDrawing {
       // A grind another list of the make holds quotes one lobe lift times
       // each list's rocker ratio.
       if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second) {
+        for (const auto& [og, o] : it->second)
           if (og == g) return Broke("grind twice in the list");
-          const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return Broke("grind off the rocker ratio");
-        }
-      if (r.f[kExhDur] >= r.f[kIntDur] && r.f[kExhLift] < ExhaustFloor(r.code, r.f[kIntDur], r.f[kExhDur], r.f[kIntLift]))
+      if (OffRatio(r, g)) return Broke("grind off the rocker ratio");
+      if (r.f[kExhDur] >= r.f[kIntDur] && r.f[kExhLift] < ExhaustFloor(l, r.f[kIntDur], r.f[kExhDur], r.f[kIntLift]))
         return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
@@ -942,6 +973,18 @@ class MakeDrawing {
       }
     }
     return true;
+  }
+
+  // Whether another list of the make holds the grind of `r` at lifts that
+  // are not its lobes times each list's rocker ratio.
+  bool OffRatio(const Grind& r, CatalogEngineGroup g) const {
+    const auto it = grinds_.find(GrindKey(r));
+    return it != grinds_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const auto& other) {
+             const auto& [og, o] = other;
+             const double k = double(RockerOf(g)) / RockerOf(og);
+             return og != g && (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+                                std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012);
+           });
   }
 
   // A cam: its durations, lifts and lifter code.
@@ -958,9 +1001,10 @@ class MakeDrawing {
                        [&](const printed::StatedCamKind& k) { return k.name == habit; });
   }
 
-  // A grind: its durations, centerlines and lifter code.
+  // A grind: its durations, centerlines and lifter code (a lobe separation
+  // printed otherwise than their mean is the same grind).
   static std::string GrindKey(const Grind& g) {
-    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
+    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], 0}, g.code});
   }
 
   const printed::PrintedCamMake& make_;
@@ -1271,8 +1315,13 @@ std::string Source(const MakeData& data, const std::string& fileName,
                Digits(d.intDur) + "/" + Digits(d.exhDur) + ", but " + fileName + " gives the row " +
                Digits(static_cast<int>(f.IntDur)) + "/" + Digits(static_cast<int>(f.ExhDur)));
   }
+  // (A list drawn once for two groups holds the second's printed rows too.)
   for (const auto& [second, first] : data.sharedWith)
-    if (lists[second] != lists[first])
+    if (lists[second] != lists[first] ||
+        std::any_of(ownRow.begin(), ownRow.end(), [&, second = second, first = first](const auto& own) {
+          return own.first.first == second &&
+                 (own.first.second >= lists[first].size() || lists[first][own.first.second] != own.second);
+        }))
       Fail(where, std::string(NamesOf(first).label) + " and " + std::string(NamesOf(second).label) +
                       " share one list, but the maker's rows of the two differ");
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
