@@ -265,7 +265,7 @@ class LobeLibrary {
 //     exhaust lifts end below it (the one row of ours with the longest
 //     intake, drawn single-pattern);
 //   - centerlines and lobe separation as the list states them of every row
-//     of ours, or as one of
+//     of ours (or both on the separation, where it says so), or as one of
 //     the make's printed rows of that lifter code near the row's intake
 //     duration grinds them, and no grind another list holds at lifts off
 //     its rocker ratio;
@@ -351,6 +351,10 @@ class DrawnLobes {
     const int round = (lift + 5) / 10 * 10;
     return std::abs(round - lift) <= 2 ? round : lift;
   }
+  // Whether the make's own rows give the lobe of that code and duration.
+  bool Given(const std::string& code, int rocker, int duration) const {
+    return printedLifts_.Lift(code, rocker, duration).has_value();
+  }
   // Whether the make prints a lobe of that code and duration, or of that code at all.
   bool Printed(const std::string& code, int duration) const {
     const auto it = lobes_.find(code);
@@ -428,6 +432,10 @@ class MakeDrawing {
       // exhaust lobe less than the intake.
       if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
         rollersLowerFrom_ = std::min(rollersLowerFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+      // How much of the intake lift the make's own grinds lift a longer
+      // exhaust lobe less, at most.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
+        lowerBy_ = std::max(lowerBy_.value_or(0.0), double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
     }
   }
 
@@ -607,19 +615,25 @@ class MakeDrawing {
     if (intakeTop) std::erase(exhaustMovable, *intakeTop);
     if (!exhaustMovable.empty()) ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code, lobes on the line the list states
-    // (from the shortest duration at its lowest lift to the longest at its
-    // highest).
+    // make prints no lobe of the code (or its file says to), lobes on the
+    // line the list states (from the shortest duration at its lowest lift to
+    // the longest at its highest).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code)) {
+        if (lobes_.PrintsCode(l.code) && !OnListLine(l.code)) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
+        } else if (lift == kExhLift && d == rows[i].f[kIntDur] && OnListLine(l.code)) {
+          rows[i].f[lift] = rows[i].f[kIntLift];  // one lobe of a single-pattern grind
         } else {
           const auto [dlo, dhi] = span(dur);
           const auto [llo, lhi] = span(lift);
           rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
         }
+        // Where the make's file says so, every lobe of ours rounded to .010 in.
+        if (OverTheMake("intake lift ending in 0") &&
+            (!lobes_.PrintsCode(l.code) || OnListLine(l.code) || !lobes_.Given(l.code, RockerOf(g), d)))
+          rows[i].f[lift] = (rows[i].f[lift] + 5) / 10 * 10;
       }
     ReachEnds(rows, ours, kIntLift, span(kIntLift));
     ReachEnds(rows, ours, kExhLift, span(kExhLift));
@@ -683,7 +697,10 @@ class MakeDrawing {
     // ours, or as a printed row near the intake duration grinds them.
     const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
                                        [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
-    const printed::StatedCamCenterlines* stated = statedCL != make_.centerlines.end() ? &*statedCL : nullptr;
+    const printed::StatedCamCenterlines* stated =
+        statedCL != make_.centerlines.end() && !statedCL->alike ? &*statedCL : nullptr;
+    // ...or states both centerlines of each row on its separation.
+    const bool alike = statedCL != make_.centerlines.end() && statedCL->alike;
     // Where the make's file says so, both centerlines alike as often as
     // among the make's own rows, over all our rows of the make so far: the
     // printed rows that grind them so are taken, or the row's centerlines
@@ -731,13 +748,18 @@ class MakeDrawing {
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
         for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
         rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
-        if (equal && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
+        if ((equal || alike) && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
             rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
           rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
         if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
                          [&](const Grind& o) { return NearTwins(o, rows[i]); }))
           break;
       }
+      // Centerlines stated alike may move to another separation of the span
+      // where another list holds the grind at other lifts.
+      for (int s = span(kSep).first; alike && OffRatio(rows[i], g) && s <= span(kSep).second; ++s)
+        if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
+          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
       if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
       equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
     }
@@ -770,6 +792,7 @@ class MakeDrawing {
           std::optional<std::pair<int, int>> best;
           for (int icl = span(kIntCL).first; icl <= span(kIntCL).second; ++icl)
             for (int ecl = std::max(icl, span(kExhCL).first); ecl <= span(kExhCL).second; ++ecl) {
+              if (alike && ecl != icl) continue;
               const int sep = (icl + ecl) / 2;
               if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
@@ -850,12 +873,16 @@ class MakeDrawing {
   // The least lift of an exhaust lobe no shorter than the intake: the intake
   // lift; but a long roller, of an intake duration at which the make's own
   // rollers lift a longer exhaust lobe less, may lift it less (its exhaust
-  // lobe is the library's of its duration, held only by the other rows); and
-  // where the lifter group's exhaust lifts end below its intake lifts, the
+  // lobe is the library's of its duration, held only by the other rows);
+  // where the make's file says so, any longer exhaust lobe may lift less, by
+  // no greater a share of the intake lift than the make's own do; and where
+  // the lifter group's exhaust lifts end below its intake lifts, the
   // single-pattern grind lifting the intake at its end lifts the exhaust no
   // less than the exhausts' end.
   int ExhaustFloor(const printed::StatedCamLifterGroup& l, int intDur, int exhDur, int intLift) const {
     if (LongRoller(l.code, intDur)) return exhDur == intDur ? intLift : 0;
+    if (exhDur > intDur && lowerBy_ && OverTheMake("dual-pattern with a lower exhaust lift"))
+      return static_cast<int>(std::ceil(intLift * (1 - *lowerBy_) - 1e-9));
     if (exhDur == intDur && intLift == l.spans[kIntLift].second && intLift > l.spans[kExhLift].second)
       return l.spans[kExhLift].second;
     return intLift;
@@ -995,6 +1022,12 @@ class MakeDrawing {
     return std::any_of(make_.onlyPrinted.begin(), make_.onlyPrinted.end(),
                        [&](const printed::StatedCamKind& k) { return k.name == kind; });
   }
+  // Whether the make's file puts the make's lobes of ours of a lifter code on
+  // each list's stated line ("lobes on the list's line").
+  bool OnListLine(std::string_view code) const {
+    return std::any_of(make_.listLine.begin(), make_.listLine.end(),
+                       [&](const printed::StatedCamKind& k) { return k.name == code; });
+  }
   // Whether the make's file has a habit drawn over the whole make.
   bool OverTheMake(std::string_view habit) const {
     return std::any_of(make_.overTheMake.begin(), make_.overTheMake.end(),
@@ -1018,6 +1051,7 @@ class MakeDrawing {
   double singleShare_ = 0, equalCLShare_ = 0, oddShare_ = 0;
   double drawn_ = 0, singles_ = 0, equalCLs_ = 0, odds_ = 0;  // our rows of the make so far, and of them those
   std::optional<int> rollersLowerFrom_;  // the shortest intake of the make's own rollers with a lower, longer exhaust
+  std::optional<double> lowerBy_;  // the most share of the intake lift the make's own longer exhausts lift less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 

@@ -28,6 +28,9 @@
 //   centerlines <group label> <intake>/<exhaust>: <reason>
 //                                    the centerlines the list states of every
 //                                    row of it the maker does not print
+//   centerlines <group label> alike: <reason>
+//                                    ...or that each such row has both its
+//                                    centerlines on its lobe separation
 //   only printed "<kind of row>": <reason>
 //                                    the make's lists name every row of that
 //                                    kind (kinds: "equal durations side by
@@ -38,7 +41,18 @@
 //                                    show the habit (of "single-pattern",
 //                                    "unequal centerlines", "odd intake
 //                                    duration") as often as the maker's own,
-//                                    whatever their lifter codes
+//                                    whatever their lifter codes; or ("intake
+//                                    lift ending in 0") every lobe of ours is
+//                                    rounded to .010 in., or ("dual-pattern
+//                                    with a lower exhaust lift") a longer
+//                                    exhaust lobe may lift less, by no more
+//                                    of the intake lift than the maker's own
+//   lobes on the list's line "<lifter code>": <reason>
+//                                    the lobes of ours of that code lie on
+//                                    the line each list states of its lifter
+//                                    group (shortest duration at the lowest
+//                                    lift to longest at the highest), not on
+//                                    the line through the make's own lobes
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -155,7 +169,9 @@ inline constexpr std::string_view kCamHabitNames[] = {
 inline constexpr std::string_view kCamOnlyPrinted[] = {"equal durations side by side", "a cam at other centerlines"};
 // The habits a make's rows of ours may be drawn to show as often as its own
 // over the whole make ("as often over the make").
-inline constexpr std::string_view kCamOverTheMake[] = {"single-pattern", "unequal centerlines", "odd intake duration"};
+inline constexpr std::string_view kCamOverTheMake[] = {"single-pattern", "unequal centerlines", "odd intake duration",
+                                                       "intake lift ending in 0",
+                                                       "dual-pattern with a lower exhaust lift"};
 
 struct PrintedCamRow {
   CatalogEngineGroup group;
@@ -185,7 +201,8 @@ struct StatedCamDurations {
 // The centerlines a list states of every row of it the maker does not print.
 struct StatedCamCenterlines {
   CatalogEngineGroup group;
-  int intCL, exhCL;
+  int intCL, exhCL;  // none (0) where they are alike
+  bool alike;        // both on the row's lobe separation
   std::string reason;
   int line = 0;
 };
@@ -230,6 +247,7 @@ struct PrintedCamMake {
   std::vector<StatedCamCenterlines> centerlines;  // in the file's order
   std::vector<StatedCamKind> onlyPrinted;   // "only printed", in the file's order
   std::vector<StatedCamKind> overTheMake;   // "as often over the make", in the file's order
+  std::vector<StatedCamKind> listLine;      // "lobes on the list's line", in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
 };
@@ -424,14 +442,17 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
     if (line.starts_with("centerlines ")) {
       const auto g = GroupAtStart(std::string_view(line).substr(12), rest);
       std::string_view after;
-      const auto in = g && listed.count(*g) ? NumberAtStart(rest, after, "/") : std::nullopt;
+      const bool alike = g && rest.starts_with("alike:");
+      if (alike) after = rest.substr(5);
+      const auto in = g && listed.count(*g) && !alike ? NumberAtStart(rest, after, "/") : std::nullopt;
       const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
-      const auto reason = ex ? Reason(after) : std::nullopt;
-      if (!reason || *in > 999 || *ex > 999)
-        return where + "stated centerlines are \"centerlines <group label> <intake>/<exhaust>: <reason>\", after the list's count";
+      const auto reason = (ex || (alike && listed.count(*g))) ? Reason(after) : std::nullopt;
+      if (!reason || (ex && (*in > 999 || *ex > 999)))
+        return where + "stated centerlines are \"centerlines <group label> <intake>/<exhaust>: <reason>\" or \"centerlines <group label> alike: <reason>\", after the list's count";
       for (const StatedCamCenterlines& c : make.centerlines)
         if (c.group == *g) return where + "the centerlines of a list stand twice";
-      make.centerlines.push_back({*g, static_cast<int>(*in), static_cast<int>(*ex), *reason, lineNo});
+      make.centerlines.push_back(
+          {*g, ex ? static_cast<int>(*in) : 0, ex ? static_cast<int>(*ex) : 0, alike, *reason, lineNo});
       continue;
     }
     // "<kind> "<name>": <reason>", a name of `names`; once a name.
@@ -455,6 +476,10 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       continue;
     }
     if (auto done = named("as often over the make", kCamOverTheMake, make.overTheMake)) {
+      if (!done->empty()) return *done;
+      continue;
+    }
+    if (auto done = named("lobes on the list's line", kCamLifterCodes, make.listLine)) {
       if (!done->empty()) return *done;
       continue;
     }

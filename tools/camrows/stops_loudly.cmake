@@ -163,6 +163,8 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
+  "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
+  "given/schneider.txt|lobes on the list's line \"R \"|lobes on the list's line \"Q \"|schneider\\.txt:[0-9]+: \"lobes on the list's line \"<name>\": <reason>\" names one of"
   "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102-110|lunati\\.txt:[0-9]+: stated centerlines are"
   "given/lunati.txt|centerlines SB Chevy 102/110:|centerlines SB Chevy 102/110|lunati\\.txt:[0-9]+: stated centerlines are"
   "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102/110: again\ncenterlines SB Chevy 102/110|lunati\\.txt:[0-9]+: the centerlines of a list stand twice"
