@@ -258,7 +258,9 @@ class LobeLibrary {
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it);
+//     make prints no roller of it), or, for a code the make prints none of
+//     or its file says so of ("lobes on the list's line"), on the line the
+//     list states of the lifter group;
 //   - an exhaust lobe no shorter than the intake lifting no less, but for a
 //     long roller where the make's own long rollers lift it less, and for a
 //     single-pattern grind at the end of the intake lifts where the list's
@@ -275,7 +277,8 @@ class LobeLibrary {
 //   - where the make's file says so ("as often over the make"), odd intake
 //     durations, single-pattern grinds and both centerlines alike as often
 //     over all our rows of the make as over the maker's own, whatever the
-//     lifter codes.
+//     lifter codes; every lobe of ours rounded to .010 in.; a longer exhaust
+//     lobe lifting less by no more than the make's own.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make holds,
