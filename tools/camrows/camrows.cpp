@@ -404,6 +404,12 @@ class MakeDrawing {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
+      // A longer exhaust lobe lifting less than the intake, as the maker grinds some.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        const double less = double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift];
+        lessBy_ = std::max(lessBy_.value_or(0.0), less);
+        if (g.code == "R ") rollersFrom_ = std::min(rollersFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+      }
       grinds_[GrindKey(g)].emplace_back(r.group, g);
     }
   }
@@ -579,10 +585,12 @@ class MakeDrawing {
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
-        // what the exhaust may lift comes down to it where the intake may.
+        // what the exhaust may lift comes down to it where the intake may;
+        // where it may not, the exhaust lifts less as the make's own rows
+        // allow.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift]);
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi ? rows[i].f[kIntLift] : LeastExhaustLift(rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller.
@@ -594,6 +602,11 @@ class MakeDrawing {
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
+        // The one row at the end of the stated intake lift span, where it
+        // ends above the exhaust's, holds that end.
+        if (lift == kIntLift && rows[i].f[lift] == span(lift).second && span(kExhLift).second < span(lift).second &&
+            std::count_if(rows.begin(), rows.end(), [&](const Grind& o) { return o.f[kIntLift] == span(lift).second; }) == 1)
+          intakeLo[i] = rows[i].f[lift];
       }
     }
     // The lifts the list states of a row of ours.
@@ -684,7 +697,7 @@ class MakeDrawing {
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < LeastExhaustLift(rows[i]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
@@ -814,7 +827,7 @@ class MakeDrawing {
               std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
             return Broke("grind off the rocker ratio");
         }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (r.f[kExhLift] < LeastExhaustLift(r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -829,6 +842,18 @@ class MakeDrawing {
     return true;
   }
 
+  // The least exhaust lift of a grind of ours whose exhaust lobe is no
+  // shorter than its intake: the intake's lift, but where the make's own
+  // rows lift a longer exhaust less, by as much as the most of them does (a
+  // share of the intake lift), and a roller as long as the shortest of the
+  // make's rollers that do so, as little as its span allows.
+  int LeastExhaustLift(const Grind& r) const {
+    if (r.f[kExhDur] <= r.f[kIntDur]) return r.f[kIntLift];
+    if (r.code == "R " && rollersFrom_ && r.f[kIntDur] >= *rollersFrom_) return 0;
+    if (lessBy_) return static_cast<int>(std::ceil(r.f[kIntLift] * (1 - *lessBy_) - 1e-6));
+    return r.f[kIntLift];
+  }
+
   // A grind: its durations, centerlines and lifter code.
   static std::string GrindKey(const Grind& g) {
     return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
@@ -840,6 +865,8 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::optional<double> lessBy_;    // the most a printed row's longer exhaust lifts less, a share of its intake lift
+  std::optional<int> rollersFrom_;  // the shortest printed roller whose longer exhaust lifts less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 
