@@ -593,9 +593,12 @@ class MakeDrawing {
           lo = std::max(lo, rows[i].f[kIntLift] <= hi ? rows[i].f[kIntLift] : LeastExhaustLift(rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
-        // degrees of its duration, a flat tappet no more than such a roller.
-        for (const std::optional<Grind>& o : list) {
+        // degrees of its duration, a flat tappet no more than such a roller
+        // (but a row the make's file sets apart from that rule).
+        for (std::size_t k = 0; k < list.size(); ++k) {
+          const std::optional<Grind>& o = list[k];
           if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (Apart(printed::CamRule::RollerLift, g, start + i) || Apart(printed::CamRule::RollerLift, g, k)) continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
