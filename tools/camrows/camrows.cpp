@@ -654,7 +654,8 @@ class MakeDrawing {
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
-    // narrow end), its centerlines split as one of the make's printed rows of
+    // narrow end, of those it makes no grind another list holds at other
+    // lobe lifts), its centerlines split as one of the make's printed rows of
     // the code splits them, or as near that as the spans allow.
     std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
     for (int f : {kSep, kIntCL, kExhCL})
@@ -683,6 +684,10 @@ class MakeDrawing {
               if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+              // ...and no grind another list holds at other lobe lifts.
+              Grind placed = rows[row];
+              std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+              if (GrindClash(placed, g)) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
             }
           if (!best) {
@@ -820,16 +825,7 @@ class MakeDrawing {
       if (!r.ours) continue;
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
-      // A grind another list of the make holds quotes one lobe lift times
-      // each list's rocker ratio.
-      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second) {
-          if (og == g) return Broke("grind twice in the list");
-          const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return Broke("grind off the rocker ratio");
-        }
+      if (const char* why = GrindClash(r, g)) return Broke(why);
       if (r.f[kExhLift] < LeastExhaustLift(r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
@@ -843,6 +839,21 @@ class MakeDrawing {
       }
     }
     return true;
+  }
+
+  // Why a grind of ours in list `g` may not stand beside the make's grinds so
+  // far: a grind another list of the make holds quotes one lobe lift times
+  // each list's rocker ratio, and a list holds a grind once. None when it may.
+  const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+      for (const auto& [og, o] : it->second) {
+        if (og == g) return "grind twice in the list";
+        const double k = double(RockerOf(g)) / RockerOf(og);
+        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+          return "grind off the rocker ratio";
+      }
+    return nullptr;
   }
 
   // The least exhaust lift of a grind of ours whose exhaust lobe is no
