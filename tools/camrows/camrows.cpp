@@ -551,13 +551,13 @@ class MakeDrawing {
       }
     ReachEnds(rows, ours, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code, lobes on the line the list states
-    // (from the shortest duration at its lowest lift to the longest at its
-    // highest).
+    // make prints no lobe of the code, or the make's file says the group
+    // grinds lobes of its own, lobes on the line the list states (from the
+    // shortest duration at its lowest lift to the longest at its highest).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code)) {
+        if (lobes_.PrintsCode(l.code) && l.ownLobes.empty()) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
         } else {
           const auto [dlo, dhi] = span(dur);

@@ -19,6 +19,12 @@
 //                                    the spans ("184-244") of its intake and
 //                                    exhaust durations, lifts and
 //                                    centerlines and its lobe separation
+//   own lobes <group label> "<code>": <reason>
+//                                    the lifter group (stated above) grinds
+//                                    lobes of its own, on the line of its
+//                                    stated spans (its shortest duration at
+//                                    its lowest lift, its longest at its
+//                                    highest), not the make's lobe library's
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -180,6 +186,7 @@ struct StatedCamLifterGroup {
   std::size_t rows = 0;
   std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
   int line = 0;
+  std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
 struct PrintedCamMake {
@@ -401,6 +408,18 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    if (line.starts_with("own lobes ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
+      const auto code = g ? Quoted(rest, rest) : std::nullopt;
+      const auto reason = code ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "a lifter group's own lobes are \"own lobes <group label> \"<code>\": <reason>\"";
+      const auto l = std::find_if(make.lifterGroups.begin(), make.lifterGroups.end(),
+                                  [&](const StatedCamLifterGroup& s) { return s.group == *g && s.code == *code; });
+      if (l == make.lifterGroups.end()) return where + "own lobes of a lifter group not stated before them";
+      if (!l->ownLobes.empty()) return where + "own lobes stand twice";
+      l->ownLobes = *reason;
       continue;
     }
     if (line.starts_with("apart ")) {
