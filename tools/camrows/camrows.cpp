@@ -823,6 +823,10 @@ class MakeDrawing {
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
       }
       if (!r.ours) continue;
+      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
+          if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
       if (const char* why = GrindClash(r, g)) return Broke(why);
