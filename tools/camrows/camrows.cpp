@@ -821,6 +821,10 @@ class MakeDrawing {
       if (i > 0) {
         const Grind& p = rows[i - 1];
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // Neighbours that differ in their centerlines alone are the maker's
+        // own, where the make's file says so.
+        if (!make_.centerlinePairs.empty() && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
+          return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
       // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.

@@ -25,6 +25,10 @@
 //                                    stated spans (its shortest duration at
 //                                    its lowest lift, its longest at its
 //                                    highest), not the make's lobe library's
+//   centerline pairs the maker's: <reason>
+//                                    every two neighbouring rows of a list
+//                                    that differ in their centerlines alone
+//                                    are the maker's own rows
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -200,6 +204,7 @@ struct PrintedCamMake {
   std::vector<StatedCamDurations> durations;  // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
+  std::string centerlinePairs;  // why neighbours differing in centerlines alone are the maker's only; empty: not so
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -408,6 +413,14 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    if (line.starts_with("centerline pairs ")) {
+      const auto reason = line.starts_with("centerline pairs the maker's:")
+                              ? Reason(std::string_view(line).substr(28)) : std::nullopt;
+      if (!reason) return where + "\"centerline pairs the maker's: <reason>\"";
+      if (!make.centerlinePairs.empty()) return where + "\"centerline pairs\" stands twice";
+      make.centerlinePairs = *reason;
       continue;
     }
     if (line.starts_with("own lobes ")) {
