@@ -492,7 +492,10 @@ class MakeDrawing {
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          // A duration of the parity the make's rows of the code use less
+          // often moves to the other as often as they use that one.
+          if (evenShare >= 0.5 ? d % 2 != 0 && draws_.Unit() < evenShare : d % 2 == 0 && draws_.Unit() < 1 - evenShare)
+            d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
