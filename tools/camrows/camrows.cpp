@@ -593,7 +593,8 @@ class MakeDrawing {
         // allow.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift] <= hi ? rows[i].f[kIntLift] : LeastExhaustLift(rows[i]));
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && make_.lowerExhausts.empty() ? rows[i].f[kIntLift]
+                                                                                    : LeastExhaustLift(rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller
@@ -643,7 +644,16 @@ class MakeDrawing {
       // mean of its centerlines, as the makers' rows have it but for the few
       // they print otherwise.
       const int n = int(std::min<std::size_t>(near.size(), 4));
-      const int first = draws_.Below(n);
+      int first = draws_.Below(n);
+      // Where the make's file says its short cams stand on wide separations,
+      // of two drawn a cam shorter than the middle of its group's span takes
+      // the wider, a longer one the tighter.
+      if (!make_.shortOnWide.empty()) {
+        const int second = draws_.Below(n);
+        const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+        const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+        if (shortCam ? b > a : b < a) first = second;
+      }
       for (int t = 0; t < n; ++t) {
         const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
@@ -818,6 +828,7 @@ class MakeDrawing {
       lastTwin = twin;
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
+
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];

@@ -29,6 +29,14 @@
 //                                    every two neighbouring rows of a list
 //                                    that differ in their centerlines alone
 //                                    are the maker's own rows
+//   short cams on wide separations: <reason>
+//                                    the make grinds its shorter cams on its
+//                                    wider lobe separations
+//   longer exhausts lifting less: <reason>
+//                                    a longer exhaust lobe of the make may
+//                                    lift less than its intake wherever the
+//                                    make's lobes do, as much as its own rows
+//                                    do
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -205,6 +213,8 @@ struct PrintedCamMake {
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
   std::string centerlinePairs;  // why neighbours differing in centerlines alone are the maker's only; empty: not so
+  std::string shortOnWide;      // why each group's rows of ours lean short cam on wide separation; empty: not so
+  std::string lowerExhausts;    // why a longer exhaust lobe of ours may lift less wherever its lobe does; empty: not so
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -415,14 +425,19 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.lifterGroups.push_back(std::move(l));
       continue;
     }
-    if (line.starts_with("centerline pairs ")) {
-      const auto reason = line.starts_with("centerline pairs the maker's:")
-                              ? Reason(std::string_view(line).substr(28)) : std::nullopt;
-      if (!reason) return where + "\"centerline pairs the maker's: <reason>\"";
-      if (!make.centerlinePairs.empty()) return where + "\"centerline pairs\" stands twice";
-      make.centerlinePairs = *reason;
-      continue;
+    // "<habit of the make>: <reason>", once a make.
+    bool habitLine = false;
+    for (const auto& [habit, into] : {std::pair<std::string_view, std::string*>{"centerline pairs the maker's", &make.centerlinePairs},
+                                      {"short cams on wide separations", &make.shortOnWide},
+                                      {"longer exhausts lifting less", &make.lowerExhausts}}) {
+      if (!line.starts_with(habit)) continue;
+      const auto reason = Reason(std::string_view(line).substr(habit.size()));
+      if (!reason) return where + "\"" + std::string(habit) + ": <reason>\"";
+      if (!into->empty()) return where + "\"" + std::string(habit) + "\" stands twice";
+      *into = *reason;
+      habitLine = true;
     }
+    if (habitLine) continue;
     if (line.starts_with("own lobes ")) {
       const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
       const auto code = g ? Quoted(rest, rest) : std::nullopt;
