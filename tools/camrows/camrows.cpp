@@ -251,22 +251,31 @@ class LobeLibrary {
 // (its rows and the span of each figure); the maker's printed rows stand at
 // their places, and each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
-//     it (or the group's stated ends), even about as often as the maker's;
+//     it (or the group's stated ends), even or odd about as often as the
+//     maker's;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it);
+//     make prints no roller of it); a group the maker's file says grinds
+//     lobes of its own has them on the line of its stated spans; a longer
+//     exhaust lobe lifts no less than the intake but as the make's own rows
+//     allow ("longer exhausts lifting less" in the maker's file);
 //   - centerlines and lobe separation as one of the make's printed rows of
-//     that lifter code near the row's intake duration grinds them;
+//     that lifter code near the row's intake duration grinds them (the
+//     wider for a short cam, where the maker's file says "short cams on
+//     wide separations");
 //   - where the printed rows do not reach a stated end of a span, the drawn
 //     row nearest it stands at it.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list and no text another list or row of the make
-// holds; otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make holds
+// and no grind another list holds at other lobe lifts (and, where the
+// maker's file says "centerline pairs the maker's", no row of ours beside
+// one that differs from it in its centerlines alone); otherwise the group is
+// drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
