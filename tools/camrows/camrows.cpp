@@ -620,9 +620,11 @@ class MakeDrawing {
         if (lift == kIntLift) intakeLo[i] = lo;
         // The one row at the end of the stated intake lift span, where it
         // ends above the exhaust's, holds that end.
-        if (lift == kIntLift && rows[i].f[lift] == span(lift).second && span(kExhLift).second < span(lift).second &&
-            std::count_if(rows.begin(), rows.end(), [&](const Grind& o) { return o.f[kIntLift] == span(lift).second; }) == 1)
-          intakeLo[i] = rows[i].f[lift];
+        if (lift == kIntLift && rows[i].f[kIntLift] == span(kIntLift).second &&
+            span(kExhLift).second < span(kIntLift).second &&
+            std::count_if(rows.begin(), rows.end(),
+                          [&](const Grind& o) { return o.f[kIntLift] == span(kIntLift).second; }) == 1)
+          intakeLo[i] = rows[i].f[kIntLift];
       }
     }
     // The lifts the list states of a row of ours.
