@@ -251,22 +251,31 @@ class LobeLibrary {
 // (its rows and the span of each figure); the maker's printed rows stand at
 // their places, and each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
-//     it (or the group's stated ends), even about as often as the maker's;
+//     it (or the group's stated ends), even or odd about as often as the
+//     maker's;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it);
+//     make prints no roller of it); a group the maker's file says grinds
+//     lobes of its own has them on the line of its stated spans; a longer
+//     exhaust lobe lifts no less than the intake but as the make's own rows
+//     allow ("longer exhausts lifting less" in the maker's file);
 //   - centerlines and lobe separation as one of the make's printed rows of
-//     that lifter code near the row's intake duration grinds them;
+//     that lifter code near the row's intake duration grinds them (the
+//     wider for a short cam, where the maker's file says "short cams on
+//     wide separations");
 //   - where the printed rows do not reach a stated end of a span, the drawn
 //     row nearest it stands at it.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list and no text another list or row of the make
-// holds; otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make holds
+// and no grind another list holds at other lobe lifts (and, where the
+// maker's file says "centerline pairs the maker's", no row of ours beside
+// one that differs from it in its centerlines alone); otherwise the group is
+// drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
@@ -404,6 +413,12 @@ class MakeDrawing {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
+      // A longer exhaust lobe lifting less than the intake, as the maker grinds some.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        const double less = double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift];
+        lessBy_ = std::max(lessBy_.value_or(0.0), less);
+        if (g.code == "R ") rollersFrom_ = std::min(rollersFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+      }
       grinds_[GrindKey(g)].emplace_back(r.group, g);
     }
   }
@@ -486,7 +501,10 @@ class MakeDrawing {
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          // A duration of the parity the make's rows of the code use less
+          // often moves to the other as often as they use that one.
+          if (evenShare >= 0.5 ? d % 2 != 0 && draws_.Unit() < evenShare : d % 2 == 0 && draws_.Unit() < 1 - evenShare)
+            d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
@@ -545,13 +563,13 @@ class MakeDrawing {
       }
     ReachEnds(rows, ours, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code, lobes on the line the list states
-    // (from the shortest duration at its lowest lift to the longest at its
-    // highest).
+    // make prints no lobe of the code, or the make's file says the group
+    // grinds lobes of its own, lobes on the line the list states (from the
+    // shortest duration at its lowest lift to the longest at its highest).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code)) {
+        if (lobes_.PrintsCode(l.code) && l.ownLobes.empty()) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
         } else {
           const auto [dlo, dhi] = span(dur);
@@ -579,21 +597,34 @@ class MakeDrawing {
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
-        // what the exhaust may lift comes down to it where the intake may.
+        // what the exhaust may lift comes down to it where the intake may;
+        // where it may not, the exhaust lifts less as the make's own rows
+        // allow.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift]);
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && make_.lowerExhausts.empty() ? rows[i].f[kIntLift]
+                                                                                    : LeastExhaustLift(rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
-        // degrees of its duration, a flat tappet no more than such a roller.
-        for (const std::optional<Grind>& o : list) {
+        // degrees of its duration, a flat tappet no more than such a roller
+        // (but a row the make's file sets apart from that rule).
+        for (std::size_t k = 0; k < list.size(); ++k) {
+          const std::optional<Grind>& o = list[k];
           if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (Apart(printed::CamRule::RollerLift, g, start + i) || Apart(printed::CamRule::RollerLift, g, k)) continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
+        // The one row at the end of the stated intake lift span, where it
+        // ends above the exhaust's, holds that end.
+        if (lift == kIntLift && rows[i].f[kIntLift] == span(kIntLift).second &&
+            span(kExhLift).second < span(kIntLift).second &&
+            std::count_if(rows.begin(), rows.end(),
+                          [&](const Grind& o) { return o.f[kIntLift] == span(kIntLift).second; }) == 1)
+          intakeLo[i] = rows[i].f[kIntLift];
       }
     }
     // The lifts the list states of a row of ours.
@@ -624,7 +655,16 @@ class MakeDrawing {
       // mean of its centerlines, as the makers' rows have it but for the few
       // they print otherwise.
       const int n = int(std::min<std::size_t>(near.size(), 4));
-      const int first = draws_.Below(n);
+      int first = draws_.Below(n);
+      // Where the make's file says its short cams stand on wide separations,
+      // of two drawn a cam shorter than the middle of its group's span takes
+      // the wider, a longer one the tighter.
+      if (!make_.shortOnWide.empty()) {
+        const int second = draws_.Below(n);
+        const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+        const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+        if (shortCam ? b > a : b < a) first = second;
+      }
       for (int t = 0; t < n; ++t) {
         const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
@@ -638,7 +678,8 @@ class MakeDrawing {
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
-    // narrow end), its centerlines split as one of the make's printed rows of
+    // narrow end, of those it makes no grind another list holds at other
+    // lobe lifts), its centerlines split as one of the make's printed rows of
     // the code splits them, or as near that as the spans allow.
     std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
     for (int f : {kSep, kIntCL, kExhCL})
@@ -667,6 +708,10 @@ class MakeDrawing {
               if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+              // ...and no grind another list holds at other lobe lifts.
+              Grind placed = rows[row];
+              std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+              if (GrindClash(placed, g)) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
             }
           if (!best) {
@@ -684,7 +729,7 @@ class MakeDrawing {
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < LeastExhaustLift(rows[i]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
@@ -794,27 +839,27 @@ class MakeDrawing {
       lastTwin = twin;
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
+
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // Neighbours that differ in their centerlines alone are the maker's
+        // own, where the make's file says so.
+        if (!make_.centerlinePairs.empty() && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
+          return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
+      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
+          if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
-      // A grind another list of the make holds quotes one lobe lift times
-      // each list's rocker ratio.
-      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second) {
-          if (og == g) return Broke("grind twice in the list");
-          const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return Broke("grind off the rocker ratio");
-        }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (const char* why = GrindClash(r, g)) return Broke(why);
+      if (r.f[kExhLift] < LeastExhaustLift(r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -829,6 +874,33 @@ class MakeDrawing {
     return true;
   }
 
+  // Why a grind of ours in list `g` may not stand beside the make's grinds so
+  // far: a grind another list of the make holds quotes one lobe lift times
+  // each list's rocker ratio, and a list holds a grind once. None when it may.
+  const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+      for (const auto& [og, o] : it->second) {
+        if (og == g) return "grind twice in the list";
+        const double k = double(RockerOf(g)) / RockerOf(og);
+        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+          return "grind off the rocker ratio";
+      }
+    return nullptr;
+  }
+
+  // The least exhaust lift of a grind of ours whose exhaust lobe is no
+  // shorter than its intake: the intake's lift, but where the make's own
+  // rows lift a longer exhaust less, by as much as the most of them does (a
+  // share of the intake lift), and a roller as long as the shortest of the
+  // make's rollers that do so, as little as its span allows.
+  int LeastExhaustLift(const Grind& r) const {
+    if (r.f[kExhDur] <= r.f[kIntDur]) return r.f[kIntLift];
+    if (r.code == "R " && rollersFrom_ && r.f[kIntDur] >= *rollersFrom_) return 0;
+    if (lessBy_) return static_cast<int>(std::ceil(r.f[kIntLift] * (1 - *lessBy_) - 1e-6));
+    return r.f[kIntLift];
+  }
+
   // A grind: its durations, centerlines and lifter code.
   static std::string GrindKey(const Grind& g) {
     return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
@@ -840,6 +912,8 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::optional<double> lessBy_;    // the most a printed row's longer exhaust lifts less, a share of its intake lift
+  std::optional<int> rollersFrom_;  // the shortest printed roller whose longer exhaust lifts less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 

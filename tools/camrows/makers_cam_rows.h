@@ -19,6 +19,24 @@
 //                                    the spans ("184-244") of its intake and
 //                                    exhaust durations, lifts and
 //                                    centerlines and its lobe separation
+//   own lobes <group label> "<code>": <reason>
+//                                    the lifter group (stated above) grinds
+//                                    lobes of its own, on the line of its
+//                                    stated spans (its shortest duration at
+//                                    its lowest lift, its longest at its
+//                                    highest), not the make's lobe library's
+//   centerline pairs the maker's: <reason>
+//                                    every two neighbouring rows of a list
+//                                    that differ in their centerlines alone
+//                                    are the maker's own rows
+//   short cams on wide separations: <reason>
+//                                    the make grinds its shorter cams on its
+//                                    wider lobe separations
+//   longer exhausts lifting less: <reason>
+//                                    a longer exhaust lobe of the make may
+//                                    lift less than its intake wherever the
+//                                    make's lobes do, as much as its own rows
+//                                    do
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -180,6 +198,7 @@ struct StatedCamLifterGroup {
   std::size_t rows = 0;
   std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
   int line = 0;
+  std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
 struct PrintedCamMake {
@@ -193,6 +212,9 @@ struct PrintedCamMake {
   std::vector<StatedCamDurations> durations;  // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
+  std::string centerlinePairs;  // why neighbours differing in centerlines alone are the maker's only; empty: not so
+  std::string shortOnWide;      // why each group's rows of ours lean short cam on wide separation; empty: not so
+  std::string lowerExhausts;    // why a longer exhaust lobe of ours may lift less wherever its lobe does; empty: not so
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -401,6 +423,31 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    // "<habit of the make>: <reason>", once a make.
+    bool habitLine = false;
+    for (const auto& [habit, into] : {std::pair<std::string_view, std::string*>{"centerline pairs the maker's", &make.centerlinePairs},
+                                      {"short cams on wide separations", &make.shortOnWide},
+                                      {"longer exhausts lifting less", &make.lowerExhausts}}) {
+      if (!line.starts_with(habit)) continue;
+      const auto reason = Reason(std::string_view(line).substr(habit.size()));
+      if (!reason) return where + "\"" + std::string(habit) + ": <reason>\"";
+      if (!into->empty()) return where + "\"" + std::string(habit) + "\" stands twice";
+      *into = *reason;
+      habitLine = true;
+    }
+    if (habitLine) continue;
+    if (line.starts_with("own lobes ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
+      const auto code = g ? Quoted(rest, rest) : std::nullopt;
+      const auto reason = code ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "a lifter group's own lobes are \"own lobes <group label> \"<code>\": <reason>\"";
+      const auto l = std::find_if(make.lifterGroups.begin(), make.lifterGroups.end(),
+                                  [&](const StatedCamLifterGroup& s) { return s.group == *g && s.code == *code; });
+      if (l == make.lifterGroups.end()) return where + "own lobes of a lifter group not stated before them";
+      if (!l->ownLobes.empty()) return where + "own lobes stand twice";
+      l->ownLobes = *reason;
       continue;
     }
     if (line.starts_with("apart ")) {

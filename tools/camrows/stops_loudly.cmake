@@ -162,6 +162,13 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"R \" 5|lifters SB Chevy \"R \" 4|wolverine\\.txt:[0-9]+: the row stands among the \"S \" rows of its list"
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\ncenterline pairs the maker's|wolverine\\.txt:[0-9]+: \"centerline pairs the maker's: <reason>\""
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\ncenterline pairs the maker's: x\ncenterline pairs the maker's: x|wolverine\\.txt:[0-9]+: \"centerline pairs the maker's\" stands twice"
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\nshort cams on wide separations: |wolverine\\.txt:[0-9]+: \"short cams on wide separations: <reason>\""
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\nlonger exhausts lifting less: x\nlonger exhausts lifting less: x|wolverine\\.txt:[0-9]+: \"longer exhausts lifting less\" stands twice"
+  "given/wolverine.txt|lifters BB Chevy \"H \"|own lobes SB Chevy \"R \" its own\nlifters BB Chevy \"H \"|wolverine\\.txt:[0-9]+: a lifter group's own lobes are"
+  "given/wolverine.txt|lifters SB Chevy \"H \"|own lobes SB Chevy \"H \": its own\nlifters SB Chevy \"H \"|wolverine\\.txt:[0-9]+: own lobes of a lifter group not stated before them"
+  "given/wolverine.txt|lifters BB Chevy \"H \"|own lobes SB Chevy \"R \": its own\nown lobes SB Chevy \"R \": its own\nlifters BB Chevy \"H \"|wolverine\\.txt:[0-9]+: own lobes stand twice"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
 )
 foreach(case IN LISTS cases)
