@@ -251,39 +251,47 @@ class LobeLibrary {
 // (its rows and the span of each figure); the maker's printed rows stand at
 // their places, and each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
-//     it (or the group's stated ends), even about as often as the maker's;
+//     it (or the group's stated ends), even or odd about as often as the
+//     maker's;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it), or, for a code the make prints none of
-//     or its file says so of ("lobes on the list's line"), on the line the
-//     list states of the lifter group;
-//   - an exhaust lobe no shorter than the intake lifting no less, but for a
-//     long roller where the make's own long rollers lift it less, and for a
-//     single-pattern grind at the end of the intake lifts where the list's
-//     exhaust lifts end below it (the one row of ours with the longest
-//     intake, drawn single-pattern);
+//     make prints no roller of it); a group the maker's file says grinds
+//     lobes of its own ("own lobes") has them on the line of its stated
+//     spans, and the make's lobes of a code it prints none of lie on the
+//     line the list states of the group;
+//   - an exhaust lobe no shorter than the intake lifting no less, but as the
+//     make's own rows allow: a long roller where the make's own long rollers
+//     lift it less, a longer exhaust by no greater a share of the intake
+//     lift than the make's own (wherever the intake lift may not come down,
+//     or everywhere where the maker's file says "longer exhausts lifting
+//     less"), and a single-pattern grind at the end of the intake lifts
+//     where the list's exhaust lifts end below it (the one row of ours with
+//     the longest intake, drawn single-pattern);
 //   - centerlines and lobe separation as the list states them of every row
 //     of ours (or both on the separation, where it says so), or as one of
 //     the make's printed rows of that lifter code near the row's intake
-//     duration grinds them, and no grind another list holds at lifts off
-//     its rocker ratio;
+//     duration grinds them (the wider for a short cam, where the maker's
+//     file says "short cams on wide separations");
 //   - where the printed rows do not reach a stated end of a span, the drawn
 //     row nearest it stands at it (for a lift, again after lift is held to
 //     duration);
-//   - where the make's file says so ("as often over the make"), odd intake
-//     durations, single-pattern grinds and both centerlines alike as often
-//     over all our rows of the make as over the maker's own, whatever the
-//     lifter codes; every lobe of ours rounded to .010 in.; a longer exhaust
-//     lobe lifting less by no more than the make's own.
+//   - where the make's file says so, odd intake durations, single-pattern
+//     grinds and both centerlines alike as often over all our rows of the
+//     make as over the maker's own, whatever the lifter codes ("... as often
+//     over the make"), and every lobe of ours rounded to .010 in. ("lobe
+//     lifts ending in 0").
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list, no text another list or row of the make holds,
-// and no row of a kind the make's lists name every one of ("only
-// printed"); otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make
+// holds, no grind another list holds at other lobe lifts, no row of a kind
+// the make's lists name every one of ("... all printed") and, where the
+// maker's file says "centerline pairs the maker's", no row of ours beside
+// one that differs from it in its centerlines alone; otherwise the group is
+// drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
@@ -426,19 +434,17 @@ class MakeDrawing {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
+      // A longer exhaust lobe lifting less than the intake, as the maker grinds some.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        const double less = double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift];
+        lessBy_ = std::max(lessBy_.value_or(0.0), less);
+        if (g.code == "R ") rollersFrom_ = std::min(rollersFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+      }
       grinds_[GrindKey(g)].emplace_back(r.group, g);
       cams_[CamKey(g)].emplace_back(r.group, r.row);
       singleShare_ += (g.f[kIntDur] == g.f[kExhDur]) / double(make.rows.size());
       equalCLShare_ += (g.f[kIntCL] == g.f[kExhCL]) / double(make.rows.size());
       oddShare_ += (g.f[kIntDur] % 2 != 0) / double(make.rows.size());
-      // From which intake duration the make's own rollers lift a longer
-      // exhaust lobe less than the intake.
-      if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
-        rollersLowerFrom_ = std::min(rollersLowerFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
-      // How much of the intake lift the make's own grinds lift a longer
-      // exhaust lobe less, at most.
-      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
-        lowerBy_ = std::max(lowerBy_.value_or(0.0), double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
     }
   }
 
@@ -514,7 +520,7 @@ class MakeDrawing {
     // Intake durations: each run of our places spread between its neighbours;
     // where the make's file says so, odd as often as the make's own rows are
     // over all our rows of the make so far.
-    const bool oddsOverTheMake = OverTheMake("odd intake duration");
+    const bool oddsOverTheMake = make_.Says("odd intake durations as often over the make");
     double oddDrawn = drawn_, odds = odds_;
     for (std::size_t k = 0; k < ours.size();) {
       std::size_t runEnd = k;
@@ -530,7 +536,12 @@ class MakeDrawing {
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (oddsOverTheMake ? (d % 2 != 0) != odd : d % 2 != 0 && draws_.Unit() < evenShare)
+          // A duration of the parity the make's rows of the code use less
+          // often moves to the other as often as they use that one (or,
+          // where the make's file says so, to the parity drawn over the make).
+          if (oddsOverTheMake ? (d % 2 != 0) != odd
+                              : evenShare >= 0.5 ? d % 2 != 0 && draws_.Unit() < evenShare
+                                                 : d % 2 == 0 && draws_.Unit() < 1 - evenShare)
             d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
@@ -550,11 +561,12 @@ class MakeDrawing {
     // where the make's file says so, single-pattern as often as the make's
     // own rows are over all our rows of the make so far (a share behind it
     // makes the next one likelier).
-    const bool singlesOverTheMake = OverTheMake("single-pattern");
+    const bool singlesOverTheMake = make_.Says("single-pattern as often over the make");
     // Where the lifter group's exhaust lifts end below its intake lifts, no
-    // printed row lifts the intake at its end and no long roller may lift a
-    // longer exhaust less, the row of ours that will (the longest intake) is
-    // single-pattern, its exhaust lifting less (see ExhaustFloor).
+    // printed row lifts the intake at its end and no longer exhaust of the
+    // make may lift that much less, the row of ours that will (the longest
+    // intake) is single-pattern, its exhaust lifting less (see
+    // LeastExhaustLift).
     std::optional<std::size_t> intakeTop;
     if (span(kIntLift).second > span(kExhLift).second &&
         std::none_of(rows.begin(), rows.end(),
@@ -562,7 +574,7 @@ class MakeDrawing {
       std::size_t longest = ours.front();
       for (std::size_t i : ours)
         if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
-      if (!LongRoller(l.code, rows[longest].f[kIntDur])) intakeTop = longest;
+      if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
     }
     double drawn = drawn_, singles = singles_;
     for (std::size_t i : ours) {
@@ -586,8 +598,7 @@ class MakeDrawing {
           if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
               std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
             twin = true;
-        if (std::max(liftLo, ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], intakeLo)) <= liftHi && !twin)
-          break;
+        if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
       }
       drawn += 1;
       singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
@@ -618,15 +629,16 @@ class MakeDrawing {
     if (intakeTop) std::erase(exhaustMovable, *intakeTop);
     if (!exhaustMovable.empty()) ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code (or its file says to), lobes on the
-    // line the list states (from the shortest duration at its lowest lift to
-    // the longest at its highest).
+    // make prints no lobe of the code, or the make's file says the group
+    // grinds lobes of its own, lobes on the line the list states (from the
+    // shortest duration at its lowest lift to the longest at its highest;
+    // one lobe for a single-pattern grind of its own lobes).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code) && !OnListLine(l.code)) {
+        if (lobes_.PrintsCode(l.code) && l.ownLobes.empty()) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
-        } else if (lift == kExhLift && d == rows[i].f[kIntDur] && OnListLine(l.code)) {
+        } else if (lift == kExhLift && d == rows[i].f[kIntDur] && !l.ownLobes.empty()) {
           rows[i].f[lift] = rows[i].f[kIntLift];  // one lobe of a single-pattern grind
         } else {
           const auto [dlo, dhi] = span(dur);
@@ -634,8 +646,8 @@ class MakeDrawing {
           rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
         }
         // Where the make's file says so, every lobe of ours rounded to .010 in.
-        if (OverTheMake("intake lift ending in 0") &&
-            (!lobes_.PrintsCode(l.code) || OnListLine(l.code) || !lobes_.Given(l.code, RockerOf(g), d)))
+        if (make_.Says("lobe lifts ending in 0") &&
+            (!lobes_.PrintsCode(l.code) || !l.ownLobes.empty() || !lobes_.Given(l.code, RockerOf(g), d)))
           rows[i].f[lift] = (rows[i].f[lift] + 5) / 10 * 10;
       }
     ReachEnds(rows, ours, kIntLift, span(kIntLift));
@@ -657,24 +669,19 @@ class MakeDrawing {
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
-        // The exhaust lobe, no shorter, lifts no less (or no less than the
-        // make's own grinds allow, see ExhaustFloor): an intake lift above
-        // what the exhaust may lift comes down to the most it allows, where
-        // the intake may.
+        // The exhaust lobe, no shorter, lifts no less: an intake lift above
+        // what the exhaust may lift comes down to it where the intake may;
+        // where it may not, the exhaust lifts less as the make's own rows
+        // allow (see LeastExhaustLift).
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
-          const auto floor = [&](int intLift) {
-            return ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], intLift);
-          };
-          if (floor(rows[i].f[kIntLift]) > hi) {
-            int down = rows[i].f[kIntLift];
-            while (down > intakeLo[i] && floor(down) > hi) --down;
-            if (floor(down) <= hi) rows[i].f[kIntLift] = down;
-          }
-          lo = std::max(lo, floor(rows[i].f[kIntLift]));
+          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
+                                ? rows[i].f[kIntLift]
+                                : LeastExhaustLift(l, rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller
-        // (but for a row the make's file sets apart from that).
+        // (but for a row the make's file sets apart from that rule).
         for (const std::optional<Grind>& o : list) {
           if (rows[i].apartFromRoller) break;
           if (!o || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
@@ -684,12 +691,22 @@ class MakeDrawing {
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
+        // The one row at the end of the stated intake lift span, where it
+        // ends above the exhaust's, holds that end.
+        if (lift == kIntLift && rows[i].f[kIntLift] == span(kIntLift).second &&
+            span(kExhLift).second < span(kIntLift).second &&
+            std::count_if(rows.begin(), rows.end(),
+                          [&](const Grind& o) { return o.f[kIntLift] == span(kIntLift).second; }) == 1)
+          intakeLo[i] = rows[i].f[kIntLift];
       }
     }
-    // An end of a lift's span the holding moved every row off is reached
+    // Where the make's file says the lists' lift ends stand on rows of ours,
+    // an end of a lift's span the holding moved every row off is reached
     // again, by the row of ours with the shortest or longest lobe.
-    ReachEnds(rows, ours, kIntLift, span(kIntLift));
-    ReachEnds(rows, ours, kExhLift, span(kExhLift));
+    if (make_.Says("lift ends on rows of ours")) {
+      ReachEnds(rows, ours, kIntLift, span(kIntLift));
+      ReachEnds(rows, ours, kExhLift, span(kExhLift));
+    }
     // The lifts the list states of a row of ours.
     for (const printed::StatedCamLifts& s : make_.lifts)
       if (s.group == g && s.index >= start && s.index < end) {
@@ -708,7 +725,7 @@ class MakeDrawing {
     // among the make's own rows, over all our rows of the make so far: the
     // printed rows that grind them so are taken, or the row's centerlines
     // both put on its separation where the spans allow.
-    const bool centerlinesOverTheMake = OverTheMake("unequal centerlines");
+    const bool centerlinesOverTheMake = make_.Says("unequal centerlines as often over the make");
     double clDrawn = drawn_, equalCLs = equalCLs_;
     for (std::size_t i : ours) {
       clDrawn += 1;
@@ -745,7 +762,16 @@ class MakeDrawing {
       // mean of its centerlines, as the makers' rows have it but for the few
       // they print otherwise.
       const int n = int(std::min<std::size_t>(near.size(), 4));
-      const int first = draws_.Below(n);
+      int first = draws_.Below(n);
+      // Where the make's file says its short cams stand on wide separations,
+      // of two drawn a cam shorter than the middle of its group's span takes
+      // the wider, a longer one the tighter.
+      if (make_.Says("short cams on wide separations")) {
+        const int second = draws_.Below(n);
+        const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+        const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+        if (shortCam ? b > a : b < a) first = second;
+      }
       for (int t = 0; t < n; ++t) {
         const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
@@ -760,7 +786,7 @@ class MakeDrawing {
       }
       // Centerlines stated alike may move to another separation of the span
       // where another list holds the grind at other lifts.
-      for (int s = span(kSep).first; alike && OffRatio(rows[i], g) && s <= span(kSep).second; ++s)
+      for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
         if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
           rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
       if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
@@ -768,7 +794,8 @@ class MakeDrawing {
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
-    // narrow end), its centerlines split as one of the make's printed rows of
+    // narrow end, of those it makes no grind another list holds at other
+    // lobe lifts), its centerlines split as one of the make's printed rows of
     // the code splits them, or as near that as the spans allow.
     std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
     for (int f : {kSep, kIntCL, kExhCL})
@@ -800,10 +827,10 @@ class MakeDrawing {
               if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
-              // ...and no grind another list holds at other lifts.
-              Grind at = rows[row];
-              std::tie(at.f[kIntCL], at.f[kExhCL], at.f[kSep]) = std::tuple{icl, ecl, sep};
-              if (OffRatio(at, g)) continue;
+              // ...and no grind another list holds at other lobe lifts.
+              Grind placed = rows[row];
+              std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+              if (GrindClash(placed, g)) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
             }
           if (!best) {
@@ -821,8 +848,7 @@ class MakeDrawing {
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] ||
-          rows[i].f[kExhLift] < ExhaustFloor(l, rows[i].f[kIntDur], rows[i].f[kExhDur], rows[i].f[kIntLift]))
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i]))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -871,29 +897,6 @@ class MakeDrawing {
   bool Broke(const char* why) const {
     ++faults_[why];
     return false;
-  }
-
-  // The least lift of an exhaust lobe no shorter than the intake: the intake
-  // lift; but a long roller, of an intake duration at which the make's own
-  // rollers lift a longer exhaust lobe less, may lift it less (its exhaust
-  // lobe is the library's of its duration, held only by the other rows);
-  // where the make's file says so, any longer exhaust lobe may lift less, by
-  // no greater a share of the intake lift than the make's own do; and where
-  // the lifter group's exhaust lifts end below its intake lifts, the
-  // single-pattern grind lifting the intake at its end lifts the exhaust no
-  // less than the exhausts' end.
-  int ExhaustFloor(const printed::StatedCamLifterGroup& l, int intDur, int exhDur, int intLift) const {
-    if (LongRoller(l.code, intDur)) return exhDur == intDur ? intLift : 0;
-    if (exhDur > intDur && lowerBy_ && OverTheMake("dual-pattern with a lower exhaust lift"))
-      return static_cast<int>(std::ceil(intLift * (1 - *lowerBy_) - 1e-9));
-    if (exhDur == intDur && intLift == l.spans[kIntLift].second && intLift > l.spans[kExhLift].second)
-      return l.spans[kExhLift].second;
-    return intLift;
-  }
-  // Whether a grind is a roller at least as long as the make's own rollers
-  // that lift a longer exhaust lobe less than the intake.
-  bool LongRoller(const std::string& code, int intDur) const {
-    return code == "R " && rollersLowerFrom_ && intDur >= *rollersLowerFrom_;
   }
 
   // Whether the make's file sets row `i` of list `g` apart from `rule`.
@@ -964,33 +967,35 @@ class MakeDrawing {
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
     // Kinds of row the make's lists name every one of.
-    if (OnlyPrinted("equal durations side by side"))
+    if (make_.Says("equal durations side by side all printed"))
       for (std::size_t i = 1; i < rows.size(); ++i)
         if ((rows[i].ours || rows[i - 1].ours) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur] &&
             rows[i].f[kExhDur] == rows[i - 1].f[kExhDur])
           return Broke("equal durations side by side");
-    const bool otherCenterlines = OnlyPrinted("a cam at other centerlines");
+    const bool otherCenterlines = make_.Says("cams at other centerlines all printed");
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // Neighbours that differ in their centerlines alone are the maker's
+        // own, where the make's file says so.
+        if (make_.Says("centerline pairs the maker's") && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
+          return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
+      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
+          if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
       if (const auto it = cams_.find(CamKey(r)); otherCenterlines && it != cams_.end())
         for (const auto& [og, o] : it->second)
           if (og != g && o != text) return Broke("a cam at other centerlines");
-      // A grind another list of the make holds quotes one lobe lift times
-      // each list's rocker ratio.
-      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second)
-          if (og == g) return Broke("grind twice in the list");
-      if (OffRatio(r, g)) return Broke("grind off the rocker ratio");
-      if (r.f[kExhDur] >= r.f[kIntDur] && r.f[kExhLift] < ExhaustFloor(l, r.f[kIntDur], r.f[kExhDur], r.f[kIntLift]))
-        return Broke("lower exhaust lift");
+      if (const char* why = GrindClash(r, g)) return Broke(why);
+      if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -1005,37 +1010,51 @@ class MakeDrawing {
     return true;
   }
 
-  // Whether another list of the make holds the grind of `r` at lifts that
-  // are not its lobes times each list's rocker ratio.
-  bool OffRatio(const Grind& r, CatalogEngineGroup g) const {
-    const auto it = grinds_.find(GrindKey(r));
-    return it != grinds_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const auto& other) {
-             const auto& [og, o] = other;
-             const double k = double(RockerOf(g)) / RockerOf(og);
-             return og != g && (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-                                std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012);
-           });
+  // Why a grind of ours in list `g` may not stand beside the make's grinds so
+  // far: a grind another list of the make holds quotes one lobe lift times
+  // each list's rocker ratio, and a list holds a grind once. None when it may.
+  const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+      for (const auto& [og, o] : it->second) {
+        if (og == g) return "grind twice in the list";
+        const double k = double(RockerOf(g)) / RockerOf(og);
+        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+          return "grind off the rocker ratio";
+      }
+    return nullptr;
   }
+
+  // The least exhaust lift of a grind of ours in lifter group `l` whose
+  // exhaust lobe is no shorter than its intake: the intake's lift, but where
+  // the make's own rows lift a longer exhaust less, by as much as the most of
+  // them does (a share of the intake lift), and a roller as long as the
+  // shortest of the make's rollers that do so, as little as its span allows;
+  // a single-pattern grind lifting the intake at the end of the group's
+  // intake lifts, where no longer exhaust may lift its exhausts' end, that
+  // end.
+  int LeastExhaustLift(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    if (r.f[kExhDur] == r.f[kIntDur] && r.f[kIntLift] == l.spans[kIntLift].second && SingleAtIntakeTop(l, r))
+      return l.spans[kExhLift].second;
+    if (r.f[kExhDur] <= r.f[kIntDur]) return r.f[kIntLift];
+    if (LongRoller(r)) return 0;
+    if (lessBy_) return static_cast<int>(std::ceil(r.f[kIntLift] * (1 - *lessBy_) - 1e-6));
+    return r.f[kIntLift];
+  }
+  // Whether the row of ours lifting the intake at the end of a lifter
+  // group's intake lifts is single-pattern: where the group's exhaust lifts
+  // end below that and no longer exhaust lobe of the make, as long as `r`,
+  // may lift that much less than its intake.
+  bool SingleAtIntakeTop(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    const int in = l.spans[kIntLift].second, ex = l.spans[kExhLift].second;
+    return ex < in && !LongRoller(r) && !(lessBy_ && std::ceil(in * (1 - *lessBy_) - 1e-6) <= ex);
+  }
+  // Whether a grind is a roller at least as long as the shortest of the
+  // make's own rollers that lift a longer exhaust lobe less than the intake.
+  bool LongRoller(const Grind& r) const { return r.code == "R " && rollersFrom_ && r.f[kIntDur] >= *rollersFrom_; }
 
   // A cam: its durations, lifts and lifter code.
   static std::string CamKey(const Grind& g) { return TextOf(g).substr(0, 18) + g.code; }
-
-  // Whether the make's file names every row of a kind ("only printed").
-  bool OnlyPrinted(std::string_view kind) const {
-    return std::any_of(make_.onlyPrinted.begin(), make_.onlyPrinted.end(),
-                       [&](const printed::StatedCamKind& k) { return k.name == kind; });
-  }
-  // Whether the make's file puts the make's lobes of ours of a lifter code on
-  // each list's stated line ("lobes on the list's line").
-  bool OnListLine(std::string_view code) const {
-    return std::any_of(make_.listLine.begin(), make_.listLine.end(),
-                       [&](const printed::StatedCamKind& k) { return k.name == code; });
-  }
-  // Whether the make's file has a habit drawn over the whole make.
-  bool OverTheMake(std::string_view habit) const {
-    return std::any_of(make_.overTheMake.begin(), make_.overTheMake.end(),
-                       [&](const printed::StatedCamKind& k) { return k.name == habit; });
-  }
 
   // A grind: its durations, centerlines and lifter code (a lobe separation
   // printed otherwise than their mean is the same grind).
@@ -1053,8 +1072,8 @@ class MakeDrawing {
   // The make's own rows single-pattern, with both centerlines alike, of an odd intake duration.
   double singleShare_ = 0, equalCLShare_ = 0, oddShare_ = 0;
   double drawn_ = 0, singles_ = 0, equalCLs_ = 0, odds_ = 0;  // our rows of the make so far, and of them those
-  std::optional<int> rollersLowerFrom_;  // the shortest intake of the make's own rollers with a lower, longer exhaust
-  std::optional<double> lowerBy_;  // the most share of the intake lift the make's own longer exhausts lift less
+  std::optional<double> lessBy_;    // the most a printed row's longer exhaust lifts less, a share of its intake lift
+  std::optional<int> rollersFrom_;  // the shortest printed roller whose longer exhaust lifts less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
 };
 

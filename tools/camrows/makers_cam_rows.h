@@ -19,6 +19,41 @@
 //                                    the spans ("184-244") of its intake and
 //                                    exhaust durations, lifts and
 //                                    centerlines and its lobe separation
+//   own lobes <group label> "<code>": <reason>
+//                                    the lifter group (stated above) grinds
+//                                    lobes of its own, on the line of its
+//                                    stated spans (its shortest duration at
+//                                    its lowest lift, its longest at its
+//                                    highest), not the make's lobe library's
+//   <habit of the make>: <reason>   a way the make grinds, once a make:
+//     centerline pairs the maker's   every two neighbouring rows of a list
+//                                    that differ in their centerlines alone
+//                                    are the maker's own rows
+//     short cams on wide separations the make grinds its shorter cams on its
+//                                    wider lobe separations
+//     longer exhausts lifting less   a longer exhaust lobe of the make may
+//                                    lift less than its intake wherever the
+//                                    make's lobes do, as much as its own rows
+//                                    do
+//     lobe lifts ending in 0         every lobe of ours is rounded to .010 in.
+//     lift ends on rows of ours      the lists state lift ends no printed row
+//                                    reaches: a row of ours stands at each
+//                                    even where the rows beside it would hold
+//                                    it off
+//     single-pattern as often over the make
+//     unequal centerlines as often over the make
+//     odd intake durations as often over the make
+//                                    our rows of the make, taken together,
+//                                    show the habit as often as the maker's
+//                                    own, whatever their lifter codes
+//     equal durations side by side all printed
+//     cams at other centerlines all printed
+//                                    the make's lists name every row of that
+//                                    kind (neighbours of one lifter group
+//                                    with equal durations; a row repeating
+//                                    another list's durations, lifts and
+//                                    lifter at other centerlines), so no row
+//                                    of ours is one
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -31,28 +66,6 @@
 //   centerlines <group label> alike: <reason>
 //                                    ...or that each such row has both its
 //                                    centerlines on its lobe separation
-//   only printed "<kind of row>": <reason>
-//                                    the make's lists name every row of that
-//                                    kind (kinds: "equal durations side by
-//                                    side", "a cam at other centerlines"), so
-//                                    no row of ours is one
-//   as often over the make "<habit>": <reason>
-//                                    our rows of the make, taken together,
-//                                    show the habit (of "single-pattern",
-//                                    "unequal centerlines", "odd intake
-//                                    duration") as often as the maker's own,
-//                                    whatever their lifter codes; or ("intake
-//                                    lift ending in 0") every lobe of ours is
-//                                    rounded to .010 in., or ("dual-pattern
-//                                    with a lower exhaust lift") a longer
-//                                    exhaust lobe may lift less, by no more
-//                                    of the intake lift than the maker's own
-//   lobes on the list's line "<lifter code>": <reason>
-//                                    the lobes of ours of that code lie on
-//                                    the line each list states of its lifter
-//                                    group (shortest duration at the lowest
-//                                    lift to longest at the highest), not on
-//                                    the line through the make's own lobes
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -75,7 +88,6 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -165,13 +177,19 @@ inline constexpr std::string_view kCamHabitNames[] = {
     "unequal centerlines",
 };
 
-// The kinds of row a make's lists may name every one of ("only printed").
-inline constexpr std::string_view kCamOnlyPrinted[] = {"equal durations side by side", "a cam at other centerlines"};
-// The habits a make's rows of ours may be drawn to show as often as its own
-// over the whole make ("as often over the make").
-inline constexpr std::string_view kCamOverTheMake[] = {"single-pattern", "unequal centerlines", "odd intake duration",
-                                                       "intake lift ending in 0",
-                                                       "dual-pattern with a lower exhaust lift"};
+// The habits of its grinds a make's file may state, each once with its reason.
+inline constexpr std::string_view kCamMakeHabits[] = {
+    "centerline pairs the maker's",
+    "short cams on wide separations",
+    "longer exhausts lifting less",
+    "lobe lifts ending in 0",
+    "lift ends on rows of ours",
+    "single-pattern as often over the make",
+    "unequal centerlines as often over the make",
+    "odd intake durations as often over the make",
+    "equal durations side by side all printed",
+    "cams at other centerlines all printed",
+};
 
 struct PrintedCamRow {
   CatalogEngineGroup group;
@@ -207,8 +225,8 @@ struct StatedCamCenterlines {
   int line = 0;
 };
 
-// A kind of row the lists name every one of, or a habit drawn over the make.
-struct StatedCamKind {
+// A habit of the make's grinds its file states.
+struct StatedCamHabit {
   std::string name;
   std::string reason;
   int line = 0;
@@ -233,6 +251,7 @@ struct StatedCamLifterGroup {
   std::size_t rows = 0;
   std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
   int line = 0;
+  std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
 struct PrintedCamMake {
@@ -245,11 +264,14 @@ struct PrintedCamMake {
   std::vector<StatedCamLifts> lifts;  // in the file's order
   std::vector<StatedCamDurations> durations;  // in the file's order
   std::vector<StatedCamCenterlines> centerlines;  // in the file's order
-  std::vector<StatedCamKind> onlyPrinted;   // "only printed", in the file's order
-  std::vector<StatedCamKind> overTheMake;   // "as often over the make", in the file's order
-  std::vector<StatedCamKind> listLine;      // "lobes on the list's line", in the file's order
+  std::vector<StatedCamHabit> habits;             // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
+
+  // Whether the file states the habit (a name of kCamMakeHabits).
+  bool Says(std::string_view habit) const {
+    return std::any_of(habits.begin(), habits.end(), [&](const StatedCamHabit& h) { return h.name == habit; });
+  }
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -455,34 +477,6 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
           {*g, ex ? static_cast<int>(*in) : 0, ex ? static_cast<int>(*ex) : 0, alike, *reason, lineNo});
       continue;
     }
-    // "<kind> "<name>": <reason>", a name of `names`; once a name.
-    auto named = [&](std::string_view kind, std::span<const std::string_view> names,
-                     std::vector<StatedCamKind>& into) -> std::optional<std::string> {
-      if (!line.starts_with(std::string(kind) + " ")) return std::nullopt;
-      const auto name = Quoted(std::string_view(line).substr(kind.size() + 1), rest);
-      const auto reason = name ? Reason(rest) : std::nullopt;
-      if (!reason || std::find(names.begin(), names.end(), *name) == names.end()) {
-        std::string known;
-        for (std::string_view n : names) known += (known.empty() ? "\"" : ", \"") + std::string(n) + "\"";
-        return where + "\"" + std::string(kind) + " \"<name>\": <reason>\" names one of " + known;
-      }
-      for (const StatedCamKind& k : into)
-        if (k.name == *name) return where + "\"" + std::string(kind) + " \"" + k.name + "\"\" stands twice";
-      into.push_back({std::string(*name), *reason, lineNo});
-      return std::string();
-    };
-    if (auto done = named("only printed", kCamOnlyPrinted, make.onlyPrinted)) {
-      if (!done->empty()) return *done;
-      continue;
-    }
-    if (auto done = named("as often over the make", kCamOverTheMake, make.overTheMake)) {
-      if (!done->empty()) return *done;
-      continue;
-    }
-    if (auto done = named("lobes on the list's line", kCamLifterCodes, make.listLine)) {
-      if (!done->empty()) return *done;
-      continue;
-    }
     if (line.starts_with("lifters ")) {
       StatedCamLifterGroup l;
       const auto g = GroupAtStart(std::string_view(line).substr(8), rest);
@@ -502,6 +496,28 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    // "<habit of the make>: <reason>", once a make.
+    if (const auto habit = std::find_if(std::begin(kCamMakeHabits), std::end(kCamMakeHabits),
+                                        [&](std::string_view h) { return line.starts_with(h); });
+        habit != std::end(kCamMakeHabits)) {
+      const auto reason = Reason(std::string_view(line).substr(habit->size()));
+      if (!reason) return where + "\"" + std::string(*habit) + ": <reason>\"";
+      if (make.Says(*habit)) return where + "\"" + std::string(*habit) + "\" stands twice";
+      make.habits.push_back({std::string(*habit), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("own lobes ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
+      const auto code = g ? Quoted(rest, rest) : std::nullopt;
+      const auto reason = code ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "a lifter group's own lobes are \"own lobes <group label> \"<code>\": <reason>\"";
+      const auto l = std::find_if(make.lifterGroups.begin(), make.lifterGroups.end(),
+                                  [&](const StatedCamLifterGroup& s) { return s.group == *g && s.code == *code; });
+      if (l == make.lifterGroups.end()) return where + "own lobes of a lifter group not stated before them";
+      if (!l->ownLobes.empty()) return where + "own lobes stand twice";
+      l->ownLobes = *reason;
       continue;
     }
     if (line.starts_with("apart ")) {
