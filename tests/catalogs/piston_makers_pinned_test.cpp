@@ -33,12 +33,13 @@ std::uint32_t Fnv1a(std::string_view text) {
   return h;
 }
 
-// The items of a make's file but its rows and comments, one a line.
+// The items of a make's file but its rows, its rows set apart from a rule (a
+// test of their own finds each needed) and comments, one a line.
 std::string ItemsOf(const std::string& stem) {
   std::ifstream in(std::filesystem::path(PLEMVAR_MAKERS_PISTONS) / (stem + ".txt"), std::ios::binary);
   std::string items, line;
   while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.starts_with("row ")) continue;
+    if (line.empty() || line[0] == '#' || line.starts_with("row ") || line.starts_with("apart ")) continue;
     items += (items.empty() ? "" : "\n") + line;
   }
   return items;

@@ -1,6 +1,7 @@
 // The makers' own piston lists as makers/pistons holds them (the rows each
-// maker's list gives, with their places, and what it states of its blocks),
-// read once for the tests from the folder the build names.
+// maker's list gives, with their places, what it states of its blocks and the
+// rows it sets apart from a rule of the tests), read once for the tests from
+// the folder the build names.
 #pragma once
 
 #include <string_view>

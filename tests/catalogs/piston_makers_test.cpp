@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -22,7 +23,6 @@
 #include "catalog_facts.h"
 #include "catalogs/engine_type_keys.h"
 #include "catalogs/pistons/piston_catalog.h"
-#include "catalogs/pistons/piston_tables.h"
 #include "piston_builds.h"
 #include "piston_makers_rows.h"
 #include "pickers/rod_catalog.h"
@@ -112,6 +112,28 @@ bool MorePiston(const PistonRowFields& a, const PistonRowFields& b) {
 }
 
 
+// The one apart line of the makers' files that the rules leave out of account
+// while the test of the facts asks whether it is needed; none while the rules
+// run as they stand.
+const makers_pistons::ApartRows* gLeftOut = nullptr;
+
+// Whether the make's file sets `rows` of block `block` apart from `rule`.
+bool Apart(std::string_view rule, std::string_view make, std::size_t block, const std::vector<std::size_t>& rows) {
+  const makers_pistons::MakersList* list = MakersPistonListOf(make);
+  return list && std::any_of(list->apart.begin(), list->apart.end(), [&](const makers_pistons::ApartRows& a) {
+           return &a != gLeftOut && a.rule == rule && a.block == block && a.rows == rows;
+         });
+}
+
+// Every apart line of the makers' files for `rule`, with its make.
+std::vector<std::pair<std::string_view, const makers_pistons::ApartRows*>> ApartFrom(std::string_view rule) {
+  std::vector<std::pair<std::string_view, const makers_pistons::ApartRows*>> facts;
+  for (const makers_pistons::MakersList& list : MakersPistonLists().lists)
+    for (const makers_pistons::ApartRows& a : list.apart)
+      if (a.rule == rule) facts.push_back({list.make, &a});
+  return facts;
+}
+
 // What a piston of each engine type is built for beside the program's own
 // tables, as the piston rows generator reads it.
 const EngineBuilds& Engines() {
@@ -177,24 +199,43 @@ TEST(PistonMakers, MoreDomeOrBoreNeverLowersTheRatio) {
   for (const auto& [more, less] : breaks) ADD_FAILURE() << more << " below " << less;
 }
 
-// Every typical row fits: with some stroke and rod the program lists for an
-// engine type of its block it does not stand proud of the deck. TRW's Mopar A
-// blocks reach 1.840 by their stated height span, which no listed stroke and
-// rod takes, so each keeps one row there; the maker's own last row of the
-// 4.04-and-up block, at 1.839, does not fit either.
-TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
+namespace {
+
+// The rows, of ours or the maker's, that stand proud of the deck with every
+// stroke and rod the program lists for the engine types of their block, but
+// those the makers' files set apart.
+std::vector<CatalogPlace> ProudRows() {
   std::vector<CatalogPlace> proud;
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b)
       for (const RuleRow& r : RuleRowsOf(make.caption, b, blocks[b]))
-        if (!FitsSomeShortBlock(blocks[b], r.f)) proud.push_back({make.caption, b, r.index});
+        if (!FitsSomeShortBlock(blocks[b], r.f) && !Apart("short-block", make.caption, b, {r.index}))
+          proud.push_back({make.caption, b, r.index});
   }
-  EXPECT_EQ(proud, (std::vector<CatalogPlace>{{"TRW", 12, 3}, {"TRW", 14, 5}, {"TRW", 14, 10}}));
-  const auto trw = piston_tables::Trw();
-  EXPECT_EQ(readPistonRow(trw[12].rows[3]).CompHeight, 1.840f);
-  EXPECT_EQ(readPistonRow(trw[14].rows[5]).CompHeight, 1.840f);
-  EXPECT_EQ(trw[14].rows[10], " 4.100     1.839     10.7cc     12.5:1");
+  return proud;
+}
+
+}  // namespace
+
+// Every typical row fits: with some stroke and rod the program lists for an
+// engine type of its block it does not stand proud of the deck, but the rows
+// the makers' files set apart, each the maker's own or a row of ours at the
+// tallest compression height of its block (where a stated height span ends
+// beyond what any listed stroke and rod takes).
+TEST(PistonMakers, EveryTypicalPistonFitsAShortBlock) {
+  EXPECT_EQ(ProudRows(), std::vector<CatalogPlace>{});
+  for (const auto& [make, a] : ApartFrom("short-block")) {
+    ASSERT_NE(findPistonMake(make), nullptr) << make;
+    const auto blocks = findPistonMake(make)->blocks();
+    ASSERT_LT(a->block, blocks.size()) << make;
+    const PistonBlock& block = blocks[a->block];
+    ASSERT_LT(a->rows[0], block.rows.size()) << make << " block " << a->block;
+    float tallest = 0;
+    for (std::string_view row : block.rows) tallest = std::max(tallest, readPistonRow(row).CompHeight);
+    const CatalogPlace place{make, a->block, a->rows[0]};
+    EXPECT_TRUE(MakersPlaces().count(place) || readPistonRow(block.rows[a->rows[0]]).CompHeight == tallest) << place;
+  }
 }
 
 namespace {
@@ -229,25 +270,33 @@ std::vector<RowPair> PairsWithARowOfOurs() { return RowPairs(true); }
 
 }  // namespace
 
-// A piston is quoted at the ratio of the build it is made for, where a cc of
-// dome is about a tenth of a point: in one block, at equal bore and compression
-// height, a row whose dome is 10 cc or more above another's quotes a ratio at
-// least 0.03 points per cc higher. Manley's second block is the one exception:
-// its own row " 4.155     1.260     15.6cc      9.0:1" stands with the block's
-// stated lowest ratio 8.6, which the two dished rows of that bore and height
-// (-4.0 and -9.0 cc) then cannot get far enough below.
-TEST(PistonMakers, MoreDomeQuotesAClearlyHigherRatio) {
+namespace {
+
+// The pairs of one block, one of them a row of ours, at equal bore and
+// compression height whose domes lie 10 cc or more apart and whose ratios lie
+// less than 0.03 points a cc apart, but those the makers' files set apart: the
+// row of more dome first.
+std::vector<std::pair<CatalogPlace, CatalogPlace>> FlatPairs() {
   std::vector<std::pair<CatalogPlace, CatalogPlace>> flat;
   for (const RowPair& p : PairsWithARowOfOurs()) {
     const double cc = p.fa.DomeVolume - p.fb.DomeVolume;
     if (p.fa.PistonBore == p.fb.PistonBore && p.fa.CompHeight == p.fb.CompHeight && cc >= 10 - 1e-4 &&
-        p.ra - p.rb < 0.03 * cc - 1e-9)
+        p.ra - p.rb < 0.03 * cc - 1e-9 && !Apart("more-dome", p.a.make, p.a.block, {p.a.row, p.b.row}))
       flat.push_back({p.a, p.b});
   }
-  using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;
-  EXPECT_EQ(flat, (Pairs{{{"Manley", 1, 16}, {"Manley", 1, 17}}, {{"Manley", 1, 16}, {"Manley", 1, 18}}}));
-  const auto manley = piston_tables::Manley();
-  EXPECT_EQ(manley[1].rows[16], " 4.155     1.260     15.6cc      9.0:1");
+  return flat;
+}
+
+}  // namespace
+
+// A piston is quoted at the ratio of the build it is made for, where a cc of
+// dome is about a tenth of a point: in one block, at equal bore and compression
+// height, a row whose dome is 10 cc or more above another's quotes a ratio at
+// least 0.03 points per cc higher, but the pairs the makers' files set apart,
+// where a row of the maker's own at a stated end of the block's ratios leaves
+// the rows of ours beside it no room.
+TEST(PistonMakers, MoreDomeQuotesAClearlyHigherRatio) {
+  EXPECT_EQ(FlatPairs(), (std::vector<std::pair<CatalogPlace, CatalogPlace>>{}));
 }
 
 // A piston of another compression height is for another engine (another crank
@@ -322,53 +371,43 @@ TEST(PistonMakers, PistonsOfOneBlockReadAsOneEngine) {
   }
 }
 
-// A row of ours beside a row of the maker's own shares its engine: every pair
-// of one of ours and one of the maker's in one block, at one bore and
-// compression height with domes 4 cc or more apart, reads as an engine of 2.5
-// to 5.0 in. of stroke and a 50 to 125 cc chamber, but the pairs listed, where
-// a stated figure or a kept rule leaves no ratio of one engine:
-// - Manley block 1: the maker lists the 15.6 cc piston at 13.3 and at 9.0,
-//   and the dished rows of ours stand at the stated lowest ratio, 8.6, and
-//   at 9.0 (the named exception of MoreDomeQuotesAClearlyHigherRatio);
-// - Silv-O-Lite block 9: the maker's 4.050 -20.0 cc row at 9.7 and 4.110
-//   -27.0 cc row at 8.4 are no one engine with the rows of ours between them
-//   that more bore never quotes less than;
-// - SRP block 3 #5 quotes its block's stated lowest ratio, above what the
-//   engine of the maker's domed row gives it;
-// - Ross block 0 #1 and TRW block 2 #1 are held below that engine by a row of
-//   the maker's own with more piston, which they never quote more than;
-// - Speed-Pro block 2 quotes its own engine alone (the makers' engines break a
-//   rule there): #1 beside the maker's #0, and #35, which stands at the stated
-//   highest ratio, 12.6, beside the maker's #36.
-// The catalog holds many such pairs (159), so the check is not passed by
-// finding none.
-TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
-  using Pairs = std::vector<std::pair<CatalogPlace, CatalogPlace>>;  // the maker's row, ours
-  Pairs stated = {
-      {{"Manley", 1, 15}, {"Manley", 1, 17}},           {{"Manley", 1, 15}, {"Manley", 1, 18}},
-      {{"Manley", 1, 16}, {"Manley", 1, 17}},           {{"Manley", 1, 16}, {"Manley", 1, 18}},
-      {{"Silv-O-Lite", 9, 0}, {"Silv-O-Lite", 9, 3}},   {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 16}},
-      {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 17}}, {{"Silv-O-Lite", 9, 19}, {"Silv-O-Lite", 9, 18}},
-      {{"SRP", 3, 0}, {"SRP", 3, 5}},
-      {{"TRW", 2, 0}, {"TRW", 2, 1}},                   {{"Speed-Pro", 2, 0}, {"Speed-Pro", 2, 1}},
-      {{"Speed-Pro", 2, 36}, {"Speed-Pro", 2, 35}},
-  };
+namespace {
+
+// The pairs of one of ours and one of the maker's in one block, at one bore
+// and compression height with domes 4 cc or more apart (the maker's row
+// first), and of them those that fit no one engine, but the pairs the makers'
+// files set apart.
+struct BesideTheMakers {
   int pairs = 0;
-  Pairs otherwise;
+  std::vector<std::pair<CatalogPlace, CatalogPlace>> otherwise;
+};
+BesideTheMakers OursBesideTheMakers() {
+  BesideTheMakers found;
   for (const RowPair& p : PairsWithARowOfOurs()) {
     if (p.bothOurs || MakersPlaces().count(p.a) == 0 || p.fa.PistonBore != p.fb.PistonBore ||
         p.fa.CompHeight != p.fb.CompHeight || std::abs(static_cast<double>(p.fa.DomeVolume) - p.fb.DomeVolume) < 4 - 1e-4)
       continue;
-    ++pairs;
-    if (!FitsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb)) otherwise.push_back({p.a, p.b});
+    ++found.pairs;
+    if (!FitsOneEngine(p.fa.PistonBore, p.fa.DomeVolume, p.ra, p.fb.DomeVolume, p.rb) &&
+        !Apart("one-engine", p.a.make, p.a.block, {p.a.row, p.b.row}))
+      found.otherwise.push_back({p.a, p.b});
   }
-  EXPECT_GE(pairs, 150);
-  std::sort(otherwise.begin(), otherwise.end());
-  std::sort(stated.begin(), stated.end());
-  EXPECT_EQ(otherwise, stated);
-  for (const auto& [makers, ours] : otherwise)
-    if (!std::binary_search(stated.begin(), stated.end(), std::pair{makers, ours}))
-      ADD_FAILURE() << makers << " and " << ours << " fit no one engine";
+  return found;
+}
+
+}  // namespace
+
+// A row of ours beside a row of the maker's own shares its engine: every pair
+// of one of ours and one of the maker's in one block, at one bore and
+// compression height with domes 4 cc or more apart, reads as an engine of 2.5
+// to 5.0 in. of stroke and a 50 to 125 cc chamber, but the pairs the makers'
+// files set apart, where a stated figure or a kept rule leaves no ratio of one
+// engine. The catalog holds many such pairs, so the check is not passed by
+// finding none.
+TEST(PistonMakers, OursBesideTheMakersShareItsEngine) {
+  const BesideTheMakers found = OursBesideTheMakers();
+  EXPECT_GE(found.pairs, 150);
+  for (const auto& [makers, ours] : found.otherwise) ADD_FAILURE() << makers << " and " << ours << " fit no one engine";
 }
 
 namespace {
@@ -437,19 +476,17 @@ int MostSharingAPoint(std::vector<std::pair<double, double>> spans) {
 // Each block is one engine: its rows of ours are quoted with one chamber and
 // one gasket, the engine type's gasket at the block's first bore. Read back
 // through its build with that gasket, each row's printed ratio gives the
-// chamber it was quoted with; per make, the rows of ours of each block that
-// share its most common chamber number at least as many as below (the others
-// quote a stated end, stand beside a row of the maker's own in its engine, or
-// are held by a rule or by the stated span, whose end a build beyond it
-// quotes). A gasket chosen row by row (by each row's own bore) moves a row's
-// chamber by its gasket's volume, a few cc, and fails it.
+// chamber it was quoted with; per make, at least 85 % of the rows of ours
+// counted share their block's most common chamber (the others quote a stated
+// end, stand beside a row of the maker's own in its engine, or are held by a
+// rule or by the stated span, whose end a build beyond it quotes). And in
+// every block the one gasket explains no fewer rows of ours than a gasket
+// chosen row by row (by each row's own bore), which moves a row's chamber by
+// its gasket's volume, a few cc: quoted that way, the blocks whose gasket
+// changes with the bore fail it.
 TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
-  const std::map<std::string_view, int> stated = {
-      {"BRC", 175},     {"Childs and Albert", 111}, {"Diamond", 270}, {"JE Pistons", 374},
-      {"Manley", 123},  {"Probe", 119},             {"Ross", 366},    {"SRP", 238},
-      {"Silv-O-Lite", 332}, {"Speed-Pro", 127},     {"TRW", 180},     {"Wiseco", 261},
-  };
-  std::map<std::string_view, int> found;
+  std::map<std::string_view, std::pair<int, int>> perMake;  // rows sharing the chamber, rows counted
+  int gasketsTold = 0;  // blocks the two readings tell apart
   for (const PistonMake& make : pistonMakes()) {
     const auto blocks = make.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -458,18 +495,25 @@ TEST(PistonMakers, EachBlockQuotesOneChamberAndGasket) {
         if (!s.key.empty()) keys.push_back(s.key);
       const auto rows = RuleRowsOf(make.caption, b, blocks[b]);
       const float firstBore = rows.front().f.PistonBore;
-      std::vector<std::pair<double, double>> chambers;
+      std::vector<std::pair<double, double>> chambers, rowByRow;
       for (const RuleRow& r : rows) {
         if (!r.ours || !r.ratio) continue;
         const EngineCombination e = BuildFor(Engines(), keys, r.f.PistonBore, r.f.CompHeight, r.f.DomeVolume);
         chambers.push_back(ChambersQuoting(e, TypicalGasket(keys[0], firstBore, e.STROKE), *r.ratio));
+        rowByRow.push_back(ChambersQuoting(e, TypicalGasket(keys[0], r.f.PistonBore, e.STROKE), *r.ratio));
       }
-      if (!chambers.empty()) found[make.caption] += MostSharingAPoint(chambers);
+      if (chambers.empty()) continue;
+      const int sharing = MostSharingAPoint(chambers), sharingRowByRow = MostSharingAPoint(rowByRow);
+      perMake[make.caption].first += sharing;
+      perMake[make.caption].second += static_cast<int>(chambers.size());
+      gasketsTold += sharing != sharingRowByRow;
+      EXPECT_GE(sharing, sharingRowByRow) << make.caption << " block " << b << ": a gasket row by row explains more rows";
     }
   }
-  for (const auto& [make, rows] : found) {
-    const auto it = stated.find(make);
-    EXPECT_GE(rows, it == stated.end() ? 0 : it->second) << make;
+  EXPECT_GT(gasketsTold, 0);
+  for (const auto& [make, figures] : perMake) {
+    const auto [sharing, counted] = figures;
+    EXPECT_GE(sharing * 100, counted * 85) << make << ": " << sharing << " of " << counted << " rows share one chamber";
   }
 }
 
@@ -519,7 +563,7 @@ const std::vector<PistonMakeRules>& MakeRules() {
        0, {0}},
       // Its own test holds the order inside a bore, which runs its own way.
       {"Silv-O-Lite", PistonOrder::Bore, {}, 1},
-      {"Speed-Pro", PistonOrder::BoreHeight, {{6, 16, "height rises"}}, 37, {}, {{15, 11, 18, k::MoparA, 16}}},
+      {"Speed-Pro", PistonOrder::BoreHeight, {}, 37, {}, {{15, 11, 18, k::MoparA, 16}}},
       {"TRW", PistonOrder::Bore, {}, 10, {}, {}, {1, 2, 3}},
       {"Wiseco", PistonOrder::BoreHeightDome, {{3, 2, "dome rises"}, {9, 1, "height rises"}, {9, 3, "dome rises"}}, 0,
        {}, {{10, 1, 2, k::MoparA, -1}}},
@@ -530,10 +574,28 @@ const std::vector<PistonMakeRules>& MakeRules() {
   return rules;
 }
 
+// The breaks of a make's order inside its blocks (bores never fall, then as
+// far as the maker goes): those between two rows of the maker's own, or those
+// at or after a row of ours, but the rows the makers' files set apart.
+std::vector<PistonOrderBreak> OrderBreaks(const PistonMakeRules& rules, bool atARowOfOurs) {
+  std::vector<PistonOrderBreak> breaks;
+  const auto blocks = findPistonMake(rules.make)->blocks();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const bool byHeight = std::find(rules.heightOrdered.begin(), rules.heightOrdered.end(), b) != rules.heightOrdered.end();
+    for (PistonOrderBreak br : PistonOrderBreaks(blocks.subspan(b, 1), byHeight ? PistonOrder::BoreHeight : rules.order)) {
+      br.block = b;
+      const bool ours = !MakersPlaces().count({rules.make, b, br.row - 1}) || !MakersPlaces().count({rules.make, b, br.row});
+      if (ours == atARowOfOurs && !(ours && Apart("order", rules.make, b, {br.row}))) breaks.push_back(br);
+    }
+  }
+  return breaks;
+}
+
 }  // namespace
 
 // Every make keeps its maker's order inside a block (bores never fall, then as
-// far as the maker goes, with the breaks its list shows), has its stated rows
+// far as the maker goes, with the breaks its list shows between its own rows
+// and, at a row of ours, the breaks its file sets apart), has its stated rows
 // of odd form and no others, holds a text twice only where its list does, and
 // a row once chosen lists its own block again but where the list says not.
 TEST(PistonMakers, OrderFormsAndRelistingOfEveryMake) {
@@ -544,20 +606,15 @@ TEST(PistonMakers, OrderFormsAndRelistingOfEveryMake) {
     ASSERT_NE(make, nullptr);
     const auto blocks = make->blocks();
 
-    std::vector<PistonOrderBreak> breaks;
     std::size_t odd = 0;
     std::vector<std::size_t> twice;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const bool byHeight = std::find(rules.heightOrdered.begin(), rules.heightOrdered.end(), b) != rules.heightOrdered.end();
-      for (PistonOrderBreak br : PistonOrderBreaks(blocks.subspan(b, 1), byHeight ? PistonOrder::BoreHeight : rules.order)) {
-        br.block = b;
-        breaks.push_back(br);
-      }
       const std::set<std::string_view> texts(blocks[b].rows.begin(), blocks[b].rows.end());
       if (texts.size() != blocks[b].rows.size()) twice.push_back(b);
       for (std::string_view row : blocks[b].rows) odd += IsStandardPistonRow(row) ? 0 : 1;
     }
-    EXPECT_EQ(breaks, rules.orderBreaks);
+    EXPECT_EQ(OrderBreaks(rules, false), rules.orderBreaks);
+    EXPECT_EQ(OrderBreaks(rules, true), std::vector<PistonOrderBreak>{});
     EXPECT_EQ(odd, rules.oddRows);
     EXPECT_EQ(twice, rules.blocksWithATextTwice);
 
@@ -571,4 +628,37 @@ TEST(PistonMakers, OrderFormsAndRelistingOfEveryMake) {
 // Wherever the piston picker offers a make, the make has a list.
 TEST(PistonMakers, EveryMakeThePickerOffersHasAList) {
   for (const PistonMake& make : pistonMakes()) ExpectPistonListWherePickerOffers(make.caption);
+}
+
+// Each row or pair of rows a makers' file sets apart from a rule is one that
+// the rule would find at fault without it: left out, the rule breaks.
+TEST(PistonMakers, EveryRowSetApartIsNeeded) {
+  const auto orderBreaks = [] {
+    for (const PistonMakeRules& rules : MakeRules())
+      if (!OrderBreaks(rules, true).empty()) return true;
+    return false;
+  };
+  const std::map<std::string_view, std::function<bool()>> rules = {
+      {"short-block", [] { return !ProudRows().empty(); }},
+      {"more-dome", [] { return !FlatPairs().empty(); }},
+      {"one-engine", [] { return !OursBesideTheMakers().otherwise.empty(); }},
+      {"order", orderBreaks},
+  };
+  for (const auto& [name, rows] : makers_pistons::kApartRules) EXPECT_TRUE(rules.count(name)) << "no test of " << name;
+  std::map<std::string_view, bool> standing;  // whether each rule breaks as it stands
+  int facts = 0;
+  for (const makers_pistons::MakersList& list : MakersPistonLists().lists)
+    for (const makers_pistons::ApartRows& a : list.apart) {
+      ++facts;
+      const std::string where = "makers/pistons/" + list.stem + ".txt:" + std::to_string(a.line);
+      const auto rule = rules.find(a.rule);
+      ASSERT_NE(rule, rules.end()) << where << ": no test of the rule " << a.rule;
+      if (!standing.count(a.rule)) standing[a.rule] = rule->second();
+      EXPECT_FALSE(standing[a.rule]) << where << ": the rule breaks as it stands";
+      gLeftOut = &a;
+      const bool breaks = rule->second();
+      gLeftOut = nullptr;
+      EXPECT_TRUE(breaks) << where << " is not needed";
+    }
+  EXPECT_GT(facts, 0);
 }

@@ -23,12 +23,6 @@
 //   function <name>           the function that returns the make's catalog
 //   draw <seed>               every list is drawn whole (see "Lists drawn
 //                             whole" below), no row of ours given
-//   lobes fit the stated lifts
-//                             in a drawn list, where the make's lobes over a
-//                             lifter group's durations lift past the lifts
-//                             it states, the lobes of ours are ground to
-//                             them, and a grind another list holds takes its
-//                             lobes at this list's rocker ratio
 //   lifter runs               each run of one lifter code in a list gets a
 //                             comment line inside the list ("hydraulic, 58 rows")
 //   // ...                    before the first list: the source's opening
@@ -257,24 +251,57 @@ class LobeLibrary {
 // each of its lists is drawn whole, lifter group by lifter group, the way the
 // maker grinds its own. The maker's file states each lifter group of a list
 // (its rows and the span of each figure); the maker's printed rows stand at
-// their places, and each run of places between them is drawn:
+// their places, as do the rows a list shares with another ("same" lines of
+// the maker's file: a row the maker prints, or one drawn in an earlier list,
+// which while it is drawn keeps to the later lists too); each run of places
+// between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
-//     it (or the group's stated ends), even about as often as the maker's;
+//     it (or the group's stated ends), even or odd about as often as the
+//     maker's;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it);
-//   - centerlines and lobe separation as one of the make's printed rows of
-//     that lifter code near the row's intake duration grinds them;
+//     make prints no roller of it); a group the maker's file says grinds
+//     lobes of its own ("own lobes") has them on the line of its stated
+//     spans, and the make's lobes of a code it prints none of lie on the
+//     line the list states of the group; where the maker's file says "lobes
+//     fit the stated lifts", the lobes of ours ground to the lifts a group
+//     states where the library's lift past them;
+//   - an exhaust lobe no shorter than the intake lifting no less, but as the
+//     make's own rows allow: a long roller where the make's own long rollers
+//     lift it less, a longer exhaust by no greater a share of the intake
+//     lift than the make's own (wherever the intake lift may not come down,
+//     or everywhere where the maker's file says "longer exhausts lifting
+//     less"), and a single-pattern grind at the end of the intake lifts
+//     where the list's exhaust lifts end below it (the one row of ours with
+//     the longest intake, drawn single-pattern); where the maker's file says
+//     "exhaust lifts at most the intake", no exhaust lifting more than its
+//     intake instead, a single-pattern grind both alike and a dual-pattern
+//     one less about as often as the make's own and by no more;
+//   - centerlines and lobe separation as the list states them of every row
+//     of ours (or both on the separation, where it says so), or as one of
+//     the make's printed rows of that lifter code near the row's intake
+//     duration grinds them (the wider for a short cam, where the maker's
+//     file says "short cams on wide separations");
 //   - where the printed rows do not reach a stated end of a span, the drawn
-//     row nearest it stands at it.
+//     row nearest it stands at it (for a lift, again after lift is held to
+//     duration);
+//   - where the make's file says so, odd intake durations, single-pattern
+//     grinds and both centerlines alike as often over all our rows of the
+//     make as over the maker's own, whatever the lifter codes ("... as often
+//     over the make"), and every lobe of ours rounded to .010 in. ("lobe
+//     lifts ending in 0").
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list and no text another list or row of the make
-// holds; otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make
+// holds, no grind another list holds at other lobe lifts, no row of a kind
+// the make's lists name every one of ("... all printed") and, where the
+// maker's file says "centerline pairs the maker's", no row of ours beside
+// one that differs from it in its centerlines alone; otherwise the group is
+// drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
@@ -293,6 +320,7 @@ struct Grind {
   std::string code;
   bool ours = false;
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+  bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
 
@@ -350,6 +378,10 @@ class DrawnLobes {
     const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
     const int round = (lift + 5) / 10 * 10;
     return std::abs(round - lift) <= 2 ? round : lift;
+  }
+  // Whether the make's own rows give the lobe of that code and duration.
+  bool Given(const std::string& code, int rocker, int duration) const {
+    return printedLifts_.Lift(code, rocker, duration).has_value();
   }
   // Whether the make prints a lobe of that code and duration, or of that code at all.
   bool Printed(const std::string& code, int duration) const {
@@ -413,30 +445,34 @@ bool NearTwins(const Grind& a, const Grind& b) {
 
 class MakeDrawing {
  public:
-  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed,
-              bool fitLobes)
-      : make_(make), lobes_(make, printedLifts), draws_(seed), fitLobes_(fitLobes) {
+  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed)
+      : make_(make), lobes_(make, printedLifts), draws_(seed), fitLobes_(make.Says("lobes fit the stated lifts")) {
+    int dual = 0, lower = 0;
     for (const printed::PrintedCamRow& r : make.rows) {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
+      // A longer exhaust lobe lifting less than the intake, as the maker grinds some.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        const double less = double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift];
+        lessBy_ = std::max(lessBy_.value_or(0.0), less);
+        if (g.code == "R ") rollersFrom_ = std::min(rollersFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+      }
       grinds_[GrindKey(g)].emplace_back(r.group, g);
+      cams_[CamKey(g)].emplace_back(r.group, r.row);
+      singleShare_ += (g.f[kIntDur] == g.f[kExhDur]) / double(make.rows.size());
+      equalCLShare_ += (g.f[kIntCL] == g.f[kExhCL]) / double(make.rows.size());
+      oddShare_ += (g.f[kIntDur] % 2 != 0) / double(make.rows.size());
       printedAt_[{r.group, r.index}] = g;
-    }
-    // The rows two lists share, joined into one text each.
-    for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
-    // How far below its intake a longer exhaust lobe of the make's own rows
-    // lifts at most, and how often a dual-pattern row of its own does so.
-    int dual = 0, lower = 0;
-    for (const printed::PrintedCamRow& r : make.rows) {
-      const Grind g = GrindOf(r.row);
-      if (g.f[kIntDur] == g.f[kExhDur]) continue;
-      ++dual;
-      lower += g.f[kExhLift] < g.f[kIntLift];
-      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift])
-        lessBy_ = std::max(lessBy_, double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
+      // How often a dual-pattern row of the make's own lifts its exhaust less.
+      if (g.f[kIntDur] != g.f[kExhDur]) {
+        ++dual;
+        lower += g.f[kExhLift] < g.f[kIntLift];
+      }
     }
     lowerShare_ = dual ? double(lower) / dual : 0;
+    // The rows two lists share, joined into one text each.
+    for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
   }
 
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -444,7 +480,10 @@ class MakeDrawing {
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
     std::vector<std::optional<Grind>> list(size);
     for (const printed::PrintedCamRow& r : make_.rows)
-      if (r.group == g) list[r.index] = GrindOf(r.row);
+      if (r.group == g) {
+        list[r.index] = GrindOf(r.row);
+        list[r.index]->apartFromRoller = Apart(printed::CamRule::RollerLift, g, r.index);
+      }
     // A row the list shares with a row the maker prints, or with a list drawn
     // before, stands as that row.
     for (std::size_t i = 0; i < size; ++i)
@@ -476,11 +515,12 @@ class MakeDrawing {
     }
     if (at != size) Fail(where, std::string(NamesOf(g).label) + ": the make's file states no lifter groups of it");
     std::vector<std::string> rows;
-    for (std::size_t i = 0; i < size; ++i) drawn_[{g, i}] = *list[i];
+    for (std::size_t i = 0; i < size; ++i) drawnAt_[{g, i}] = *list[i];
     for (const std::optional<Grind>& r : list) {
       rows.push_back(TextOf(*r));
       texts_.insert(rows.back());
       if (r->ours) grinds_[GrindKey(*r)].emplace_back(g, *r);
+      if (r->ours) cams_[CamKey(*r)].emplace_back(g, rows.back());
     }
     return rows;
   }
@@ -527,7 +567,7 @@ class MakeDrawing {
     for (const Place& m : members)
       if (const auto it = printedAt_.find(m); it != printedAt_.end()) return it->second;
     for (const Place& m : members)
-      if (const auto it = drawn_.find(m); it != drawn_.end()) {
+      if (const auto it = drawnAt_.find(m); it != drawnAt_.end()) {
         Grind g = it->second;
         g.ours = false;
         g.apartFromLift = false;
@@ -754,6 +794,7 @@ class MakeDrawing {
         ours.push_back(i - start);
         rows[i - start].code = l.code;
         rows[i - start].ours = true;
+        rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
       }
     }
     if (ours.empty()) return Holds(l, rows, g, start);
@@ -766,10 +807,16 @@ class MakeDrawing {
     const auto rowSpan = [&](std::size_t i, int field) {
       return shared ? rowSpans_[start + i][static_cast<std::size_t>(field)] : span(field);
     };
+    // Where the make's file says no row of ours lifts its exhaust above its intake.
+    const bool atMostIntake = make_.Says("exhaust lifts at most the intake");
     int even = 0;
     for (const Grind& p : printedRows) even += p.f[kIntDur] % 2 == 0;
     const double evenShare = printedRows.empty() ? 0.8 : double(even) / printedRows.size();
-    // Intake durations: each run of our places spread between its neighbours.
+    // Intake durations: each run of our places spread between its neighbours;
+    // where the make's file says so, odd as often as the make's own rows are
+    // over all our rows of the make so far.
+    const bool oddsOverTheMake = make_.Says("odd intake durations as often over the make");
+    double oddDrawn = drawn_, odds = odds_;
     for (std::size_t k = 0; k < ours.size();) {
       std::size_t runEnd = k;
       while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
@@ -780,16 +827,25 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) {
         const double step = double(hi - lo) / double(n + 1);
         int d = lo;
+        const bool odd = oddsOverTheMake && draws_.Unit() < oddShare_ + 2 * (oddShare_ * oddDrawn - odds);
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          // A duration of the parity the make's rows of the code use less
+          // often moves to the other as often as they use that one (or,
+          // where the make's file says so, to the parity drawn over the make).
+          if (oddsOverTheMake ? (d % 2 != 0) != odd
+                              : evenShare >= 0.5 ? d % 2 != 0 && draws_.Unit() < evenShare
+                                                 : d % 2 == 0 && draws_.Unit() < 1 - evenShare)
+            d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           if (shared) d = std::clamp(d, durBound_[start + first + i].first, durBound_[start + first + i].second);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
         }
         durations.push_back(d);
+        oddDrawn += 1;
+        odds += d % 2 != 0;
       }
       std::sort(durations.begin(), durations.end());
       if (first == 0) durations.front() = lo;
@@ -804,13 +860,34 @@ class MakeDrawing {
         if (equalTo_[start + i] >= start && equalTo_[start + i] < start + i)
           rows[i].f[kIntDur] = rows[equalTo_[start + i] - start].f[kIntDur];
       }
-    // Exhaust durations: a split the make's printed rows of the code use.
+    // Exhaust durations: a split the make's printed rows of the code use; or,
+    // where the make's file says so, single-pattern as often as the make's
+    // own rows are over all our rows of the make so far (a share behind it
+    // makes the next one likelier).
+    const bool singlesOverTheMake = make_.Says("single-pattern as often over the make");
+    // Where the lifter group's exhaust lifts end below its intake lifts, no
+    // printed row lifts the intake at its end and no longer exhaust of the
+    // make may lift that much less, the row of ours that will (the longest
+    // intake) is single-pattern, its exhaust lifting less (see
+    // LeastExhaustLift).
+    std::optional<std::size_t> intakeTop;
+    if (span(kIntLift).second > span(kExhLift).second &&
+        std::none_of(rows.begin(), rows.end(),
+                     [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
+      std::size_t longest = ours.front();
+      for (std::size_t i : ours)
+        if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
+      if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
+    }
+    double drawn = drawn_, singles = singles_;
     for (std::size_t i : ours) {
       const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).first;
+      const bool single =
+          singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
       std::optional<int> roomy;  // the first exhaust with lift room, near twin or not
       for (int t = 0; t < 40; ++t) {
         int split = 0;
-        if (!printedRows.empty()) {
+        if (!printedRows.empty() && !(single && t < 20) && i != intakeTop) {
           const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
           split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
         }
@@ -825,18 +902,18 @@ class MakeDrawing {
           if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
               std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
             twin = true;
-        if (make_.exhaustAtMostIntake) {
+        if (atMostIntake) {
           // An exhaust lobe that may lift no more than the intake: one of the
           // intake's duration lifts as much as it.
           const int intakeHi =
               LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).second;
-          const bool single = rows[i].f[kExhDur] == rows[i].f[kIntDur];
+          const bool singlePattern = rows[i].f[kExhDur] == rows[i].f[kIntDur];
           // ...and no lower than a shared row of ours 8 degrees shorter leaves it.
           int heldLo = intakeLo;
           if (shared)
             for (std::size_t j : ours)
               if (rows[j].f[kIntDur] <= rows[i].f[kIntDur] - 8) heldLo = std::max(heldLo, rowSpan(j, kIntLift).first - 10);
-          const bool room = single ? std::max({liftLo, heldLo}) <= std::min(liftHi, intakeHi)
+          const bool room = singlePattern ? std::max({liftLo, heldLo}) <= std::min(liftHi, intakeHi)
                                    : liftLo <= std::min(liftHi, intakeHi);
           if (room && !twin) break;
           if (room && !roomy) roomy = rows[i].f[kExhDur];
@@ -845,6 +922,8 @@ class MakeDrawing {
         }
         if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
       }
+      drawn += 1;
+      singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
     }
     // Rows of equal intake duration stand in the order of their exhausts.
     for (std::size_t k = 0; k < ours.size();) {
@@ -871,16 +950,21 @@ class MakeDrawing {
       for (std::size_t i : ours)
         if (equalTo_[start + i] >= start && equalTo_[start + i] < start + i)
           rows[i].f[kExhDur] = rows[equalTo_[start + i] - start].f[kExhDur];
-    ReachEnds(rows, ours, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start);
+    // (The single-pattern row at the intake lifts' end stays so.)
+    std::vector<std::size_t> exhaustMovable(ours);
+    if (intakeTop) std::erase(exhaustMovable, *intakeTop);
+    if (!exhaustMovable.empty())
+      ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start);
     if (shared) LaterEnds(rows, ours, start, kExhDur);
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code, lobes on the line the list states
-    // (from the shortest duration at its lowest lift to the longest at its
-    // highest).
+    // make prints no lobe of the code, or the make's file says the group
+    // grinds lobes of its own, lobes on the line the list states (from the
+    // shortest duration at its lowest lift to the longest at its highest;
+    // one lobe for a single-pattern grind of its own lobes).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code)) {
+        if (lobes_.PrintsCode(l.code) && l.ownLobes.empty()) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
           // Where the library's lobes over the group's durations lift past
           // the lifts it states, the lobes of ours between them are ground
@@ -894,11 +978,17 @@ class MakeDrawing {
             const int round = (v + 5) / 10 * 10;
             rows[i].f[lift] = std::abs(round - v) <= 2 ? round : v;
           }
+        } else if (lift == kExhLift && d == rows[i].f[kIntDur] && !l.ownLobes.empty()) {
+          rows[i].f[lift] = rows[i].f[kIntLift];  // one lobe of a single-pattern grind
         } else {
           const auto [dlo, dhi] = span(dur);
           const auto [llo, lhi] = span(lift);
           rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
         }
+        // Where the make's file says so, every lobe of ours rounded to .010 in.
+        if (make_.Says("lobe lifts ending in 0") &&
+            (!lobes_.PrintsCode(l.code) || !l.ownLobes.empty() || !lobes_.Given(l.code, RockerOf(g), d)))
+          rows[i].f[lift] = (rows[i].f[lift] + 5) / 10 * 10;
       }
     ReachEnds(rows, ours, kIntLift, span(kIntLift), shared ? &rowSpans_ : nullptr, start);
     ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
@@ -918,10 +1008,10 @@ class MakeDrawing {
         int lo = rowSpan(i, lift).first, hi = rowSpan(i, lift).second;
         // A single-pattern grind of a make whose exhausts lift no more than
         // their intakes lifts its intake no higher than its exhaust may.
-        if (lift == kIntLift && make_.exhaustAtMostIntake && rows[i].f[kExhDur] == rows[i].f[kIntDur])
+        if (lift == kIntLift && atMostIntake && rows[i].f[kExhDur] == rows[i].f[kIntDur])
           hi = std::min(hi, rowSpan(i, kExhLift).second);
         // ...and no lower than its exhaust must lift.
-        if (lift == kIntLift && make_.exhaustAtMostIntake)
+        if (lift == kIntLift && atMostIntake)
           lo = std::max(lo, LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift)).first);
         for (const Grind& o : rows) {
           if (o.apartFromLift) continue;
@@ -929,39 +1019,59 @@ class MakeDrawing {
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
-        // what the exhaust may lift comes down to it where the intake may.
+        // what the exhaust may lift comes down to it where the intake may;
+        // where it may not, the exhaust lifts less as the make's own rows
+        // allow (see LeastExhaustLift).
         // A make whose exhausts lift no more than their intakes: a
         // single-pattern grind lifts both alike; a dual-pattern one lifts the
         // exhaust less about as often as the make's own, by no more than they
         // do, unless the list's exhaust lifts end below that.
-        if (lift == kExhLift && make_.exhaustAtMostIntake) {
+        if (lift == kExhLift && atMostIntake) {
           const int intake = rows[i].f[kIntLift];
-          const bool single = rows[i].f[kExhDur] == rows[i].f[kIntDur];
-          const int drawn = rows[i].f[kExhLift];
+          const bool singlePattern = rows[i].f[kExhDur] == rows[i].f[kIntDur];
+          const int put = rows[i].f[kExhLift];
           rows[i].f[kExhLift] = intake;
           // An end of the list's exhaust lifts stays where it was put.
-          if (!single && drawn < intake && (drawn == span(kExhLift).first || drawn == span(kExhLift).second))
-            rows[i].f[kExhLift] = drawn;
-          else if (!single && draws_.Unit() < lowerShare_)
-            rows[i].f[kExhLift] = intake - std::max(1, static_cast<int>(std::lround(draws_.Unit() * lessBy_ * intake)));
+          if (!singlePattern && put < intake && (put == span(kExhLift).first || put == span(kExhLift).second))
+            rows[i].f[kExhLift] = put;
+          else if (!singlePattern && draws_.Unit() < lowerShare_)
+            rows[i].f[kExhLift] =
+                intake - std::max(1, static_cast<int>(std::lround(draws_.Unit() * lessBy_.value_or(0.0) * intake)));
           hi = std::min(hi, intake);
-          const int least = single ? intake : static_cast<int>(std::ceil(intake * (1 - lessBy_) - 1e-9));
-          lo = std::max(lo, std::min(least, hi));
+          lo = std::max(lo, std::min(LeastExhaustLift(l, rows[i]), hi));
         } else if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift]);
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
+                                ? rows[i].f[kIntLift]
+                                : LeastExhaustLift(l, rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
-        // degrees of its duration, a flat tappet no more than such a roller.
+        // degrees of its duration, a flat tappet no more than such a roller
+        // (but for a row the make's file sets apart from that rule).
         for (const std::optional<Grind>& o : list) {
-          if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (rows[i].apartFromRoller) break;
+          if (!o || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
+        // The one row at the end of the stated intake lift span, where it
+        // ends above the exhaust's, holds that end.
+        if (lift == kIntLift && rows[i].f[kIntLift] == span(kIntLift).second &&
+            span(kExhLift).second < span(kIntLift).second &&
+            std::count_if(rows.begin(), rows.end(),
+                          [&](const Grind& o) { return o.f[kIntLift] == span(kIntLift).second; }) == 1)
+          intakeLo[i] = rows[i].f[kIntLift];
       }
+    }
+    // Where the make's file says the lists' lift ends stand on rows of ours,
+    // an end of a lift's span the holding moved every row off is reached
+    // again, by the row of ours with the shortest or longest lobe.
+    if (make_.Says("lift ends on rows of ours")) {
+      ReachEnds(rows, ours, kIntLift, span(kIntLift), shared ? &rowSpans_ : nullptr, start);
+      ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
     }
     // The lifts the list states of a row of ours.
     for (const printed::StatedCamLifts& s : make_.lifts)
@@ -969,14 +1079,41 @@ class MakeDrawing {
         rows[s.index - start].f[kIntLift] = s.intLift;
         rows[s.index - start].f[kExhLift] = s.exhLift;
       }
-    // Centerlines and separation as a printed row near the intake duration grinds them.
+    // Centerlines and separation as the list states them of every row of
+    // ours, or as a printed row near the intake duration grinds them.
+    const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
+                                       [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+    const printed::StatedCamCenterlines* stated =
+        statedCL != make_.centerlines.end() && !statedCL->alike ? &*statedCL : nullptr;
+    // ...or states both centerlines of each row on its separation.
+    const bool alike = statedCL != make_.centerlines.end() && statedCL->alike;
+    // Where the make's file says so, both centerlines alike as often as
+    // among the make's own rows, over all our rows of the make so far: the
+    // printed rows that grind them so are taken, or the row's centerlines
+    // both put on its separation where the spans allow.
+    const bool centerlinesOverTheMake = make_.Says("unequal centerlines as often over the make");
+    double clDrawn = drawn_, equalCLs = equalCLs_;
     for (std::size_t i : ours) {
+      clDrawn += 1;
+      if (stated) {
+        rows[i].f[kIntCL] = stated->intCL;
+        rows[i].f[kExhCL] = stated->exhCL;
+        rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
+        equalCLs += stated->intCL == stated->exhCL;
+        continue;
+      }
       std::vector<const Grind*> near;
       for (const Grind& p : printedRows)
         if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
             p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
             p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
           near.push_back(&p);
+      const bool equal = centerlinesOverTheMake &&
+                         draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
+      if (centerlinesOverTheMake && std::any_of(near.begin(), near.end(), [&](const Grind* p) {
+            return (p->f[kIntCL] == p->f[kExhCL]) == equal;
+          }))
+        std::erase_if(near, [&](const Grind* p) { return (p->f[kIntCL] == p->f[kExhCL]) != equal; });
       if (near.empty()) {
         rows[i].f[kIntCL] = rowSpan(i, kIntCL).first + draws_.Below(rowSpan(i, kIntCL).second - rowSpan(i, kIntCL).first + 1);
         rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], rowSpan(i, kExhCL).first, rowSpan(i, kExhCL).second);
@@ -991,12 +1128,24 @@ class MakeDrawing {
       // mean of its centerlines, as the makers' rows have it but for the few
       // they print otherwise.
       const int n = int(std::min<std::size_t>(near.size(), 4));
-      const int first = draws_.Below(n);
+      int first = draws_.Below(n);
+      // Where the make's file says its short cams stand on wide separations,
+      // of two drawn a cam shorter than the middle of its group's span takes
+      // the wider, a longer one the tighter.
+      if (make_.Says("short cams on wide separations")) {
+        const int second = draws_.Below(n);
+        const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+        const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+        if (shortCam ? b > a : b < a) first = second;
+      }
       for (int t = 0; t < n; ++t) {
         const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
         if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
         for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
         rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+        if ((equal || alike) && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
+            rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
+          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
         if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
                          [&](const Grind& o) { return NearTwins(o, rows[i]); }))
           break;
@@ -1022,11 +1171,18 @@ class MakeDrawing {
             rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
           }
       }
+      // Centerlines stated alike may move to another separation of the span
+      // where another list holds the grind at other lifts.
+      for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
+        if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
+          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
       if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
+      equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
     }
     // Where no row stands at an end of a stated centerline or separation span,
     // a row of ours stands there (a short cam at a wide end, a long one at a
-    // narrow end), its centerlines split as one of the make's printed rows of
+    // narrow end, of those it makes no grind another list holds at other
+    // lobe lifts), its centerlines split as one of the make's printed rows of
     // the code splits them, or as near that as the spans allow.
     std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
     // So too for a later list's lifter group that this group's shared rows complete.
@@ -1058,6 +1214,8 @@ class MakeDrawing {
     for (int f : {kSep, kIntCL, kExhCL})
       for (const bool low : {false, true}) {
         const int end = low ? spans[f].first : spans[f].second;
+        // (Stated centerlines leave the ends to the printed rows.)
+        if (stated) continue;
         if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
         // The rows of ours in the order they are tried: those holding no end
         // yet, a short cam first for a wide end, a long one for a narrow end.
@@ -1077,10 +1235,15 @@ class MakeDrawing {
           std::optional<std::pair<int, int>> best;
           for (int icl = rowSpan(row, kIntCL).first; icl <= rowSpan(row, kIntCL).second; ++icl)
             for (int ecl = std::max(icl, rowSpan(row, kExhCL).first); ecl <= rowSpan(row, kExhCL).second; ++ecl) {
+              if (alike && ecl != icl) continue;
               const int sep = (icl + ecl) / 2;
               if ((icl + ecl) % 2 != 0 || sep < rowSpan(row, kSep).first || sep > rowSpan(row, kSep).second) continue;
               const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
               if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+              // ...and no grind another list holds at other lobe lifts.
+              Grind placed = rows[row];
+              std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+              if (GrindClash(placed, g)) continue;
               if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
             }
           if (!best) {
@@ -1099,32 +1262,37 @@ class MakeDrawing {
     // A grind another list holds: its lobes at this list's rocker ratio.
     if (fitLobes_)
       for (std::size_t i : ours)
-        if (const auto it = grinds_.find(GrindKey(rows[i])); it != grinds_.end() && it->second.front().first != g) {
+        if (const auto it = grinds_.find(GrindKey(rows[i]));
+            it != grinds_.end() && it->second.front().first != g && GrindClash(rows[i], g)) {
           const auto& [og, o] = it->second.front();
           const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(rows[i].f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(rows[i].f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012) {
-            rows[i].f[kIntLift] = static_cast<int>(std::lround(o.f[kIntLift] * k));
-            rows[i].f[kExhLift] = static_cast<int>(std::lround(o.f[kExhLift] * k));
-          }
+          rows[i].f[kIntLift] = static_cast<int>(std::lround(o.f[kIntLift] * k));
+          rows[i].f[kExhLift] = static_cast<int>(std::lround(o.f[kExhLift] * k));
         }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] ||
-          (make_.exhaustAtMostIntake ? rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
-                                           (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift])
-                                     : rows[i].f[kExhLift] < rows[i].f[kIntLift]))
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i]) ||
+          (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
+                            (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
     if (shared && !LaterHolds(start, rows)) return false;
     if (!Holds(l, rows, g, start)) return false;
-    for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      list[start + i] = rows[i];
+      if (!rows[i].ours) continue;
+      drawn_ += 1;
+      singles_ += rows[i].f[kIntDur] == rows[i].f[kExhDur];
+      equalCLs_ += rows[i].f[kIntCL] == rows[i].f[kExhCL];
+      odds_ += rows[i].f[kIntDur] % 2 != 0;
+    }
     return true;
   }
 
   // The lifts the printed rows leave a lobe of ours of duration `d`: a row 8
   // degrees or more shorter lifts at most .010 more, one 8 or more longer at
   // most .010 less; a roller no less than a flat tappet of the list within 4
-  // degrees, a flat tappet no more than such a roller; within the span.
+  // degrees, a flat tappet no more than such a roller (a row the make's file
+  // sets apart from that bounds none); within the span.
   static std::pair<int, int> LiftRoom(const std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
                                       const std::string& code, int dur, int lift, int d, std::pair<int, int> span) {
     int lo = span.first, hi = span.second;
@@ -1134,7 +1302,7 @@ class MakeDrawing {
       if (o.f[dur] >= d + 8) hi = std::min(hi, o.f[lift] + 10);
     }
     for (const std::optional<Grind>& o : list) {
-      if (!o || std::abs(o->f[dur] - d) > 4) continue;
+      if (!o || o->apartFromRoller || std::abs(o->f[dur] - d) > 4) continue;
       if (Kin(code) != code && o->code == Kin(code)) lo = std::max(lo, o->f[lift]);
       if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
     }
@@ -1235,30 +1403,36 @@ class MakeDrawing {
       lastTwin = twin;
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
+    // Kinds of row the make's lists name every one of.
+    if (make_.Says("equal durations side by side all printed"))
+      for (std::size_t i = 1; i < rows.size(); ++i)
+        if ((rows[i].ours || rows[i - 1].ours) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur] &&
+            rows[i].f[kExhDur] == rows[i - 1].f[kExhDur])
+          return Broke("equal durations side by side");
+    const bool otherCenterlines = make_.Says("cams at other centerlines all printed");
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // Neighbours that differ in their centerlines alone are the maker's
+        // own, where the make's file says so.
+        if (make_.Says("centerline pairs the maker's") && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
+          return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
+      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
+          if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
-      // A grind another list of the make holds quotes one lobe lift times
-      // each list's rocker ratio.
-      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second) {
-          if (og == g) return Broke("grind twice in the list");
-          const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return Broke("grind off the rocker ratio");
-        }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur] &&
-          !(make_.exhaustAtMostIntake && (r.f[kIntLift] - r.f[kExhLift] <= lessBy_ * r.f[kIntLift] + 1e-9 ||
-                                          r.f[kExhLift] == l.spans[kExhLift].second)))
-        return Broke("lower exhaust lift");
+      if (const auto it = cams_.find(CamKey(r)); otherCenterlines && it != cams_.end())
+        for (const auto& [og, o] : it->second)
+          if (og != g && o != text) return Broke("a cam at other centerlines");
+      if (const char* why = GrindClash(r, g)) return Broke(why);
+      if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -1273,9 +1447,60 @@ class MakeDrawing {
     return true;
   }
 
-  // A grind: its durations, centerlines and lifter code.
+  // Why a grind of ours in list `g` may not stand beside the make's grinds so
+  // far: a grind another list of the make holds quotes one lobe lift times
+  // each list's rocker ratio, and a list holds a grind once. None when it may.
+  const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+      for (const auto& [og, o] : it->second) {
+        if (og == g) return "grind twice in the list";
+        const double k = double(RockerOf(g)) / RockerOf(og);
+        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+          return "grind off the rocker ratio";
+      }
+    return nullptr;
+  }
+
+  // The least exhaust lift of a grind of ours in lifter group `l` whose
+  // exhaust lobe is no shorter than its intake: the intake's lift, but where
+  // the make's own rows lift a longer exhaust less, by as much as the most of
+  // them does (a share of the intake lift), and a roller as long as the
+  // shortest of the make's rollers that do so, as little as its span allows;
+  // a single-pattern grind lifting the intake at the end of the group's
+  // intake lifts, where no longer exhaust may lift its exhausts' end, that
+  // end.
+  int LeastExhaustLift(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    if (r.f[kExhDur] == r.f[kIntDur] && r.f[kIntLift] == l.spans[kIntLift].second && SingleAtIntakeTop(l, r))
+      return l.spans[kExhLift].second;
+    if (r.f[kExhDur] <= r.f[kIntDur]) return r.f[kIntLift];
+    const int least = LongRoller(r) ? 0
+                      : lessBy_     ? static_cast<int>(std::ceil(r.f[kIntLift] * (1 - *lessBy_) - 1e-6))
+                                    : r.f[kIntLift];
+    // Where the make's exhausts lift at most the intake, a longer exhaust may
+    // stand at the end of its list's exhaust lifts however much less it lifts.
+    return make_.Says("exhaust lifts at most the intake") ? std::min(least, l.spans[kExhLift].second) : least;
+  }
+  // Whether the row of ours lifting the intake at the end of a lifter
+  // group's intake lifts is single-pattern: where the group's exhaust lifts
+  // end below that and no longer exhaust lobe of the make, as long as `r`,
+  // may lift that much less than its intake.
+  bool SingleAtIntakeTop(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    const int in = l.spans[kIntLift].second, ex = l.spans[kExhLift].second;
+    return ex < in && !make_.Says("exhaust lifts at most the intake") && !LongRoller(r) &&
+           !(lessBy_ && std::ceil(in * (1 - *lessBy_) - 1e-6) <= ex);
+  }
+  // Whether a grind is a roller at least as long as the shortest of the
+  // make's own rollers that lift a longer exhaust lobe less than the intake.
+  bool LongRoller(const Grind& r) const { return r.code == "R " && rollersFrom_ && r.f[kIntDur] >= *rollersFrom_; }
+
+  // A cam: its durations, lifts and lifter code.
+  static std::string CamKey(const Grind& g) { return TextOf(g).substr(0, 18) + g.code; }
+
+  // A grind: its durations, centerlines and lifter code (a lobe separation
+  // printed otherwise than their mean is the same grind).
   static std::string GrindKey(const Grind& g) {
-    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
+    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], 0}, g.code});
   }
 
   const printed::PrintedCamMake& make_;
@@ -1284,10 +1509,16 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::map<std::string, std::vector<std::pair<CatalogEngineGroup, std::string>>> cams_;  // each cam's rows so far
+  // The make's own rows single-pattern, with both centerlines alike, of an odd intake duration.
+  double singleShare_ = 0, equalCLShare_ = 0, oddShare_ = 0;
+  double drawn_ = 0, singles_ = 0, equalCLs_ = 0, odds_ = 0;  // our rows of the make so far, and of them those
+  std::optional<double> lessBy_;    // the most a printed row's longer exhaust lifts less, a share of its intake lift
+  std::optional<int> rollersFrom_;  // the shortest printed roller whose longer exhaust lifts less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
   std::map<Place, Place> parent_;             // the rows two lists share, joined
   std::map<Place, Grind> printedAt_;           // the maker's rows at their places
-  std::map<Place, Grind> drawn_;               // the rows of the lists drawn so far
+  std::map<Place, Grind> drawnAt_;             // the rows of the lists drawn so far
   // Of the list being drawn, each row: its intake durations, the spans of its
   // figures, the first row of the run held to its durations.
   std::vector<std::pair<int, int>> durBound_;
@@ -1303,7 +1534,6 @@ class MakeDrawing {
   };
   std::vector<Later> later_;
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
-  double lessBy_ = 0;       // how far below its intake a longer exhaust of the make's lifts at most
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
 };
 
@@ -1336,7 +1566,6 @@ struct MakeData {
   std::string make, source, function;
   bool lifterRuns = false;
   std::optional<std::uint32_t> drawSeed;  // "draw <seed>": every list drawn whole
-  bool fitLobes = false;                  // "lobes fit the stated lifts"
   std::vector<std::string> opening;  // the source's opening comment
   std::map<CatalogEngineGroup, OurList> lists;
   // A list two groups share: the second group's list is the first's.
@@ -1384,8 +1613,7 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       if (!wellFormed) Fail(where, "\"" + key + " " + rest + "\" is no " + key + " of a cam table");
       value = rest;
     };
-    if (list && (key == "make" || key == "source" || key == "function" || key == "draw" || line == "lifter runs" ||
-                 line == "lobes fit the stated lifts"))
+    if (list && (key == "make" || key == "source" || key == "function" || key == "draw" || line == "lifter runs"))
       Fail(where, "\"" + key + "\" after the first list");
     if (key == "make") {
       once(data.make, !rest.empty() && rest.front() != ' ' && rest.back() != ' ' &&
@@ -1399,9 +1627,6 @@ MakeData ReadMakeData(const std::filesystem::path& file) {
       if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != std::string::npos)
         Fail(where, "\"draw " + rest + "\" is no draw: \"draw <seed>\", a whole number");
       data.drawSeed = static_cast<std::uint32_t>(std::stoul(rest));
-    } else if (line == "lobes fit the stated lifts") {
-      if (data.fitLobes) Fail(where, "\"lobes fit the stated lifts\" stands twice");
-      data.fitLobes = true;
     } else if (line == "lifter runs") {
       if (data.lifterRuns) Fail(where, "\"lifter runs\" stands twice");
       data.lifterRuns = true;
@@ -1557,7 +1782,7 @@ std::string Source(const MakeData& data, const std::string& fileName,
   if (data.drawSeed) {
     for (const auto& [g, ours] : data.lists)
       if (!ours.rows.empty()) Fail(where, "the make's lists are drawn whole: it gives no rows of ours");
-    drawing.emplace(make, library, *data.drawSeed, data.fitLobes);
+    drawing.emplace(make, library, *data.drawSeed);
   }
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
@@ -1617,8 +1842,13 @@ std::string Source(const MakeData& data, const std::string& fileName,
                std::string(NamesOf(s.second).label) + " " + Digits(static_cast<int>(s.secondIndex)) +
                " are one row, but " + fileName + " gives them apart");
   }
+  // (A list drawn once for two groups holds the second's printed rows too.)
   for (const auto& [second, first] : data.sharedWith)
-    if (lists[second] != lists[first])
+    if (lists[second] != lists[first] ||
+        std::any_of(ownRow.begin(), ownRow.end(), [&, second = second, first = first](const auto& own) {
+          return own.first.first == second &&
+                 (own.first.second >= lists[first].size() || lists[first][own.first.second] != own.second);
+        }))
       Fail(where, std::string(NamesOf(first).label) + " and " + std::string(NamesOf(second).label) +
                       " share one list, but the maker's rows of the two differ");
   for (CatalogEngineGroup g : kCatalogEngineGroups) {

@@ -19,6 +19,50 @@
 //                                    the spans ("184-244") of its intake and
 //                                    exhaust durations, lifts and
 //                                    centerlines and its lobe separation
+//   own lobes <group label> "<code>": <reason>
+//                                    the lifter group (stated above) grinds
+//                                    lobes of its own, on the line of its
+//                                    stated spans (its shortest duration at
+//                                    its lowest lift, its longest at its
+//                                    highest), not the make's lobe library's
+//   <habit of the make>: <reason>   a way the make grinds, once a make:
+//     centerline pairs the maker's   every two neighbouring rows of a list
+//                                    that differ in their centerlines alone
+//                                    are the maker's own rows
+//     short cams on wide separations the make grinds its shorter cams on its
+//                                    wider lobe separations
+//     longer exhausts lifting less   a longer exhaust lobe of the make may
+//                                    lift less than its intake wherever the
+//                                    make's lobes do, as much as its own rows
+//                                    do
+//     exhaust lifts at most the intake
+//                                    no row of ours lifts its exhaust more
+//                                    than its intake
+//     lobes fit the stated lifts     where the make's lobes over a lifter
+//                                    group's durations lift past the lifts
+//                                    its list states, the lobes of ours are
+//                                    ground to them, and a grind another list
+//                                    holds takes its lobes at this list's
+//                                    rocker ratio
+//     lobe lifts ending in 0         every lobe of ours is rounded to .010 in.
+//     lift ends on rows of ours      the lists state lift ends no printed row
+//                                    reaches: a row of ours stands at each
+//                                    even where the rows beside it would hold
+//                                    it off
+//     single-pattern as often over the make
+//     unequal centerlines as often over the make
+//     odd intake durations as often over the make
+//                                    our rows of the make, taken together,
+//                                    show the habit as often as the maker's
+//                                    own, whatever their lifter codes
+//     equal durations side by side all printed
+//     cams at other centerlines all printed
+//                                    the make's lists name every row of that
+//                                    kind (neighbours of one lifter group
+//                                    with equal durations; a row repeating
+//                                    another list's durations, lifts and
+//                                    lifter at other centerlines), so no row
+//                                    of ours is one
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -29,9 +73,12 @@
 //                                    two rows of two lists that are one text,
 //                                    the earlier list first (a row the maker
 //                                    prints gives the other its text)
-//   exhaust lifts at most the intake: <reason>
-//                                    no row of ours lifts its exhaust more
-//                                    than its intake
+//   centerlines <group label> <intake>/<exhaust>: <reason>
+//                                    the centerlines the list states of every
+//                                    row of it the maker does not print
+//   centerlines <group label> alike: <reason>
+//                                    ...or that each such row has both its
+//                                    centerlines on its lobe separation
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -143,6 +190,22 @@ inline constexpr std::string_view kCamHabitNames[] = {
     "unequal centerlines",
 };
 
+// The habits of its grinds a make's file may state, each once with its reason.
+inline constexpr std::string_view kCamMakeHabits[] = {
+    "centerline pairs the maker's",
+    "short cams on wide separations",
+    "longer exhausts lifting less",
+    "exhaust lifts at most the intake",
+    "lobes fit the stated lifts",
+    "lobe lifts ending in 0",
+    "lift ends on rows of ours",
+    "single-pattern as often over the make",
+    "unequal centerlines as often over the make",
+    "odd intake durations as often over the make",
+    "equal durations side by side all printed",
+    "cams at other centerlines all printed",
+};
+
 struct PrintedCamRow {
   CatalogEngineGroup group;
   std::size_t index;
@@ -178,6 +241,22 @@ struct SameCamRows {
   int line = 0;
 };
 
+// The centerlines a list states of every row of it the maker does not print.
+struct StatedCamCenterlines {
+  CatalogEngineGroup group;
+  int intCL, exhCL;  // none (0) where they are alike
+  bool alike;        // both on the row's lobe separation
+  std::string reason;
+  int line = 0;
+};
+
+// A habit of the make's grinds its file states.
+struct StatedCamHabit {
+  std::string name;
+  std::string reason;
+  int line = 0;
+};
+
 // A row (group and index), a lifter group (group and code) or a habit that a
 // rule leaves out, with the reason.
 struct CamApart {
@@ -197,6 +276,7 @@ struct StatedCamLifterGroup {
   std::size_t rows = 0;
   std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
   int line = 0;
+  std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
 struct PrintedCamMake {
@@ -208,10 +288,16 @@ struct PrintedCamMake {
   std::vector<PrintedCamRow> rows;    // in the file's order
   std::vector<StatedCamLifts> lifts;  // in the file's order
   std::vector<StatedCamDurations> durations;  // in the file's order
+  std::vector<StatedCamCenterlines> centerlines;  // in the file's order
+  std::vector<StatedCamHabit> habits;             // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
   std::vector<SameCamRows> same;      // in the file's order
-  int exhaustAtMostIntake = 0;        // the line of "exhaust lifts at most the intake", or 0
+
+  // Whether the file states the habit (a name of kCamMakeHabits).
+  bool Says(std::string_view habit) const {
+    return std::any_of(habits.begin(), habits.end(), [&](const StatedCamHabit& h) { return h.name == habit; });
+  }
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -415,11 +501,20 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.same.push_back({a->first, a->second, b->first, b->second, *reason, lineNo});
       continue;
     }
-    if (line.starts_with("exhaust lifts at most the intake")) {
-      const auto reason = Reason(std::string_view(line).substr(32));
-      if (!reason) return where + "\"exhaust lifts at most the intake: <reason>\"";
-      if (make.exhaustAtMostIntake) return where + "the exhaust lifts at most the intake stands twice";
-      make.exhaustAtMostIntake = lineNo;
+    if (line.starts_with("centerlines ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(12), rest);
+      std::string_view after;
+      const bool alike = g && rest.starts_with("alike:");
+      if (alike) after = rest.substr(5);
+      const auto in = g && listed.count(*g) && !alike ? NumberAtStart(rest, after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = (ex || (alike && listed.count(*g))) ? Reason(after) : std::nullopt;
+      if (!reason || (ex && (*in > 999 || *ex > 999)))
+        return where + "stated centerlines are \"centerlines <group label> <intake>/<exhaust>: <reason>\" or \"centerlines <group label> alike: <reason>\", after the list's count";
+      for (const StatedCamCenterlines& c : make.centerlines)
+        if (c.group == *g) return where + "the centerlines of a list stand twice";
+      make.centerlines.push_back(
+          {*g, ex ? static_cast<int>(*in) : 0, ex ? static_cast<int>(*ex) : 0, alike, *reason, lineNo});
       continue;
     }
     if (line.starts_with("lifters ")) {
@@ -441,6 +536,28 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    // "<habit of the make>: <reason>", once a make.
+    if (const auto habit = std::find_if(std::begin(kCamMakeHabits), std::end(kCamMakeHabits),
+                                        [&](std::string_view h) { return line.starts_with(h); });
+        habit != std::end(kCamMakeHabits)) {
+      const auto reason = Reason(std::string_view(line).substr(habit->size()));
+      if (!reason) return where + "\"" + std::string(*habit) + ": <reason>\"";
+      if (make.Says(*habit)) return where + "\"" + std::string(*habit) + "\" stands twice";
+      make.habits.push_back({std::string(*habit), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("own lobes ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
+      const auto code = g ? Quoted(rest, rest) : std::nullopt;
+      const auto reason = code ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "a lifter group's own lobes are \"own lobes <group label> \"<code>\": <reason>\"";
+      const auto l = std::find_if(make.lifterGroups.begin(), make.lifterGroups.end(),
+                                  [&](const StatedCamLifterGroup& s) { return s.group == *g && s.code == *code; });
+      if (l == make.lifterGroups.end()) return where + "own lobes of a lifter group not stated before them";
+      if (!l->ownLobes.empty()) return where + "own lobes stand twice";
+      l->ownLobes = *reason;
       continue;
     }
     if (line.starts_with("apart ")) {

@@ -1,8 +1,9 @@
 // The makers' own piston lists as makers/pistons holds them: for each make the
-// rows its list gives, at their places, and what the list states of its
-// blocks; and the number of different texts the whole catalog states. Read by
-// the piston rows generator (tools/pistonrows) and by the catalog tests, so
-// both work from one copy of the makers' figures.
+// rows its list gives, at their places, what the list states of its blocks and
+// the rows a stated figure sets apart from a rule of the catalog tests; and the
+// number of different texts the whole catalog states. Read by the piston rows
+// generator (tools/pistonrows) and by the catalog tests, so both work from one
+// copy of the makers' figures.
 //
 // makers/pistons/<make>.txt, one item a line ('#' starts a comment line):
 //   make <caption>                  the make as the piston picker names it
@@ -11,9 +12,24 @@
 //   heights <block> <height> ...    every compression height the block prints
 //   domes <block> <dome> ...        every dome the block uses, in cc
 //   row <block> <row> "<text>"      a row of the maker's own, exactly as printed
-// Blocks and rows are counted from 0; each item but a row stands once (a
-// block's ratio, heights and domes once for each block). A row's text is a
-// piston row of the catalog's form. makers/pistons/catalog.txt:
+//   apart <rule> <block> <row>[ <row>]: <reason>
+//                                   a row, or a pair of rows, of a block that a
+//                                   rule of the catalog tests leaves out, with
+//                                   the maker's figure that holds it there (the
+//                                   generator checks its form only). Rules:
+//                                   short-block (a row: it stands proud of the
+//                                   deck with every stroke and rod listed),
+//                                   more-dome (a pair: the row of more dome,
+//                                   then the other; the ratios lie closer than
+//                                   the domes say), one-engine (a pair: the
+//                                   maker's row, then ours beside it; no one
+//                                   engine quotes both ratios), order (a row:
+//                                   it and the row before it, one of them ours,
+//                                   break the order the make's rows keep)
+// Blocks and rows are counted from 0; each item but a row and an apart line
+// stands once (a block's ratio, heights and domes once for each block), and
+// each apart line once. A row's text is a piston row of the catalog's form; a
+// reason holds no double quote. makers/pistons/catalog.txt:
 //   texts <count>                   the different texts over all makes
 // A line that is none of these, a figure that is none ("8.7.1"), words after
 // an item, a line ending in CR LF or a byte that is not UTF-8 stops the
@@ -32,6 +48,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,12 +69,27 @@ struct StatedBlock {
   std::vector<float> domes;
 };
 
+// The rules of the catalog tests a row or pair of rows may stand apart from,
+// as the makers' files name them, with the rows each names.
+inline constexpr std::pair<std::string_view, std::size_t> kApartRules[] = {
+    {"short-block", 1}, {"more-dome", 2}, {"one-engine", 2}, {"order", 1}};
+
+// A row, or a pair of rows, of one block that a rule leaves out, and why.
+struct ApartRows {
+  std::string rule;
+  std::size_t block = 0;
+  std::vector<std::size_t> rows;  // one, or a pair in the rule's order
+  std::string reason;
+  std::size_t line = 0;  // of the make's file
+};
+
 struct MakersList {
   std::string stem;  // "trw" of makers/pistons/trw.txt
   std::string make;  // "TRW"
   std::vector<std::size_t> blockSizes;
   std::vector<StatedBlock> stated;  // one for each block
   std::vector<GivenRow> rows;       // in the file's order
+  std::vector<ApartRows> apart;     // in the file's order
   std::size_t blocksLine = 0;       // the line of the file that lists the blocks
 };
 
@@ -140,6 +172,41 @@ inline std::vector<std::pair<std::size_t, std::string>> ItemLines(const std::fil
   return lines;
 }
 
+// "apart <rule> <block> <row>[ <row>]: <reason>", its block and rows among
+// `blockSizes`; `fail` throws with the file and line.
+template <typename Fail>
+ApartRows ApartLine(const std::string& line, const std::vector<std::size_t>& blockSizes, const Fail& fail) {
+  static const std::string form = "an apart line is \"apart <rule> <block> <row>[ <row>]: <reason>\": ";
+  const std::size_t colon = line.find(':');
+  if (colon == std::string::npos) fail(form + line);
+  std::istringstream head(line.substr(0, colon));
+  std::vector<std::string> words;
+  for (std::string w; head >> w;) words.push_back(w);
+  ApartRows a;
+  a.rule = words.size() > 1 ? words[1] : "";
+  const auto rule = std::find_if(std::begin(kApartRules), std::end(kApartRules),
+                                 [&](const auto& r) { return r.first == a.rule; });
+  if (rule == std::end(kApartRules)) fail("no rule is named \"" + a.rule + "\": " + line);
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+  if (words.size() != 3 + rule->second || joined != line.substr(0, colon)) fail(form + line);
+  const auto block = Count(words[2]);
+  if (!block || *block >= blockSizes.size()) fail("no block " + words[2] + " among the blocks listed before it");
+  a.block = *block;
+  for (std::size_t w = 3; w < words.size(); ++w) {
+    const auto row = Count(words[w]);
+    if (!row || *row >= blockSizes[*block]) fail("no row " + words[w] + " in block " + words[2]);
+    a.rows.push_back(*row);
+  }
+  if (a.rows.size() == 2 && a.rows[0] == a.rows[1]) fail("a pair of one row: " + line);
+  a.reason = line.substr(colon + 1);
+  if (a.reason.size() < 2 || a.reason[0] != ' ' || a.reason[1] == ' ' || a.reason.back() == ' ')
+    fail("an apart line names its reason after \": \": " + line);
+  a.reason.erase(0, 1);
+  if (a.reason.find('"') != std::string::npos) fail("a double quote in a reason: " + line);
+  return a;
+}
+
 }  // namespace detail
 
 // One make's file. Throws std::runtime_error naming the file and line of the
@@ -160,8 +227,19 @@ inline MakersList ReadMakersList(const std::filesystem::path& path) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     const std::string& item = words[0];
-    if (item != "make" && item != "blocks" && item != "ratio" && item != "heights" && item != "domes" && item != "row")
+    if (item != "make" && item != "blocks" && item != "ratio" && item != "heights" && item != "domes" && item != "row" &&
+        item != "apart")
       fail("not an item of a list: " + line);
+    if (item == "apart") {
+      list.apart.push_back(detail::ApartLine(line, list.blockSizes, fail));
+      list.apart.back().line = n;
+      const ApartRows& a = list.apart.back();
+      for (std::size_t k = 0; k + 1 < list.apart.size(); ++k)
+        if (list.apart[k].rule == a.rule && list.apart[k].block == a.block && list.apart[k].rows == a.rows)
+          fail("a second apart line of these rows from " + a.rule + " (the first at line " +
+               std::to_string(list.apart[k].line) + ")");
+      continue;
+    }
     if (item == "make" || item == "blocks") {
       if (!given.emplace(item, n).second) fail("a second " + item + " line (the first at line " + std::to_string(given[item]) + ")");
       if (item == "make") {

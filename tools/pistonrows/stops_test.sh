@@ -88,6 +88,22 @@ stop "a row's text a column short" "je.txt:15: not a piston row" "sed -i '15s/ 4
 stop "a row's text that is not printable" "je.txt:15: a byte that is no printable character" \
   "sed -i '15s/5.0cc/5.0\\xc2\\xb5c/' $m/je.txt"
 stop "two rows at one place" "a second row at block 0 row 0" "sed -i '0,/^row 0 1 /s//row 0 0 /' $m/trw.txt"
+stop "a row set apart from a rule the tests do not have" "trw.txt:72: no rule is named \"deck\"" \
+  "echo 'apart deck 12 3: proud' >>$m/trw.txt"
+stop "a row set apart without its reason" "trw.txt:72: an apart line is \"apart <rule> <block> <row>[ <row>]: <reason>\"" \
+  "echo 'apart short-block 12 3' >>$m/trw.txt"
+stop "a row set apart with an empty reason" "trw.txt:72: an apart line names its reason after \": \"" \
+  "echo 'apart short-block 12 3: ' >>$m/trw.txt"
+stop "one row set apart from a rule of pairs" "trw.txt:72: an apart line is" "echo 'apart one-engine 2 0: why' >>$m/trw.txt"
+stop "a pair set apart from a rule of one row" "trw.txt:72: an apart line is" "echo 'apart short-block 12 3 4: why' >>$m/trw.txt"
+stop "a pair set apart that is one row" "trw.txt:72: a pair of one row" "echo 'apart one-engine 2 1 1: why' >>$m/trw.txt"
+stop "a row set apart beyond its block" "trw.txt:72: no row 11 in block 12" "echo 'apart short-block 12 11: why' >>$m/trw.txt"
+stop "a row set apart in a block the list does not have" "trw.txt:72: no block 17 among the blocks" \
+  "echo 'apart short-block 17 0: why' >>$m/trw.txt"
+stop "a row set apart with a quote in its reason" "trw.txt:72: a double quote in a reason" \
+  "printf 'apart short-block 12 4: the row \\042 3.910\\042\\n' >>$m/trw.txt"
+stop "a row set apart twice from one rule" "trw.txt:72: a second apart line of these rows from short-block (the first at line 68)" \
+  "echo 'apart short-block 12 3: again' >>$m/trw.txt"
 stop "a stated count of texts the rows cannot meet" "catalog.txt:2: the rows show" \
   "sed -i -E 's/^texts ([0-9]+)\$/texts 1\\1/' $m/catalog.txt"
 stop "the stated count of texts missing" "no stated count of texts" "sed -i '/^texts /d' $m/catalog.txt"
