@@ -405,9 +405,12 @@ class MakeDrawing {
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
       grinds_[GrindKey(g)].emplace_back(r.group, g);
+      if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        rollersLessFrom_ = std::min(rollersLessFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
+        lessBy_ = std::max(lessBy_, double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
+      }
     }
   }
-
   // The list of `g`, its printed rows at their places and the others drawn.
   std::vector<std::string> List(CatalogEngineGroup g, const std::string& where) {
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
@@ -581,8 +584,9 @@ class MakeDrawing {
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
         // what the exhaust may lift comes down to it where the intake may.
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
-          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, rows[i].f[kIntLift]);
+          const int floor = MayLiftLess(rows[i]) ? int(std::ceil(rows[i].f[kIntLift] * (1 - lessBy_))) : rows[i].f[kIntLift];
+          if (floor > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          lo = std::max(lo, MayLiftLess(rows[i]) ? floor : rows[i].f[kIntLift]);
         }
         // A roller lifts no less than a flat tappet of the list within 4
         // degrees of its duration, a flat tappet no more than such a roller.
@@ -684,7 +688,7 @@ class MakeDrawing {
       }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < rows[i].f[kIntLift])
+          rows[i].f[kExhDur] < rows[i].f[kIntDur] || (rows[i].f[kExhLift] < rows[i].f[kIntLift] && !MayLiftLess(rows[i])))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
     for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
@@ -709,6 +713,13 @@ class MakeDrawing {
       if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
     }
     return {lo, hi};
+  }
+
+  // Whether a row of ours may lift its longer exhaust less than its intake:
+  // a roller from the shortest intake on at which the make's printed rollers
+  // do so.
+  bool MayLiftLess(const Grind& r) const {
+    return r.code == "R " && rollersLessFrom_ && r.f[kIntDur] >= *rollersLessFrom_;
   }
 
   // Why the drawings of a group were not kept: each fault with how often, the commonest first.
@@ -814,7 +825,7 @@ class MakeDrawing {
               std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
             return Broke("grind off the rocker ratio");
         }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur] && !(MayLiftLess(r) && r.f[kExhLift] >= r.f[kIntLift] * (1 - lessBy_) - 1e-9)) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -841,6 +852,10 @@ class MakeDrawing {
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
+  // The shortest intake from which the make's printed rollers lift a longer
+  // exhaust less than the intake, and by what share of it at most.
+  std::optional<int> rollersLessFrom_;
+  double lessBy_ = 0;
 };
 
 // Our row's text, its lifts from the library where it leaves them there.
