@@ -163,6 +163,19 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
+  "given/crower.txt|separations 103:3 104:11|separations 104:3 103:11|crower\\.txt:[0-9]+: separations are"
+  "given/crower.txt|separations 103:3 104:11|separations 103:3 104:1x|crower\\.txt:[0-9]+: separations are"
+  "given/crower.txt|exhausts shorter|separations 103:3: twice\nexhausts shorter|crower\\.txt:[0-9]+: the separations stand twice"
+  "given/crower.txt|108:82|108:83|crower\\.txt:[0-9]+: the printed rows leave 404 separations to 403 rows of ours"
+  "given/crower.txt|exhausts shorter 21 equal 48|exhausts shorter 21 same 48|crower\\.txt:[0-9]+: exhausts are"
+  "given/crower.txt|equal intakes larger 90|equal intakes larger 9o|crower\\.txt:[0-9]+: equal intakes are"
+  "given/crower.txt|lift sets 79 falling 22:|lift sets 79 falling:|crower\\.txt:[0-9]+: lift sets are"
+  "given/crower.txt|falls SB Chevy 73:|falls SB Chevy 0:|crower\\.txt:[0-9]+: a fall is"
+  "given/crower.txt|falls SB Chevy 96:|falls SB Chevy 73:|crower\\.txt:[0-9]+: the fall stands twice"
+  "given/crower.txt|twins SB Chevy 12 14 IntDur|twins SB Chevy 12 14 IntCL|crower\\.txt:[0-9]+: twins are"
+  "given/crower.txt|twins SB Chevy 12 14 IntDur|twins SB Chevy 14 12 IntDur|crower\\.txt:[0-9]+: twins are"
+  "given/crower.txt|figure SB Chevy 1 IntLift 371|figure SB Chevy 1 IntLift 3710|crower\\.txt:[0-9]+: a figure is"
+  "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: printed ends are"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
