@@ -100,9 +100,9 @@ TEST(CamDurationSearch, UltradyneSmallBlockChevy) {
   ExpectDuration(u, {
       {"the group's first row", Hydraulic, "192", "199", Row(0)},
       {"one row with the duration, E plays no part", Hydraulic, "227", "100", Row(10)},
-      {"between two durations: the last row below", Hydraulic, "250", "0", Row(18)},
+      {"between two durations: the last row below", Hydraulic, "250", "0", Row(17)},
       {"just above a row", Hydraulic, "192.5", "199", Row(0)},
-      {"two rows 211/221: the first with E", Hydraulic, "211", "221", Row(3)},
+      {"two solids 243/251: the first with E", Solid, "243", "251", Row(82)},
       {"221/221 and 221/230: E picks the second", Hydraulic, "221", "230", Row(9)},
       {"E between them: the greatest below", Hydraulic, "221", "225", Row(8)},
       {"E above both: the greatest", Hydraulic, "221", "300", Row(9)},
@@ -111,11 +111,11 @@ TEST(CamDurationSearch, UltradyneSmallBlockChevy) {
       {"above every hydraulic roller", HydraulicRoller, "260", "0", Row(30)},
       {"below the group's first row", Hydraulic, "190", "199", Mildest(0)},
       {"below the first roller", Roller, "200", "200", Mildest(44)},
-      {"four solids of 251: the first with E", Solid, "251", "259", Row(90)},
-      {"three solids 247/255", Solid, "247", "255", Row(84)},
-      {"solid 251 with E 258: 251/257", Solid, "251", "258", Row(89)},
+      {"two solids of 251: the first with E", Solid, "251", "259", Row(90)},
+      {"two solids 247/255", Solid, "247", "255", Row(85)},
+      {"solid 249 with E 257: 249/257", Solid, "249", "257", Row(89)},
       {"the roller group's last durations", Roller, "288", "296", Row(79)},
-      {"rollers 272/282 four times", Roller, "272", "282", Row(61)},
+      {"rollers 249/259 twice", Roller, "249", "259", Row(47)},
       {"the M rows are never searched", Hydraulic, "276", "280", Row(20)},
   });
 }
@@ -282,25 +282,25 @@ TEST(CamDurationSearch, CatalogListsWithoutALifterType) {
 // ---- The lift search -----------------------------------------------------------
 
 TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
-  // Hydraulic intake lifts: 393 423 432 450 449 452 454 463 454 454 470 485
-  // 495 492 513 511 527 530 525 551 535 (rows 0 to 20).
+  // Hydraulic intake lifts: 393 401 432 420 430 443 454 454 454 454 454 485
+  // 496 500 507 513 520 530 540 551 535 (rows 0 to 20).
   const CamList u = camRows("Ultradyne", kSBChevy);
   ExpectLift(u, {
-      {"one row with the lift", Hydraulic, "423", "0", Row(1)},
-      {"three rows 454/454: the first", Hydraulic, "454", "454", Row(6)},
-      {"X above them all: the last in order", Hydraulic, "454", "500", Row(9)},
+      {"one row with the lift", Hydraulic, "432", "0", Row(2)},
+      {"four rows 454/454: the first", Hydraulic, "454", "454", Row(6)},
+      {"X above them all: the last in order", Hydraulic, "454", "600", Row(10)},
       {"X below them all: the first", Hydraulic, "454", "400", Row(6)},
       {"no exact lift: the greatest below", Hydraulic, "460", "0", Row(6)},
-      {"no exact lift, between far rows", Hydraulic, "540", "999", Row(20)},
+      {"no exact lift, between far rows", Hydraulic, "545", "999", Row(18)},
       {"above every lift", Hydraulic, "999", "0", Row(19)},
       {"below every lift", Hydraulic, "300", "300", kTooMuchLift},
       {"typed with a point: below every text", Hydraulic, "0.450", "0.450", kTooMuchLift},
-      {"four digits: just above 450 as text", Hydraulic, "4500", "0", Row(3)},
+      {"four digits: between 443 and 454 as text", Hydraulic, "4500", "0", Row(5)},
       {"a leading blank is below every text", Hydraulic, " 454", "454", kTooMuchLift},
       {"letters are above every text", Hydraulic, "abc", "0", Row(19)},
       {"rollers 556/556 twice", Roller, "556", "556", Row(44)},
       {"a solid with two equal lifts", Solid, "518", "530", Row(82)},
-      {"solids 518/530, 518/530 and 518/518: X 520", Solid, "518", "520", Row(89)},
+      {"solids 527/527 and 527/545: X 530", Solid, "527", "530", Row(88)},
       {"solids 530/551 twice", Solid, "530", "551", Row(90)},
   });
 }

@@ -23,7 +23,7 @@ using entrytyping::TypeLeave;
 namespace {
 
 constexpr const char* kSBChevy = "SB Chevy - small journal";
-// Row 10 of Ultradyne's small-block Chevy list, a hydraulic.
+// A hydraulic cam of Ultradyne's for the small-block Chevy (227/227, lifts 470/470).
 constexpr const char* kUltraRow10 = " 227/227   470/470   107/107   107    H ";
 
 // Records, at each message, what the cross reference's list highlights.
@@ -136,8 +136,8 @@ TEST_F(CamHelpCrossRef, WithNoCamTheBoxesKeepWhatTheyHoldAndNoListLoads) {
   processEvents();
   TypeLeave(k().txtExhDur, "0");
   k().optLiftSolid.click();
-  k().optLiftHyd.click();  // the hydraulic group: 249 is the nearest below 250
-  EXPECT_EQ(k().lstCam.listIndex(), 18);
+  k().optLiftHyd.click();  // the hydraulic group: 247 is the nearest below 250
+  EXPECT_EQ(k().lstCam.listIndex(), 17);
   EXPECT_EQ(k().lstCam.items(), Rows("Ultradyne", kSBChevy));
 }
 
@@ -280,16 +280,16 @@ TEST_F(CamHelpCrossRef, CancelHidesAndChangesNothing) {
 
 TEST_F(CamHelpCrossRef, PriorityOptionsEnterAndLifterOptionsSearch) {
   open(kUltraRow10, "Ultradyne");
-  k().optLift.click();  // lifts 470/470: row 10
-  EXPECT_EQ(k().lstCam.listIndex(), 10);
-  TypeEnter(k().txtIntLift, "454");  // three rows 454/454 ... X 470: the last
+  k().optLift.click();  // no lift 470: the first of the 454s below it, row 6
+  EXPECT_EQ(k().lstCam.listIndex(), 6);
+  TypeEnter(k().txtIntLift, "454");  // four rows 454/454, one 454/500 ... X 470: the last 454/454
   EXPECT_EQ(k().lstCam.listIndex(), 9);
   TypeEnter(k().txtIntDur, "250");  // Enter searches by the chosen priority
   EXPECT_EQ(k().lstCam.listIndex(), 9);
-  k().optDuration.click();
-  EXPECT_EQ(k().lstCam.listIndex(), 18);
-  k().optLiftSolid.click();  // the solid 249 is the nearest below 250
-  EXPECT_EQ(k().lstCam.listIndex(), 87);
+  k().optDuration.click();  // 247 is the nearest below 250
+  EXPECT_EQ(k().lstCam.listIndex(), 17);
+  k().optLiftSolid.click();  // the solid 249/257 is the nearest below 250
+  EXPECT_EQ(k().lstCam.listIndex(), 89);
   k().optLiftHR.click();  // the hydraulic roller 247
   EXPECT_EQ(k().lstCam.listIndex(), 29);
   EXPECT_TRUE(texts().empty());
@@ -366,7 +366,7 @@ TEST_F(CamHelpCrossRef, SearchMessages) {
          k.optLift.click();
          k.optDuration.click();
        },
-       "You must enter your Cam's lobe lifts in order to search the database.", "Missing Data", 10, 10},
+       "You must enter your Cam's lobe lifts in order to search the database.", "Missing Data", 6, 6},
       {"too much lift",
        [](CrossRefWindow::Controls& k) {
          k.optLift.click();
@@ -430,8 +430,8 @@ TEST_F(CamHelpCrossRef, ClickingTheSelectedOptionRunsItsStep) {
   EXPECT_EQ(k().lstCam.listIndex(), 10);
   k().optLift.click();
   k().lstCam.setListIndex(-1);
-  mouseClick(k().optLift);
-  EXPECT_EQ(k().lstCam.listIndex(), 10);
+  mouseClick(k().optLift);  // no lift 470: the first of the 454s below it
+  EXPECT_EQ(k().lstCam.listIndex(), 6);
   EXPECT_TRUE(texts().empty());
   // From code, the selected option raises nothing.
   k().lstCam.setListIndex(-1);

@@ -15,7 +15,7 @@ namespace e2e {
 namespace {
 
 constexpr const char* kSBChevy = "SB Chevy - small journal";
-// Row 10 of Ultradyne's small-block Chevy list, a hydraulic.
+// A hydraulic cam of Ultradyne's for the small-block Chevy (227/227, lifts 470/470).
 constexpr const char* kUltraRow10 = " 227/227   470/470   107/107   107    H ";
 constexpr int kTries = 10;
 

@@ -251,22 +251,47 @@ class LobeLibrary {
 // (its rows and the span of each figure); the maker's printed rows stand at
 // their places, and each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
-//     it (or the group's stated ends), even about as often as the maker's;
+//     it (or the group's stated ends), even or odd about as often as the
+//     maker's;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it);
-//   - centerlines and lobe separation as one of the make's printed rows of
-//     that lifter code near the row's intake duration grinds them;
+//     make prints no roller of it); a group the maker's file says grinds
+//     lobes of its own ("own lobes") has them on the line of its stated
+//     spans, and the make's lobes of a code it prints none of lie on the
+//     line the list states of the group;
+//   - an exhaust lobe no shorter than the intake lifting no less, but as the
+//     make's own rows allow: a long roller where the make's own long rollers
+//     lift it less, a longer exhaust by no greater a share of the intake
+//     lift than the make's own (wherever the intake lift may not come down,
+//     or everywhere where the maker's file says "longer exhausts lifting
+//     less"), and a single-pattern grind at the end of the intake lifts
+//     where the list's exhaust lifts end below it (the one row of ours with
+//     the longest intake, drawn single-pattern);
+//   - centerlines and lobe separation as the list states them of every row
+//     of ours (or both on the separation, where it says so), or as one of
+//     the make's printed rows of that lifter code near the row's intake
+//     duration grinds them (the wider for a short cam, where the maker's
+//     file says "short cams on wide separations");
 //   - where the printed rows do not reach a stated end of a span, the drawn
-//     row nearest it stands at it.
+//     row nearest it stands at it (for a lift, again after lift is held to
+//     duration);
+//   - where the make's file says so, odd intake durations, single-pattern
+//     grinds and both centerlines alike as often over all our rows of the
+//     make as over the maker's own, whatever the lifter codes ("... as often
+//     over the make"), and every lobe of ours rounded to .010 in. ("lobe
+//     lifts ending in 0").
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
-// twins another of its list and no text another list or row of the make
-// holds; otherwise the group is drawn again. The draws come from one seeded
+// twins another of its list, no text another list or row of the make
+// holds, no grind another list holds at other lobe lifts, no row of a kind
+// the make's lists name every one of ("... all printed") and, where the
+// maker's file says "centerline pairs the maker's", no row of ours beside
+// one that differs from it in its centerlines alone; otherwise the group is
+// drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
 //
 // A make's file may state counts over all the rows of its lists, the
@@ -298,6 +323,7 @@ struct Grind {
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
   bool liftsStated = false;    // a row of ours whose lifts its list states
   int figureStated = 0;        // the fields (bits) of a row of ours its list states
+  bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
 
@@ -353,6 +379,10 @@ class DrawnLobes {
     const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
     const int round = (lift + 5) / 10 * 10;
     return std::abs(round - lift) <= (roundsLifts_ ? 2 : 1) ? round : lift;
+  }
+  // Whether the make's own rows give the lobe of that code and duration.
+  bool Given(const std::string& code, int rocker, int duration) const {
+    return printedLifts_.Lift(code, rocker, duration).has_value();
   }
   // Whether the make prints a lobe of that code and duration, or of that code at all.
   bool Printed(const std::string& code, int duration) const {
@@ -423,11 +453,17 @@ class MakeDrawing {
       const Grind g = GrindOf(r.row);
       printedOf_[g.code].push_back(g);
       texts_.insert(r.row);
-      grinds_[GrindKey(g)].emplace_back(r.group, g);
-      if (g.code == "R " && g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
-        rollersLessFrom_ = std::min(rollersLessFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
-        lessBy_ = std::max(lessBy_, double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift]);
+      // A longer exhaust lobe lifting less than the intake, as the maker grinds some.
+      if (g.f[kExhDur] > g.f[kIntDur] && g.f[kExhLift] < g.f[kIntLift]) {
+        const double less = double(g.f[kIntLift] - g.f[kExhLift]) / g.f[kIntLift];
+        lessBy_ = std::max(lessBy_.value_or(0.0), less);
+        if (g.code == "R ") rollersFrom_ = std::min(rollersFrom_.value_or(g.f[kIntDur]), g.f[kIntDur]);
       }
+      grinds_[GrindKey(g)].emplace_back(r.group, g);
+      cams_[CamKey(g)].emplace_back(r.group, r.row);
+      singleShare_ += (g.f[kIntDur] == g.f[kExhDur]) / double(make.rows.size());
+      equalCLShare_ += (g.f[kIntCL] == g.f[kExhCL]) / double(make.rows.size());
+      oddShare_ += (g.f[kIntDur] % 2 != 0) / double(make.rows.size());
     }
     makeSpan_.fill({1000, -1});
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
@@ -452,7 +488,10 @@ class MakeDrawing {
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
     std::vector<std::optional<Grind>> list(size);
     for (const printed::PrintedCamRow& r : make_.rows)
-      if (r.group == g) list[r.index] = GrindOf(r.row);
+      if (r.group == g) {
+        list[r.index] = GrindOf(r.row);
+        list[r.index]->apartFromRoller = Apart(printed::CamRule::RollerLift, g, r.index);
+      }
     std::size_t at = 0;
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       if (l.group != g) continue;
@@ -482,6 +521,7 @@ class MakeDrawing {
       rows.push_back(TextOf(*r));
       texts_.insert(rows.back());
       if (r->ours) grinds_[GrindKey(*r)].emplace_back(g, *r);
+      if (r->ours) cams_[CamKey(*r)].emplace_back(g, rows.back());
     }
     return rows;
   }
@@ -503,6 +543,7 @@ class MakeDrawing {
         ours.push_back(i - start);
         rows[i - start].code = l.code;
         rows[i - start].ours = true;
+        rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
       }
     }
     if (ours.empty()) return Holds(l, rows, g);
@@ -512,7 +553,11 @@ class MakeDrawing {
     int even = 0;
     for (const Grind& p : printedRows) even += p.f[kIntDur] % 2 == 0;
     const double evenShare = printedRows.empty() ? 0.8 : double(even) / printedRows.size();
-    // Intake durations: each run of our places spread between its neighbours.
+    // Intake durations: each run of our places spread between its neighbours;
+    // where the make's file says so, odd as often as the make's own rows are
+    // over all our rows of the make so far.
+    const bool oddsOverTheMake = make_.Says("odd intake durations as often over the make");
+    double oddDrawn = drawn_, odds = odds_;
     for (std::size_t k = 0; k < ours.size();) {
       std::size_t runEnd = k;
       while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
@@ -523,15 +568,24 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) {
         const double step = double(hi - lo) / double(n + 1);
         int d = lo;
+        const bool odd = oddsOverTheMake && draws_.Unit() < oddShare_ + 2 * (oddShare_ * oddDrawn - odds);
         // A duration the printed rows leave a lift for, where one is drawn.
         for (int t = 0; t < 40; ++t) {
           d = static_cast<int>(std::lround(lo + step * double(i + 1) + (draws_.Unit() * 2 - 1) * step * 0.45));
-          if (d % 2 != 0 && draws_.Unit() < evenShare) d += draws_.Unit() < 0.5 ? -1 : 1;
+          // A duration of the parity the make's rows of the code use less
+          // often moves to the other as often as they use that one (or,
+          // where the make's file says so, to the parity drawn over the make).
+          if (oddsOverTheMake ? (d % 2 != 0) != odd
+                              : evenShare >= 0.5 ? d % 2 != 0 && draws_.Unit() < evenShare
+                                                 : d % 2 == 0 && draws_.Unit() < 1 - evenShare)
+            d += draws_.Unit() < 0.5 ? -1 : 1;
           d = std::clamp(d, lo, hi);
           const auto [liftLo, liftHi] = LiftRoom(rows, list, l.code, kIntDur, kIntLift, d, span(kIntLift));
           if (liftLo <= liftHi) break;
         }
         durations.push_back(d);
+        oddDrawn += 1;
+        odds += d % 2 != 0;
       }
       std::sort(durations.begin(), durations.end());
       if (first == 0) durations.front() = lo;
@@ -539,15 +593,37 @@ class MakeDrawing {
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
       k = runEnd + 1;
     }
+    // Where the lifter group's exhaust lifts end below its intake lifts, no
+    // printed row lifts the intake at its end and no longer exhaust of the
+    // make may lift that much less, the row of ours that will (the longest
+    // intake) is single-pattern, its exhaust lifting less (see
+    // LeastExhaustLift); a group drawn to its share of the make's stated
+    // counts draws its exhausts to that share instead.
+    std::optional<std::size_t> intakeTop;
+    if (!share && span(kIntLift).second > span(kExhLift).second &&
+        std::none_of(rows.begin(), rows.end(),
+                     [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
+      std::size_t longest = ours.front();
+      for (std::size_t i : ours)
+        if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
+      if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
+    }
     if (share) {
       if (!DrawShared(*share, rows, ours, printedRows, span(kExhDur))) return false;
     } else {
-      // Exhaust durations: a split the make's printed rows of the code use.
+      // Exhaust durations: a split the make's printed rows of the code use; or,
+      // where the make's file says so, single-pattern as often as the make's
+      // own rows are over all our rows of the make so far (a share behind it
+      // makes the next one likelier).
+      const bool singlesOverTheMake = make_.Says("single-pattern as often over the make");
+      double drawn = drawn_, singles = singles_;
       for (std::size_t i : ours) {
         const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], span(kIntLift)).first;
+        const bool single =
+            singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
         for (int t = 0; t < 40; ++t) {
           int split = 0;
-          if (!printedRows.empty()) {
+          if (!printedRows.empty() && !(single && t < 20) && i != intakeTop) {
             const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
             split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
           }
@@ -564,6 +640,8 @@ class MakeDrawing {
               twin = true;
           if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
         }
+        drawn += 1;
+        singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
       }
       // Rows of equal intake duration stand in the order of their exhausts.
       for (std::size_t k = 0; k < ours.size();) {
@@ -587,21 +665,31 @@ class MakeDrawing {
         rows[d.index - start].f[kIntDur] = d.intDur;
         rows[d.index - start].f[kExhDur] = d.exhDur;
       }
-    ReachEnds(rows, ours, kExhDur, span(kExhDur));
+    // (The single-pattern row at the intake lifts' end stays so.)
+    std::vector<std::size_t> exhaustMovable(ours);
+    if (intakeTop) std::erase(exhaustMovable, *intakeTop);
+    if (!exhaustMovable.empty()) ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur));
     // Lifts: the lobes of the library at the list's rocker ratio; where the
-    // make prints no lobe of the code, lobes on the line the list states
-    // (from the shortest duration at its lowest lift to the longest at its
-    // highest).
+    // make prints no lobe of the code, or the make's file says the group
+    // grinds lobes of its own, lobes on the line the list states (from the
+    // shortest duration at its lowest lift to the longest at its highest;
+    // one lobe for a single-pattern grind of its own lobes).
     for (std::size_t i : ours)
       for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
         const int d = rows[i].f[dur];
-        if (lobes_.PrintsCode(l.code)) {
+        if (lobes_.PrintsCode(l.code) && l.ownLobes.empty()) {
           rows[i].f[lift] = lobes_.Valve(l.code, RockerOf(g), d);
+        } else if (lift == kExhLift && d == rows[i].f[kIntDur] && !l.ownLobes.empty()) {
+          rows[i].f[lift] = rows[i].f[kIntLift];  // one lobe of a single-pattern grind
         } else {
           const auto [dlo, dhi] = span(dur);
           const auto [llo, lhi] = span(lift);
           rows[i].f[lift] = dhi == dlo ? lhi : static_cast<int>(std::lround(llo + double(lhi - llo) * (d - dlo) / (dhi - dlo)));
         }
+        // Where the make's file says so, every lobe of ours rounded to .010 in.
+        if (make_.Says("lobe lifts ending in 0") &&
+            (!lobes_.PrintsCode(l.code) || !l.ownLobes.empty() || !lobes_.Given(l.code, RockerOf(g), d)))
+          rows[i].f[lift] = (rows[i].f[lift] + 5) / 10 * 10;
       }
     ReachEnds(rows, ours, kIntLift, span(kIntLift));
     ReachEnds(rows, ours, kExhLift, span(kExhLift));
@@ -623,23 +711,42 @@ class MakeDrawing {
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
         // The exhaust lobe, no shorter, lifts no less: an intake lift above
-        // what the exhaust may lift comes down to it where the intake may.
+        // what the exhaust may lift comes down to it where the intake may;
+        // where it may not, the exhaust lifts less as the make's own rows
+        // allow (see LeastExhaustLift).
         if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
-          const int floor = MayLiftLess(rows[i]) ? int(std::ceil(rows[i].f[kIntLift] * (1 - lessBy_))) : rows[i].f[kIntLift];
-          if (floor > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
-          lo = std::max(lo, MayLiftLess(rows[i]) ? floor : rows[i].f[kIntLift]);
+          if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
+                                ? rows[i].f[kIntLift]
+                                : LeastExhaustLift(l, rows[i]));
         }
         // A roller lifts no less than a flat tappet of the list within 4
-        // degrees of its duration, a flat tappet no more than such a roller.
+        // degrees of its duration, a flat tappet no more than such a roller
+        // (but for a row the make's file sets apart from that rule).
         for (const std::optional<Grind>& o : list) {
-          if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (rows[i].apartFromRoller) break;
+          if (!o || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
+        // The one row at the end of the stated intake lift span, where it
+        // ends above the exhaust's, holds that end.
+        if (lift == kIntLift && rows[i].f[kIntLift] == span(kIntLift).second &&
+            span(kExhLift).second < span(kIntLift).second &&
+            std::count_if(rows.begin(), rows.end(),
+                          [&](const Grind& o) { return o.f[kIntLift] == span(kIntLift).second; }) == 1)
+          intakeLo[i] = rows[i].f[kIntLift];
       }
+    }
+    // Where the make's file says the lists' lift ends stand on rows of ours,
+    // an end of a lift's span the holding moved every row off is reached
+    // again, by the row of ours with the shortest or longest lobe.
+    if (make_.Says("lift ends on rows of ours")) {
+      ReachEnds(rows, ours, kIntLift, span(kIntLift));
+      ReachEnds(rows, ours, kExhLift, span(kExhLift));
     }
     // The lifts the list states of a row of ours.
     for (const printed::StatedCamLifts& s : make_.lifts)
@@ -658,14 +765,41 @@ class MakeDrawing {
     if (share) {
       if (!ShareSeparations(*share, rows, ours, printedRows)) return false;
     } else {
-      // Centerlines and separation as a printed row near the intake duration grinds them.
+      // Centerlines and separation as the list states them of every row of
+      // ours, or as a printed row near the intake duration grinds them.
+      const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
+                                         [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+      const printed::StatedCamCenterlines* stated =
+          statedCL != make_.centerlines.end() && !statedCL->alike ? &*statedCL : nullptr;
+      // ...or states both centerlines of each row on its separation.
+      const bool alike = statedCL != make_.centerlines.end() && statedCL->alike;
+      // Where the make's file says so, both centerlines alike as often as
+      // among the make's own rows, over all our rows of the make so far: the
+      // printed rows that grind them so are taken, or the row's centerlines
+      // both put on its separation where the spans allow.
+      const bool centerlinesOverTheMake = make_.Says("unequal centerlines as often over the make");
+      double clDrawn = drawn_, equalCLs = equalCLs_;
       for (std::size_t i : ours) {
+        clDrawn += 1;
+        if (stated) {
+          rows[i].f[kIntCL] = stated->intCL;
+          rows[i].f[kExhCL] = stated->exhCL;
+          rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
+          equalCLs += stated->intCL == stated->exhCL;
+          continue;
+        }
         std::vector<const Grind*> near;
         for (const Grind& p : printedRows)
           if (p.f[kIntCL] >= span(kIntCL).first && p.f[kIntCL] <= span(kIntCL).second &&
               p.f[kExhCL] >= span(kExhCL).first && p.f[kExhCL] <= span(kExhCL).second &&
               p.f[kSep] >= span(kSep).first && p.f[kSep] <= span(kSep).second)
             near.push_back(&p);
+        const bool equal = centerlinesOverTheMake &&
+                           draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
+        if (centerlinesOverTheMake && std::any_of(near.begin(), near.end(), [&](const Grind* p) {
+              return (p->f[kIntCL] == p->f[kExhCL]) == equal;
+            }))
+          std::erase_if(near, [&](const Grind* p) { return (p->f[kIntCL] == p->f[kExhCL]) != equal; });
         if (near.empty()) {
           rows[i].f[kIntCL] = span(kIntCL).first + draws_.Below(span(kIntCL).second - span(kIntCL).first + 1);
           rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], span(kExhCL).first, span(kExhCL).second);
@@ -680,26 +814,47 @@ class MakeDrawing {
         // mean of its centerlines, as the makers' rows have it but for the few
         // they print otherwise.
         const int n = int(std::min<std::size_t>(near.size(), 4));
-        const int first = draws_.Below(n);
+        int first = draws_.Below(n);
+        // Where the make's file says its short cams stand on wide separations,
+        // of two drawn a cam shorter than the middle of its group's span takes
+        // the wider, a longer one the tighter.
+        if (make_.Says("short cams on wide separations")) {
+          const int second = draws_.Below(n);
+          const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+          const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+          if (shortCam ? b > a : b < a) first = second;
+        }
         for (int t = 0; t < n; ++t) {
           const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
           if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
           for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
           rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+          if ((equal || alike) && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
+              rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
           if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
                            [&](const Grind& o) { return NearTwins(o, rows[i]); }))
             break;
         }
+        // Centerlines stated alike may move to another separation of the span
+        // where another list holds the grind at other lifts.
+        for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
+          if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
         if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
+        equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
       }
       // Where no row stands at an end of a stated centerline or separation span,
       // a row of ours stands there (a short cam at a wide end, a long one at a
-      // narrow end), its centerlines split as one of the make's printed rows of
+      // narrow end, of those it makes no grind another list holds at other
+      // lobe lifts), its centerlines split as one of the make's printed rows of
       // the code splits them, or as near that as the spans allow.
       std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
       for (int f : {kSep, kIntCL, kExhCL})
         for (const bool low : {false, true}) {
           const int end = low ? span(f).first : span(f).second;
+          // (Stated centerlines leave the ends to the printed rows.)
+          if (stated) continue;
           if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
           // The rows of ours in the order they are tried: those holding no end
           // yet, a short cam first for a wide end, a long one for a narrow end.
@@ -719,10 +874,15 @@ class MakeDrawing {
             std::optional<std::pair<int, int>> best;
             for (int icl = span(kIntCL).first; icl <= span(kIntCL).second; ++icl)
               for (int ecl = std::max(icl, span(kExhCL).first); ecl <= span(kExhCL).second; ++ecl) {
+                if (alike && ecl != icl) continue;
                 const int sep = (icl + ecl) / 2;
                 if ((icl + ecl) % 2 != 0 || sep < span(kSep).first || sep > span(kSep).second) continue;
                 const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
                 if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+                // ...and no grind another list holds at other lobe lifts.
+                Grind placed = rows[row];
+                std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+                if (GrindClash(placed, g)) continue;
                 if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
               }
             if (!best) {
@@ -742,21 +902,31 @@ class MakeDrawing {
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !share) ||
-          (rows[i].f[kExhLift] < rows[i].f[kIntLift] && !MayLiftLess(rows[i]) && rows[i].f[kExhDur] >= rows[i].f[kIntDur]))
+          (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])))
         return Broke("row out of shape");
     if (!Holds(l, rows, g)) return false;
-    // A roller of ours lifts no less than a flat tappet of the list within 4
-    // degrees of its duration, a flat tappet of ours no more than such a roller.
+    // Where the group's share of the make's counts moved lifts after they
+    // were held, a roller of ours still lifts no less than a flat tappet of
+    // the list within 4 degrees of its duration, a flat tappet of ours no
+    // more than such a roller (but for a row the make's file sets apart).
     for (std::size_t i : ours)
       for (const std::optional<Grind>& o : list)
         for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
-          if (!o || std::abs(o->f[dur] - rows[i].f[dur]) > 4) continue;
+          if (!share || !o || rows[i].apartFromRoller || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4)
+            continue;
           if (Kin(l.code) != l.code && o->code == Kin(l.code) && rows[i].f[lift] < o->f[lift])
             return Broke("roller below a flat tappet");
           if (Kin(o->code) != o->code && Kin(o->code) == l.code && rows[i].f[lift] > o->f[lift])
             return Broke("roller below a flat tappet");
         }
-    for (std::size_t i = 0; i < rows.size(); ++i) list[start + i] = rows[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      list[start + i] = rows[i];
+      if (!rows[i].ours) continue;
+      drawn_ += 1;
+      singles_ += rows[i].f[kIntDur] == rows[i].f[kExhDur];
+      equalCLs_ += rows[i].f[kIntCL] == rows[i].f[kExhCL];
+      odds_ += rows[i].f[kIntDur] % 2 != 0;
+    }
     return true;
   }
 
@@ -1035,7 +1205,7 @@ class MakeDrawing {
   bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                   const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
     // An end of the make's whole span that a printed row holds stays the printed row's.
-    if (make_.counts.endsPrintedLine) {
+    if (make_.Says("ends printed")) {
       if (exhSpan.first == makeSpan_[kExhDur].first && printedEnds_.count({kExhDur, false})) ++exhSpan.first;
       if (exhSpan.second == makeSpan_[kExhDur].second && printedEnds_.count({kExhDur, true})) --exhSpan.second;
     }
@@ -1290,7 +1460,7 @@ class MakeDrawing {
     auto mayLift = [&](std::size_t i, int v) {
       const Grind& r = rows[i];
       if (v < intakeSpan.first || v > intakeSpan.second) return false;
-      if ((r.f[kExhDur] >= r.f[kIntDur] && v > r.f[kExhLift] && !MayLiftLess(r)) ||
+      if ((r.f[kExhDur] >= r.f[kIntDur] && v > r.f[kExhLift] && !LongRoller(r)) ||
           (r.f[kExhDur] < r.f[kIntDur] && v < r.f[kExhLift]))
         return false;
       auto same = [&](std::size_t j) {
@@ -1528,7 +1698,8 @@ class MakeDrawing {
   // The lifts the printed rows leave a lobe of ours of duration `d`: a row 8
   // degrees or more shorter lifts at most .010 more, one 8 or more longer at
   // most .010 less; a roller no less than a flat tappet of the list within 4
-  // degrees, a flat tappet no more than such a roller; within the span.
+  // degrees, a flat tappet no more than such a roller (a row the make's file
+  // sets apart from that bounds none); within the span.
   static std::pair<int, int> LiftRoom(const std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
                                       const std::string& code, int dur, int lift, int d, std::pair<int, int> span) {
     int lo = span.first, hi = span.second;
@@ -1538,18 +1709,11 @@ class MakeDrawing {
       if (o.f[dur] >= d + 8) hi = std::min(hi, o.f[lift] + 10);
     }
     for (const std::optional<Grind>& o : list) {
-      if (!o || std::abs(o->f[dur] - d) > 4) continue;
+      if (!o || o->apartFromRoller || std::abs(o->f[dur] - d) > 4) continue;
       if (Kin(code) != code && o->code == Kin(code)) lo = std::max(lo, o->f[lift]);
       if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
     }
     return {lo, hi};
-  }
-
-  // Whether a row of ours may lift its longer exhaust less than its intake:
-  // a roller from the shortest intake on at which the make's printed rollers
-  // do so.
-  bool MayLiftLess(const Grind& r) const {
-    return r.code == "R " && rollersLessFrom_ && r.f[kIntDur] >= *rollersLessFrom_;
   }
 
   // Why the drawings of a group were not kept: each fault with how often, the commonest first.
@@ -1606,7 +1770,7 @@ class MakeDrawing {
     }
     // An end of the make's whole span that a printed row holds no row of ours reaches.
     for (const Grind& r : rows)
-      for (int f = 0; f < 7 && r.ours && make_.counts.endsPrintedLine; ++f)
+      for (int f = 0; f < 7 && r.ours && make_.Says("ends printed"); ++f)
         if ((r.f[f] == makeSpan_[f].first && printedEnds_.count({f, false})) ||
             (r.f[f] == makeSpan_[f].second && printedEnds_.count({f, true})))
           if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)))
@@ -1643,33 +1807,36 @@ class MakeDrawing {
       lastTwin = twin;
     }
     if (twins > std::max<std::size_t>(1, ourRows / 10)) return Broke("too many near twins");
-    // Of two neighbouring rows of ours, the longer lobe lifts at most .040 less.
-    for (std::size_t i = 1; i < rows.size(); ++i)
-      if (rows[i].ours && rows[i - 1].ours)
-        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
-          if (rows[i].f[dur] > rows[i - 1].f[dur] && rows[i].f[lift] < rows[i - 1].f[lift] - 40)
-            return Broke("neighbour lifts less");
+    // Kinds of row the make's lists name every one of.
+    if (make_.Says("equal durations side by side all printed"))
+      for (std::size_t i = 1; i < rows.size(); ++i)
+        if ((rows[i].ours || rows[i - 1].ours) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur] &&
+            rows[i].f[kExhDur] == rows[i - 1].f[kExhDur])
+          return Broke("equal durations side by side");
+    const bool otherCenterlines = make_.Says("cams at other centerlines all printed");
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
         if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // Neighbours that differ in their centerlines alone are the maker's
+        // own, where the make's file says so.
+        if (make_.Says("centerline pairs the maker's") && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
+          return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
+      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
+          if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
       if (texts_.count(text) || !seen.insert(text).second) return Broke("text twice");
-      // A grind another list of the make holds quotes one lobe lift times
-      // each list's rocker ratio.
-      if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
-        for (const auto& [og, o] : it->second) {
-          if (og == g) return Broke("grind twice in the list");
-          const double k = double(RockerOf(g)) / RockerOf(og);
-          if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-              std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-            return Broke("grind off the rocker ratio");
-        }
-      if (r.f[kExhLift] < r.f[kIntLift] && r.f[kExhDur] >= r.f[kIntDur] && !(MayLiftLess(r) && r.f[kExhLift] >= r.f[kIntLift] * (1 - lessBy_) - 1e-9)) return Broke("lower exhaust lift");
+      if (const auto it = cams_.find(CamKey(r)); otherCenterlines && it != cams_.end())
+        for (const auto& [og, o] : it->second)
+          if (og != g && o != text) return Broke("a cam at other centerlines");
+      if (const char* why = GrindClash(r, g)) return Broke(why);
+      if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -1692,9 +1859,56 @@ class MakeDrawing {
            });
   }
 
-  // A grind: its durations, centerlines and lifter code.
+  // Why a grind of ours in list `g` may not stand beside the make's grinds so
+  // far: a grind another list of the make holds quotes one lobe lift times
+  // each list's rocker ratio, and a list holds a grind once. None when it may.
+  const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+      for (const auto& [og, o] : it->second) {
+        if (og == g) return "grind twice in the list";
+        const double k = double(RockerOf(g)) / RockerOf(og);
+        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
+          return "grind off the rocker ratio";
+      }
+    return nullptr;
+  }
+
+  // The least exhaust lift of a grind of ours in lifter group `l` whose
+  // exhaust lobe is no shorter than its intake: the intake's lift, but where
+  // the make's own rows lift a longer exhaust less, by as much as the most of
+  // them does (a share of the intake lift), and a roller as long as the
+  // shortest of the make's rollers that do so, as little as its span allows;
+  // a single-pattern grind lifting the intake at the end of the group's
+  // intake lifts, where no longer exhaust may lift its exhausts' end, that
+  // end.
+  int LeastExhaustLift(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    if (r.f[kExhDur] == r.f[kIntDur] && r.f[kIntLift] == l.spans[kIntLift].second && SingleAtIntakeTop(l, r))
+      return l.spans[kExhLift].second;
+    if (r.f[kExhDur] <= r.f[kIntDur]) return r.f[kIntLift];
+    if (LongRoller(r)) return 0;
+    if (lessBy_) return static_cast<int>(std::ceil(r.f[kIntLift] * (1 - *lessBy_) - 1e-6));
+    return r.f[kIntLift];
+  }
+  // Whether the row of ours lifting the intake at the end of a lifter
+  // group's intake lifts is single-pattern: where the group's exhaust lifts
+  // end below that and no longer exhaust lobe of the make, as long as `r`,
+  // may lift that much less than its intake.
+  bool SingleAtIntakeTop(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    const int in = l.spans[kIntLift].second, ex = l.spans[kExhLift].second;
+    return ex < in && !LongRoller(r) && !(lessBy_ && std::ceil(in * (1 - *lessBy_) - 1e-6) <= ex);
+  }
+  // Whether a grind is a roller at least as long as the shortest of the
+  // make's own rollers that lift a longer exhaust lobe less than the intake.
+  bool LongRoller(const Grind& r) const { return r.code == "R " && rollersFrom_ && r.f[kIntDur] >= *rollersFrom_; }
+
+  // A cam: its durations, lifts and lifter code.
+  static std::string CamKey(const Grind& g) { return TextOf(g).substr(0, 18) + g.code; }
+
+  // A grind: its durations, centerlines and lifter code (a lobe separation
+  // printed otherwise than their mean is the same grind).
   static std::string GrindKey(const Grind& g) {
-    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], g.f[6]}, g.code});
+    return TextOf(Grind{{g.f[0], g.f[1], 0, 0, g.f[4], g.f[5], 0}, g.code});
   }
 
   const printed::PrintedCamMake& make_;
@@ -1703,14 +1917,16 @@ class MakeDrawing {
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
+  std::map<std::string, std::vector<std::pair<CatalogEngineGroup, std::string>>> cams_;  // each cam's rows so far
+  // The make's own rows single-pattern, with both centerlines alike, of an odd intake duration.
+  double singleShare_ = 0, equalCLShare_ = 0, oddShare_ = 0;
+  double drawn_ = 0, singles_ = 0, equalCLs_ = 0, odds_ = 0;  // our rows of the make so far, and of them those
+  std::optional<double> lessBy_;    // the most a printed row's longer exhaust lifts less, a share of its intake lift
+  std::optional<int> rollersFrom_;  // the shortest printed roller whose longer exhaust lifts less
   mutable std::map<std::string, int> faults_;  // why the drawings of a group were not kept, how often
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
   std::set<std::pair<int, bool>> printedEnds_;   // the ends of those spans a printed row holds (true: the high end)
-  // The shortest intake from which the make's printed rollers lift a longer
-  // exhaust less than the intake, and by what share of it at most.
-  std::optional<int> rollersLessFrom_;
-  double lessBy_ = 0;
 };
 
 // Our row's text, its lifts from the library where it leaves them there.
@@ -2015,8 +2231,13 @@ std::string Source(const MakeData& data, const std::string& fileName,
                Digits(d.intDur) + "/" + Digits(d.exhDur) + ", but " + fileName + " gives the row " +
                Digits(static_cast<int>(f.IntDur)) + "/" + Digits(static_cast<int>(f.ExhDur)));
   }
+  // (A list drawn once for two groups holds the second's printed rows too.)
   for (const auto& [second, first] : data.sharedWith)
-    if (lists[second] != lists[first])
+    if (lists[second] != lists[first] ||
+        std::any_of(ownRow.begin(), ownRow.end(), [&, second = second, first = first](const auto& own) {
+          return own.first.first == second &&
+                 (own.first.second >= lists[first].size() || lists[first][own.first.second] != own.second);
+        }))
       Fail(where, std::string(NamesOf(first).label) + " and " + std::string(NamesOf(second).label) +
                       " share one list, but the maker's rows of the two differ");
   for (CatalogEngineGroup g : kCatalogEngineGroups) {

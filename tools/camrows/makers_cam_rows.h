@@ -19,6 +19,44 @@
 //                                    the spans ("184-244") of its intake and
 //                                    exhaust durations, lifts and
 //                                    centerlines and its lobe separation
+//   own lobes <group label> "<code>": <reason>
+//                                    the lifter group (stated above) grinds
+//                                    lobes of its own, on the line of its
+//                                    stated spans (its shortest duration at
+//                                    its lowest lift, its longest at its
+//                                    highest), not the make's lobe library's
+//   <habit of the make>: <reason>   a way the make grinds, once a make:
+//     centerline pairs the maker's   every two neighbouring rows of a list
+//                                    that differ in their centerlines alone
+//                                    are the maker's own rows
+//     short cams on wide separations the make grinds its shorter cams on its
+//                                    wider lobe separations
+//     longer exhausts lifting less   a longer exhaust lobe of the make may
+//                                    lift less than its intake wherever the
+//                                    make's lobes do, as much as its own rows
+//                                    do
+//     lobe lifts ending in 0         every lobe of ours is rounded to .010 in.
+//     lift ends on rows of ours      the lists state lift ends no printed row
+//                                    reaches: a row of ours stands at each
+//                                    even where the rows beside it would hold
+//                                    it off
+//     single-pattern as often over the make
+//     unequal centerlines as often over the make
+//     odd intake durations as often over the make
+//                                    our rows of the make, taken together,
+//                                    show the habit as often as the maker's
+//                                    own, whatever their lifter codes
+//     equal durations side by side all printed
+//     cams at other centerlines all printed
+//                                    the make's lists name every row of that
+//                                    kind (neighbours of one lifter group
+//                                    with equal durations; a row repeating
+//                                    another list's durations, lifts and
+//                                    lifter at other centerlines), so no row
+//                                    of ours is one
+//     ends printed                   every end of a figure's span over all the
+//                                    make's lists stands in a printed row (or
+//                                    one whose lifts a list states) only
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -58,9 +96,12 @@
 //                                    one figure (IntDur, ExhDur, IntLift or
 //                                    ExhLift) the list states of a row it does
 //                                    not print
-//   ends printed: <reason>           every end of a figure's span over all the
-//                                    make's lists stands in a printed row (or
-//                                    one whose lifts a list states) only
+//   centerlines <group label> <intake>/<exhaust>: <reason>
+//                                    the centerlines the list states of every
+//                                    row of it the maker does not print
+//   centerlines <group label> alike: <reason>
+//                                    ...or that each such row has both its
+//                                    centerlines on its lobe separation
 //   apart <rule> <group label> <place>: <reason>  (rules: lift-and-duration,
 //                                    roller-lift, exhaust-lift, pile-up,
 //                                    rocker-scaling, lobe-lift, exhaust-order)
@@ -172,6 +213,21 @@ inline constexpr std::string_view kCamHabitNames[] = {
     "unequal centerlines",
 };
 
+// The habits of its grinds a make's file may state, each once with its reason.
+inline constexpr std::string_view kCamMakeHabits[] = {
+    "centerline pairs the maker's",
+    "short cams on wide separations",
+    "longer exhausts lifting less",
+    "lobe lifts ending in 0",
+    "lift ends on rows of ours",
+    "single-pattern as often over the make",
+    "unequal centerlines as often over the make",
+    "odd intake durations as often over the make",
+    "equal durations side by side all printed",
+    "cams at other centerlines all printed",
+    "ends printed",
+};
+
 struct PrintedCamRow {
   CatalogEngineGroup group;
   std::size_t index;
@@ -197,6 +253,22 @@ struct StatedCamDurations {
   int line = 0;
 };
 
+// The centerlines a list states of every row of it the maker does not print.
+struct StatedCamCenterlines {
+  CatalogEngineGroup group;
+  int intCL, exhCL;  // none (0) where they are alike
+  bool alike;        // both on the row's lobe separation
+  std::string reason;
+  int line = 0;
+};
+
+// A habit of the make's grinds its file states.
+struct StatedCamHabit {
+  std::string name;
+  std::string reason;
+  int line = 0;
+};
+
 // A row (group and index), a lifter group (group and code) or a habit that a
 // rule leaves out, with the reason.
 struct CamApart {
@@ -216,6 +288,7 @@ struct StatedCamLifterGroup {
   std::size_t rows = 0;
   std::array<std::pair<int, int>, 7> spans{};  // in the cam row's column order
   int line = 0;
+  std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
 // Counts a make states over all the rows of its lists, the maker's and ours,
@@ -227,7 +300,6 @@ struct StatedCamCounts {
   int exhaustsLine = 0;
   std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
   int equalIntakesLine = 0;
-  int endsPrintedLine = 0;  // "ends printed": its line; 0 where not stated
   std::optional<std::pair<int, int>> liftSets;  // sets sharing an intake lift, and those falling
   int liftSetsLine = 0;
 };
@@ -269,12 +341,19 @@ struct PrintedCamMake {
   std::vector<PrintedCamRow> rows;    // in the file's order
   std::vector<StatedCamLifts> lifts;  // in the file's order
   std::vector<StatedCamDurations> durations;  // in the file's order
+  std::vector<StatedCamCenterlines> centerlines;  // in the file's order
+  std::vector<StatedCamHabit> habits;             // in the file's order
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
   StatedCamCounts counts;
   std::vector<StatedCamFall> falls;    // in the file's order
   std::vector<StatedCamTwins> twins;   // in the file's order
   std::vector<StatedCamFigure> figures;  // in the file's order
+
+  // Whether the file states the habit (a name of kCamMakeHabits).
+  bool Says(std::string_view habit) const {
+    return std::any_of(habits.begin(), habits.end(), [&](const StatedCamHabit& h) { return h.name == habit; });
+  }
 };
 
 // Every make's printed rows, or what stops them being read.
@@ -464,6 +543,22 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       if (!done->empty()) return *done;
       continue;
     }
+    if (line.starts_with("centerlines ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(12), rest);
+      std::string_view after;
+      const bool alike = g && rest.starts_with("alike:");
+      if (alike) after = rest.substr(5);
+      const auto in = g && listed.count(*g) && !alike ? NumberAtStart(rest, after, "/") : std::nullopt;
+      const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = (ex || (alike && listed.count(*g))) ? Reason(after) : std::nullopt;
+      if (!reason || (ex && (*in > 999 || *ex > 999)))
+        return where + "stated centerlines are \"centerlines <group label> <intake>/<exhaust>: <reason>\" or \"centerlines <group label> alike: <reason>\", after the list's count";
+      for (const StatedCamCenterlines& c : make.centerlines)
+        if (c.group == *g) return where + "the centerlines of a list stand twice";
+      make.centerlines.push_back(
+          {*g, ex ? static_cast<int>(*in) : 0, ex ? static_cast<int>(*ex) : 0, alike, *reason, lineNo});
+      continue;
+    }
     if (line.starts_with("lifters ")) {
       StatedCamLifterGroup l;
       const auto g = GroupAtStart(std::string_view(line).substr(8), rest);
@@ -588,10 +683,26 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.twins.push_back({p->first, p->second, *second, field, int(*a), int(*b), *reason, lineNo});
       continue;
     }
-    if (line.starts_with("ends printed")) {
-      if (make.counts.endsPrintedLine) return where + "the printed ends stand twice";
-      if (!Reason(std::string_view(line).substr(12))) return where + "printed ends are \"ends printed: <reason>\"";
-      make.counts.endsPrintedLine = lineNo;
+    // "<habit of the make>: <reason>", once a make.
+    if (const auto habit = std::find_if(std::begin(kCamMakeHabits), std::end(kCamMakeHabits),
+                                        [&](std::string_view h) { return line.starts_with(h); });
+        habit != std::end(kCamMakeHabits)) {
+      const auto reason = Reason(std::string_view(line).substr(habit->size()));
+      if (!reason) return where + "\"" + std::string(*habit) + ": <reason>\"";
+      if (make.Says(*habit)) return where + "\"" + std::string(*habit) + "\" stands twice";
+      make.habits.push_back({std::string(*habit), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("own lobes ")) {
+      const auto g = GroupAtStart(std::string_view(line).substr(10), rest);
+      const auto code = g ? Quoted(rest, rest) : std::nullopt;
+      const auto reason = code ? Reason(rest) : std::nullopt;
+      if (!reason) return where + "a lifter group's own lobes are \"own lobes <group label> \"<code>\": <reason>\"";
+      const auto l = std::find_if(make.lifterGroups.begin(), make.lifterGroups.end(),
+                                  [&](const StatedCamLifterGroup& s) { return s.group == *g && s.code == *code; });
+      if (l == make.lifterGroups.end()) return where + "own lobes of a lifter group not stated before them";
+      if (!l->ownLobes.empty()) return where + "own lobes stand twice";
+      l->ownLobes = *reason;
       continue;
     }
     if (line.starts_with("apart ")) {

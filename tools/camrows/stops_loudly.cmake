@@ -162,6 +162,13 @@ set(cases
   "given/wolverine.txt|lifters SB Chevy \"R \" 5|lifters SB Chevy \"R \" 4|wolverine\\.txt:[0-9]+: the row stands among the \"S \" rows of its list"
   "given/wolverine.txt|lifters SB Chevy \"H \" 21 184-244|lifters SB Chevy \"H \" 21 186-244|wolverine\\.txt:[0-9]+: no drawing of the \"H \" rows holds what the list states of them"
   "given/wolverine.txt|durations SB Chevy 20 244/254|durations SB Chevy 20 244/25x|wolverine\\.txt:[0-9]+: stated durations are"
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\ncenterline pairs the maker's|wolverine\\.txt:[0-9]+: \"centerline pairs the maker's: <reason>\""
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\ncenterline pairs the maker's: x\ncenterline pairs the maker's: x|wolverine\\.txt:[0-9]+: \"centerline pairs the maker's\" stands twice"
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\nshort cams on wide separations: |wolverine\\.txt:[0-9]+: \"short cams on wide separations: <reason>\""
+  "given/wolverine.txt|\nprinted in part|\nprinted in part\nlonger exhausts lifting less: x\nlonger exhausts lifting less: x|wolverine\\.txt:[0-9]+: \"longer exhausts lifting less\" stands twice"
+  "given/wolverine.txt|lifters BB Chevy \"H \"|own lobes SB Chevy \"R \" its own\nlifters BB Chevy \"H \"|wolverine\\.txt:[0-9]+: a lifter group's own lobes are"
+  "given/wolverine.txt|lifters SB Chevy \"H \"|own lobes SB Chevy \"H \": its own\nlifters SB Chevy \"H \"|wolverine\\.txt:[0-9]+: own lobes of a lifter group not stated before them"
+  "given/wolverine.txt|lifters BB Chevy \"H \"|own lobes SB Chevy \"R \": its own\nown lobes SB Chevy \"R \": its own\nlifters BB Chevy \"H \"|wolverine\\.txt:[0-9]+: own lobes stand twice"
   "given/wolverine.txt|durations SB Chevy 20 |durations SB Chevy 14 |wolverine\\.txt:[0-9]+: the maker prints that row: its durations are in its text"
   "given/crower.txt|separations 103:3 104:11|separations 104:3 103:11|crower\\.txt:[0-9]+: separations are"
   "given/crower.txt|separations 103:3 104:11|separations 103:3 104:1x|crower\\.txt:[0-9]+: separations are"
@@ -175,7 +182,17 @@ set(cases
   "given/crower.txt|twins SB Chevy 12 14 IntDur|twins SB Chevy 12 14 IntCL|crower\\.txt:[0-9]+: twins are"
   "given/crower.txt|twins SB Chevy 12 14 IntDur|twins SB Chevy 14 12 IntDur|crower\\.txt:[0-9]+: twins are"
   "given/crower.txt|figure SB Chevy 1 IntLift 371|figure SB Chevy 1 IntLift 3710|crower\\.txt:[0-9]+: a figure is"
-  "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: printed ends are"
+  "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: \"ends printed: <reason>\""
+  "given/crower.txt|ends printed:|ends printed: x\nends printed:|crower\\.txt:[0-9]+: \"ends printed\" stands twice"
+  "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
+  "given/schneider.txt|own lobes Ford 351W \"R \"|own lobes Ford 351W \"HR\"|schneider\\.txt:[0-9]+: own lobes of a lifter group not stated before them"
+  "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102-110|lunati\\.txt:[0-9]+: stated centerlines are"
+  "given/lunati.txt|centerlines SB Chevy 102/110:|centerlines SB Chevy 102/110|lunati\\.txt:[0-9]+: stated centerlines are"
+  "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102/110: again\ncenterlines SB Chevy 102/110|lunati\\.txt:[0-9]+: the centerlines of a list stand twice"
+  "given/lunati.txt|equal durations side by side all printed:|equal lifts side by side all printed:|lunati\\.txt:[0-9]+: an unknown line"
+  "given/lunati.txt|single-pattern as often over the make:|single-pattern as often over the make|lunati\\.txt:[0-9]+: \"single-pattern as often over the make: <reason>\""
+  "given/lunati.txt|single-pattern as often over the make:|single-pattern as often over the make: again\nsingle-pattern as often over the make:|lunati\\.txt:[0-9]+: \"single-pattern as often over the make\" stands twice"
+  "given/lunati.txt|lift ends on rows of ours:|lift ends on rows of ours: again\nlift ends on rows of ours:|lunati\\.txt:[0-9]+: \"lift ends on rows of ours\" stands twice"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
@@ -207,12 +224,12 @@ replace("${rows}/schneider.rows" "list Ford 289-302 + Ford 351W as" "list Ford 2
 expect_stop_here("a list shared with itself" "schneider\\.rows:[0-9]+: the list of Ford 289-302 stands twice")
 
 fresh_copy()
-replace("${rows}/lunati.rows" "list BB Chevy" "list BB Chevrolet")
-expect_stop_here("a list of an unknown group" "lunati\\.rows:[0-9]+: no group is labelled \"BB Chevrolet\"")
+replace("${rows}/cam_motion.rows" "list BB Chevy" "list BB Chevrolet")
+expect_stop_here("a list of an unknown group" "cam_motion\\.rows:[0-9]+: no group is labelled \"BB Chevrolet\"")
 
 fresh_copy()
-replace("${rows}/lunati.rows" "list BB Chevy" "list SB Chevy")
-expect_stop_here("a list twice" "lunati\\.rows:[0-9]+: the list of SB Chevy stands twice")
+replace("${rows}/cam_motion.rows" "list BB Chevy" "list SB Chevy")
+expect_stop_here("a list twice" "cam_motion\\.rows:[0-9]+: the list of SB Chevy stands twice")
 
 fresh_copy()
 replace("${rows}/lunati.rows" "make Lunati" "216 450 110 H\nmake Lunati")
