@@ -328,16 +328,20 @@ std::vector<std::string> NoLiftsPiledUp(std::string_view make) {
   return breaks;
 }
 
-// R6: at least a quarter of our lift figures end in 0, as makers round them.
+// R6: at least a quarter of our lift figures end in 0, as makers round them;
+// of a make whose own printed figures end in 0 less often (Crower's 23 of
+// 136), at least as large a share as of those.
 std::vector<std::string> LiftsRoundedLikeMakers(std::string_view make) {
-  int figures = 0, round = 0;
+  int figures = 0, round = 0, printedFigures = 0, printedRound = 0;
   for (G g : kCatalogEngineGroups)
-    for (const Row& r : ListRows(make, g))
-      if (!r.printed) {
-        figures += 2;
-        round += (r.intLift % 10 == 0) + (r.exhLift % 10 == 0);
-      }
+    for (const Row& r : ListRows(make, g)) {
+      (r.printed ? printedFigures : figures) += 2;
+      (r.printed ? printedRound : round) += (r.intLift % 10 == 0) + (r.exhLift % 10 == 0);
+    }
   if (figures == 0 || round * 4 >= figures) return {};
+  if (printedFigures > 0 && printedRound * 4 < printedFigures &&
+      double(round) / figures >= double(printedRound) / printedFigures)
+    return {};
   return {std::string(make) + ": " + std::to_string(round) + " of " + std::to_string(figures) + " end in 0"};
 }
 

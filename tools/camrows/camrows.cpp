@@ -303,6 +303,17 @@ class LobeLibrary {
 // one that differs from it in its centerlines alone; otherwise the group is
 // drawn again. The draws come from one seeded
 // generator, so the same files give the same lists.
+//
+// A make's file may state counts over all the rows of its lists, the
+// maker's and ours (how many rows stand at each lobe separation, how many
+// texts have a shorter or an equal exhaust, how many neighbouring rows share
+// an intake duration, how many sets of rows share an intake lift), the places
+// where a figure falls or two rows stand one field apart, a figure of a row it
+// does not print, and that only the maker's rows reach the ends of the make's
+// spans. Then, before any list is drawn, what the printed rows leave of each
+// count is dealt out among the lifter groups (see "A make's stated counts"
+// below), and each group is drawn to hold its share and its stated places
+// exactly. A make that states none of these draws as it did without them.
 
 // A seeded generator whose sequence the standard fixes (mt19937's raw output).
 class Draws {
@@ -320,6 +331,8 @@ struct Grind {
   std::string code;
   bool ours = false;
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+  bool liftsStated = false;    // a row of ours whose lifts its list states
+  int figureStated = 0;        // the fields (bits) of a row of ours its list states
   bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
@@ -354,6 +367,7 @@ class DrawnLobes {
  public:
   DrawnLobes(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts)
       : printedLifts_(printedLifts) {
+    int roundLifts = 0;
     for (const printed::PrintedCamRow& r : make.rows) {
       // A row the make's file sets apart from lift following duration grinds
       // no lobe of the library.
@@ -367,17 +381,21 @@ class DrawnLobes {
       lobes_[g.code][g.f[kExhDur]].push_back(g.f[kExhLift] / rocker);
       all_.emplace_back(g.f[kIntDur], g.f[kIntLift] / rocker);
       all_.emplace_back(g.f[kExhDur], g.f[kExhLift] / rocker);
+      roundLifts += g.f[kIntLift] % 10 == 0;
     }
+    roundsLifts_ = roundLifts * 5 >= static_cast<int>(make.rows.size());
   }
   // The valve lift of the lobe of `duration` at `rocker` (hundredths).
   int Valve(const std::string& code, int rocker, int duration) const {
     if (const std::optional<int> lift = printedLifts_.Lift(code, rocker, duration); lift && Printed(code, duration))
       return *lift;
     // A lobe of ours, its valve lift rounded to .010 in. where that moves it
-    // .002 in. or less, as the makers round theirs.
+    // .002 in. or less, as the makers round theirs; a make whose printed
+    // intake lifts end in 0 less often than one in five rounds only where
+    // that moves it .001 in.
     const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
     const int round = (lift + 5) / 10 * 10;
-    return std::abs(round - lift) <= 2 ? round : lift;
+    return std::abs(round - lift) <= (roundsLifts_ ? 2 : 1) ? round : lift;
   }
   // Whether the make's own rows give the lobe of that code and duration.
   bool Given(const std::string& code, int rocker, int duration) const {
@@ -430,6 +448,7 @@ class DrawnLobes {
   }
 
   const LobeLibrary& printedLifts_;
+  bool roundsLifts_ = true;
   std::map<std::string, std::map<int, std::vector<double>>> lobes_;
   std::vector<std::pair<int, double>> all_;
 };
@@ -473,8 +492,24 @@ class MakeDrawing {
     lowerShare_ = dual ? double(lower) / dual : 0;
     // The rows two lists share, joined into one text each.
     for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
+    makeSpan_.fill({1000, -1});
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+      for (int f = 0; f < 7; ++f) {
+        const auto [lo, hi] = l.spans[static_cast<std::size_t>(f)];
+        makeSpan_[f] = {std::min(makeSpan_[f].first, lo), std::max(makeSpan_[f].second, hi)};
+      }
+    for (const printed::PrintedCamRow& r : make.rows) {
+      const Grind g = GrindOf(r.row);
+      for (int f = 0; f < 7; ++f) {
+        if (g.f[f] == makeSpan_[f].first) printedEnds_.insert({f, false});
+        if (g.f[f] == makeSpan_[f].second) printedEnds_.insert({f, true});
+      }
+    }
+    const printed::StatedCamCounts& c = make_.counts;
+    if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
+        !make_.twins.empty())
+      Plan();
   }
-
   // The list of `g`, its printed rows at their places and the others drawn.
   std::vector<std::string> List(CatalogEngineGroup g, const std::string& where) {
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
@@ -784,6 +819,7 @@ class MakeDrawing {
   bool DrawGroup(const printed::StatedCamLifterGroup& l, std::size_t start, std::vector<std::optional<Grind>>& list,
                  CatalogEngineGroup g) {
     const std::size_t end = start + l.rows;
+    const Share* share = shares_.count(l.line) ? &shares_.at(l.line) : nullptr;
     std::vector<Grind> rows(l.rows);
     std::vector<std::size_t> ours;
     for (std::size_t i = start; i < end; ++i) {
@@ -860,18 +896,14 @@ class MakeDrawing {
         if (equalTo_[start + i] >= start && equalTo_[start + i] < start + i)
           rows[i].f[kIntDur] = rows[equalTo_[start + i] - start].f[kIntDur];
       }
-    // Exhaust durations: a split the make's printed rows of the code use; or,
-    // where the make's file says so, single-pattern as often as the make's
-    // own rows are over all our rows of the make so far (a share behind it
-    // makes the next one likelier).
-    const bool singlesOverTheMake = make_.Says("single-pattern as often over the make");
     // Where the lifter group's exhaust lifts end below its intake lifts, no
     // printed row lifts the intake at its end and no longer exhaust of the
     // make may lift that much less, the row of ours that will (the longest
     // intake) is single-pattern, its exhaust lifting less (see
-    // LeastExhaustLift).
+    // LeastExhaustLift); a group drawn to its share of the make's stated
+    // counts draws its exhausts to that share instead.
     std::optional<std::size_t> intakeTop;
-    if (span(kIntLift).second > span(kExhLift).second &&
+    if (!share && span(kIntLift).second > span(kExhLift).second &&
         std::none_of(rows.begin(), rows.end(),
                      [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
       std::size_t longest = ours.front();
@@ -879,66 +911,75 @@ class MakeDrawing {
         if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
       if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
     }
-    double drawn = drawn_, singles = singles_;
-    for (std::size_t i : ours) {
-      const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).first;
-      const bool single =
-          singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
-      std::optional<int> roomy;  // the first exhaust with lift room, near twin or not
-      for (int t = 0; t < 40; ++t) {
-        int split = 0;
-        if (!printedRows.empty() && !(single && t < 20) && i != intakeTop) {
-          const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
-          split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
+    if (share) {
+      if (!DrawShared(*share, rows, ours, printedRows, span(kExhDur))) return false;
+    } else {
+      // Exhaust durations: a split the make's printed rows of the code use; or,
+      // where the make's file says so, single-pattern as often as the make's
+      // own rows are over all our rows of the make so far (a share behind it
+      // makes the next one likelier).
+      const bool singlesOverTheMake = make_.Says("single-pattern as often over the make");
+      double drawn = drawn_, singles = singles_;
+      for (std::size_t i : ours) {
+        const int intakeLo = LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).first;
+        const bool single =
+            singlesOverTheMake && draws_.Unit() < singleShare_ + 2 * (singleShare_ * drawn - singles);
+        std::optional<int> roomy;  // the first exhaust with lift room, near twin or not
+        for (int t = 0; t < 40; ++t) {
+          int split = 0;
+          if (!printedRows.empty() && !(single && t < 20) && i != intakeTop) {
+            const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
+            split = std::max(0, p.f[kExhDur] - p.f[kIntDur]);
+          }
+          rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, rowSpan(i, kExhDur).first, rowSpan(i, kExhDur).second);
+          // An exhaust the printed rows leave a lift for, no lower than the intake's.
+          const auto [liftLo, liftHi] =
+              LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift));
+          // ...and one that makes the row no near twin of a printed row or a
+          // row of ours before it.
+          bool twin = false;
+          for (std::size_t j = 0; j < rows.size(); ++j)
+            if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
+                std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
+              twin = true;
+          if (atMostIntake) {
+            // An exhaust lobe that may lift no more than the intake: one of the
+            // intake's duration lifts as much as it.
+            const int intakeHi =
+                LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).second;
+            const bool singlePattern = rows[i].f[kExhDur] == rows[i].f[kIntDur];
+            // ...and no lower than a shared row of ours 8 degrees shorter leaves it.
+            int heldLo = intakeLo;
+            if (shared)
+              for (std::size_t j : ours)
+                if (rows[j].f[kIntDur] <= rows[i].f[kIntDur] - 8) heldLo = std::max(heldLo, rowSpan(j, kIntLift).first - 10);
+            const bool room = singlePattern ? std::max({liftLo, heldLo}) <= std::min(liftHi, intakeHi)
+                                     : liftLo <= std::min(liftHi, intakeHi);
+            if (room && !twin) break;
+            if (room && !roomy) roomy = rows[i].f[kExhDur];
+            if (t == 39 && roomy) rows[i].f[kExhDur] = *roomy;
+            continue;
+          }
+          if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
         }
-        rows[i].f[kExhDur] = std::clamp(rows[i].f[kIntDur] + split, rowSpan(i, kExhDur).first, rowSpan(i, kExhDur).second);
-        // An exhaust the printed rows leave a lift for, no lower than the intake's.
-        const auto [liftLo, liftHi] =
-            LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift));
-        // ...and one that makes the row no near twin of a printed row or a
-        // row of ours before it.
-        bool twin = false;
-        for (std::size_t j = 0; j < rows.size(); ++j)
-          if (j != i && (!rows[j].ours || j < i) && std::abs(rows[j].f[kIntDur] - rows[i].f[kIntDur]) <= 2 &&
-              std::abs(rows[j].f[kExhDur] - rows[i].f[kExhDur]) <= 2)
-            twin = true;
-        if (atMostIntake) {
-          // An exhaust lobe that may lift no more than the intake: one of the
-          // intake's duration lifts as much as it.
-          const int intakeHi =
-              LiftRoom(rows, list, l.code, kIntDur, kIntLift, rows[i].f[kIntDur], rowSpan(i, kIntLift)).second;
-          const bool singlePattern = rows[i].f[kExhDur] == rows[i].f[kIntDur];
-          // ...and no lower than a shared row of ours 8 degrees shorter leaves it.
-          int heldLo = intakeLo;
-          if (shared)
-            for (std::size_t j : ours)
-              if (rows[j].f[kIntDur] <= rows[i].f[kIntDur] - 8) heldLo = std::max(heldLo, rowSpan(j, kIntLift).first - 10);
-          const bool room = singlePattern ? std::max({liftLo, heldLo}) <= std::min(liftHi, intakeHi)
-                                   : liftLo <= std::min(liftHi, intakeHi);
-          if (room && !twin) break;
-          if (room && !roomy) roomy = rows[i].f[kExhDur];
-          if (t == 39 && roomy) rows[i].f[kExhDur] = *roomy;
-          continue;
-        }
-        if (std::max(liftLo, intakeLo) <= liftHi && !twin) break;
+        drawn += 1;
+        singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
       }
-      drawn += 1;
-      singles += rows[i].f[kExhDur] == rows[i].f[kIntDur];
-    }
-    // Rows of equal intake duration stand in the order of their exhausts.
-    for (std::size_t k = 0; k < ours.size();) {
-      std::size_t runEnd = k;
-      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
-      const auto from = rows.begin() + static_cast<std::ptrdiff_t>(ours[k]);
-      const auto to = rows.begin() + static_cast<std::ptrdiff_t>(ours[runEnd]) + 1;
-      std::sort(from, to, [](const Grind& a, const Grind& b) {
-        return std::pair{a.f[kIntDur], a.f[kExhDur]} < std::pair{b.f[kIntDur], b.f[kExhDur]};
-      });
-      if (ours[k] > 0 && rows[ours[k] - 1].f[kIntDur] == from->f[kIntDur])
-        from->f[kExhDur] = std::max(from->f[kExhDur], rows[ours[k] - 1].f[kExhDur]);
-      if (ours[runEnd] + 1 < rows.size() && rows[ours[runEnd] + 1].f[kIntDur] == (to - 1)->f[kIntDur])
-        (to - 1)->f[kExhDur] = std::min((to - 1)->f[kExhDur], rows[ours[runEnd] + 1].f[kExhDur]);
-      k = runEnd + 1;
+      // Rows of equal intake duration stand in the order of their exhausts.
+      for (std::size_t k = 0; k < ours.size();) {
+        std::size_t runEnd = k;
+        while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
+        const auto from = rows.begin() + static_cast<std::ptrdiff_t>(ours[k]);
+        const auto to = rows.begin() + static_cast<std::ptrdiff_t>(ours[runEnd]) + 1;
+        std::sort(from, to, [](const Grind& a, const Grind& b) {
+          return std::pair{a.f[kIntDur], a.f[kExhDur]} < std::pair{b.f[kIntDur], b.f[kExhDur]};
+        });
+        if (ours[k] > 0 && rows[ours[k] - 1].f[kIntDur] == from->f[kIntDur])
+          from->f[kExhDur] = std::max(from->f[kExhDur], rows[ours[k] - 1].f[kExhDur]);
+        if (ours[runEnd] + 1 < rows.size() && rows[ours[runEnd] + 1].f[kIntDur] == (to - 1)->f[kIntDur])
+          (to - 1)->f[kExhDur] = std::min((to - 1)->f[kExhDur], rows[ours[runEnd] + 1].f[kExhDur]);
+        k = runEnd + 1;
+      }
     }
     // The durations the list states of a row of ours.
     for (const printed::StatedCamDurations& d : make_.durations)
@@ -1078,187 +1119,199 @@ class MakeDrawing {
       if (s.group == g && s.index >= start && s.index < end) {
         rows[s.index - start].f[kIntLift] = s.intLift;
         rows[s.index - start].f[kExhLift] = s.exhLift;
+        rows[s.index - start].liftsStated = true;
       }
-    // Centerlines and separation as the list states them of every row of
-    // ours, or as a printed row near the intake duration grinds them.
-    const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
-                                       [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
-    const printed::StatedCamCenterlines* stated =
-        statedCL != make_.centerlines.end() && !statedCL->alike ? &*statedCL : nullptr;
-    // ...or states both centerlines of each row on its separation.
-    const bool alike = statedCL != make_.centerlines.end() && statedCL->alike;
-    // Where the make's file says so, both centerlines alike as often as
-    // among the make's own rows, over all our rows of the make so far: the
-    // printed rows that grind them so are taken, or the row's centerlines
-    // both put on its separation where the spans allow.
-    const bool centerlinesOverTheMake = make_.Says("unequal centerlines as often over the make");
-    double clDrawn = drawn_, equalCLs = equalCLs_;
-    for (std::size_t i : ours) {
-      clDrawn += 1;
-      if (stated) {
-        rows[i].f[kIntCL] = stated->intCL;
-        rows[i].f[kExhCL] = stated->exhCL;
-        rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
-        equalCLs += stated->intCL == stated->exhCL;
-        continue;
+    // The figures the list states of a row of ours.
+    for (const printed::StatedCamFigure& s : make_.figures)
+      if (s.group == g && s.index >= start && s.index < end) {
+        rows[s.index - start].f[s.field] = s.value;
+        rows[s.index - start].figureStated |= 1 << s.field;
       }
-      std::vector<const Grind*> near;
-      for (const Grind& p : printedRows)
-        if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
-            p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
-            p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
-          near.push_back(&p);
-      const bool equal = centerlinesOverTheMake &&
-                         draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
-      if (centerlinesOverTheMake && std::any_of(near.begin(), near.end(), [&](const Grind* p) {
-            return (p->f[kIntCL] == p->f[kExhCL]) == equal;
-          }))
-        std::erase_if(near, [&](const Grind* p) { return (p->f[kIntCL] == p->f[kExhCL]) != equal; });
-      if (near.empty()) {
-        rows[i].f[kIntCL] = rowSpan(i, kIntCL).first + draws_.Below(rowSpan(i, kIntCL).second - rowSpan(i, kIntCL).first + 1);
-        rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], rowSpan(i, kExhCL).first, rowSpan(i, kExhCL).second);
-        rows[i].f[kSep] = std::clamp((rows[i].f[kIntCL] + rows[i].f[kExhCL]) / 2, rowSpan(i, kSep).first, rowSpan(i, kSep).second);
-        continue;
-      }
-      std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
-        return std::abs(a->f[kIntDur] - rows[i].f[kIntDur]) < std::abs(b->f[kIntDur] - rows[i].f[kIntDur]);
-      });
-      // The nearest four in a drawn order, the first that makes the row no
-      // near twin of a row before it; a drawn row's lobe separation is the
-      // mean of its centerlines, as the makers' rows have it but for the few
-      // they print otherwise.
-      const int n = int(std::min<std::size_t>(near.size(), 4));
-      int first = draws_.Below(n);
-      // Where the make's file says its short cams stand on wide separations,
-      // of two drawn a cam shorter than the middle of its group's span takes
-      // the wider, a longer one the tighter.
-      if (make_.Says("short cams on wide separations")) {
-        const int second = draws_.Below(n);
-        const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
-        const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
-        if (shortCam ? b > a : b < a) first = second;
-      }
-      for (int t = 0; t < n; ++t) {
-        const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
-        if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
-        for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
-        rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
-        if ((equal || alike) && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
-            rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
-          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
-        if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
-                         [&](const Grind& o) { return NearTwins(o, rows[i]); }))
-          break;
-      }
-      // A row the shared rows hold to another's durations: the separation
-      // nearest the drawn one that makes it neither a near twin of a row
-      // before it nor the same grind.
-      const auto twinBefore = [&] {
-        return std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i), [&](const Grind& o) {
-          return NearTwins(o, rows[i]) || GrindKey(o) == GrindKey(rows[i]);
-        });
-      };
-      if (shared && equalTo_[start + i] != start + i && twinBefore()) {
-        const int was = rows[i].f[kSep];
-        for (int by = 1; by <= 6 && twinBefore(); ++by)
-          for (const int sep : {was - by, was + by}) {
-            if (sep < rowSpan(i, kSep).first || sep > rowSpan(i, kSep).second || rows[i].f[kIntCL] != rows[i].f[kExhCL] ||
-                sep < rowSpan(i, kIntCL).first || sep > rowSpan(i, kIntCL).second || sep < rowSpan(i, kExhCL).first ||
-                sep > rowSpan(i, kExhCL).second)
-              continue;
-            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = sep;
-            if (!twinBefore()) break;
-            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
-          }
-      }
-      // Centerlines stated alike may move to another separation of the span
-      // where another list holds the grind at other lifts.
-      for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
-        if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
-          rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
-      if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
-      equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
-    }
-    // Where no row stands at an end of a stated centerline or separation span,
-    // a row of ours stands there (a short cam at a wide end, a long one at a
-    // narrow end, of those it makes no grind another list holds at other
-    // lobe lifts), its centerlines split as one of the make's printed rows of
-    // the code splits them, or as near that as the spans allow.
-    std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
-    // So too for a later list's lifter group that this group's shared rows complete.
-    std::vector<std::tuple<std::array<std::pair<int, int>, 7>, std::vector<std::size_t>, std::vector<const Grind*>>> ends;
-    {
-      std::vector<const Grind*> all;
-      for (const Grind& r : rows) all.push_back(&r);
-      ends.emplace_back(l.spans, ours, all);
-    }
-    if (shared)
-      for (const Later& later : later_) {
-        std::vector<std::size_t> mine;
-        std::vector<const Grind*> known;
-        bool whole = true;
-        for (std::size_t j = 0; j < later.fixed.size(); ++j) {
-          if (later.fixed[j]) {
-            known.push_back(&*later.fixed[j]);
-          } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
-                     std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
-            mine.push_back(*later.here[j] - start);
-            known.push_back(&rows[mine.back()]);
-          } else {
-            whole = false;
-          }
+    if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
+    if (share) {
+      if (!ShareSeparations(*share, rows, ours, printedRows)) return false;
+    } else {
+      // Centerlines and separation as the list states them of every row of
+      // ours, or as a printed row near the intake duration grinds them.
+      const auto statedCL = std::find_if(make_.centerlines.begin(), make_.centerlines.end(),
+                                         [&](const printed::StatedCamCenterlines& c) { return c.group == g; });
+      const printed::StatedCamCenterlines* stated =
+          statedCL != make_.centerlines.end() && !statedCL->alike ? &*statedCL : nullptr;
+      // ...or states both centerlines of each row on its separation.
+      const bool alike = statedCL != make_.centerlines.end() && statedCL->alike;
+      // Where the make's file says so, both centerlines alike as often as
+      // among the make's own rows, over all our rows of the make so far: the
+      // printed rows that grind them so are taken, or the row's centerlines
+      // both put on its separation where the spans allow.
+      const bool centerlinesOverTheMake = make_.Says("unequal centerlines as often over the make");
+      double clDrawn = drawn_, equalCLs = equalCLs_;
+      for (std::size_t i : ours) {
+        clDrawn += 1;
+        if (stated) {
+          rows[i].f[kIntCL] = stated->intCL;
+          rows[i].f[kExhCL] = stated->exhCL;
+          rows[i].f[kSep] = (stated->intCL + stated->exhCL) / 2;
+          equalCLs += stated->intCL == stated->exhCL;
+          continue;
         }
-        if (whole && !mine.empty()) ends.emplace_back(later.group->spans, mine, known);
-      }
-    for (const auto& [spans, candidates, known] : ends)
-    for (int f : {kSep, kIntCL, kExhCL})
-      for (const bool low : {false, true}) {
-        const int end = low ? spans[f].first : spans[f].second;
-        // (Stated centerlines leave the ends to the printed rows.)
-        if (stated) continue;
-        if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
-        // The rows of ours in the order they are tried: those holding no end
-        // yet, a short cam first for a wide end, a long one for a narrow end.
-        std::vector<std::size_t> order(candidates);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-          if (fixed.count(a) != fixed.count(b)) return fixed.count(a) < fixed.count(b);
-          return low ? rows[a].f[kIntDur] > rows[b].f[kIntDur] : rows[a].f[kIntDur] < rows[b].f[kIntDur];
+        std::vector<const Grind*> near;
+        for (const Grind& p : printedRows)
+          if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
+              p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
+              p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
+            near.push_back(&p);
+        const bool equal = centerlinesOverTheMake &&
+                           draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
+        if (centerlinesOverTheMake && std::any_of(near.begin(), near.end(), [&](const Grind* p) {
+              return (p->f[kIntCL] == p->f[kExhCL]) == equal;
+            }))
+          std::erase_if(near, [&](const Grind* p) { return (p->f[kIntCL] == p->f[kExhCL]) != equal; });
+        if (near.empty()) {
+          rows[i].f[kIntCL] = rowSpan(i, kIntCL).first + draws_.Below(rowSpan(i, kIntCL).second - rowSpan(i, kIntCL).first + 1);
+          rows[i].f[kExhCL] = std::clamp(rows[i].f[kIntCL], rowSpan(i, kExhCL).first, rowSpan(i, kExhCL).second);
+          rows[i].f[kSep] = std::clamp((rows[i].f[kIntCL] + rows[i].f[kExhCL]) / 2, rowSpan(i, kSep).first, rowSpan(i, kSep).second);
+          continue;
+        }
+        std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
+          return std::abs(a->f[kIntDur] - rows[i].f[kIntDur]) < std::abs(b->f[kIntDur] - rows[i].f[kIntDur]);
         });
-        const int split = printedRows.empty() ? 0 : [&] {
-          const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
-          return p.f[kExhCL] - p.f[kIntCL];
-        }();
-        bool placed = false;
-        for (std::size_t row : order) {
-          std::vector<std::pair<int, int>> held = fixed[row];
-          held.emplace_back(f, end);
-          std::optional<std::pair<int, int>> best;
-          for (int icl = rowSpan(row, kIntCL).first; icl <= rowSpan(row, kIntCL).second; ++icl)
-            for (int ecl = std::max(icl, rowSpan(row, kExhCL).first); ecl <= rowSpan(row, kExhCL).second; ++ecl) {
-              if (alike && ecl != icl) continue;
-              const int sep = (icl + ecl) / 2;
-              if ((icl + ecl) % 2 != 0 || sep < rowSpan(row, kSep).first || sep > rowSpan(row, kSep).second) continue;
-              const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
-              if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
-              // ...and no grind another list holds at other lobe lifts.
-              Grind placed = rows[row];
-              std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
-              if (GrindClash(placed, g)) continue;
-              if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
+        // The nearest four in a drawn order, the first that makes the row no
+        // near twin of a row before it; a drawn row's lobe separation is the
+        // mean of its centerlines, as the makers' rows have it but for the few
+        // they print otherwise.
+        const int n = int(std::min<std::size_t>(near.size(), 4));
+        int first = draws_.Below(n);
+        // Where the make's file says its short cams stand on wide separations,
+        // of two drawn a cam shorter than the middle of its group's span takes
+        // the wider, a longer one the tighter.
+        if (make_.Says("short cams on wide separations")) {
+          const int second = draws_.Below(n);
+          const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
+          const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
+          if (shortCam ? b > a : b < a) first = second;
+        }
+        for (int t = 0; t < n; ++t) {
+          const Grind& p = *near[static_cast<std::size_t>((first + t) % n)];
+          if ((p.f[kIntCL] + p.f[kExhCL]) % 2 != 0) continue;
+          for (int f : {kIntCL, kExhCL}) rows[i].f[f] = p.f[f];
+          rows[i].f[kSep] = (p.f[kIntCL] + p.f[kExhCL]) / 2;
+          if ((equal || alike) && rows[i].f[kSep] >= std::max(span(kIntCL).first, span(kExhCL).first) &&
+              rows[i].f[kSep] <= std::min(span(kIntCL).second, span(kExhCL).second))
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
+          if (std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                           [&](const Grind& o) { return NearTwins(o, rows[i]); }))
+            break;
+        }
+        // A row the shared rows hold to another's durations: the separation
+        // nearest the drawn one that makes it neither a near twin of a row
+        // before it nor the same grind.
+        const auto twinBefore = [&] {
+          return std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i), [&](const Grind& o) {
+            return NearTwins(o, rows[i]) || GrindKey(o) == GrindKey(rows[i]);
+          });
+        };
+        if (shared && equalTo_[start + i] != start + i && twinBefore()) {
+          const int was = rows[i].f[kSep];
+          for (int by = 1; by <= 6 && twinBefore(); ++by)
+            for (const int sep : {was - by, was + by}) {
+              if (sep < rowSpan(i, kSep).first || sep > rowSpan(i, kSep).second || rows[i].f[kIntCL] != rows[i].f[kExhCL] ||
+                  sep < rowSpan(i, kIntCL).first || sep > rowSpan(i, kIntCL).second || sep < rowSpan(i, kExhCL).first ||
+                  sep > rowSpan(i, kExhCL).second)
+                continue;
+              rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = sep;
+              if (!twinBefore()) break;
+              rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
             }
-          if (!best) {
-            if (fixed[row].empty()) fixed.erase(row);
-            continue;
-          }
-          rows[row].f[kIntCL] = best->first;
-          rows[row].f[kExhCL] = best->second;
-          rows[row].f[kSep] = (best->first + best->second) / 2;
-          fixed[row] = held;
-          placed = true;
-          break;
         }
-        if (!placed) return Broke("no centerline end placed");
+        // Centerlines stated alike may move to another separation of the span
+        // where another list holds the grind at other lifts.
+        for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
+          if (s >= std::max(span(kIntCL).first, span(kExhCL).first) && s <= std::min(span(kIntCL).second, span(kExhCL).second))
+            rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = s;
+        if (rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL]) return Broke("separation not the mean");
+        equalCLs += rows[i].f[kIntCL] == rows[i].f[kExhCL];
       }
+      // Where no row stands at an end of a stated centerline or separation span,
+      // a row of ours stands there (a short cam at a wide end, a long one at a
+      // narrow end, of those it makes no grind another list holds at other
+      // lobe lifts), its centerlines split as one of the make's printed rows of
+      // the code splits them, or as near that as the spans allow.
+      std::map<std::size_t, std::vector<std::pair<int, int>>> fixed;  // a row's centerline figures held at an end
+      // So too for a later list's lifter group that this group's shared rows complete.
+      std::vector<std::tuple<std::array<std::pair<int, int>, 7>, std::vector<std::size_t>, std::vector<const Grind*>>> ends;
+      {
+        std::vector<const Grind*> all;
+        for (const Grind& r : rows) all.push_back(&r);
+        ends.emplace_back(l.spans, ours, all);
+      }
+      if (shared)
+        for (const Later& later : later_) {
+          std::vector<std::size_t> mine;
+          std::vector<const Grind*> known;
+          bool whole = true;
+          for (std::size_t j = 0; j < later.fixed.size(); ++j) {
+            if (later.fixed[j]) {
+              known.push_back(&*later.fixed[j]);
+            } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
+                       std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
+              mine.push_back(*later.here[j] - start);
+              known.push_back(&rows[mine.back()]);
+            } else {
+              whole = false;
+            }
+          }
+          if (whole && !mine.empty()) ends.emplace_back(later.group->spans, mine, known);
+        }
+      for (const auto& [spans, candidates, known] : ends)
+      for (int f : {kSep, kIntCL, kExhCL})
+        for (const bool low : {false, true}) {
+          const int end = low ? spans[f].first : spans[f].second;
+          // (Stated centerlines leave the ends to the printed rows.)
+          if (stated) continue;
+          if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
+          // The rows of ours in the order they are tried: those holding no end
+          // yet, a short cam first for a wide end, a long one for a narrow end.
+          std::vector<std::size_t> order(candidates);
+          std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (fixed.count(a) != fixed.count(b)) return fixed.count(a) < fixed.count(b);
+            return low ? rows[a].f[kIntDur] > rows[b].f[kIntDur] : rows[a].f[kIntDur] < rows[b].f[kIntDur];
+          });
+          const int split = printedRows.empty() ? 0 : [&] {
+            const Grind& p = printedRows[draws_.Below(int(printedRows.size()))];
+            return p.f[kExhCL] - p.f[kIntCL];
+          }();
+          bool placed = false;
+          for (std::size_t row : order) {
+            std::vector<std::pair<int, int>> held = fixed[row];
+            held.emplace_back(f, end);
+            std::optional<std::pair<int, int>> best;
+            for (int icl = rowSpan(row, kIntCL).first; icl <= rowSpan(row, kIntCL).second; ++icl)
+              for (int ecl = std::max(icl, rowSpan(row, kExhCL).first); ecl <= rowSpan(row, kExhCL).second; ++ecl) {
+                if (alike && ecl != icl) continue;
+                const int sep = (icl + ecl) / 2;
+                if ((icl + ecl) % 2 != 0 || sep < rowSpan(row, kSep).first || sep > rowSpan(row, kSep).second) continue;
+                const int v[7] = {0, 0, 0, 0, icl, ecl, sep};
+                if (std::any_of(held.begin(), held.end(), [&](const auto& h) { return v[h.first] != h.second; })) continue;
+                // ...and no grind another list holds at other lobe lifts.
+                Grind placed = rows[row];
+                std::tie(placed.f[kIntCL], placed.f[kExhCL], placed.f[kSep]) = std::tuple{icl, ecl, sep};
+                if (GrindClash(placed, g)) continue;
+                if (!best || std::abs(ecl - icl - split) < std::abs(best->second - best->first - split)) best = {icl, ecl};
+              }
+            if (!best) {
+              if (fixed[row].empty()) fixed.erase(row);
+              continue;
+            }
+            rows[row].f[kIntCL] = best->first;
+            rows[row].f[kExhCL] = best->second;
+            rows[row].f[kSep] = (best->first + best->second) / 2;
+            fixed[row] = held;
+            placed = true;
+            break;
+          }
+          if (!placed) return Broke("no centerline end placed");
+        }
+    }
     // A grind another list holds: its lobes at this list's rocker ratio.
     if (fitLobes_)
       for (std::size_t i : ours)
@@ -1271,12 +1324,27 @@ class MakeDrawing {
         }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          rows[i].f[kExhDur] < rows[i].f[kIntDur] || rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i]) ||
+          (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !share) ||
+          (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
     if (shared && !LaterHolds(start, rows)) return false;
     if (!Holds(l, rows, g, start)) return false;
+    // Where the group's share of the make's counts moved lifts after they
+    // were held, a roller of ours still lifts no less than a flat tappet of
+    // the list within 4 degrees of its duration, a flat tappet of ours no
+    // more than such a roller (but for a row the make's file sets apart).
+    for (std::size_t i : ours)
+      for (const std::optional<Grind>& o : list)
+        for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}}) {
+          if (!share || !o || rows[i].apartFromRoller || o->apartFromRoller || std::abs(o->f[dur] - rows[i].f[dur]) > 4)
+            continue;
+          if (Kin(l.code) != l.code && o->code == Kin(l.code) && rows[i].f[lift] < o->f[lift])
+            return Broke("roller below a flat tappet");
+          if (Kin(o->code) != o->code && Kin(o->code) == l.code && rows[i].f[lift] > o->f[lift])
+            return Broke("roller below a flat tappet");
+        }
     for (std::size_t i = 0; i < rows.size(); ++i) {
       list[start + i] = rows[i];
       if (!rows[i].ours) continue;
@@ -1285,6 +1353,771 @@ class MakeDrawing {
       equalCLs_ += rows[i].f[kIntCL] == rows[i].f[kExhCL];
       odds_ += rows[i].f[kIntDur] % 2 != 0;
     }
+    return true;
+  }
+
+  // ---- A make's stated counts, dealt out before its lists are drawn ----
+  //
+  // Where the make's file states counts over all the rows of its lists (how
+  // many rows stand at each lobe separation, how many texts have a shorter or
+  // an equal exhaust, how many pairs of equal intakes have a larger or an
+  // equal exhaust, how many sets of rows share an intake lift and how many of
+  // those fall), what the maker's printed rows leave of each count is dealt
+  // out among the lifter groups before any is drawn, each group's share in
+  // proportion to its rows of ours, and every drawing of a group holds its
+  // share exactly, with the falls and twins the list states at their places.
+  // A make that states no such count draws as before.
+  struct Share {
+    std::vector<int> separations;  // the lobe separations of its rows of ours, rising; empty: not stated
+    bool exhausts = false;         // stated: its rows of ours with a shorter, with an equal exhaust
+    int shorter = 0, equal = 0;
+    bool pairs = false;  // stated: its pairs of equal intakes holding a row of ours, larger or equal exhaust
+    int pairsLarger = 0, pairsEqual = 0;
+    bool liftSets = false;  // stated: its sets of rows sharing an intake lift, and those falling
+    int sets = 0, falling = 0;
+    std::vector<std::size_t> falls;              // where the list states the intake lift falls, in the group
+    std::vector<printed::StatedCamTwins> twins;  // the rows it states one field apart, in the group
+  };
+
+  // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
+  std::set<int> ShorterSeparations(const std::string& code) const {
+    std::set<int> seps;
+    if (const auto it = printedOf_.find(code); it != printedOf_.end())
+      for (const Grind& p : it->second)
+        if (p.f[kExhDur] < p.f[kIntDur]) seps.insert(p.f[kSep]);
+    return seps;
+  }
+
+  void Plan() {
+    const printed::StatedCamCounts& c = make_.counts;
+    std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
+    std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
+    std::map<int, const printed::StatedCamLifterGroup*> groupOf;
+    std::array<std::size_t, 9> at{};
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = at[static_cast<std::size_t>(l.group)];
+      at[static_cast<std::size_t>(l.group)] += l.rows;
+      int printedIn = 0;
+      for (const printed::PrintedCamRow& r : make_.rows) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
+      oursOf[l.line] = int(l.rows) - printedIn;
+      groupOf[l.line] = &l;
+      Share& share = shares_[l.line];
+      for (const printed::StatedCamFall& f : make_.falls)
+        if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
+      for (printed::StatedCamTwins t : make_.twins)
+        if (t.group == l.group && t.first >= first && t.second < first + l.rows) {
+          t.first -= first;
+          t.second -= first;
+          share.twins.push_back(t);
+        }
+      // The sets of printed rows alone that share an intake lift.
+      std::map<int, std::vector<int>> exhaustsOf;
+      for (const printed::PrintedCamRow& r : make_.rows)
+        if (r.group == l.group && r.index >= first && r.index < first + l.rows) {
+          const Grind g = GrindOf(r.row);
+          exhaustsOf[g.f[kIntLift]].push_back(g.f[kExhLift]);
+        }
+      for (const auto& [lift, exhausts] : exhaustsOf)
+        if (exhausts.size() > 1) {
+          ++printedSets[l.line].first;
+          for (std::size_t k = 1; k < exhausts.size(); ++k)
+            if (exhausts[k] < exhausts[k - 1]) {
+              ++printedSets[l.line].second;
+              break;
+            }
+        }
+    }
+    // `total` dealt among the groups by `weight`, the largest remainders
+    // taking what the whole parts leave (the earlier group of equals first).
+    auto deal = [&](int total, int line, const std::string& what, auto weight) {
+      std::map<int, int> dealt;
+      double sum = 0;
+      for (const auto& [g, n] : oursOf) sum += weight(g);
+      if (total < 0 || (total > 0 && sum == 0))
+        Fail(make_.file + ":" + std::to_string(line), "the rows of ours cannot hold the " + what + " the printed rows leave");
+      std::vector<std::pair<double, int>> remainders;
+      int given = 0;
+      for (const auto& [g, n] : oursOf) {
+        const double exact = sum > 0 ? total * weight(g) / sum : 0;
+        dealt[g] = int(exact);
+        given += dealt[g];
+        remainders.emplace_back(-(exact - int(exact)), g);
+      }
+      std::stable_sort(remainders.begin(), remainders.end());
+      for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
+      return dealt;
+    };
+    // The printed rows' part of each count.
+    std::map<int, int> printedSeps;
+    std::set<std::string> shorterTexts, equalTexts;
+    std::map<std::string, int> shorterRowsOf;  // by lifter code
+    int pairsLarger = 0, pairsEqual = 0;
+    for (const printed::PrintedCamRow& r : make_.rows) {
+      const Grind g = GrindOf(r.row);
+      ++printedSeps[g.f[kSep]];
+      if (g.f[kExhDur] < g.f[kIntDur]) {
+        shorterTexts.insert(r.row);
+        ++shorterRowsOf[g.code];
+      }
+      if (g.f[kExhDur] == g.f[kIntDur]) equalTexts.insert(r.row);
+      for (const printed::PrintedCamRow& o : make_.rows)
+        if (o.group == r.group && o.index + 1 == r.index) {
+          const Grind p = GrindOf(o.row);
+          if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur]) (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
+        }
+    }
+    if (c.exhausts) {
+      // Our shorter exhausts go to the code the maker prints most of them in.
+      std::string code;
+      for (const auto& [k, n] : shorterRowsOf)
+        if (code.empty() || n > shorterRowsOf[code]) code = k;
+      const auto shorter = deal(c.exhausts->first - int(shorterTexts.size()), c.exhaustsLine, "shorter exhausts",
+                                [&](int g) { return groupOf[g]->code == code ? double(oursOf[g]) : 0.0; });
+      const auto equal = deal(c.exhausts->second - int(equalTexts.size()), c.exhaustsLine, "equal exhausts",
+                              [&](int g) { return double(oursOf[g]); });
+      for (auto& [g, s] : shares_) {
+        s.exhausts = true;
+        s.shorter = shorter.at(g);
+        s.equal = equal.at(g);
+        if (s.shorter + s.equal > oursOf[g])
+          Fail(make_.file + ":" + std::to_string(c.exhaustsLine), "a lifter group has too few rows of ours for its exhausts");
+      }
+    }
+    if (c.equalIntakes) {
+      // A run of our rows between two printed rows holds as many pairs as
+      // there are more steps in it than degrees between them; each group
+      // takes those first, as pairs with a larger exhaust.
+      std::map<int, int> fewest;
+      int forced = 0;
+      for (const auto& [g, n] : oursOf) {
+        const printed::StatedCamLifterGroup& l = *groupOf[g];
+        std::size_t first = 0;
+        for (const auto& o : make_.lifterGroups) {
+          if (&o == &l) break;
+          if (o.group == l.group) first += o.rows;
+        }
+        std::vector<std::optional<int>> intake(l.rows);
+        for (const printed::PrintedCamRow& r : make_.rows)
+          if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
+        if (!intake.front()) intake.front() = l.spans[kIntDur].first;
+        if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+        std::size_t last = 0;
+        for (std::size_t i = 1; i < intake.size(); ++i)
+          if (intake[i]) {
+            fewest[g] += std::max(0, int(i - last) - (*intake[i] - *intake[last]));
+            last = i;
+          }
+        forced += fewest[g];
+      }
+      // ...and the pairs the list states: its falls and its twins.
+      std::map<int, int> statedEqual;
+      int forcedEqual = 0;
+      for (auto& [g, s] : shares_) {
+        statedEqual[g] += oursOf[g] > 0 ? int(s.falls.size()) : 0;
+        for (const printed::StatedCamTwins& t : s.twins) {
+          if (t.field == 1) ++fewest[g], ++forced;
+          if (t.field >= 2) ++statedEqual[g];
+        }
+        forcedEqual += statedEqual[g];
+      }
+      auto larger = deal(c.equalIntakes->first - pairsLarger - forced, c.equalIntakesLine, "pairs of equal intakes",
+                         [&](int g) { return double(oursOf[g]); });
+      for (auto& [g, n] : larger) n += fewest[g];
+      auto equal = deal(c.equalIntakes->second - pairsEqual - forcedEqual, c.equalIntakesLine, "pairs of equal intakes",
+                        [&](int g) { return double(oursOf[g]); });
+      for (auto& [g, n] : equal) n += statedEqual[g];
+      for (auto& [g, s] : shares_) {
+        s.pairs = true;
+        s.pairsLarger = larger.at(g);
+        s.pairsEqual = equal.at(g);
+      }
+    }
+    if (c.liftSets) {
+      int sets = 0, falling = 0;
+      for (const auto& [g, n] : printedSets) {
+        sets += n.first;
+        falling += n.second;
+      }
+      const auto dealtSets = deal(c.liftSets->first - sets, c.liftSetsLine, "lift sets", [&](int g) { return double(oursOf[g]); });
+      const auto dealtFalling =
+          deal(c.liftSets->second - falling, c.liftSetsLine, "falling lift sets", [&](int g) { return double(oursOf[g]); });
+      for (auto& [g, s] : shares_) {
+        s.liftSets = true;
+        s.sets = printedSets[g].first + dealtSets.at(g);
+        s.falling = printedSets[g].second + dealtFalling.at(g);
+      }
+    }
+    if (c.separations.empty()) return;
+    // The separations: each group first takes the ends of its span no
+    // printed row of it holds and, for its shorter exhausts, the separations
+    // the maker's shorter rows of the code use; then the groups of the
+    // narrowest spans first draw the rest from what is left, in proportion.
+    const std::string where = make_.file + ":" + std::to_string(c.separationsLine);
+    std::map<int, int> pool;
+    int pooled = 0, slots = 0;
+    for (const auto& [sep, n] : c.separations) pool[sep] = n;
+    for (const auto& [sep, n] : printedSeps) {
+      if ((pool[sep] -= n) < 0) Fail(where, "the printed rows hold more rows at " + Digits(sep) + " than stated");
+    }
+    for (const auto& [sep, n] : pool) pooled += n;
+    for (const auto& [g, n] : oursOf) slots += n;
+    if (pooled != slots)
+      Fail(where, "the printed rows leave " + std::to_string(pooled) + " separations to " + std::to_string(slots) + " rows of ours");
+    std::vector<int> order;
+    for (const auto& [g, n] : oursOf) order.push_back(g);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const auto sa = groupOf[a]->spans[kSep], sb = groupOf[b]->spans[kSep];
+      return sa.second - sa.first < sb.second - sb.first;
+    });
+    for (int attempt = 0;; ++attempt) {
+      if (attempt == 2000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
+      std::map<int, int> left = pool;
+      std::map<int, std::vector<int>> dealt;
+      bool fits = true;
+      auto take = [&](int g, int sep) {
+        if (left[sep] == 0) return false;
+        --left[sep];
+        dealt[g].push_back(sep);
+        return true;
+      };
+      for (int g : order) {
+        if (oursOf[g] == 0) continue;
+        const printed::StatedCamLifterGroup& l = *groupOf[g];
+        const auto [lo, hi] = l.spans[kSep];
+        for (const int end : {lo, hi}) {
+          const bool held = std::any_of(make_.rows.begin(), make_.rows.end(), [&](const printed::PrintedCamRow& r) {
+            return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
+          });
+          if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
+        }
+        const std::set<int> shorterSeps = ShorterSeparations(l.code);
+        for (int k = 0; k < shares_[g].shorter && fits; ++k) {
+          std::vector<int> open;
+          for (int sep : shorterSeps)
+            if (left[sep] > 0) open.push_back(sep);
+          fits = !open.empty() && take(g, open[static_cast<std::size_t>(draws_.Below(int(open.size())))]);
+        }
+        while (fits && int(dealt[g].size()) < oursOf[g]) {
+          int within = 0;
+          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
+          if (within == 0) {
+            fits = false;
+            break;
+          }
+          int pick = draws_.Below(within);
+          for (const auto& [sep, n] : left)
+            if (sep >= lo && sep <= hi) {
+              if (pick < n) {
+                take(g, sep);
+                break;
+              }
+              pick -= n;
+            }
+        }
+        if (int(dealt[g].size()) > oursOf[g]) fits = false;
+      }
+      if (!fits) continue;
+      for (auto& [g, seps] : dealt) {
+        std::sort(seps.begin(), seps.end());
+        shares_[g].separations = seps;
+      }
+      return;
+    }
+  }
+
+  // The pairs of equal intakes of a group's share, and the exhausts of its
+  // rows of ours: exactly its share of pairs, of shorter and of equal
+  // exhausts, each split one the maker's printed rows of the code use.
+  bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                  const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
+    // An end of the make's whole span that a printed row holds stays the printed row's.
+    if (make_.Says("ends printed")) {
+      if (exhSpan.first == makeSpan_[kExhDur].first && printedEnds_.count({kExhDur, false})) ++exhSpan.first;
+      if (exhSpan.second == makeSpan_[kExhDur].second && printedEnds_.count({kExhDur, true})) --exhSpan.second;
+    }
+    auto involved = [&](std::size_t i) { return i > 0 && (rows[i].ours || rows[i - 1].ours); };
+    auto pairsNow = [&] {
+      int n = 0;
+      for (std::size_t i = 1; i < rows.size(); ++i) n += involved(i) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur];
+      return n;
+    };
+    // The rows the list states: twins one intake apart take their intakes,
+    // the rows between them and the rows around them keeping the order;
+    // other twins and the rows of a stated fall share one intake.
+    std::set<std::size_t> locked;
+    auto share = [&](std::size_t a, std::size_t b) {
+      if (rows[b].ours) rows[b].f[kIntDur] = rows[a].f[kIntDur];
+      else rows[a].f[kIntDur] = rows[b].f[kIntDur];
+      locked.insert({a, b});
+    };
+    for (const printed::StatedCamTwins& t : s.twins) {
+      if (t.field != 0) {
+        share(t.first, t.second);
+        continue;
+      }
+      for (std::size_t k : ours) {
+        if (k < t.first) rows[k].f[kIntDur] = std::min(rows[k].f[kIntDur], t.firstValue);
+        if (k > t.first && k < t.second) rows[k].f[kIntDur] = std::clamp(rows[k].f[kIntDur], t.firstValue, t.secondValue);
+        if (k > t.second) rows[k].f[kIntDur] = std::max(rows[k].f[kIntDur], t.secondValue);
+      }
+      rows[t.first].f[kIntDur] = t.firstValue;
+      rows[t.second].f[kIntDur] = t.secondValue;
+      locked.insert({t.first, t.second});
+    }
+    for (std::size_t p : s.falls)
+      if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
+    if (s.pairs) {
+      const int want = s.pairsLarger + s.pairsEqual;
+      // A row of ours between two others of the same intake moves to one
+      // between theirs where there is room...
+      for (int t = 0; t < 400 && pairsNow() > want; ++t) {
+        const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
+        if (i == 0 || i + 1 >= rows.size() || locked.count(i)) continue;
+        const int lo = rows[i - 1].f[kIntDur], hi = rows[i + 1].f[kIntDur];
+        if ((rows[i].f[kIntDur] != lo && rows[i].f[kIntDur] != hi) || hi - lo < 2) continue;
+        rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
+      }
+      // ...and a row of ours takes the intake of the row before or after it.
+      for (int t = 0; t < 400 && pairsNow() < want; ++t) {
+        const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
+        if (locked.count(i)) continue;
+        if (draws_.Below(2) == 0) {
+          if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
+        } else if (i > 0 && i + 1 < rows.size()) {
+          rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
+        }
+      }
+      if (pairsNow() > want) return Broke("equal intakes over the share");
+      if (pairsNow() < want) return Broke("equal intakes under the share");
+    }
+    std::vector<std::size_t> pairs;  // the second row of each
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      if (involved(i) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur]) pairs.push_back(i);
+    // The pairs of equal exhausts: the stated ones, then others drawn.
+    std::vector<bool> equalPair(rows.size()), largerPair(rows.size());
+    int equalPairs = 0;
+    for (std::size_t p : s.falls)
+      if (rows[p].ours || rows[p - 1].ours) equalPair[p] = true, ++equalPairs;
+    for (const printed::StatedCamTwins& t : s.twins) {
+      if (t.field >= 2) equalPair[t.second] = true, ++equalPairs;
+      if (t.field == 1) largerPair[t.second] = true;
+    }
+    {
+      std::vector<std::size_t> order;
+      for (std::size_t i : pairs)
+        if (!equalPair[i] && !largerPair[i]) order.push_back(i);
+      for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
+      for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
+    }
+    // Chains of rows one exhaust joins; a chain holding a printed row takes its exhaust.
+    std::vector<std::size_t> head(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) head[i] = i > 0 && equalPair[i] ? head[i - 1] : i;
+    std::map<std::size_t, std::vector<std::size_t>> chains;
+    for (std::size_t i = 0; i < rows.size(); ++i) chains[head[i]].push_back(i);
+    auto kindOf = [](const Grind& r) { return r.f[kExhDur] < r.f[kIntDur] ? 0 : r.f[kExhDur] == r.f[kIntDur] ? 1 : 2; };
+    int want[3] = {s.shorter, s.equal, int(ours.size()) - s.shorter - s.equal};
+    std::vector<std::size_t> free;
+    std::map<std::size_t, int> kind;
+    for (const auto& [h, members] : chains) {
+      const auto printedRow = std::find_if(members.begin(), members.end(), [&](std::size_t i) { return !rows[i].ours; });
+      if (printedRow == members.end()) {
+        free.push_back(h);
+        continue;
+      }
+      kind[h] = kindOf(rows[*printedRow]);
+      for (std::size_t i : members)
+        if (rows[i].ours) {
+          rows[i].f[kExhDur] = rows[*printedRow].f[kExhDur];
+          --want[kind[h]];
+        }
+    }
+    // A free chain takes a kind its span leaves room for, and after or
+    // before a printed row of its intake one that leaves its exhaust larger
+    // or smaller than that row's.
+    std::map<std::size_t, std::pair<int, int>> kinds;
+    for (std::size_t h : free) {
+      const std::size_t last = chains[h].back();
+      const int intake = rows[h].f[kIntDur];
+      int lo = intake > exhSpan.first ? 0 : intake == exhSpan.first ? 1 : 2;
+      int hi = intake < exhSpan.second ? 2 : intake == exhSpan.second ? 1 : 0;
+      if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
+      if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
+        hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
+      kinds[h] = {lo, hi};
+    }
+    for (std::size_t k = free.size(); k > 1; --k) std::swap(free[k - 1], free[static_cast<std::size_t>(draws_.Below(int(k)))]);
+    std::stable_sort(free.begin(), free.end(), [&](std::size_t a, std::size_t b) {
+      return kinds[a].second - kinds[a].first < kinds[b].second - kinds[b].first;
+    });
+    // Each run of one intake holds one chain of equal durations at most.
+    auto runOf = [&](std::size_t i) {
+      while (i > 0 && rows[i - 1].f[kIntDur] == rows[i].f[kIntDur]) --i;
+      return i;
+    };
+    std::set<std::size_t> runsEqual;
+    for (const auto& [h, k] : kind)
+      if (k == 1) runsEqual.insert(runOf(h));
+    for (std::size_t h : free) {
+      int k = 2;
+      if (s.exhausts) {
+        const int n = int(chains[h].size());
+        k = -1;
+        for (int c = kinds[h].first; c <= kinds[h].second && k < 0; ++c)
+          if (n <= want[c] && !(c == 1 && runsEqual.count(runOf(h)))) k = c;
+        if (k == 1) runsEqual.insert(runOf(h));
+        if (k < 0) return Broke("exhausts off the share");
+        want[k] -= n;
+      }
+      kind[h] = k;
+    }
+    if (s.exhausts && (want[0] != 0 || want[1] != 0 || want[2] != 0)) return Broke("exhausts off the share");
+    // Among rows of one intake the exhausts rise: the free chains of each
+    // such run take their kinds shortest first.
+    for (std::size_t i = 0; i < rows.size();) {
+      std::size_t j = i;
+      while (j + 1 < rows.size() && rows[j + 1].f[kIntDur] == rows[i].f[kIntDur]) ++j;
+      std::vector<std::size_t> heads;
+      std::vector<int> ks;
+      for (std::size_t k = i; k <= j; ++k)
+        if (head[k] == k && kind.count(k) && std::find(free.begin(), free.end(), k) != free.end()) {
+          heads.push_back(k);
+          ks.push_back(kind[k]);
+        }
+      std::sort(ks.begin(), ks.end());
+      if (std::count(ks.begin(), ks.end(), 1) > 1) return Broke("exhausts off the share");
+      for (std::size_t k = 0; k < heads.size(); ++k) {
+        kind[heads[k]] = ks[k];
+        if (ks[k] < kinds[heads[k]].first || ks[k] > kinds[heads[k]].second) return Broke("exhausts off the share");
+      }
+      i = j + 1;
+    }
+    // The splits the printed rows of the code use, by kind.
+    // The splits the printed rows of the code use, by kind, and those of all
+    // the make's printed rows where none of the code's fits.
+    std::vector<int> splits[3], anySplits[3];
+    for (const Grind& p : printedRows) splits[kindOf(p)].push_back(p.f[kExhDur] - p.f[kIntDur]);
+    for (const auto& [code, printed] : printedOf_)
+      for (const Grind& p : printed) anySplits[kindOf(p)].push_back(p.f[kExhDur] - p.f[kIntDur]);
+    splits[1].assign(1, 0);
+    // Each chain in list order takes a split of its kind that keeps it
+    // within the span and the second of each pair of equal intakes the
+    // larger exhaust.
+    for (const auto& [h, members] : chains) {
+      if (std::find(free.begin(), free.end(), h) == free.end()) continue;
+      const std::size_t last = members.back();
+      int lo = exhSpan.first, hi = exhSpan.second;
+      if (h > 0 && rows[h].f[kIntDur] == rows[h - 1].f[kIntDur]) lo = std::max(lo, rows[h - 1].f[kExhDur] + 1);
+      if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == rows[last].f[kIntDur])
+        hi = std::min(hi, rows[last + 1].f[kExhDur] - 1);
+      bool found = false;
+      for (int t = 0; t < 40 && !found; ++t) {
+        const std::vector<int>& from = t < 20 && !splits[kind[h]].empty() ? splits[kind[h]] : anySplits[kind[h]];
+        if (from.empty()) break;
+        const int exh = rows[h].f[kIntDur] + from[static_cast<std::size_t>(draws_.Below(int(from.size())))];
+        if (exh < lo || exh > hi) continue;
+        for (std::size_t i : members) rows[i].f[kExhDur] = exh;
+        found = true;
+      }
+      // A larger exhaust the splits do not reach: a step or two above the one before.
+      for (int t = 0; t < 4 && !found; ++t) {
+        const int exh = lo + 2 * draws_.Below(3);
+        if (exh > hi || kindOf(Grind{{rows[h].f[kIntDur], exh}, {}}) != kind[h]) continue;
+        for (std::size_t i : members) rows[i].f[kExhDur] = exh;
+        found = true;
+      }
+      if (!found) return Broke("no exhaust of its kind within its span");
+    }
+    // Twins one exhaust apart take their exhausts; others share one.
+    for (const printed::StatedCamTwins& t : s.twins) {
+      rows[t.second].f[kExhDur] = rows[t.first].f[kExhDur];
+      if (t.field == 1) {
+        rows[t.first].f[kExhDur] = t.firstValue;
+        rows[t.second].f[kExhDur] = t.secondValue;
+      }
+    }
+    return true;
+  }
+
+  // The lifts the list states of a group's rows and its share of the lift
+  // sets: twins take the lifts of the first of them (but the one they differ
+  // in); the row of a stated fall lifts less than the one before it on both
+  // lobes, as the maker's own falling rows do; then rows of ours leave a set
+  // for a lobe lift of their own or join a row near them in one until the
+  // group holds its share of sets and of falling sets.
+  bool ShareLifts(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                  std::pair<int, int> intakeSpan) {
+    std::set<std::size_t> locked;
+    for (std::size_t i : ours)
+      if (rows[i].liftsStated || rows[i].figureStated) locked.insert(i);
+    for (const printed::StatedCamTwins& t : s.twins) {
+      for (int f : {kIntLift, kExhLift}) rows[t.second].f[f] = rows[t.first].f[f];
+      if (t.field >= 2) {
+        rows[t.first].f[t.field] = t.firstValue;
+        rows[t.second].f[t.field] = t.secondValue;
+      }
+      // A lobe no shorter than the other lifts no less.
+      const int most = std::max(rows[t.second].f[kIntLift], rows[t.first].f[kIntLift]);
+      const int least = std::min(rows[t.second].f[kExhLift], rows[t.first].f[kExhLift]);
+      if (rows[t.first].f[kExhDur] >= rows[t.first].f[kIntDur] && least < most) {
+        if (t.field == kExhLift) {
+          for (std::size_t i : {t.first, t.second}) rows[i].f[kIntLift] = least;
+        } else {
+          for (std::size_t i : {t.first, t.second}) rows[i].f[kExhLift] = std::max(rows[i].f[kExhLift], most);
+        }
+      }
+      locked.insert({t.first, t.second});
+    }
+    for (std::size_t p : s.falls) {
+      if (!rows[p].ours && !rows[p - 1].ours) continue;
+      // (the exhaust, no shorter, moving so that it still lifts no less)
+      const int intake = 8 + draws_.Below(16), more = draws_.Below(6);
+      if (rows[p].ours && !rows[p - 1].ours) {
+        rows[p].f[kIntLift] = rows[p - 1].f[kIntLift] - intake;
+        rows[p].f[kExhLift] = rows[p - 1].f[kExhLift] - std::max(4, intake - more);
+      } else {
+        rows[p - 1].f[kIntLift] = rows[p].f[kIntLift] + intake;
+        rows[p - 1].f[kExhLift] = rows[p].f[kExhLift] + intake + more;
+      }
+      locked.insert({p - 1, p});
+    }
+    if (!s.liftSets) return true;
+    // Whether row `i` may take the intake lift `v`: no fall beside a row of
+    // its durations, and the longer lobe lifting no less.
+    auto mayLift = [&](std::size_t i, int v) {
+      const Grind& r = rows[i];
+      if (v < intakeSpan.first || v > intakeSpan.second) return false;
+      if ((r.f[kExhDur] >= r.f[kIntDur] && v > r.f[kExhLift] && !LongRoller(r)) ||
+          (r.f[kExhDur] < r.f[kIntDur] && v < r.f[kExhLift]))
+        return false;
+      auto same = [&](std::size_t j) {
+        return rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur];
+      };
+      return !(i > 0 && same(i - 1) && v < rows[i - 1].f[kIntLift]) && !(i + 1 < rows.size() && same(i + 1) && v > rows[i + 1].f[kIntLift]);
+    };
+    for (int t = 0; t < 300; ++t) {
+      std::map<int, std::vector<std::size_t>> byLift;
+      for (std::size_t i = 0; i < rows.size(); ++i) byLift[rows[i].f[kIntLift]].push_back(i);
+      std::vector<const std::vector<std::size_t>*> fallingSets, steadySets;
+      for (const auto& [lift, set] : byLift) {
+        if (set.size() < 2) continue;
+        bool falls = false;
+        for (std::size_t k = 1; k < set.size(); ++k) falls = falls || rows[set[k]].f[kExhLift] < rows[set[k - 1]].f[kExhLift];
+        (falls ? fallingSets : steadySets).push_back(&set);
+      }
+      const int sets = int(fallingSets.size() + steadySets.size()), falling = int(fallingSets.size());
+      if (sets == s.sets && falling == s.falling) return true;
+      // A row of ours of the set leaves it for a lobe lift of its own.
+      auto leave = [&](const std::vector<const std::vector<std::size_t>*>& from) {
+        if (from.empty()) return false;
+        std::vector<std::size_t> free;
+        for (std::size_t i : *from[static_cast<std::size_t>(draws_.Below(int(from.size())))])
+          if (rows[i].ours && !locked.count(i)) free.push_back(i);
+        if (free.empty()) return false;
+        const std::size_t i = free[static_cast<std::size_t>(draws_.Below(int(free.size())))];
+        for (int d : {1, -1, 2, -2, 3, -3}) {
+          const int v = rows[i].f[kIntLift] + (draws_.Below(2) ? d : -d);
+          if (byLift.count(v) || !mayLift(i, v)) continue;
+          rows[i].f[kIntLift] = v;
+          return true;
+        }
+        return false;
+      };
+      // A row of ours in no set takes the intake lift of a row near it in none.
+      auto join = [&](bool falls) {
+        for (int k = 0; k < 60; ++k) {
+          const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
+          const std::size_t j = std::size_t(std::clamp<long>(long(i) + draws_.Below(7) - 3, 0, long(rows.size()) - 1));
+          if (i == j || locked.count(i) || byLift[rows[i].f[kIntLift]].size() > 1 || byLift[rows[j].f[kIntLift]].size() > 1 ||
+              std::abs(rows[i].f[kIntLift] - rows[j].f[kIntLift]) > 8 || !mayLift(i, rows[j].f[kIntLift]))
+            continue;
+          const bool fall = j < i ? rows[i].f[kExhLift] < rows[j].f[kExhLift] : rows[j].f[kExhLift] < rows[i].f[kExhLift];
+          if (fall != falls) continue;
+          rows[i].f[kIntLift] = rows[j].f[kIntLift];
+          return true;
+        }
+        return false;
+      };
+      if (falling > s.falling) leave(fallingSets);
+      else if (falling < s.falling) join(true);
+      else if (sets > s.sets) leave(steadySets);
+      else join(false);
+    }
+    return Broke("lift sets off the share");
+  }
+
+  // The lobe separations of a group's share given to its rows of ours: its
+  // shorter exhausts first take those the maker's shorter rows of the code
+  // use, the others the rest in a drawn order; no two rows of equal
+  // durations within a degree of each other. The centerlines split about the
+  // separation as one of the make's printed rows of the code splits them.
+  bool ShareSeparations(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                        const std::vector<Grind>& printedRows) {
+    std::vector<int> left = s.separations;
+    if (left.size() != ours.size()) return Broke("separations off the share");
+    const std::set<int> shorterSeps = ShorterSeparations(rows.empty() ? std::string() : rows[0].code);
+    std::vector<std::size_t> rest;
+    for (std::size_t i : ours) {
+      if (rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
+        rest.push_back(i);
+        continue;
+      }
+      const auto it = std::find_if(left.begin(), left.end(), [&](int sep) { return shorterSeps.count(sep) > 0; });
+      if (it == left.end()) return Broke("separations off the share");
+      rows[i].f[kSep] = *it;
+      left.erase(it);
+    }
+    // The shorter the cam, the wider its separation, as the makers lean:
+    // the widest to the row whose intake rank, drawn loose, is the lowest.
+    std::sort(left.rbegin(), left.rend());
+    std::vector<std::pair<double, std::size_t>> loose;
+    for (std::size_t k = 0; k < rest.size(); ++k)
+      loose.emplace_back(double(k) + (draws_.Unit() * 2 - 1) * double(rest.size()) * 0.6, rest[k]);
+    std::sort(loose.begin(), loose.end());
+    for (std::size_t k = 0; k < loose.size(); ++k) rows[loose[k].second].f[kSep] = left[k];
+    auto twins = [&](std::size_t i, std::size_t j) {
+      return std::any_of(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
+        return std::minmax(i, j) == std::minmax(t.first, t.second);
+      });
+    };
+    auto clash = [&](std::size_t i) {
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == i || twins(i, j)) continue;
+        int differ = 0;
+        for (int f : {kIntDur, kExhDur, kIntLift, kExhLift}) differ += rows[i].f[f] != rows[j].f[f];
+        if (NearTwins(rows[i], rows[j]) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep])) return true;
+      }
+      for (std::size_t j = 0; j < rows.size(); ++j)
+        if (j != i && !twins(i, j) && rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur] &&
+            std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2)
+          return true;
+      return false;
+    };
+    // Twins take the separation of the first of them, another row of ours
+    // the one that leaves; they keep it.
+    std::set<std::size_t> kept;
+    for (const printed::StatedCamTwins& t : s.twins) {
+      const auto other = std::find_if(rest.begin(), rest.end(), [&](std::size_t k) {
+        return k != t.first && k != t.second && !kept.count(k) && rows[k].f[kSep] == rows[t.first].f[kSep];
+      });
+      if (rows[t.second].f[kSep] != rows[t.first].f[kSep]) {
+        if (other == rest.end()) return Broke("twins apart in separation");
+        std::swap(rows[*other].f[kSep], rows[t.second].f[kSep]);
+      }
+      kept.insert({t.first, t.second});
+    }
+    // A row that nearly twins another, or stands one figure from it, swaps
+    // its separation with a row of ours where that leaves neither so and the
+    // group still leaning.
+    std::vector<std::size_t> movable;
+    for (std::size_t i : rest)
+      if (!kept.count(i)) movable.push_back(i);
+    auto leans = [&] {
+      if (ours.size() < 5) return true;
+      std::vector<int> d, v;
+      for (std::size_t i : ours) {
+        d.push_back(rows[i].f[kIntDur]);
+        v.push_back(rows[i].f[kSep]);
+      }
+      const std::optional<double> rho = printed::RankCorrelation(d, v);
+      return rho && *rho <= -0.3 && *rho >= -0.75;
+    };
+    for (int t = 0; t < 100 && !movable.empty(); ++t) {
+      const auto it = std::find_if(movable.begin(), movable.end(), clash);
+      if (it == movable.end()) break;
+      bool swapped = false;
+      for (int k = 0; k < 30 && !swapped; ++k) {
+        const std::size_t other = movable[static_cast<std::size_t>(draws_.Below(int(movable.size())))];
+        if (rows[other].f[kSep] == rows[*it].f[kSep]) continue;
+        std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+        swapped = !clash(*it) && !clash(other) && leans();
+        if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
+      if (!swapped) return Broke("separations clash");
+    }
+    for (std::size_t i : ours) {
+      int split = 0;
+      if (!printedRows.empty()) {
+        const Grind& p = printedRows[static_cast<std::size_t>(draws_.Below(int(printedRows.size())))];
+        if ((p.f[kExhCL] - p.f[kIntCL]) % 2 == 0) split = p.f[kExhCL] - p.f[kIntCL];
+      }
+      rows[i].f[kIntCL] = rows[i].f[kSep] - split / 2;
+      rows[i].f[kExhCL] = rows[i].f[kSep] + split / 2;
+    }
+    for (const printed::StatedCamTwins& t : s.twins)
+      for (int f : {kIntCL, kExhCL}) rows[t.second].f[f] = rows[t.first].f[f];
+    return true;
+  }
+
+  // Whether a drawn group holds its share of the make's stated counts, and
+  // keeps what the make states of all its rows: no lift that falls between
+  // rows of equal durations, no two rows one figure apart.
+  bool HoldsShare(const Share& s, const std::vector<Grind>& rows) const {
+    std::vector<int> seps;
+    int kinds[3] = {}, larger = 0, equal = 0;
+    for (const Grind& r : rows) {
+      if (!r.ours) continue;
+      seps.push_back(r.f[kSep]);
+      ++kinds[r.f[kExhDur] < r.f[kIntDur] ? 0 : r.f[kExhDur] == r.f[kIntDur] ? 1 : 2];
+    }
+    std::sort(seps.begin(), seps.end());
+    if (!s.separations.empty() && seps != s.separations) return Broke("separations off the share");
+    if (s.exhausts && (kinds[0] != s.shorter || kinds[1] != s.equal)) return Broke("exhausts off the share");
+    if (s.exhausts && !rows.empty()) {
+      const std::set<int> shorterSeps = ShorterSeparations(rows[0].code);
+      for (const Grind& r : rows)
+        if (r.ours && r.f[kExhDur] < r.f[kIntDur] && !shorterSeps.count(r.f[kSep])) return Broke("exhausts off the share");
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur]) continue;
+      (b.f[kExhDur] > a.f[kExhDur] ? larger : equal) += 1;
+      const bool stated = std::count(s.falls.begin(), s.falls.end(), i) > 0;
+      if (b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated) return Broke("intake lift falls");
+    }
+    if (s.liftSets) {
+      std::map<int, std::vector<int>> exhaustsOf;
+      for (const Grind& r : rows) exhaustsOf[r.f[kIntLift]].push_back(r.f[kExhLift]);
+      int sets = 0, falling = 0;
+      for (const auto& [lift, exhausts] : exhaustsOf) {
+        if (exhausts.size() < 2) continue;
+        ++sets;
+        for (std::size_t k = 1; k < exhausts.size(); ++k)
+          if (exhausts[k] < exhausts[k - 1]) {
+            ++falling;
+            break;
+          }
+      }
+      if (sets != s.sets || falling != s.falling) return Broke("lift sets off the share");
+    }
+    if (s.pairs && (larger != s.pairsLarger || equal != s.pairsEqual)) return Broke("equal intakes off the share");
+    // Five rows of ours or more lean as the makers' do, short cams on wide
+    // separations, but not as a ruler.
+    std::vector<int> durs, oursSeps;
+    for (const Grind& r : rows)
+      if (r.ours) {
+        durs.push_back(r.f[kIntDur]);
+        oursSeps.push_back(r.f[kSep]);
+      }
+    if (!s.separations.empty() && durs.size() >= 5) {
+      const std::optional<double> rho = printed::RankCorrelation(durs, oursSeps);
+      if (!rho || *rho > -0.3 || *rho < -0.75) return Broke("separations lean off");
+    }
+    for (const Grind& r : rows)
+      if (r.ours && r.f[kExhDur] < r.f[kIntDur] && r.f[kExhLift] > r.f[kIntLift]) return Broke("shorter exhaust lifts more");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      for (std::size_t j = i + 1; j < rows.size(); ++j) {
+        if (!rows[i].ours && !rows[j].ours) continue;
+        int differ = 0, field = 0;
+        for (int f = 0; f < 7; ++f)
+          if (rows[i].f[f] != rows[j].f[f]) ++differ, field = f;
+        const auto twin = std::find_if(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
+          return t.first == i && t.second == j;
+        });
+        if (twin == s.twins.end() ? differ == 1
+                                  : differ != 1 || field != twin->field || rows[i].f[field] != twin->firstValue ||
+                                        rows[j].f[field] != twin->secondValue)
+          return Broke("one figure apart");
+      }
     return true;
   }
 
@@ -1371,6 +2204,14 @@ class MakeDrawing {
       }
       if (std::pair{lo, hi} != l.spans[static_cast<std::size_t>(f)]) return Broke("spans");
     }
+    // An end of the make's whole span that a printed row holds no row of ours reaches.
+    for (const Grind& r : rows)
+      for (int f = 0; f < 7 && r.ours && make_.Says("ends printed"); ++f)
+        if ((r.f[f] == makeSpan_[f].first && printedEnds_.count({f, false})) ||
+            (r.f[f] == makeSpan_[f].second && printedEnds_.count({f, true})))
+          if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)))
+            return Broke("the make's printed end");
+    if (shares_.count(l.line) && !HoldsShare(shares_.at(l.line), rows)) return false;
     // No five neighbouring rows, one of them ours, whose durations grow by 12
     // degrees or more while a lift stays within .012 in.
     for (std::size_t s = 0; s + 5 <= rows.size(); ++s) {
@@ -1397,7 +2238,7 @@ class MakeDrawing {
       }
       ++ourRows;
       bool twin = false;
-      for (std::size_t j = 0; j < rows.size(); ++j) twin = twin || (j != i && NearTwins(rows[i], rows[j]));
+      for (std::size_t j = 0; j < rows.size(); ++j) twin = twin || (j != i && NearTwins(rows[i], rows[j]) && !StatedTwins(l, i, j));
       if (twin && lastTwin) return Broke("near twins side by side");
       twins += twin;
       lastTwin = twin;
@@ -1445,6 +2286,14 @@ class MakeDrawing {
       }
     }
     return true;
+  }
+
+  // Whether the list states rows `i` and `j` of a lifter group one field apart.
+  bool StatedTwins(const printed::StatedCamLifterGroup& l, std::size_t i, std::size_t j) const {
+    const auto it = shares_.find(l.line);
+    return it != shares_.end() && std::any_of(it->second.twins.begin(), it->second.twins.end(), [&](const auto& t) {
+             return std::minmax(i, j) == std::minmax(t.first, t.second);
+           });
   }
 
   // Why a grind of ours in list `g` may not stand beside the make's grinds so
@@ -1535,6 +2384,9 @@ class MakeDrawing {
   std::vector<Later> later_;
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
+  std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
+  std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
+  std::set<std::pair<int, bool>> printedEnds_;   // the ends of those spans a printed row holds (true: the high end)
 };
 
 // Our row's text, its lifts from the library where it leaves them there.
@@ -1823,6 +2675,14 @@ std::string Source(const MakeData& data, const std::string& fileName,
            std::string(NamesOf(l.group).label) + " " + Digits(static_cast<int>(l.index)) + " states the lifts " +
                Digits(l.intLift) + "/" + Digits(l.exhLift) + ", but " + fileName + " gives the row " +
                Digits(static_cast<int>(f.IntLift)) + "/" + Digits(static_cast<int>(f.ExhLift)));
+  }
+  for (const printed::StatedCamFigure& s : make.figures) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(lists[s.group].at(s.index));
+    const double figures[4] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift};
+    if (figures[s.field] != s.value)
+      Fail(make.file + ":" + std::to_string(s.line), std::string(NamesOf(s.group).label) + " " +
+                                                         Digits(static_cast<int>(s.index)) + " states the figure " +
+                                                         Digits(s.value) + ", but " + fileName + " gives the row otherwise");
   }
   for (const printed::StatedCamDurations& d : make.durations) {
     const plemvar::CamRowFields f = plemvar::readCamRow(lists[d.group].at(d.index));

@@ -63,6 +63,9 @@
 //                                    another list's durations, lifts and
 //                                    lifter at other centerlines), so no row
 //                                    of ours is one
+//     ends printed                   every end of a figure's span over all the
+//                                    make's lists stands in a printed row (or
+//                                    one whose lifts a list states) only
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -73,6 +76,39 @@
 //                                    two rows of two lists that are one text,
 //                                    the earlier list first (a row the maker
 //                                    prints gives the other its text)
+//   separations <sep>:<rows> ...: <reason>
+//                                    how many rows of all the make's lists,
+//                                    the maker's and ours, stand at each lobe
+//                                    separation (every one the make uses)
+//   exhausts shorter <texts> equal <texts>: <reason>
+//                                    how many distinct row texts of the make
+//                                    have an exhaust shorter than the intake,
+//                                    and how many an equal one
+//   equal intakes larger <pairs> equal <pairs>: <reason>
+//                                    of the neighbouring rows of one lifter
+//                                    group with equal intake durations, how
+//                                    many pairs have a larger exhaust in the
+//                                    second row and how many an equal one
+//   lift sets <sets> falling <sets>: <reason>
+//                                    of the sets of two or more rows of one
+//                                    lifter group of a list that share an
+//                                    intake lift, how many the make's lists
+//                                    hold, and how many of them hold a row
+//                                    whose exhaust lift is below that of the
+//                                    row of the set before it
+//   falls <group label> <place>: <reason>
+//                                    the row at the place has the durations
+//                                    of the row before it and a lower intake
+//                                    lift (the only such places)
+//   twins <group label> <place> <place> <field> <first>/<second>: <reason>
+//                                    two rows the list states differ in that
+//                                    field alone (IntDur, ExhDur, IntLift or
+//                                    ExhLift), with those figures (the only
+//                                    such pairs)
+//   figure <group label> <place> <field> <value>: <reason>
+//                                    one figure (IntDur, ExhDur, IntLift or
+//                                    ExhLift) the list states of a row it does
+//                                    not print
 //   centerlines <group label> <intake>/<exhaust>: <reason>
 //                                    the centerlines the list states of every
 //                                    row of it the maker does not print
@@ -204,6 +240,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "odd intake durations as often over the make",
     "equal durations side by side all printed",
     "cams at other centerlines all printed",
+    "ends printed",
 };
 
 struct PrintedCamRow {
@@ -279,6 +316,47 @@ struct StatedCamLifterGroup {
   std::string ownLobes;  // why it grinds lobes of its own on its spans' line; empty: the make's library
 };
 
+// Counts a make states over all the rows of its lists, the maker's and ours,
+// each with the line that states it; a count not stated is none.
+struct StatedCamCounts {
+  std::vector<std::pair<int, int>> separations;  // lobe separation and its rows, rising
+  int separationsLine = 0;
+  std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust
+  int exhaustsLine = 0;
+  std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
+  int equalIntakesLine = 0;
+  std::optional<std::pair<int, int>> liftSets;  // sets sharing an intake lift, and those falling
+  int liftSetsLine = 0;
+};
+
+// One figure a list states of a row it does not print.
+struct StatedCamFigure {
+  CatalogEngineGroup group;
+  std::size_t index;
+  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift
+  int value;
+  std::string reason;
+  int line = 0;
+};
+
+// A place where the list states the intake lift falls between rows of equal durations.
+struct StatedCamFall {
+  CatalogEngineGroup group;
+  std::size_t index;
+  std::string reason;
+  int line = 0;
+};
+
+// Two rows a list states differ in one field alone, with its two figures.
+struct StatedCamTwins {
+  CatalogEngineGroup group;
+  std::size_t first, second;
+  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift
+  int firstValue, secondValue;
+  std::string reason;
+  int line = 0;
+};
+
 struct PrintedCamMake {
   std::string make;
   std::string file;                   // the file's name in makers/cams
@@ -293,6 +371,10 @@ struct PrintedCamMake {
   std::vector<CamApart> apart;        // in the file's order
   std::vector<StatedCamLifterGroup> lifterGroups;  // in the file's order
   std::vector<SameCamRows> same;      // in the file's order
+  StatedCamCounts counts;
+  std::vector<StatedCamFall> falls;    // in the file's order
+  std::vector<StatedCamTwins> twins;   // in the file's order
+  std::vector<StatedCamFigure> figures;  // in the file's order
 
   // Whether the file states the habit (a name of kCamMakeHabits).
   bool Says(std::string_view habit) const {
@@ -536,6 +618,109 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       l.rows = *n;
       l.line = lineNo;
       make.lifterGroups.push_back(std::move(l));
+      continue;
+    }
+    // "<word> <figure> <word> <figure>: <reason>" after a count line's words.
+    auto twoCounts = [&](std::string_view text, std::string_view first,
+                         std::string_view second) -> std::optional<std::pair<int, int>> {
+      std::string_view after;
+      if (!text.starts_with(std::string(first) + " ")) return std::nullopt;
+      const auto a = NumberAtStart(text.substr(first.size() + 1), after);
+      if (!a || !after.starts_with(" " + std::string(second) + " ")) return std::nullopt;
+      const auto b = NumberAtStart(after.substr(second.size() + 2), after, ":");
+      if (!b || !Reason(after)) return std::nullopt;
+      return std::pair{static_cast<int>(*a), static_cast<int>(*b)};
+    };
+    if (line.starts_with("separations ")) {
+      if (make.counts.separationsLine) return where + "the separations stand twice";
+      const std::size_t colon = line.find(": ");
+      std::string_view counts = std::string_view(line).substr(12, colon == std::string::npos ? 0 : colon - 12);
+      bool read = colon != std::string::npos && Reason(std::string_view(line).substr(colon)) && !counts.empty();
+      while (read && !counts.empty()) {
+        std::string_view after;
+        const auto sep = NumberAtStart(counts, after, ":");
+        const auto rows = sep && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+        read = rows && *sep <= 999 && *rows > 0 &&
+               (make.counts.separations.empty() || int(*sep) > make.counts.separations.back().first) &&
+               (after.empty() || (after.starts_with(" ") && after.size() > 1));
+        if (read) make.counts.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
+        counts = after.empty() ? after : after.substr(1);
+      }
+      if (!read) return where + "separations are \"separations <sep>:<rows> ...: <reason>\", rising";
+      make.counts.separationsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("exhausts ")) {
+      if (make.counts.exhausts) return where + "the exhausts stand twice";
+      make.counts.exhausts = twoCounts(std::string_view(line).substr(9), "shorter", "equal");
+      if (!make.counts.exhausts) return where + "exhausts are \"exhausts shorter <texts> equal <texts>: <reason>\"";
+      make.counts.exhaustsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("equal intakes ")) {
+      if (make.counts.equalIntakes) return where + "the equal intakes stand twice";
+      make.counts.equalIntakes = twoCounts(std::string_view(line).substr(14), "larger", "equal");
+      if (!make.counts.equalIntakes)
+        return where + "equal intakes are \"equal intakes larger <pairs> equal <pairs>: <reason>\"";
+      make.counts.equalIntakesLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("lift sets ")) {
+      if (make.counts.liftSets) return where + "the lift sets stand twice";
+      make.counts.liftSets = twoCounts(std::string_view(line).substr(5), "sets", "falling");
+      if (!make.counts.liftSets) return where + "lift sets are \"lift sets <sets> falling <sets>: <reason>\"";
+      make.counts.liftSetsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("falls ")) {
+      const auto p = place(std::string_view(line).substr(6), ":");
+      if (!fault.empty()) return fault;
+      const auto reason = p ? Reason(rest) : std::nullopt;
+      if (!reason || p->second == 0) return where + "a fall is \"falls <group label> <place>: <reason>\", after the first row";
+      for (const StatedCamFall& f : make.falls)
+        if (f.group == p->first && f.index == p->second) return where + "the fall stands twice";
+      make.falls.push_back({p->first, p->second, *reason, lineNo});
+      continue;
+    }
+    constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift"};
+    if (line.starts_with("figure ")) {
+      const auto p = place(std::string_view(line).substr(7), " ");
+      if (!fault.empty()) return fault;
+      std::string_view after = rest;
+      int field = -1;
+      if (p && after.starts_with(" "))
+        for (int k = 0; k < 4; ++k)
+          if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
+            field = k;
+            after = after.substr(kFields[k].size() + 2);
+          }
+      const auto value = field >= 0 ? NumberAtStart(after, after, ":") : std::nullopt;
+      const auto reason = value ? Reason(after) : std::nullopt;
+      if (!reason || *value > 999) return where + "a figure is \"figure <group label> <place> <field> <value>: <reason>\"";
+      for (const StatedCamFigure& f : make.figures)
+        if (f.group == p->first && f.index == p->second && f.field == field) return where + "the figure stands twice";
+      make.figures.push_back({p->first, p->second, field, int(*value), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("twins ")) {
+      const auto p = place(std::string_view(line).substr(6), " ");
+      if (!fault.empty()) return fault;
+      std::string_view after = rest;
+      const auto second = p && after.starts_with(" ") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+      int field = -1;
+      if (second && after.starts_with(" "))
+        for (int k = 0; k < 4; ++k)
+          if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
+            field = k;
+            after = after.substr(kFields[k].size() + 2);
+          }
+      const auto a = field >= 0 ? NumberAtStart(after, after, "/") : std::nullopt;
+      const auto b = a && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+      const auto reason = b ? Reason(after) : std::nullopt;
+      if (!reason || *second <= p->second || *second >= make.sizes[static_cast<std::size_t>(p->first)] || *a > 999 ||
+          *b > 999 || *a == *b)
+        return where + "twins are \"twins <group label> <place> <later place> <field> <first>/<second>: <reason>\"";
+      make.twins.push_back({p->first, p->second, *second, field, int(*a), int(*b), *reason, lineNo});
       continue;
     }
     // "<habit of the make>: <reason>", once a make.
