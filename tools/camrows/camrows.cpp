@@ -719,26 +719,47 @@ class MakeDrawing {
     }
   }
 
+  // A later list's lifter group sharing rows with this list: each row known
+  // before, or the row of this list it shares.
+  struct Later {
+    const printed::StatedCamLifterGroup* group;
+    std::size_t at;  // its first place in its list
+    std::vector<std::optional<Grind>> fixed;
+    std::vector<std::optional<std::size_t>> here;
+  };
+
+  // What a later list's lifter group knows once the group drawn at `start`
+  // is: the rows of ours of this group it shares (`mine`), every row of it
+  // known then, and whether that is all of its rows.
+  struct KnownRows {
+    std::vector<std::size_t> mine;
+    std::vector<const Grind*> known;
+    bool whole = true;
+  };
+  static KnownRows KnownOf(const Later& later, const std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                           std::size_t start) {
+    KnownRows k;
+    for (std::size_t j = 0; j < later.fixed.size(); ++j) {
+      if (later.fixed[j]) {
+        k.known.push_back(&*later.fixed[j]);
+      } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
+                 std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
+        k.mine.push_back(*later.here[j] - start);
+        k.known.push_back(&rows[k.mine.back()]);
+      } else {
+        k.whole = false;
+      }
+    }
+    return k;
+  }
+
   // Where a later list's lifter group gets its last unknown rows from the
   // group drawn at `start` and no row of it stands at an end of a span of
   // figure `f` there, the shared row of ours nearest that end stands at it.
   void LaterEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, std::size_t start, int f) const {
     const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
     for (const Later& later : later_) {
-      std::vector<std::size_t> mine;
-      std::vector<const Grind*> known;
-      bool whole = true;
-      for (std::size_t j = 0; j < later.fixed.size(); ++j) {
-        if (later.fixed[j]) {
-          known.push_back(&*later.fixed[j]);
-        } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
-                   std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
-          mine.push_back(*later.here[j] - start);
-          known.push_back(&rows[mine.back()]);
-        } else {
-          whole = false;
-        }
-      }
+      const auto [mine, known, whole] = KnownOf(later, rows, ours, start);
       if (mine.empty()) continue;
       for (const bool low : {true, false}) {
         const int end = low ? later.group->spans[f].first : later.group->spans[f].second;
@@ -1246,20 +1267,7 @@ class MakeDrawing {
       }
       if (shared)
         for (const Later& later : later_) {
-          std::vector<std::size_t> mine;
-          std::vector<const Grind*> known;
-          bool whole = true;
-          for (std::size_t j = 0; j < later.fixed.size(); ++j) {
-            if (later.fixed[j]) {
-              known.push_back(&*later.fixed[j]);
-            } else if (later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size() &&
-                       std::count(ours.begin(), ours.end(), *later.here[j] - start)) {
-              mine.push_back(*later.here[j] - start);
-              known.push_back(&rows[mine.back()]);
-            } else {
-              whole = false;
-            }
-          }
+          const auto [mine, known, whole] = KnownOf(later, rows, ours, start);
           if (whole && !mine.empty()) ends.emplace_back(later.group->spans, mine, known);
         }
       for (const auto& [spans, candidates, known] : ends)
@@ -2373,14 +2381,6 @@ class MakeDrawing {
   std::vector<std::pair<int, int>> durBound_;
   std::vector<std::array<std::pair<int, int>, 7>> rowSpans_;
   std::vector<std::size_t> equalTo_;
-  // A later list's lifter group sharing rows with this list: each row known
-  // before, or the row of this list it shares.
-  struct Later {
-    const printed::StatedCamLifterGroup* group;
-    std::size_t at;  // its first place in its list
-    std::vector<std::optional<Grind>> fixed;
-    std::vector<std::optional<std::size_t>> here;
-  };
   std::vector<Later> later_;
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less

@@ -650,26 +650,30 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.counts.separationsLine = lineNo;
       continue;
     }
-    if (line.starts_with("exhausts ")) {
-      if (make.counts.exhausts) return where + "the exhausts stand twice";
-      make.counts.exhausts = twoCounts(std::string_view(line).substr(9), "shorter", "equal");
-      if (!make.counts.exhausts) return where + "exhausts are \"exhausts shorter <texts> equal <texts>: <reason>\"";
-      make.counts.exhaustsLine = lineNo;
-      continue;
-    }
-    if (line.starts_with("equal intakes ")) {
-      if (make.counts.equalIntakes) return where + "the equal intakes stand twice";
-      make.counts.equalIntakes = twoCounts(std::string_view(line).substr(14), "larger", "equal");
-      if (!make.counts.equalIntakes)
-        return where + "equal intakes are \"equal intakes larger <pairs> equal <pairs>: <reason>\"";
-      make.counts.equalIntakesLine = lineNo;
-      continue;
-    }
-    if (line.starts_with("lift sets ")) {
-      if (make.counts.liftSets) return where + "the lift sets stand twice";
-      make.counts.liftSets = twoCounts(std::string_view(line).substr(5), "sets", "falling");
-      if (!make.counts.liftSets) return where + "lift sets are \"lift sets <sets> falling <sets>: <reason>\"";
-      make.counts.liftSetsLine = lineNo;
+    // Two counts over all the make's rows: "<key> <first> <n> <second> <n>: <reason>".
+    struct TwoCounts {
+      std::string_view key, first, second, name, form;
+      std::optional<std::pair<int, int>> StatedCamCounts::*counts;
+      int StatedCamCounts::*at;
+    };
+    static constexpr TwoCounts kTwoCounts[] = {
+        {"exhausts ", "shorter", "equal", "the exhausts", "exhausts are \"exhausts shorter <texts> equal <texts>: <reason>\"",
+         &StatedCamCounts::exhausts, &StatedCamCounts::exhaustsLine},
+        {"equal intakes ", "larger", "equal", "the equal intakes",
+         "equal intakes are \"equal intakes larger <pairs> equal <pairs>: <reason>\"", &StatedCamCounts::equalIntakes,
+         &StatedCamCounts::equalIntakesLine},
+        {"lift ", "sets", "falling", "the lift sets", "lift sets are \"lift sets <sets> falling <sets>: <reason>\"",
+         &StatedCamCounts::liftSets, &StatedCamCounts::liftSetsLine},
+    };
+    const auto two = std::find_if(std::begin(kTwoCounts), std::end(kTwoCounts), [&](const TwoCounts& t) {
+      return line.starts_with(t.key) && (t.key != "lift " || line.starts_with("lift sets "));
+    });
+    if (two != std::end(kTwoCounts)) {
+      std::optional<std::pair<int, int>>& counts = make.counts.*(two->counts);
+      if (counts) return where + std::string(two->name) + " stand twice";
+      counts = twoCounts(std::string_view(line).substr(two->key.size()), two->first, two->second);
+      if (!counts) return where + std::string(two->form);
+      make.counts.*(two->at) = lineNo;
       continue;
     }
     if (line.starts_with("falls ")) {
@@ -683,17 +687,22 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       continue;
     }
     constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift"};
+    // " <field> " at the start of `after`, which then starts after it: the
+    // field's number (0-3), or -1 for none.
+    const auto FieldAt = [&](std::string_view& after) {
+      if (!after.starts_with(" ")) return -1;
+      for (int k = 0; k < 4; ++k)
+        if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
+          after = after.substr(kFields[k].size() + 2);
+          return k;
+        }
+      return -1;
+    };
     if (line.starts_with("figure ")) {
       const auto p = place(std::string_view(line).substr(7), " ");
       if (!fault.empty()) return fault;
       std::string_view after = rest;
-      int field = -1;
-      if (p && after.starts_with(" "))
-        for (int k = 0; k < 4; ++k)
-          if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
-            field = k;
-            after = after.substr(kFields[k].size() + 2);
-          }
+      const int field = p ? FieldAt(after) : -1;
       const auto value = field >= 0 ? NumberAtStart(after, after, ":") : std::nullopt;
       const auto reason = value ? Reason(after) : std::nullopt;
       if (!reason || *value > 999) return where + "a figure is \"figure <group label> <place> <field> <value>: <reason>\"";
@@ -707,13 +716,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       if (!fault.empty()) return fault;
       std::string_view after = rest;
       const auto second = p && after.starts_with(" ") ? NumberAtStart(after.substr(1), after) : std::nullopt;
-      int field = -1;
-      if (second && after.starts_with(" "))
-        for (int k = 0; k < 4; ++k)
-          if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
-            field = k;
-            after = after.substr(kFields[k].size() + 2);
-          }
+      const int field = second ? FieldAt(after) : -1;
       const auto a = field >= 0 ? NumberAtStart(after, after, "/") : std::nullopt;
       const auto b = a && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
       const auto reason = b ? Reason(after) : std::nullopt;
