@@ -2667,14 +2667,21 @@ std::string Source(const MakeData& data, const std::string& fileName,
       rows.push_back(row != ownRow.end() ? std::string(row->second) : OurRow(ours.rows[next++], library, RockerOf(it->first)));
     }
   }
-  // The lifts a list states of a row of ours are the lifts it is written with.
+  // The lifts and durations a list states of a row of ours are the ones it is written with.
+  const auto statedPair = [&](const auto& stated, const char* what, double inRow, double exRow, int in, int ex) {
+    if (inRow != in || exRow != ex)
+      Fail(make.file + ":" + std::to_string(stated.line),
+           std::string(NamesOf(stated.group).label) + " " + Digits(static_cast<int>(stated.index)) + " states the " +
+               what + " " + Digits(in) + "/" + Digits(ex) + ", but " + fileName + " gives the row " +
+               Digits(static_cast<int>(inRow)) + "/" + Digits(static_cast<int>(exRow)));
+  };
   for (const printed::StatedCamLifts& l : make.lifts) {
     const plemvar::CamRowFields f = plemvar::readCamRow(lists[l.group].at(l.index));
-    if (f.IntLift != l.intLift || f.ExhLift != l.exhLift)
-      Fail(make.file + ":" + std::to_string(l.line),
-           std::string(NamesOf(l.group).label) + " " + Digits(static_cast<int>(l.index)) + " states the lifts " +
-               Digits(l.intLift) + "/" + Digits(l.exhLift) + ", but " + fileName + " gives the row " +
-               Digits(static_cast<int>(f.IntLift)) + "/" + Digits(static_cast<int>(f.ExhLift)));
+    statedPair(l, "lifts", f.IntLift, f.ExhLift, l.intLift, l.exhLift);
+  }
+  for (const printed::StatedCamDurations& d : make.durations) {
+    const plemvar::CamRowFields f = plemvar::readCamRow(lists[d.group].at(d.index));
+    statedPair(d, "durations", f.IntDur, f.ExhDur, d.intDur, d.exhDur);
   }
   for (const printed::StatedCamFigure& s : make.figures) {
     const plemvar::CamRowFields f = plemvar::readCamRow(lists[s.group].at(s.index));
@@ -2683,14 +2690,6 @@ std::string Source(const MakeData& data, const std::string& fileName,
       Fail(make.file + ":" + std::to_string(s.line), std::string(NamesOf(s.group).label) + " " +
                                                          Digits(static_cast<int>(s.index)) + " states the figure " +
                                                          Digits(s.value) + ", but " + fileName + " gives the row otherwise");
-  }
-  for (const printed::StatedCamDurations& d : make.durations) {
-    const plemvar::CamRowFields f = plemvar::readCamRow(lists[d.group].at(d.index));
-    if (f.IntDur != d.intDur || f.ExhDur != d.exhDur)
-      Fail(make.file + ":" + std::to_string(d.line),
-           std::string(NamesOf(d.group).label) + " " + Digits(static_cast<int>(d.index)) + " states the durations " +
-               Digits(d.intDur) + "/" + Digits(d.exhDur) + ", but " + fileName + " gives the row " +
-               Digits(static_cast<int>(f.IntDur)) + "/" + Digits(static_cast<int>(f.ExhDur)));
   }
   // The rows two lists share are one text.
   for (const printed::SameCamRows& s : make.same) {
