@@ -505,6 +505,34 @@ class MakeDrawing {
         if (g.f[f] == makeSpan_[f].second) printedEnds_.insert({f, true});
       }
     }
+    // A lifter group whose printed rows reach none of the four low (or high)
+    // ends of its durations and lifts, on one stated pair of centerlines,
+    // grinds its row of ours at those ends: a list drawn before it holds
+    // that grind only at those lifts.
+    std::map<CatalogEngineGroup, std::size_t> at;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t start = at[l.group];
+      at[l.group] += l.rows;
+      std::size_t printed = 0;
+      std::array<std::set<int>, 4> given;
+      for (const printed::PrintedCamRow& r : make.rows)
+        if (r.group == l.group && r.index >= start && r.index < start + l.rows) {
+          const Grind g = GrindOf(r.row);
+          for (int f = 0; f < 4; ++f) given[f].insert(g.f[f]);
+          ++printed;
+        }
+      const auto& sp = l.spans;
+      if (printed == l.rows || sp[kIntCL].first != sp[kIntCL].second || sp[kExhCL].first != sp[kExhCL].second) continue;
+      for (const bool high : {false, true}) {
+        Grind end{{0, 0, 0, 0, sp[kIntCL].first, sp[kExhCL].first, (sp[kIntCL].first + sp[kExhCL].first) / 2}, l.code};
+        bool open = true;
+        for (int f = 0; f < 4; ++f) {
+          end.f[f] = high ? sp[f].second : sp[f].first;
+          open = open && !given[f].count(end.f[f]);
+        }
+        if (open) endGrinds_[GrindKey(end)].emplace_back(l.group, end);
+      }
+    }
     const printed::StatedCamCounts& c = make_.counts;
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
         !make_.twins.empty())
@@ -2311,12 +2339,18 @@ class MakeDrawing {
     if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
       for (const auto& [og, o] : it->second) {
         if (og == g) return "grind twice in the list";
-        const double k = double(RockerOf(g)) / RockerOf(og);
-        if (std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
-            std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012)
-          return "grind off the rocker ratio";
+        if (OffTheRatio(r, g, o, og)) return "grind off the rocker ratio";
       }
+    if (const auto it = endGrinds_.find(GrindKey(r)); it != endGrinds_.end())
+      for (const auto& [og, o] : it->second)
+        if (og != g && OffTheRatio(r, g, o, og)) return "grind off a later list's ends";
     return nullptr;
+  }
+  // Whether grind `r` of list `g` quotes other lobe lifts than grind `o` of list `og`.
+  static bool OffTheRatio(const Grind& r, CatalogEngineGroup g, const Grind& o, CatalogEngineGroup og) {
+    const double k = double(RockerOf(g)) / RockerOf(og);
+    return std::abs(r.f[kIntLift] / (o.f[kIntLift] * k) - 1) > 0.012 ||
+           std::abs(r.f[kExhLift] / (o.f[kExhLift] * k) - 1) > 0.012;
   }
 
   // The least exhaust lift of a grind of ours in lifter group `l` whose
@@ -2363,6 +2397,7 @@ class MakeDrawing {
   const printed::PrintedCamMake& make_;
   DrawnLobes lobes_;
   std::map<std::string, std::vector<std::pair<CatalogEngineGroup, Grind>>> grinds_;  // each grind's rows so far
+  std::map<std::string, std::vector<std::pair<CatalogEngineGroup, Grind>>> endGrinds_;  // grinds a group's ends fix
   Draws draws_;
   std::map<std::string, std::vector<Grind>> printedOf_;
   std::set<std::string> texts_;  // every text of the make so far
