@@ -282,15 +282,15 @@ TEST(CamDurationSearch, CatalogListsWithoutALifterType) {
 // ---- The lift search -----------------------------------------------------------
 
 TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
-  // Hydraulic intake lifts: 393 401 432 420 430 443 454 454 454 454 454 485
-  // 496 500 507 513 520 530 540 551 535 (rows 0 to 20).
+  // Hydraulic intake lifts: 393 401 432 420 430 443 454 455 454 454 455 485
+  // 497 500 507 513 520 530 540 551 535 (rows 0 to 20).
   const CamList u = camRows("Ultradyne", kSBChevy);
   ExpectLift(u, {
       {"one row with the lift", Hydraulic, "432", "0", Row(2)},
-      {"four rows 454/454: the first", Hydraulic, "454", "454", Row(6)},
-      {"X above them all: the last in order", Hydraulic, "454", "600", Row(10)},
+      {"three rows 454/454: the first", Hydraulic, "454", "454", Row(6)},
+      {"X above them all: the last in order", Hydraulic, "454", "600", Row(9)},
       {"X below them all: the first", Hydraulic, "454", "400", Row(6)},
-      {"no exact lift: the greatest below", Hydraulic, "460", "0", Row(6)},
+      {"no exact lift: the earliest of the greatest below", Hydraulic, "460", "0", Row(7)},
       {"no exact lift, between far rows", Hydraulic, "545", "999", Row(18)},
       {"above every lift", Hydraulic, "999", "0", Row(19)},
       {"below every lift", Hydraulic, "300", "300", kTooMuchLift},
@@ -300,7 +300,8 @@ TEST(CamLiftSearch, UltradyneSmallBlockChevy) {
       {"letters are above every text", Hydraulic, "abc", "0", Row(19)},
       {"rollers 556/556 twice", Roller, "556", "556", Row(44)},
       {"a solid with two equal lifts", Solid, "518", "530", Row(82)},
-      {"solids 527/527 and 527/545: X 530", Solid, "527", "530", Row(88)},
+      {"solids 530/530, 530/546 and 530/551: X 540", Solid, "530", "540", Row(88)},
+      {"solids 530/530, 530/546 and 530/551: X 550", Solid, "530", "550", Row(89)},
       {"solids 530/551 twice", Solid, "530", "551", Row(90)},
   });
 }

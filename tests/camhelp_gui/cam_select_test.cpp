@@ -175,7 +175,7 @@ TEST_F(CamHelpSelector, CrossRefHandsTheSuggestionOver) {
   EXPECT_TRUE(answers.messages.empty());
   // Searching the suggestion in the cam's make list: the nearest below 216.
   TypeEnter(x.txtExhDur, "216");
-  EXPECT_EQ(x.lstCam.list(x.lstCam.listIndex()), " 215/225   443/454   112/112   112    H ");
+  EXPECT_EQ(x.lstCam.list(x.lstCam.listIndex()), " 215/225   443/455   112/112   112    H ");
   // The next repaint shows the current cam again.
   crossref().firePaint();
   EXPECT_EQ(x.txtIntDur.text(), "227");

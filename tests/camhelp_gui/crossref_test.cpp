@@ -280,9 +280,9 @@ TEST_F(CamHelpCrossRef, CancelHidesAndChangesNothing) {
 
 TEST_F(CamHelpCrossRef, PriorityOptionsEnterAndLifterOptionsSearch) {
   open(kUltraRow10, "Ultradyne");
-  k().optLift.click();  // no lift 470: the first of the 454s below it, row 6
-  EXPECT_EQ(k().lstCam.listIndex(), 6);
-  TypeEnter(k().txtIntLift, "454");  // four rows 454/454, one 454/500 ... X 470: the last 454/454
+  k().optLift.click();  // no lift 470: the first of the 455s below it, row 7
+  EXPECT_EQ(k().lstCam.listIndex(), 7);
+  TypeEnter(k().txtIntLift, "454");  // three rows 454/454 ... X 470: the last of them
   EXPECT_EQ(k().lstCam.listIndex(), 9);
   TypeEnter(k().txtIntDur, "250");  // Enter searches by the chosen priority
   EXPECT_EQ(k().lstCam.listIndex(), 9);
@@ -361,12 +361,12 @@ TEST_F(CamHelpCrossRef, SearchMessages) {
        "There are no cams of that lifter type made by this manufacturer", "Error", -1, -1},
       {"an empty duration box",
        [](CrossRefWindow::Controls& k) {
-         k.lstCam.setListIndex(7);
+         k.lstCam.setListIndex(3);
          k.txtExhDur.setText("");
          k.optLift.click();
          k.optDuration.click();
        },
-       "You must enter your Cam's lobe lifts in order to search the database.", "Missing Data", 6, 6},
+       "You must enter your Cam's lobe lifts in order to search the database.", "Missing Data", 7, 7},
       {"too much lift",
        [](CrossRefWindow::Controls& k) {
          k.optLift.click();
@@ -430,8 +430,8 @@ TEST_F(CamHelpCrossRef, ClickingTheSelectedOptionRunsItsStep) {
   EXPECT_EQ(k().lstCam.listIndex(), 10);
   k().optLift.click();
   k().lstCam.setListIndex(-1);
-  mouseClick(k().optLift);  // no lift 470: the first of the 454s below it
-  EXPECT_EQ(k().lstCam.listIndex(), 6);
+  mouseClick(k().optLift);  // no lift 470: the first of the 455s below it
+  EXPECT_EQ(k().lstCam.listIndex(), 7);
   EXPECT_TRUE(texts().empty());
   // From code, the selected option raises nothing.
   k().lstCam.setListIndex(-1);

@@ -389,11 +389,12 @@ class DrawnLobes {
   int Valve(const std::string& code, int rocker, int duration) const {
     if (const std::optional<int> lift = printedLifts_.Lift(code, rocker, duration); lift && Printed(code, duration))
       return *lift;
-    // A lobe of ours, its valve lift rounded to .010 in. where that moves it
-    // .002 in. or less, as the makers round theirs; a make whose printed
-    // intake lifts end in 0 less often than one in five rounds only where
-    // that moves it .001 in.
-    const int lift = static_cast<int>(std::lround(Lobe(code, duration) * rocker / 100.0));
+    // A lobe of ours, ground to a whole thousandth as the makers grind
+    // theirs, its valve lift that lobe at the ratio; the valve lift rounded
+    // to .010 in. where that moves it .002 in. or less, as the makers round
+    // theirs; a make whose printed intake lifts end in 0 less often than one
+    // in five rounds only where that moves it .001 in.
+    const int lift = static_cast<int>(std::lround(std::round(Lobe(code, duration)) * rocker / 100.0));
     const int round = (lift + 5) / 10 * 10;
     return std::abs(round - lift) <= (roundsLifts_ ? 2 : 1) ? round : lift;
   }
