@@ -115,9 +115,13 @@ constexpr GroupNames kGroupNames[] = {
 };
 const GroupNames& NamesOf(CatalogEngineGroup g) { return kGroupNames[static_cast<int>(g)]; }
 
+// Whether a make's lists are being written in a survey: a stop there ends
+// that make only.
+bool surveyingMake = false;
+
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   std::cerr << "camrows: " << where << ": " << what << '\n';
-  if (std::getenv("CAMROWS_SURVEY")) throw 1;
+  if (surveyingMake) throw 1;
   std::exit(1);
 }
 
@@ -2837,11 +2841,13 @@ int main(int argc, char** argv) {
     if (!m.whole && !fileOfMake.count(m.make))
       Fail(from.string(), "holds no .rows file of the make \"" + m.make + "\"");
   std::vector<std::pair<std::filesystem::path, std::string>> sources;
+  surveyingMake = std::getenv("CAMROWS_SURVEY") != nullptr;
   for (std::size_t k = 0; k < makes.size(); ++k)
     try {
       sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string(), printedMakes.makes));
     } catch (int) {  // a make that stopped, in a survey
     }
+  surveyingMake = false;
   for (const auto& [path, text] : sources) {
     Write(path, text);
     std::cout << path.string() << '\n';

@@ -365,6 +365,14 @@ expect_stop_here("a make's printed rows in two files" "isky2\\.txt: the make \"I
 # Where the sources go.
 fresh_copy()
 expect_stop("a folder that is a file" "is no folder" "${OUT}/in" "${rows}/isky.rows")
+# In a survey too, a stop outside a make's lists ends the generator with its
+# message and exit 1.
+set(ENV{CAMROWS_SURVEY} 1)
+execute_process(COMMAND "${GENERATOR}" "${OUT}/in" "${rows}/isky.rows" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+unset(ENV{CAMROWS_SURVEY})
+if(NOT rc EQUAL 1 OR NOT err MATCHES "is no folder")
+  message(SEND_ERROR "a survey with a folder that is a file: the generator stopped (${rc}) saying \"${err}\"")
+endif()
 
 fresh_copy()
 file(MAKE_DIRECTORY "${OUT}/out/isky_cams.cpp")
