@@ -268,7 +268,7 @@ class LobeLibrary {
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it); a group the maker's file says grinds
+//     make prints no roller of it), ground to a whole thousandth; a group the maker's file says grinds
 //     lobes of its own ("own lobes") has them on the line of its stated
 //     spans, and the make's lobes of a code it prints none of lie on the
 //     line the list states of the group; where the maker's file says "lobes
@@ -301,7 +301,8 @@ class LobeLibrary {
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
-// holds, no grind another list holds at other lobe lifts, no row of a kind
+// holds, no grind another list holds at other lobe lifts (nor one that a
+// later lifter group's stated ends fix at other lifts), no row of a kind
 // the make's lists name every one of ("... all printed") and, where the
 // maker's file says "centerline pairs the maker's", no row of ours beside
 // one that differs from it in its centerlines alone; otherwise the group is
