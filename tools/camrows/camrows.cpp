@@ -874,6 +874,12 @@ class MakeDrawing {
                  CatalogEngineGroup g) {
     const std::size_t end = start + l.rows;
     const Share* share = shares_.count(l.line) ? &shares_.at(l.line) : nullptr;
+    // Each step of the share runs only for what the make's file states: the
+    // exhausts for stated exhaust kinds, pairs of equal intakes, falls or
+    // twins; the separations for stated separations.
+    const Share* exhaustShare =
+        share && (share->exhausts || share->pairs || !share->falls.empty() || !share->twins.empty()) ? share : nullptr;
+    const Share* separationShare = share && !share->separations.empty() ? share : nullptr;
     std::vector<Grind> rows(l.rows);
     std::vector<std::size_t> ours;
     for (std::size_t i = start; i < end; ++i) {
@@ -957,7 +963,7 @@ class MakeDrawing {
     // LeastExhaustLift); a group drawn to its share of the make's stated
     // counts draws its exhausts to that share instead.
     std::optional<std::size_t> intakeTop;
-    if (!share && span(kIntLift).second > span(kExhLift).second &&
+    if (!exhaustShare && span(kIntLift).second > span(kExhLift).second &&
         std::none_of(rows.begin(), rows.end(),
                      [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
       std::size_t longest = ours.front();
@@ -965,8 +971,8 @@ class MakeDrawing {
         if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
       if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
     }
-    if (share) {
-      if (!DrawShared(*share, rows, ours, printedRows, span(kExhDur))) return false;
+    if (exhaustShare) {
+      if (!DrawShared(*exhaustShare, rows, ours, printedRows, span(kExhDur))) return false;
     } else {
       // Exhaust durations: a split the make's printed rows of the code use; or,
       // where the make's file says so, single-pattern as often as the make's
@@ -1182,8 +1188,8 @@ class MakeDrawing {
         rows[s.index - start].figureStated |= 1 << s.field;
       }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
-    if (share) {
-      if (!ShareSeparations(*share, rows, ours, printedRows)) return false;
+    if (separationShare) {
+      if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
     } else {
       // Centerlines and separation as the list states them of every row of
       // ours, or as a printed row near the intake duration grinds them.
@@ -1353,6 +1359,14 @@ class MakeDrawing {
           if (!placed) return Broke("no centerline end placed");
         }
     }
+    // The centerlines and separation the list states of a row of ours; a
+    // separation stated without either centerline puts both on it.
+    for (const printed::StatedCamFigure& s : make_.figures)
+      if (s.group == g && s.index >= start && s.index < end && s.field >= kIntCL) {
+        Grind& r = rows[s.index - start];
+        r.f[s.field] = s.value;
+        if (s.field == kSep && !(r.figureStated & (1 << kIntCL | 1 << kExhCL))) r.f[kIntCL] = r.f[kExhCL] = s.value;
+      }
     // A grind another list holds: its lobes at this list's rocker ratio.
     if (fitLobes_)
       for (std::size_t i : ours)
@@ -1365,7 +1379,7 @@ class MakeDrawing {
         }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !share) ||
+          (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !(share && share->exhausts)) ||
           (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
@@ -1418,6 +1432,7 @@ class MakeDrawing {
     int sets = 0, falling = 0;
     std::vector<std::size_t> falls;              // where the list states the intake lift falls, in the group
     std::vector<printed::StatedCamTwins> twins;  // the rows it states one field apart, in the group
+    std::vector<int> statedSeparations;          // the separations the list states of its rows of ours
   };
 
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
@@ -1431,6 +1446,12 @@ class MakeDrawing {
 
   void Plan() {
     const printed::StatedCamCounts& c = make_.counts;
+    // The rows known before drawing: the maker's, and each row another list
+    // shares with one the maker prints, which is no row of ours.
+    std::vector<printed::PrintedCamRow> known = make_.rows;
+    for (const auto& [p, root] : parent_)
+      if (!printedAt_.count(p))
+        if (const std::optional<Grind> g = Fixed(p)) known.push_back({p.first, p.second, TextOf(*g), 0});
     std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
     std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
     std::map<int, const printed::StatedCamLifterGroup*> groupOf;
@@ -1439,12 +1460,15 @@ class MakeDrawing {
       const std::size_t first = at[static_cast<std::size_t>(l.group)];
       at[static_cast<std::size_t>(l.group)] += l.rows;
       int printedIn = 0;
-      for (const printed::PrintedCamRow& r : make_.rows) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
+      for (const printed::PrintedCamRow& r : known) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
       oursOf[l.line] = int(l.rows) - printedIn;
       groupOf[l.line] = &l;
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
+      for (const printed::StatedCamFigure& f : make_.figures)
+        if (f.field == kSep && f.group == l.group && f.index >= first && f.index < first + l.rows)
+          share.statedSeparations.push_back(f.value);
       for (printed::StatedCamTwins t : make_.twins)
         if (t.group == l.group && t.first >= first && t.second < first + l.rows) {
           t.first -= first;
@@ -1453,7 +1477,7 @@ class MakeDrawing {
         }
       // The sets of printed rows alone that share an intake lift.
       std::map<int, std::vector<int>> exhaustsOf;
-      for (const printed::PrintedCamRow& r : make_.rows)
+      for (const printed::PrintedCamRow& r : known)
         if (r.group == l.group && r.index >= first && r.index < first + l.rows) {
           const Grind g = GrindOf(r.row);
           exhaustsOf[g.f[kIntLift]].push_back(g.f[kExhLift]);
@@ -1493,7 +1517,7 @@ class MakeDrawing {
     std::set<std::string> shorterTexts, equalTexts;
     std::map<std::string, int> shorterRowsOf;  // by lifter code
     int pairsLarger = 0, pairsEqual = 0;
-    for (const printed::PrintedCamRow& r : make_.rows) {
+    for (const printed::PrintedCamRow& r : known) {
       const Grind g = GrindOf(r.row);
       ++printedSeps[g.f[kSep]];
       if (g.f[kExhDur] < g.f[kIntDur]) {
@@ -1501,7 +1525,7 @@ class MakeDrawing {
         ++shorterRowsOf[g.code];
       }
       if (g.f[kExhDur] == g.f[kIntDur]) equalTexts.insert(r.row);
-      for (const printed::PrintedCamRow& o : make_.rows)
+      for (const printed::PrintedCamRow& o : known)
         if (o.group == r.group && o.index + 1 == r.index) {
           const Grind p = GrindOf(o.row);
           if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur]) (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
@@ -1538,7 +1562,7 @@ class MakeDrawing {
           if (o.group == l.group) first += o.rows;
         }
         std::vector<std::optional<int>> intake(l.rows);
-        for (const printed::PrintedCamRow& r : make_.rows)
+        for (const printed::PrintedCamRow& r : known)
           if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
         if (!intake.front()) intake.front() = l.spans[kIntDur].first;
         if (!intake.back()) intake.back() = l.spans[kIntDur].second;
@@ -1598,11 +1622,25 @@ class MakeDrawing {
     int pooled = 0, slots = 0;
     for (const auto& [sep, n] : c.separations) pool[sep] = n;
     for (const auto& [sep, n] : printedSeps) {
+      if (c.separationsInPart && !pool.count(sep)) continue;
       if ((pool[sep] -= n) < 0) Fail(where, "the printed rows hold more rows at " + Digits(sep) + " than stated");
     }
     for (const auto& [sep, n] : pool) pooled += n;
     for (const auto& [g, n] : oursOf) slots += n;
-    if (pooled != slots)
+    // Stated of some separations only, the rows of ours the stated ones
+    // leave stand at others, each at one the make's printed rows use as
+    // often as they use it (any other the lifter group's span holds where
+    // they use none of those).
+    const bool inPart = c.separationsInPart;
+    const std::set<int> stated = [&] {
+      std::set<int> seps;
+      for (const auto& [sep, n] : c.separations) seps.insert(sep);
+      return seps;
+    }();
+    std::vector<int> printedOthers;
+    for (const auto& [sep, n] : printedSeps)
+      if (!stated.count(sep)) printedOthers.insert(printedOthers.end(), std::size_t(n), sep);
+    if (inPart ? pooled > slots : pooled != slots)
       Fail(where, "the printed rows leave " + std::to_string(pooled) + " separations to " + std::to_string(slots) + " rows of ours");
     std::vector<int> order;
     for (const auto& [g, n] : oursOf) order.push_back(g);
@@ -1613,20 +1651,44 @@ class MakeDrawing {
     for (int attempt = 0;; ++attempt) {
       if (attempt == 2000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
       std::map<int, int> left = pool;
+      int othersLeft = inPart ? slots - pooled : 0;
       std::map<int, std::vector<int>> dealt;
       bool fits = true;
       auto take = [&](int g, int sep) {
-        if (left[sep] == 0) return false;
-        --left[sep];
+        if (inPart && !stated.count(sep)) {
+          if (othersLeft == 0) return false;
+          --othersLeft;
+        } else {
+          if (left[sep] == 0) return false;
+          --left[sep];
+        }
         dealt[g].push_back(sep);
         return true;
+      };
+      // A separation the statement leaves open, within `lo`-`hi`.
+      // (An end of the make's span a printed row holds stays the printed
+      // rows' where the make's file says so.)
+      auto other = [&](int lo, int hi) -> std::optional<int> {
+        const auto printedEnd = [&](int sep) {
+          return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
+                                               (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+        };
+        std::vector<int> open;
+        for (int sep : printedOthers)
+          if (sep >= lo && sep <= hi && !printedEnd(sep)) open.push_back(sep);
+        if (open.empty())
+          for (int sep = lo; sep <= hi; ++sep)
+            if (!stated.count(sep) && !printedEnd(sep)) open.push_back(sep);
+        if (open.empty()) return std::nullopt;
+        return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
       for (int g : order) {
         if (oursOf[g] == 0) continue;
         const printed::StatedCamLifterGroup& l = *groupOf[g];
         const auto [lo, hi] = l.spans[kSep];
+        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
         for (const int end : {lo, hi}) {
-          const bool held = std::any_of(make_.rows.begin(), make_.rows.end(), [&](const printed::PrintedCamRow& r) {
+          const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
           });
           if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
@@ -1641,11 +1703,17 @@ class MakeDrawing {
         while (fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
           for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
+          const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+          if (open) within += othersLeft;
           if (within == 0) {
             fits = false;
             break;
           }
           int pick = draws_.Below(within);
+          if (open && pick >= within - othersLeft) {
+            take(g, *open);
+            continue;
+          }
           for (const auto& [sep, n] : left)
             if (sep >= lo && sep <= hi) {
               if (pick < n) {
@@ -1800,6 +1868,16 @@ class MakeDrawing {
       if (k == 1) runsEqual.insert(runOf(h));
     for (std::size_t h : free) {
       int k = 2;
+      if (!s.exhausts && !printedRows.empty()) {
+        // Kinds not stated: a split one of the make's printed rows of the
+        // code uses (no shorter exhaust, which only a stated count allows),
+        // within what the chain's span leaves.
+        const Grind& p = printedRows[static_cast<std::size_t>(draws_.Below(int(printedRows.size())))];
+        const int lo = std::max(1, kinds[h].first);
+        k = std::clamp(p.f[kExhDur] > p.f[kIntDur] ? 2 : 1, lo, std::max(lo, kinds[h].second));
+        if (k == 1 && runsEqual.count(runOf(h))) k = 2;
+        if (k == 1) runsEqual.insert(runOf(h));
+      }
       if (s.exhausts) {
         const int n = int(chains[h].size());
         k = -1;
@@ -1998,6 +2076,13 @@ class MakeDrawing {
     const std::set<int> shorterSeps = ShorterSeparations(rows.empty() ? std::string() : rows[0].code);
     std::vector<std::size_t> rest;
     for (std::size_t i : ours) {
+      // A separation the list states of the row is its own.
+      if (rows[i].figureStated & (1 << kSep)) {
+        const auto it = std::find(left.begin(), left.end(), rows[i].f[kSep]);
+        if (it == left.end()) return Broke("separations off the share");
+        left.erase(it);
+        continue;
+      }
       if (rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
         rest.push_back(i);
         continue;
@@ -2725,7 +2810,7 @@ std::string Source(const MakeData& data, const std::string& fileName,
   }
   for (const printed::StatedCamFigure& s : make.figures) {
     const plemvar::CamRowFields f = plemvar::readCamRow(lists[s.group].at(s.index));
-    const double figures[4] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift};
+    const double figures[7] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift, f.IntCL, f.ExhCL, f.LobeSep};
     if (figures[s.field] != s.value)
       Fail(make.file + ":" + std::to_string(s.line), std::string(NamesOf(s.group).label) + " " +
                                                          Digits(static_cast<int>(s.index)) + " states the figure " +

@@ -80,6 +80,9 @@
 //                                    how many rows of all the make's lists,
 //                                    the maker's and ours, stand at each lobe
 //                                    separation (every one the make uses)
+//   separations <sep>:<rows> ... others: <reason>
+//                                    ...or at each of those it states, rows
+//                                    at other separations not counted
 //   exhausts shorter <texts> equal <texts>: <reason>
 //                                    how many distinct row texts of the make
 //                                    have an exhaust shorter than the intake,
@@ -106,9 +109,11 @@
 //                                    ExhLift), with those figures (the only
 //                                    such pairs)
 //   figure <group label> <place> <field> <value>: <reason>
-//                                    one figure (IntDur, ExhDur, IntLift or
-//                                    ExhLift) the list states of a row it does
-//                                    not print
+//                                    one figure (IntDur, ExhDur, IntLift,
+//                                    ExhLift, IntCL, ExhCL or LobeSep) the
+//                                    list states of a row it does not print;
+//                                    a lobe separation stated without either
+//                                    centerline puts both on it
 //   centerlines <group label> <intake>/<exhaust>: <reason>
 //                                    the centerlines the list states of every
 //                                    row of it the maker does not print
@@ -321,6 +326,7 @@ struct StatedCamLifterGroup {
 struct StatedCamCounts {
   std::vector<std::pair<int, int>> separations;  // lobe separation and its rows, rising
   int separationsLine = 0;
+  bool separationsInPart = false;  // stated of some separations only ("others"): rows at others are not counted
   std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust
   int exhaustsLine = 0;
   std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
@@ -333,7 +339,8 @@ struct StatedCamCounts {
 struct StatedCamFigure {
   CatalogEngineGroup group;
   std::size_t index;
-  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift
+  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift,
+              // 4 intake centerline, 5 exhaust centerline, 6 lobe separation
   int value;
   std::string reason;
   int line = 0;
@@ -636,6 +643,11 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       const std::size_t colon = line.find(": ");
       std::string_view counts = std::string_view(line).substr(12, colon == std::string::npos ? 0 : colon - 12);
       bool read = colon != std::string::npos && Reason(std::string_view(line).substr(colon)) && !counts.empty();
+      if (read && counts.ends_with(" others")) {
+        counts.remove_suffix(7);
+        make.counts.separationsInPart = true;
+        read = !counts.empty();
+      }
       while (read && !counts.empty()) {
         std::string_view after;
         const auto sep = NumberAtStart(counts, after, ":");
@@ -646,7 +658,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
         if (read) make.counts.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
         counts = after.empty() ? after : after.substr(1);
       }
-      if (!read) return where + "separations are \"separations <sep>:<rows> ...: <reason>\", rising";
+      if (!read) return where + "separations are \"separations <sep>:<rows> ... [others]: <reason>\", rising";
       make.counts.separationsLine = lineNo;
       continue;
     }
@@ -686,12 +698,12 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.falls.push_back({p->first, p->second, *reason, lineNo});
       continue;
     }
-    constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift"};
+    constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift", "IntCL", "ExhCL", "LobeSep"};
     // " <field> " at the start of `after`, which then starts after it: the
     // field's number (0-3), or -1 for none.
-    const auto FieldAt = [&](std::string_view& after) {
+    const auto FieldAt = [&](std::string_view& after, int fields = 4) {
       if (!after.starts_with(" ")) return -1;
-      for (int k = 0; k < 4; ++k)
+      for (int k = 0; k < fields; ++k)
         if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
           after = after.substr(kFields[k].size() + 2);
           return k;
@@ -702,7 +714,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       const auto p = place(std::string_view(line).substr(7), " ");
       if (!fault.empty()) return fault;
       std::string_view after = rest;
-      const int field = p ? FieldAt(after) : -1;
+      const int field = p ? FieldAt(after, 7) : -1;
       const auto value = field >= 0 ? NumberAtStart(after, after, ":") : std::nullopt;
       const auto reason = value ? Reason(after) : std::nullopt;
       if (!reason || *value > 999) return where + "a figure is \"figure <group label> <place> <field> <value>: <reason>\"";
