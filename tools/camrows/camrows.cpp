@@ -540,7 +540,7 @@ class MakeDrawing {
     }
     const printed::StatedCamCounts& c = make_.counts;
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
-        !make_.twins.empty())
+        !make_.twins.empty() || !c.centerlinePairs.empty())
       Plan();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -1359,6 +1359,11 @@ class MakeDrawing {
           if (!placed) return Broke("no centerline end placed");
         }
     }
+    // Where the make's file states its centerline pairs, the group's stand
+    // on its rows of ours.
+    if (share && share->centerlinePairsStated &&
+        !ShareCenterlinePairs(*share, rows, ours, l.spans, separationShare == nullptr))
+      return false;
     // The centerlines and separation the list states of a row of ours; a
     // separation stated without either centerline puts both on it.
     for (const printed::StatedCamFigure& s : make_.figures)
@@ -1433,6 +1438,8 @@ class MakeDrawing {
     std::vector<std::size_t> falls;              // where the list states the intake lift falls, in the group
     std::vector<printed::StatedCamTwins> twins;  // the rows it states one field apart, in the group
     std::vector<int> statedSeparations;          // the separations the list states of its rows of ours
+    bool centerlinePairsStated = false;          // stated: its rows of ours at unequal centerlines
+    std::vector<std::pair<int, int>> centerlinePairs;
   };
 
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
@@ -1612,6 +1619,7 @@ class MakeDrawing {
         s.falling = printedSets[g].second + dealtFalling.at(g);
       }
     }
+    if (!c.centerlinePairs.empty()) DealCenterlinePairs(known, oursOf, groupOf);
     if (c.separations.empty()) return;
     // The separations: each group first takes the ends of its span no
     // printed row of it holds and, for its shorter exhausts, the separations
@@ -1687,6 +1695,7 @@ class MakeDrawing {
         const printed::StatedCamLifterGroup& l = *groupOf[g];
         const auto [lo, hi] = l.spans[kSep];
         for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
+        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
         for (const int end : {lo, hi}) {
           const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
@@ -2174,6 +2183,120 @@ class MakeDrawing {
     return true;
   }
 
+  // ---- Centerline pairs a make states ----
+  //
+  // Where the make's file states how many rows stand at each pair of unequal
+  // centerlines, what the known rows (the maker's, and rows shared with
+  // them) leave of each count is dealt out among the lifter groups whose
+  // spans hold the pair and its mean as separation: first to a group whose
+  // known rows reach an end of its centerline spans that only such a pair
+  // can, then in proportion to the groups' rows of ours. Each of a group's
+  // pairs stands on a row of ours at its mean (the separations dealt out
+  // hold it); every other row of ours has both centerlines on its separation.
+  void DealCenterlinePairs(const std::vector<printed::PrintedCamRow>& known, const std::map<int, int>& oursOf,
+                           const std::map<int, const printed::StatedCamLifterGroup*>& groupOf) {
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.centerlinePairsLine);
+    std::map<std::pair<int, int>, int> left;
+    for (const auto& [pair, n] : c.centerlinePairs) left[pair] = n;
+    for (const printed::PrintedCamRow& r : known) {
+      const Grind g = GrindOf(r.row);
+      if (g.f[kIntCL] == g.f[kExhCL]) continue;
+      const auto it = left.find({g.f[kIntCL], g.f[kExhCL]});
+      if (it == left.end())
+        Fail(where, "a printed row stands at " + Digits(g.f[kIntCL]) + "/" + Digits(g.f[kExhCL]) + ", a pair not stated");
+      if (--it->second < 0)
+        Fail(where, "the printed rows hold more rows at " + Digits(g.f[kIntCL]) + "/" + Digits(g.f[kExhCL]) + " than stated");
+    }
+    const auto fits = [](const printed::StatedCamLifterGroup& l, std::pair<int, int> pair) {
+      const auto within = [&](int f, int v) { return v >= l.spans[f].first && v <= l.spans[f].second; };
+      return within(kIntCL, pair.first) && within(kExhCL, pair.second) && within(kSep, (pair.first + pair.second) / 2);
+    };
+    std::map<int, int> taken;
+    auto take = [&](int g, std::pair<int, int> pair) {
+      --left[pair];
+      ++taken[g];
+      shares_[g].centerlinePairs.push_back(pair);
+    };
+    for (auto& [g, s] : shares_) s.centerlinePairsStated = true;
+    // The ends of a group's centerline spans its known rows leave to a pair.
+    std::array<std::size_t, 9> at{};
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = at[static_cast<std::size_t>(l.group)];
+      at[static_cast<std::size_t>(l.group)] += l.rows;
+      if (oursOf.at(l.line) == 0) continue;
+      for (const int f : {kIntCL, kExhCL})
+        for (const int end : {l.spans[f].first, l.spans[f].second}) {
+          const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+            return r.group == l.group && r.index >= first && r.index < first + l.rows && GrindOf(r.row).f[f] == end;
+          });
+          const int other = f == kIntCL ? kExhCL : kIntCL;
+          const bool alike = end >= l.spans[kSep].first && end <= l.spans[kSep].second && end >= l.spans[other].first &&
+                             end <= l.spans[other].second;
+          const bool dealt = std::any_of(shares_[l.line].centerlinePairs.begin(), shares_[l.line].centerlinePairs.end(),
+                                         [&](std::pair<int, int> p) { return (f == kIntCL ? p.first : p.second) == end; });
+          if (held || alike || dealt) continue;
+          for (const auto& [pair, n] : c.centerlinePairs)
+            if (left[pair] > 0 && (f == kIntCL ? pair.first : pair.second) == end && fits(l, pair) &&
+                taken[l.line] < oursOf.at(l.line)) {
+              take(l.line, pair);
+              break;
+            }
+        }
+    }
+    // The rest in proportion to the rows of ours of the groups that hold the
+    // pair, the largest remainders taking what the whole parts leave.
+    for (const auto& [pair, n] : c.centerlinePairs) {
+      double sum = 0;
+      for (const auto& [g, ours] : oursOf)
+        if (fits(*groupOf.at(g), pair)) sum += ours - taken[g];
+      const int total = left[pair];
+      if (total > 0 && sum <= 0) Fail(where, "no lifter group's rows of ours can hold the rows at " + Digits(pair.first) + "/" + Digits(pair.second));
+      std::vector<std::pair<double, int>> remainders;
+      std::map<int, int> dealt;
+      int given = 0;
+      for (const auto& [g, ours] : oursOf) {
+        if (!fits(*groupOf.at(g), pair)) continue;
+        const double exact = total * (ours - taken[g]) / sum;
+        dealt[g] = int(exact);
+        given += dealt[g];
+        remainders.emplace_back(-(exact - int(exact)), g);
+      }
+      std::stable_sort(remainders.begin(), remainders.end());
+      for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
+      for (const auto& [g, k] : dealt)
+        for (int i = 0; i < k; ++i) take(g, pair);
+    }
+    for (const auto& [g, ours] : oursOf)
+      if (taken[g] > ours) Fail(where, "a lifter group has too few rows of ours for its centerline pairs");
+  }
+
+  // A group's rows of ours at its centerline pairs: each pair on a row of
+  // ours whose separation is its mean (or, where `anySeparation`, any row of
+  // ours whose spans hold it, its separation then the mean); every other row
+  // of ours with both centerlines on its separation.
+  bool ShareCenterlinePairs(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                            const std::array<std::pair<int, int>, 7>& spans, bool anySeparation) {
+    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL)) != 0; };
+    for (std::size_t i : ours)
+      if (!stated(i)) rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
+    std::set<std::size_t> split;
+    for (const auto& [in, ex] : s.centerlinePairs) {
+      std::vector<std::size_t> able;
+      for (std::size_t i : ours)
+        if (!stated(i) && !split.count(i) && (anySeparation ? spans[kSep].first <= (in + ex) / 2 && (in + ex) / 2 <= spans[kSep].second
+                                                            : rows[i].f[kSep] == (in + ex) / 2))
+          able.push_back(i);
+      if (able.empty()) return Broke("centerline pairs off the share");
+      const std::size_t i = able[static_cast<std::size_t>(draws_.Below(int(able.size())))];
+      rows[i].f[kIntCL] = in;
+      rows[i].f[kExhCL] = ex;
+      rows[i].f[kSep] = (in + ex) / 2;
+      split.insert(i);
+    }
+    return true;
+  }
+
   // Whether a drawn group holds its share of the make's stated counts, and
   // keeps what the make states of all its rows: no lift that falls between
   // rows of equal durations, no two rows one figure apart.
@@ -2187,6 +2310,14 @@ class MakeDrawing {
     }
     std::sort(seps.begin(), seps.end());
     if (!s.separations.empty() && seps != s.separations) return Broke("separations off the share");
+    if (s.centerlinePairsStated) {
+      std::vector<std::pair<int, int>> pairs, want = s.centerlinePairs;
+      for (const Grind& r : rows)
+        if (r.ours && r.f[kIntCL] != r.f[kExhCL]) pairs.emplace_back(r.f[kIntCL], r.f[kExhCL]);
+      std::sort(pairs.begin(), pairs.end());
+      std::sort(want.begin(), want.end());
+      if (pairs != want) return Broke("centerline pairs off the share");
+    }
     if (s.exhausts && (kinds[0] != s.shorter || kinds[1] != s.equal)) return Broke("exhausts off the share");
     if (s.exhausts && !rows.empty()) {
       const std::set<int> shorterSeps = ShorterSeparations(rows[0].code);

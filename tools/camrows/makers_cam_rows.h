@@ -83,6 +83,12 @@
 //   separations <sep>:<rows> ... others: <reason>
 //                                    ...or at each of those it states, rows
 //                                    at other separations not counted
+//   split centerlines <intake>/<exhaust>:<rows> ...: <reason>
+//                                    how many rows of all the make's lists,
+//                                    the maker's and ours, stand at each pair
+//                                    of unequal centerlines (every one the
+//                                    make uses); every other row has both its
+//                                    centerlines on its lobe separation
 //   exhausts shorter <texts> equal <texts>: <reason>
 //                                    how many distinct row texts of the make
 //                                    have an exhaust shorter than the intake,
@@ -327,6 +333,8 @@ struct StatedCamCounts {
   std::vector<std::pair<int, int>> separations;  // lobe separation and its rows, rising
   int separationsLine = 0;
   bool separationsInPart = false;  // stated of some separations only ("others"): rows at others are not counted
+  std::vector<std::pair<std::pair<int, int>, int>> centerlinePairs;  // unequal intake/exhaust centerlines and their rows
+  int centerlinePairsLine = 0;
   std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust
   int exhaustsLine = 0;
   std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
@@ -660,6 +668,33 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       }
       if (!read) return where + "separations are \"separations <sep>:<rows> ... [others]: <reason>\", rising";
       make.counts.separationsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("split centerlines ")) {
+      if (make.counts.centerlinePairsLine) return where + "the split centerlines stand twice";
+      const std::size_t colon = line.find(": ");
+      std::string_view counts = std::string_view(line).substr(18, colon == std::string::npos ? 0 : colon - 18);
+      bool read = colon != std::string::npos && Reason(std::string_view(line).substr(colon)) && !counts.empty();
+      while (read && !counts.empty()) {
+        std::string_view after;
+        const auto in = NumberAtStart(counts, after, "/");
+        const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+        const auto rows = ex && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+        if (!in || !ex || !rows) {
+          read = false;
+          break;
+        }
+        const std::pair<int, int> pair{static_cast<int>(*in), static_cast<int>(*ex)};
+        read = *in <= 999 && *ex <= 999 && *in != *ex && (*in + *ex) % 2 == 0 && *rows > 0 &&
+               (after.empty() || (after.starts_with(" ") && after.size() > 1));
+        for (const auto& [p, n] : make.counts.centerlinePairs) read = read && p != pair;
+        if (read) make.counts.centerlinePairs.push_back({pair, static_cast<int>(*rows)});
+        counts = after.empty() ? after : after.substr(1);
+      }
+      if (!read)
+        return where + "split centerlines are \"split centerlines <intake>/<exhaust>:<rows> ...: <reason>\", " +
+               "each pair unequal, once, on a whole separation";
+      make.counts.centerlinePairsLine = lineNo;
       continue;
     }
     // Two counts over all the make's rows: "<key> <first> <n> <second> <n>: <reason>".
