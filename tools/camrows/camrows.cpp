@@ -1545,13 +1545,16 @@ class MakeDrawing {
         if (code.empty() || n > shorterRowsOf[code]) code = k;
       const auto shorter = deal(c.exhausts->first - int(shorterTexts.size()), c.exhaustsLine, "shorter exhausts",
                                 [&](int g) { return groupOf[g]->code == code ? double(oursOf[g]) : 0.0; });
-      const auto equal = deal(c.exhausts->second - int(equalTexts.size()), c.exhaustsLine, "equal exhausts",
-                              [&](int g) { return double(oursOf[g]); });
+      // (Equal exhausts not stated: none dealt, each group's -1.)
+      const bool equalStated = c.exhausts->second >= 0;
+      const auto equal = equalStated ? deal(c.exhausts->second - int(equalTexts.size()), c.exhaustsLine, "equal exhausts",
+                                            [&](int g) { return double(oursOf[g]); })
+                                     : std::map<int, int>{};
       for (auto& [g, s] : shares_) {
         s.exhausts = true;
         s.shorter = shorter.at(g);
-        s.equal = equal.at(g);
-        if (s.shorter + s.equal > oursOf[g])
+        s.equal = equalStated ? equal.at(g) : -1;
+        if (s.shorter + std::max(0, s.equal) > oursOf[g])
           Fail(make_.file + ":" + std::to_string(c.exhaustsLine), "a lifter group has too few rows of ours for its exhausts");
       }
     }
@@ -1875,9 +1878,24 @@ class MakeDrawing {
     std::set<std::size_t> runsEqual;
     for (const auto& [h, k] : kind)
       if (k == 1) runsEqual.insert(runOf(h));
+    // Where only the shorter exhausts are stated, the chains that may be
+    // shorter are drawn to them as often as the share still wants.
+    int mayBeShorter = 0;
+    for (std::size_t h : free) mayBeShorter += kinds[h].first == 0;
     for (std::size_t h : free) {
       int k = 2;
-      if (!s.exhausts && !printedRows.empty()) {
+      if (s.exhausts && s.equal < 0) {
+        const int n = int(chains[h].size());
+        const bool may = kinds[h].first == 0;
+        mayBeShorter -= may;
+        if (may && (kinds[h].second == 0 || (n <= want[0] && draws_.Unit() * (mayBeShorter + 1) < want[0]))) {
+          if (n > want[0]) return Broke("exhausts off the share");
+          want[0] -= n;
+          kind[h] = 0;
+          continue;
+        }
+      }
+      if ((!s.exhausts || s.equal < 0) && !printedRows.empty()) {
         // Kinds not stated: a split one of the make's printed rows of the
         // code uses (no shorter exhaust, which only a stated count allows),
         // within what the chain's span leaves.
@@ -1887,7 +1905,7 @@ class MakeDrawing {
         if (k == 1 && runsEqual.count(runOf(h))) k = 2;
         if (k == 1) runsEqual.insert(runOf(h));
       }
-      if (s.exhausts) {
+      if (s.exhausts && s.equal >= 0) {
         const int n = int(chains[h].size());
         k = -1;
         for (int c = kinds[h].first; c <= kinds[h].second && k < 0; ++c)
@@ -1898,7 +1916,7 @@ class MakeDrawing {
       }
       kind[h] = k;
     }
-    if (s.exhausts && (want[0] != 0 || want[1] != 0 || want[2] != 0)) return Broke("exhausts off the share");
+    if (s.exhausts && (want[0] != 0 || (s.equal >= 0 && (want[1] != 0 || want[2] != 0)))) return Broke("exhausts off the share");
     // Among rows of one intake the exhausts rise: the free chains of each
     // such run take their kinds shortest first.
     for (std::size_t i = 0; i < rows.size();) {
@@ -2318,7 +2336,7 @@ class MakeDrawing {
       std::sort(want.begin(), want.end());
       if (pairs != want) return Broke("centerline pairs off the share");
     }
-    if (s.exhausts && (kinds[0] != s.shorter || kinds[1] != s.equal)) return Broke("exhausts off the share");
+    if (s.exhausts && (kinds[0] != s.shorter || (s.equal >= 0 && kinds[1] != s.equal))) return Broke("exhausts off the share");
     if (s.exhausts && !rows.empty()) {
       const std::set<int> shorterSeps = ShorterSeparations(rows[0].code);
       for (const Grind& r : rows)

@@ -93,6 +93,8 @@
 //                                    how many distinct row texts of the make
 //                                    have an exhaust shorter than the intake,
 //                                    and how many an equal one
+//   exhausts shorter <texts>: <reason>
+//                                    ...or only how many a shorter one
 //   equal intakes larger <pairs> equal <pairs>: <reason>
 //                                    of the neighbouring rows of one lifter
 //                                    group with equal intake durations, how
@@ -335,7 +337,7 @@ struct StatedCamCounts {
   bool separationsInPart = false;  // stated of some separations only ("others"): rows at others are not counted
   std::vector<std::pair<std::pair<int, int>, int>> centerlinePairs;  // unequal intake/exhaust centerlines and their rows
   int centerlinePairsLine = 0;
-  std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust
+  std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust (-1: not stated)
   int exhaustsLine = 0;
   std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
   int equalIntakesLine = 0;
@@ -704,7 +706,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       int StatedCamCounts::*at;
     };
     static constexpr TwoCounts kTwoCounts[] = {
-        {"exhausts ", "shorter", "equal", "the exhausts", "exhausts are \"exhausts shorter <texts> equal <texts>: <reason>\"",
+        {"exhausts ", "shorter", "equal", "the exhausts", "exhausts are \"exhausts shorter <texts> [equal <texts>]: <reason>\"",
          &StatedCamCounts::exhausts, &StatedCamCounts::exhaustsLine},
         {"equal intakes ", "larger", "equal", "the equal intakes",
          "equal intakes are \"equal intakes larger <pairs> equal <pairs>: <reason>\"", &StatedCamCounts::equalIntakes,
@@ -719,6 +721,12 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       std::optional<std::pair<int, int>>& counts = make.counts.*(two->counts);
       if (counts) return where + std::string(two->name) + " stand twice";
       counts = twoCounts(std::string_view(line).substr(two->key.size()), two->first, two->second);
+      // "exhausts shorter <texts>: <reason>": the equal ones not stated (-1).
+      if (!counts && two->counts == &StatedCamCounts::exhausts && line.starts_with("exhausts shorter ")) {
+        std::string_view after;
+        const auto n = NumberAtStart(std::string_view(line).substr(17), after, ":");
+        if (n && Reason(after)) counts = std::pair{static_cast<int>(*n), -1};
+      }
       if (!counts) return where + std::string(two->form);
       make.counts.*(two->at) = lineNo;
       continue;

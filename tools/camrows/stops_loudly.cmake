@@ -178,6 +178,8 @@ set(cases
   "given/crower.txt|separations 103:3 104:11 105:38 106:39 107:27 108:82 109:1 110:58 112:150 114:61 115:1:|separations others:|crower\\.txt:[0-9]+: separations are"
   "given/crower.txt|separations 103:3 104:11 105:38 106:39 107:27 108:82 109:1 110:58 112:150 114:61 115:1:|separations 104:500 others:|crower\\.txt:[0-9]+: the printed rows leave [0-9]+ separations to 403 rows of ours"
   "given/crower.txt|exhausts shorter 21 equal 48|exhausts shorter 21 same 48|crower\\.txt:[0-9]+: exhausts are"
+  "given/crower.txt|exhausts shorter 21 equal 48:|exhausts shorter 21x:|crower\\.txt:[0-9]+: exhausts are"
+  "given/crower.txt|exhausts shorter 21 equal 48:|exhausts shorter 21: x\nexhausts shorter 21 equal 48:|crower\\.txt:[0-9]+: the exhausts stand twice"
   "given/crower.txt|equal intakes larger 90|equal intakes larger 9o|crower\\.txt:[0-9]+: equal intakes are"
   "given/crower.txt|lift sets 79 falling 22:|lift sets 79 falling:|crower\\.txt:[0-9]+: lift sets are"
   "given/crower.txt|falls SB Chevy 73:|falls SB Chevy 0:|crower\\.txt:[0-9]+: a fall is"
