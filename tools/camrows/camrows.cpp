@@ -694,8 +694,13 @@ class MakeDrawing {
     equalTo_.assign(size, 0);
     for (std::size_t i = 0; i < size; ++i) {
       durBound_[i] = bound[Find({g, i})];
-      if (durBound_[i].first > durBound_[i].second)
-        Fail(where, std::string(NamesOf(g).label) + " " + Digits(static_cast<int>(i)) + ": the rows it shares leave it no intake duration");
+      if (durBound_[i].first > durBound_[i].second) {
+        const std::string what = std::string(NamesOf(g).label) + " " + Digits(static_cast<int>(i)) + ": the rows it shares leave it no intake duration";
+        // (A survey names it and goes on, the row held to the lower bound.)
+        if (!std::getenv("CAMROWS_SURVEY")) Fail(where, what);
+        std::cerr << where << ": " << what << "\n";
+        durBound_[i].second = durBound_[i].first;
+      }
       rowSpans_[i] = LifterGroupAt({g, i}).first->spans;
       for (const Place& m : Members({g, i}))
         if (const auto [l, at] = LifterGroupAt(m); l) {
@@ -1535,7 +1540,9 @@ class MakeDrawing {
       for (const printed::PrintedCamRow& o : known)
         if (o.group == r.group && o.index + 1 == r.index) {
           const Grind p = GrindOf(o.row);
-          if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur]) (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
+          // (A pair whose exhaust falls, as a list may print one, is neither.)
+          if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur] && g.f[kExhDur] >= p.f[kExhDur])
+            (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
         }
     }
     if (c.exhausts) {
