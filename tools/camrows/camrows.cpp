@@ -2213,7 +2213,8 @@ class MakeDrawing {
   // Where the make's file states how many rows stand at each pair of unequal
   // centerlines, what the known rows (the maker's, and rows shared with
   // them) leave of each count is dealt out among the lifter groups whose
-  // spans hold the pair and its mean as separation: first to a group whose
+  // spans hold the pair and its mean as separation (and of a lifter code the
+  // known rows grind the pair for, where they grind it): first to a group whose
   // known rows reach an end of its centerline spans that only such a pair
   // can, then in proportion to the groups' rows of ours. Each of a group's
   // pairs stands on a row of ours at its mean (the separations dealt out
@@ -2233,9 +2234,16 @@ class MakeDrawing {
       if (--it->second < 0)
         Fail(where, "the printed rows hold more rows at " + Digits(g.f[kIntCL]) + "/" + Digits(g.f[kExhCL]) + " than stated");
     }
-    const auto fits = [](const printed::StatedCamLifterGroup& l, std::pair<int, int> pair) {
+    // A pair the known rows grind goes to groups of the lifter codes they grind it for.
+    std::map<std::pair<int, int>, std::set<std::string>> codesOf;
+    for (const printed::PrintedCamRow& r : known) {
+      const Grind g = GrindOf(r.row);
+      if (g.f[kIntCL] != g.f[kExhCL]) codesOf[{g.f[kIntCL], g.f[kExhCL]}].insert(g.code);
+    }
+    const auto fits = [&](const printed::StatedCamLifterGroup& l, std::pair<int, int> pair) {
       const auto within = [&](int f, int v) { return v >= l.spans[f].first && v <= l.spans[f].second; };
-      return within(kIntCL, pair.first) && within(kExhCL, pair.second) && within(kSep, (pair.first + pair.second) / 2);
+      return within(kIntCL, pair.first) && within(kExhCL, pair.second) && within(kSep, (pair.first + pair.second) / 2) &&
+             (!codesOf.count(pair) || codesOf.at(pair).count(l.code));
     };
     std::map<int, int> taken;
     auto take = [&](int g, std::pair<int, int> pair) {
