@@ -1473,7 +1473,15 @@ class MakeDrawing {
       at[static_cast<std::size_t>(l.group)] += l.rows;
       int printedIn = 0;
       for (const printed::PrintedCamRow& r : known) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
-      oursOf[l.line] = int(l.rows) - printedIn;
+      // A row shared with a list drawn before (the lists are drawn in their
+      // order) is drawn there, in that list's share, not this one's.
+      int drawnBefore = 0;
+      for (std::size_t j = first; j < first + l.rows; ++j)
+        if (std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == l.group && r.index == j; })) {
+          const std::vector<Place> members = Members({l.group, j});
+          drawnBefore += std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+        }
+      oursOf[l.line] = int(l.rows) - printedIn - drawnBefore;
       groupOf[l.line] = &l;
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
@@ -2362,7 +2370,9 @@ class MakeDrawing {
       if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur]) continue;
       (b.f[kExhDur] > a.f[kExhDur] ? larger : equal) += 1;
       const bool stated = std::count(s.falls.begin(), s.falls.end(), i) > 0;
-      if (b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated) return Broke("intake lift falls");
+      // (Where the make's file states its falls, they are the only ones.)
+      if (!make_.falls.empty() && b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated)
+        return Broke("intake lift falls");
     }
     if (s.liftSets) {
       std::map<int, std::vector<int>> exhaustsOf;
@@ -2394,7 +2404,8 @@ class MakeDrawing {
     }
     for (const Grind& r : rows)
       if (r.ours && r.f[kExhDur] < r.f[kIntDur] && r.f[kExhLift] > r.f[kIntLift]) return Broke("shorter exhaust lifts more");
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    // (Where the make's file states its twins, they are the only rows one figure apart.)
+    for (std::size_t i = 0; i < rows.size() && !make_.twins.empty(); ++i)
       for (std::size_t j = i + 1; j < rows.size(); ++j) {
         if (!rows[i].ours && !rows[j].ours) continue;
         int differ = 0, field = 0;
