@@ -1367,7 +1367,7 @@ class MakeDrawing {
     // Where the make's file states its centerline pairs, the group's stand
     // on its rows of ours.
     if (share && share->centerlinePairsStated &&
-        !ShareCenterlinePairs(*share, rows, ours, l.spans, separationShare == nullptr))
+        !ShareCenterlinePairs(*share, rows, ours, l.spans, separationShare == nullptr, g, start))
       return false;
     // The centerlines and separation the list states of a row of ours; a
     // separation stated without either centerline puts both on it.
@@ -2313,19 +2313,22 @@ class MakeDrawing {
   }
 
   // A group's rows of ours at its centerline pairs: each pair on a row of
-  // ours whose separation is its mean (or, where `anySeparation`, any row of
+  // ours no later list shares whose separation is its mean (or, where `anySeparation`, any row of
   // ours whose spans hold it, its separation then the mean); every other row
   // of ours with both centerlines on its separation.
   bool ShareCenterlinePairs(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
-                            const std::array<std::pair<int, int>, 7>& spans, bool anySeparation) {
+                            const std::array<std::pair<int, int>, 7>& spans, bool anySeparation, CatalogEngineGroup g,
+                            std::size_t start) {
     const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL)) != 0; };
     for (std::size_t i : ours)
       if (!stated(i)) rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
     std::set<std::size_t> split;
     for (const auto& [in, ex] : s.centerlinePairs) {
       std::vector<std::size_t> able;
+      // (A row a later list shares would stand at the pair in each list: the
+      // pairs go to rows of this list alone.)
       for (std::size_t i : ours)
-        if (!stated(i) && !split.count(i) && (anySeparation ? spans[kSep].first <= (in + ex) / 2 && (in + ex) / 2 <= spans[kSep].second
+        if (!stated(i) && !split.count(i) && Members({g, start + i}).size() == 1 && (anySeparation ? spans[kSep].first <= (in + ex) / 2 && (in + ex) / 2 <= spans[kSep].second
                                                             : rows[i].f[kSep] == (in + ex) / 2))
           able.push_back(i);
       if (able.empty()) return Broke("centerline pairs off the share");

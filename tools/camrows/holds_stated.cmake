@@ -107,15 +107,14 @@ if(NOT shorter EQUAL 24)
   message(SEND_ERROR "only the shorter exhausts stated: ${shorter} texts have a shorter exhaust, not 24")
 endif()
 
-# Split centerlines stated for a make whose lists share rows: each pair's
-# texts drawn once (a shared row stands in every list that shares it), and
-# no other rule of a stated count (falls, twins) held where none is stated.
+# Split centerlines stated for a make whose lists share rows: as many list
+# rows at each pair as stated (each on a row of one list alone), and no
+# other rule of a stated count (falls, twins) held where none is stated.
 fresh_copy()
 replace_line("${given}/cam_motion.txt" "printed in part" "printed in part\nsplit centerlines 108/112:2: stated")
 write("split centerlines stated, rows shared")
 file(STRINGS "${OUT}/out/cam_motion_cams.cpp" rows REGEX "^    \" [0-9/ ]+   108/112   110    [A-Z ]+\",$")
-list(REMOVE_DUPLICATES rows)
 list(LENGTH rows n)
 if(NOT n EQUAL 2)
-  message(SEND_ERROR "split centerlines stated, rows shared: ${n} texts at 108/112, not 2")
+  message(SEND_ERROR "split centerlines stated, rows shared: ${n} rows at 108/112, not 2")
 endif()
