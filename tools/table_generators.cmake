@@ -40,6 +40,10 @@ if(PLEMVAR_TESTS)
   add_test(NAME CamRowsStopsLoudly
     COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}
             -DOUT=${CMAKE_CURRENT_BINARY_DIR}/camrows_faults -P ${PROJECT_SOURCE_DIR}/tools/camrows/stops_loudly.cmake)
-  set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput CamRowsStopsLoudly
+  # ...and holds what a make's file states in forms no make's file uses yet.
+  add_test(NAME CamRowsHoldWhatIsStated
+    COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:camrows> -DINPUT=${PROJECT_SOURCE_DIR}
+            -DOUT=${CMAKE_CURRENT_BINARY_DIR}/camrows_stated -P ${PROJECT_SOURCE_DIR}/tools/camrows/holds_stated.cmake)
+  set_tests_properties(TablesWrittenOnlyWhereChanged PistonRowsStopAtBrokenInput CamRowsStopsLoudly CamRowsHoldWhatIsStated
     PROPERTIES TIMEOUT ${PLEMVAR_TEST_TIMEOUT})
 endif()

@@ -541,7 +541,7 @@ class MakeDrawing {
     }
     const printed::StatedCamCounts& c = make_.counts;
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
-        !make_.twins.empty())
+        !make_.twins.empty() || !c.centerlinePairs.empty())
       Plan();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -695,8 +695,13 @@ class MakeDrawing {
     equalTo_.assign(size, 0);
     for (std::size_t i = 0; i < size; ++i) {
       durBound_[i] = bound[Find({g, i})];
-      if (durBound_[i].first > durBound_[i].second)
-        Fail(where, std::string(NamesOf(g).label) + " " + Digits(static_cast<int>(i)) + ": the rows it shares leave it no intake duration");
+      if (durBound_[i].first > durBound_[i].second) {
+        const std::string what = std::string(NamesOf(g).label) + " " + Digits(static_cast<int>(i)) + ": the rows it shares leave it no intake duration";
+        // (A survey names it and goes on, the row held to the lower bound.)
+        if (!std::getenv("CAMROWS_SURVEY")) Fail(where, what);
+        std::cerr << where << ": " << what << "\n";
+        durBound_[i].second = durBound_[i].first;
+      }
       rowSpans_[i] = LifterGroupAt({g, i}).first->spans;
       for (const Place& m : Members({g, i}))
         if (const auto [l, at] = LifterGroupAt(m); l) {
@@ -875,6 +880,12 @@ class MakeDrawing {
                  CatalogEngineGroup g) {
     const std::size_t end = start + l.rows;
     const Share* share = shares_.count(l.line) ? &shares_.at(l.line) : nullptr;
+    // Each step of the share runs only for what the make's file states: the
+    // exhausts for stated exhaust kinds, pairs of equal intakes, falls or
+    // twins; the separations for stated separations.
+    const Share* exhaustShare =
+        share && (share->exhausts || share->pairs || !share->falls.empty() || !share->twins.empty()) ? share : nullptr;
+    const Share* separationShare = share && !share->separations.empty() ? share : nullptr;
     std::vector<Grind> rows(l.rows);
     std::vector<std::size_t> ours;
     for (std::size_t i = start; i < end; ++i) {
@@ -958,7 +969,7 @@ class MakeDrawing {
     // LeastExhaustLift); a group drawn to its share of the make's stated
     // counts draws its exhausts to that share instead.
     std::optional<std::size_t> intakeTop;
-    if (!share && span(kIntLift).second > span(kExhLift).second &&
+    if (!exhaustShare && span(kIntLift).second > span(kExhLift).second &&
         std::none_of(rows.begin(), rows.end(),
                      [&](const Grind& r) { return !r.ours && r.f[kIntLift] == span(kIntLift).second; })) {
       std::size_t longest = ours.front();
@@ -966,8 +977,8 @@ class MakeDrawing {
         if (rows[i].f[kIntDur] > rows[longest].f[kIntDur]) longest = i;
       if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
     }
-    if (share) {
-      if (!DrawShared(*share, rows, ours, printedRows, span(kExhDur))) return false;
+    if (exhaustShare) {
+      if (!DrawShared(*exhaustShare, rows, ours, printedRows, span(kExhDur))) return false;
     } else {
       // Exhaust durations: a split the make's printed rows of the code use; or,
       // where the make's file says so, single-pattern as often as the make's
@@ -1183,8 +1194,8 @@ class MakeDrawing {
         rows[s.index - start].figureStated |= 1 << s.field;
       }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
-    if (share) {
-      if (!ShareSeparations(*share, rows, ours, printedRows)) return false;
+    if (separationShare) {
+      if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
     } else {
       // Centerlines and separation as the list states them of every row of
       // ours, or as a printed row near the intake duration grinds them.
@@ -1354,6 +1365,19 @@ class MakeDrawing {
           if (!placed) return Broke("no centerline end placed");
         }
     }
+    // Where the make's file states its centerline pairs, the group's stand
+    // on its rows of ours.
+    if (share && share->centerlinePairsStated &&
+        !ShareCenterlinePairs(*share, rows, ours, l.spans, separationShare == nullptr, g, start))
+      return false;
+    // The centerlines and separation the list states of a row of ours; a
+    // separation stated without either centerline puts both on it.
+    for (const printed::StatedCamFigure& s : make_.figures)
+      if (s.group == g && s.index >= start && s.index < end && s.field >= kIntCL) {
+        Grind& r = rows[s.index - start];
+        r.f[s.field] = s.value;
+        if (s.field == kSep && !(r.figureStated & (1 << kIntCL | 1 << kExhCL))) r.f[kIntCL] = r.f[kExhCL] = s.value;
+      }
     // A grind another list holds: its lobes at this list's rocker ratio.
     if (fitLobes_)
       for (std::size_t i : ours)
@@ -1366,7 +1390,7 @@ class MakeDrawing {
         }
     for (std::size_t i : ours)
       if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
-          (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !share) ||
+          (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !(share && share->exhausts)) ||
           (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
@@ -1419,6 +1443,9 @@ class MakeDrawing {
     int sets = 0, falling = 0;
     std::vector<std::size_t> falls;              // where the list states the intake lift falls, in the group
     std::vector<printed::StatedCamTwins> twins;  // the rows it states one field apart, in the group
+    std::vector<int> statedSeparations;          // the separations the list states of its rows of ours
+    bool centerlinePairsStated = false;          // stated: its rows of ours at unequal centerlines
+    std::vector<std::pair<int, int>> centerlinePairs;
   };
 
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
@@ -1432,6 +1459,12 @@ class MakeDrawing {
 
   void Plan() {
     const printed::StatedCamCounts& c = make_.counts;
+    // The rows known before drawing: the maker's, and each row another list
+    // shares with one the maker prints, which is no row of ours.
+    std::vector<printed::PrintedCamRow> known = make_.rows;
+    for (const auto& [p, root] : parent_)
+      if (!printedAt_.count(p))
+        if (const std::optional<Grind> g = Fixed(p)) known.push_back({p.first, p.second, TextOf(*g), 0});
     std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
     std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
     std::map<int, const printed::StatedCamLifterGroup*> groupOf;
@@ -1440,12 +1473,23 @@ class MakeDrawing {
       const std::size_t first = at[static_cast<std::size_t>(l.group)];
       at[static_cast<std::size_t>(l.group)] += l.rows;
       int printedIn = 0;
-      for (const printed::PrintedCamRow& r : make_.rows) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
-      oursOf[l.line] = int(l.rows) - printedIn;
+      for (const printed::PrintedCamRow& r : known) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
+      // A row shared with a list drawn before (the lists are drawn in their
+      // order) is drawn there, in that list's share, not this one's.
+      int drawnBefore = 0;
+      for (std::size_t j = first; j < first + l.rows; ++j)
+        if (std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == l.group && r.index == j; })) {
+          const std::vector<Place> members = Members({l.group, j});
+          drawnBefore += std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+        }
+      oursOf[l.line] = int(l.rows) - printedIn - drawnBefore;
       groupOf[l.line] = &l;
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
+      for (const printed::StatedCamFigure& f : make_.figures)
+        if (f.field == kSep && f.group == l.group && f.index >= first && f.index < first + l.rows)
+          share.statedSeparations.push_back(f.value);
       for (printed::StatedCamTwins t : make_.twins)
         if (t.group == l.group && t.first >= first && t.second < first + l.rows) {
           t.first -= first;
@@ -1454,7 +1498,7 @@ class MakeDrawing {
         }
       // The sets of printed rows alone that share an intake lift.
       std::map<int, std::vector<int>> exhaustsOf;
-      for (const printed::PrintedCamRow& r : make_.rows)
+      for (const printed::PrintedCamRow& r : known)
         if (r.group == l.group && r.index >= first && r.index < first + l.rows) {
           const Grind g = GrindOf(r.row);
           exhaustsOf[g.f[kIntLift]].push_back(g.f[kExhLift]);
@@ -1494,7 +1538,7 @@ class MakeDrawing {
     std::set<std::string> shorterTexts, equalTexts;
     std::map<std::string, int> shorterRowsOf;  // by lifter code
     int pairsLarger = 0, pairsEqual = 0;
-    for (const printed::PrintedCamRow& r : make_.rows) {
+    for (const printed::PrintedCamRow& r : known) {
       const Grind g = GrindOf(r.row);
       ++printedSeps[g.f[kSep]];
       if (g.f[kExhDur] < g.f[kIntDur]) {
@@ -1502,10 +1546,12 @@ class MakeDrawing {
         ++shorterRowsOf[g.code];
       }
       if (g.f[kExhDur] == g.f[kIntDur]) equalTexts.insert(r.row);
-      for (const printed::PrintedCamRow& o : make_.rows)
+      for (const printed::PrintedCamRow& o : known)
         if (o.group == r.group && o.index + 1 == r.index) {
           const Grind p = GrindOf(o.row);
-          if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur]) (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
+          // (A pair whose exhaust falls, as a list may print one, is neither.)
+          if (p.code == g.code && p.f[kIntDur] == g.f[kIntDur] && g.f[kExhDur] >= p.f[kExhDur])
+            (g.f[kExhDur] > p.f[kExhDur] ? pairsLarger : pairsEqual) += 1;
         }
     }
     if (c.exhausts) {
@@ -1515,13 +1561,16 @@ class MakeDrawing {
         if (code.empty() || n > shorterRowsOf[code]) code = k;
       const auto shorter = deal(c.exhausts->first - int(shorterTexts.size()), c.exhaustsLine, "shorter exhausts",
                                 [&](int g) { return groupOf[g]->code == code ? double(oursOf[g]) : 0.0; });
-      const auto equal = deal(c.exhausts->second - int(equalTexts.size()), c.exhaustsLine, "equal exhausts",
-                              [&](int g) { return double(oursOf[g]); });
+      // (Equal exhausts not stated: none dealt, each group's -1.)
+      const bool equalStated = c.exhausts->second >= 0;
+      const auto equal = equalStated ? deal(c.exhausts->second - int(equalTexts.size()), c.exhaustsLine, "equal exhausts",
+                                            [&](int g) { return double(oursOf[g]); })
+                                     : std::map<int, int>{};
       for (auto& [g, s] : shares_) {
         s.exhausts = true;
         s.shorter = shorter.at(g);
-        s.equal = equal.at(g);
-        if (s.shorter + s.equal > oursOf[g])
+        s.equal = equalStated ? equal.at(g) : -1;
+        if (s.shorter + std::max(0, s.equal) > oursOf[g])
           Fail(make_.file + ":" + std::to_string(c.exhaustsLine), "a lifter group has too few rows of ours for its exhausts");
       }
     }
@@ -1539,7 +1588,7 @@ class MakeDrawing {
           if (o.group == l.group) first += o.rows;
         }
         std::vector<std::optional<int>> intake(l.rows);
-        for (const printed::PrintedCamRow& r : make_.rows)
+        for (const printed::PrintedCamRow& r : known)
           if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
         if (!intake.front()) intake.front() = l.spans[kIntDur].first;
         if (!intake.back()) intake.back() = l.spans[kIntDur].second;
@@ -1589,6 +1638,7 @@ class MakeDrawing {
         s.falling = printedSets[g].second + dealtFalling.at(g);
       }
     }
+    if (!c.centerlinePairs.empty()) DealCenterlinePairs(known, oursOf, groupOf);
     if (c.separations.empty()) return;
     // The separations: each group first takes the ends of its span no
     // printed row of it holds and, for its shorter exhausts, the separations
@@ -1599,11 +1649,25 @@ class MakeDrawing {
     int pooled = 0, slots = 0;
     for (const auto& [sep, n] : c.separations) pool[sep] = n;
     for (const auto& [sep, n] : printedSeps) {
+      if (c.separationsInPart && !pool.count(sep)) continue;
       if ((pool[sep] -= n) < 0) Fail(where, "the printed rows hold more rows at " + Digits(sep) + " than stated");
     }
     for (const auto& [sep, n] : pool) pooled += n;
     for (const auto& [g, n] : oursOf) slots += n;
-    if (pooled != slots)
+    // Stated of some separations only, the rows of ours the stated ones
+    // leave stand at others, each at one the make's printed rows use as
+    // often as they use it (any other the lifter group's span holds where
+    // they use none of those).
+    const bool inPart = c.separationsInPart;
+    const std::set<int> stated = [&] {
+      std::set<int> seps;
+      for (const auto& [sep, n] : c.separations) seps.insert(sep);
+      return seps;
+    }();
+    std::vector<int> printedOthers;
+    for (const auto& [sep, n] : printedSeps)
+      if (!stated.count(sep)) printedOthers.insert(printedOthers.end(), std::size_t(n), sep);
+    if (inPart ? pooled > slots : pooled != slots)
       Fail(where, "the printed rows leave " + std::to_string(pooled) + " separations to " + std::to_string(slots) + " rows of ours");
     std::vector<int> order;
     for (const auto& [g, n] : oursOf) order.push_back(g);
@@ -1614,20 +1678,45 @@ class MakeDrawing {
     for (int attempt = 0;; ++attempt) {
       if (attempt == 2000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
       std::map<int, int> left = pool;
+      int othersLeft = inPart ? slots - pooled : 0;
       std::map<int, std::vector<int>> dealt;
       bool fits = true;
       auto take = [&](int g, int sep) {
-        if (left[sep] == 0) return false;
-        --left[sep];
+        if (inPart && !stated.count(sep)) {
+          if (othersLeft == 0) return false;
+          --othersLeft;
+        } else {
+          if (left[sep] == 0) return false;
+          --left[sep];
+        }
         dealt[g].push_back(sep);
         return true;
+      };
+      // A separation the statement leaves open, within `lo`-`hi`.
+      // (An end of the make's span a printed row holds stays the printed
+      // rows' where the make's file says so.)
+      auto other = [&](int lo, int hi) -> std::optional<int> {
+        const auto printedEnd = [&](int sep) {
+          return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
+                                               (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+        };
+        std::vector<int> open;
+        for (int sep : printedOthers)
+          if (sep >= lo && sep <= hi && !printedEnd(sep)) open.push_back(sep);
+        if (open.empty())
+          for (int sep = lo; sep <= hi; ++sep)
+            if (!stated.count(sep) && !printedEnd(sep)) open.push_back(sep);
+        if (open.empty()) return std::nullopt;
+        return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
       for (int g : order) {
         if (oursOf[g] == 0) continue;
         const printed::StatedCamLifterGroup& l = *groupOf[g];
         const auto [lo, hi] = l.spans[kSep];
+        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
+        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
         for (const int end : {lo, hi}) {
-          const bool held = std::any_of(make_.rows.begin(), make_.rows.end(), [&](const printed::PrintedCamRow& r) {
+          const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
           });
           if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
@@ -1642,11 +1731,17 @@ class MakeDrawing {
         while (fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
           for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
+          const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+          if (open) within += othersLeft;
           if (within == 0) {
             fits = false;
             break;
           }
           int pick = draws_.Below(within);
+          if (open && pick >= within - othersLeft) {
+            take(g, *open);
+            continue;
+          }
           for (const auto& [sep, n] : left)
             if (sep >= lo && sep <= hi) {
               if (pick < n) {
@@ -1799,9 +1894,34 @@ class MakeDrawing {
     std::set<std::size_t> runsEqual;
     for (const auto& [h, k] : kind)
       if (k == 1) runsEqual.insert(runOf(h));
+    // Where only the shorter exhausts are stated, the chains that may be
+    // shorter are drawn to them as often as the share still wants.
+    int mayBeShorter = 0;
+    for (std::size_t h : free) mayBeShorter += kinds[h].first == 0;
     for (std::size_t h : free) {
       int k = 2;
-      if (s.exhausts) {
+      if (s.exhausts && s.equal < 0) {
+        const int n = int(chains[h].size());
+        const bool may = kinds[h].first == 0;
+        mayBeShorter -= may;
+        if (may && (kinds[h].second == 0 || (n <= want[0] && draws_.Unit() * (mayBeShorter + 1) < want[0]))) {
+          if (n > want[0]) return Broke("exhausts off the share");
+          want[0] -= n;
+          kind[h] = 0;
+          continue;
+        }
+      }
+      if ((!s.exhausts || s.equal < 0) && !printedRows.empty()) {
+        // Kinds not stated: a split one of the make's printed rows of the
+        // code uses (no shorter exhaust, which only a stated count allows),
+        // within what the chain's span leaves.
+        const Grind& p = printedRows[static_cast<std::size_t>(draws_.Below(int(printedRows.size())))];
+        const int lo = std::max(1, kinds[h].first);
+        k = std::clamp(p.f[kExhDur] > p.f[kIntDur] ? 2 : 1, lo, std::max(lo, kinds[h].second));
+        if (k == 1 && runsEqual.count(runOf(h))) k = 2;
+        if (k == 1) runsEqual.insert(runOf(h));
+      }
+      if (s.exhausts && s.equal >= 0) {
         const int n = int(chains[h].size());
         k = -1;
         for (int c = kinds[h].first; c <= kinds[h].second && k < 0; ++c)
@@ -1812,7 +1932,7 @@ class MakeDrawing {
       }
       kind[h] = k;
     }
-    if (s.exhausts && (want[0] != 0 || want[1] != 0 || want[2] != 0)) return Broke("exhausts off the share");
+    if (s.exhausts && (want[0] != 0 || (s.equal >= 0 && (want[1] != 0 || want[2] != 0)))) return Broke("exhausts off the share");
     // Among rows of one intake the exhausts rise: the free chains of each
     // such run take their kinds shortest first.
     for (std::size_t i = 0; i < rows.size();) {
@@ -1999,6 +2119,13 @@ class MakeDrawing {
     const std::set<int> shorterSeps = ShorterSeparations(rows.empty() ? std::string() : rows[0].code);
     std::vector<std::size_t> rest;
     for (std::size_t i : ours) {
+      // A separation the list states of the row is its own.
+      if (rows[i].figureStated & (1 << kSep)) {
+        const auto it = std::find(left.begin(), left.end(), rows[i].f[kSep]);
+        if (it == left.end()) return Broke("separations off the share");
+        left.erase(it);
+        continue;
+      }
       if (rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
         rest.push_back(i);
         continue;
@@ -2090,6 +2217,131 @@ class MakeDrawing {
     return true;
   }
 
+  // ---- Centerline pairs a make states ----
+  //
+  // Where the make's file states how many rows stand at each pair of unequal
+  // centerlines, what the known rows (the maker's, and rows shared with
+  // them) leave of each count is dealt out among the lifter groups whose
+  // spans hold the pair and its mean as separation (and of a lifter code the
+  // known rows grind the pair for, where they grind it): first to a group whose
+  // known rows reach an end of its centerline spans that only such a pair
+  // can, then in proportion to the groups' rows of ours. Each of a group's
+  // pairs stands on a row of ours at its mean (the separations dealt out
+  // hold it); every other row of ours has both centerlines on its separation.
+  void DealCenterlinePairs(const std::vector<printed::PrintedCamRow>& known, const std::map<int, int>& oursOf,
+                           const std::map<int, const printed::StatedCamLifterGroup*>& groupOf) {
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.centerlinePairsLine);
+    std::map<std::pair<int, int>, int> left;
+    for (const auto& [pair, n] : c.centerlinePairs) left[pair] = n;
+    for (const printed::PrintedCamRow& r : known) {
+      const Grind g = GrindOf(r.row);
+      if (g.f[kIntCL] == g.f[kExhCL]) continue;
+      const auto it = left.find({g.f[kIntCL], g.f[kExhCL]});
+      if (it == left.end())
+        Fail(where, "a printed row stands at " + Digits(g.f[kIntCL]) + "/" + Digits(g.f[kExhCL]) + ", a pair not stated");
+      if (--it->second < 0)
+        Fail(where, "the printed rows hold more rows at " + Digits(g.f[kIntCL]) + "/" + Digits(g.f[kExhCL]) + " than stated");
+    }
+    // A pair the known rows grind goes to groups of the lifter codes they grind it for.
+    std::map<std::pair<int, int>, std::set<std::string>> codesOf;
+    for (const printed::PrintedCamRow& r : known) {
+      const Grind g = GrindOf(r.row);
+      if (g.f[kIntCL] != g.f[kExhCL]) codesOf[{g.f[kIntCL], g.f[kExhCL]}].insert(g.code);
+    }
+    const auto fits = [&](const printed::StatedCamLifterGroup& l, std::pair<int, int> pair) {
+      const auto within = [&](int f, int v) { return v >= l.spans[f].first && v <= l.spans[f].second; };
+      return within(kIntCL, pair.first) && within(kExhCL, pair.second) && within(kSep, (pair.first + pair.second) / 2) &&
+             (!codesOf.count(pair) || codesOf.at(pair).count(l.code));
+    };
+    std::map<int, int> taken;
+    auto take = [&](int g, std::pair<int, int> pair) {
+      --left[pair];
+      ++taken[g];
+      shares_[g].centerlinePairs.push_back(pair);
+    };
+    for (auto& [g, s] : shares_) s.centerlinePairsStated = true;
+    // The ends of a group's centerline spans its known rows leave to a pair.
+    std::array<std::size_t, 9> at{};
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = at[static_cast<std::size_t>(l.group)];
+      at[static_cast<std::size_t>(l.group)] += l.rows;
+      if (oursOf.at(l.line) == 0) continue;
+      for (const int f : {kIntCL, kExhCL})
+        for (const int end : {l.spans[f].first, l.spans[f].second}) {
+          const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+            return r.group == l.group && r.index >= first && r.index < first + l.rows && GrindOf(r.row).f[f] == end;
+          });
+          const int other = f == kIntCL ? kExhCL : kIntCL;
+          const bool alike = end >= l.spans[kSep].first && end <= l.spans[kSep].second && end >= l.spans[other].first &&
+                             end <= l.spans[other].second;
+          const bool dealt = std::any_of(shares_[l.line].centerlinePairs.begin(), shares_[l.line].centerlinePairs.end(),
+                                         [&](std::pair<int, int> p) { return (f == kIntCL ? p.first : p.second) == end; });
+          if (held || alike || dealt) continue;
+          for (const auto& [pair, n] : c.centerlinePairs)
+            if (left[pair] > 0 && (f == kIntCL ? pair.first : pair.second) == end && fits(l, pair) &&
+                taken[l.line] < oursOf.at(l.line)) {
+              take(l.line, pair);
+              break;
+            }
+        }
+    }
+    // The rest in proportion to the rows of ours of the groups that hold the
+    // pair, the largest remainders taking what the whole parts leave.
+    for (const auto& [pair, n] : c.centerlinePairs) {
+      double sum = 0;
+      for (const auto& [g, ours] : oursOf)
+        if (fits(*groupOf.at(g), pair)) sum += ours - taken[g];
+      const int total = left[pair];
+      if (total > 0 && sum <= 0) Fail(where, "no lifter group's rows of ours can hold the rows at " + Digits(pair.first) + "/" + Digits(pair.second));
+      std::vector<std::pair<double, int>> remainders;
+      std::map<int, int> dealt;
+      int given = 0;
+      for (const auto& [g, ours] : oursOf) {
+        if (!fits(*groupOf.at(g), pair)) continue;
+        const double exact = total * (ours - taken[g]) / sum;
+        dealt[g] = int(exact);
+        given += dealt[g];
+        remainders.emplace_back(-(exact - int(exact)), g);
+      }
+      std::stable_sort(remainders.begin(), remainders.end());
+      for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
+      for (const auto& [g, k] : dealt)
+        for (int i = 0; i < k; ++i) take(g, pair);
+    }
+    for (const auto& [g, ours] : oursOf)
+      if (taken[g] > ours) Fail(where, "a lifter group has too few rows of ours for its centerline pairs");
+  }
+
+  // A group's rows of ours at its centerline pairs: each pair on a row of
+  // ours no later list shares whose separation is its mean (or, where `anySeparation`, any row of
+  // ours whose spans hold it, its separation then the mean); every other row
+  // of ours with both centerlines on its separation.
+  bool ShareCenterlinePairs(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                            const std::array<std::pair<int, int>, 7>& spans, bool anySeparation, CatalogEngineGroup g,
+                            std::size_t start) {
+    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL)) != 0; };
+    for (std::size_t i : ours)
+      if (!stated(i)) rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
+    std::set<std::size_t> split;
+    for (const auto& [in, ex] : s.centerlinePairs) {
+      std::vector<std::size_t> able;
+      // (A row a later list shares would stand at the pair in each list: the
+      // pairs go to rows of this list alone.)
+      for (std::size_t i : ours)
+        if (!stated(i) && !split.count(i) && Members({g, start + i}).size() == 1 && (anySeparation ? spans[kSep].first <= (in + ex) / 2 && (in + ex) / 2 <= spans[kSep].second
+                                                            : rows[i].f[kSep] == (in + ex) / 2))
+          able.push_back(i);
+      if (able.empty()) return Broke("centerline pairs off the share");
+      const std::size_t i = able[static_cast<std::size_t>(draws_.Below(int(able.size())))];
+      rows[i].f[kIntCL] = in;
+      rows[i].f[kExhCL] = ex;
+      rows[i].f[kSep] = (in + ex) / 2;
+      split.insert(i);
+    }
+    return true;
+  }
+
   // Whether a drawn group holds its share of the make's stated counts, and
   // keeps what the make states of all its rows: no lift that falls between
   // rows of equal durations, no two rows one figure apart.
@@ -2103,7 +2355,15 @@ class MakeDrawing {
     }
     std::sort(seps.begin(), seps.end());
     if (!s.separations.empty() && seps != s.separations) return Broke("separations off the share");
-    if (s.exhausts && (kinds[0] != s.shorter || kinds[1] != s.equal)) return Broke("exhausts off the share");
+    if (s.centerlinePairsStated) {
+      std::vector<std::pair<int, int>> pairs, want = s.centerlinePairs;
+      for (const Grind& r : rows)
+        if (r.ours && r.f[kIntCL] != r.f[kExhCL]) pairs.emplace_back(r.f[kIntCL], r.f[kExhCL]);
+      std::sort(pairs.begin(), pairs.end());
+      std::sort(want.begin(), want.end());
+      if (pairs != want) return Broke("centerline pairs off the share");
+    }
+    if (s.exhausts && (kinds[0] != s.shorter || (s.equal >= 0 && kinds[1] != s.equal))) return Broke("exhausts off the share");
     if (s.exhausts && !rows.empty()) {
       const std::set<int> shorterSeps = ShorterSeparations(rows[0].code);
       for (const Grind& r : rows)
@@ -2114,7 +2374,9 @@ class MakeDrawing {
       if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur]) continue;
       (b.f[kExhDur] > a.f[kExhDur] ? larger : equal) += 1;
       const bool stated = std::count(s.falls.begin(), s.falls.end(), i) > 0;
-      if (b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated) return Broke("intake lift falls");
+      // (Where the make's file states its falls, they are the only ones.)
+      if (!make_.falls.empty() && b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated)
+        return Broke("intake lift falls");
     }
     if (s.liftSets) {
       std::map<int, std::vector<int>> exhaustsOf;
@@ -2146,7 +2408,8 @@ class MakeDrawing {
     }
     for (const Grind& r : rows)
       if (r.ours && r.f[kExhDur] < r.f[kIntDur] && r.f[kExhLift] > r.f[kIntLift]) return Broke("shorter exhaust lifts more");
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    // (Where the make's file states its twins, they are the only rows one figure apart.)
+    for (std::size_t i = 0; i < rows.size() && !make_.twins.empty(); ++i)
       for (std::size_t j = i + 1; j < rows.size(); ++j) {
         if (!rows[i].ours && !rows[j].ours) continue;
         int differ = 0, field = 0;
@@ -2726,7 +2989,7 @@ std::string Source(const MakeData& data, const std::string& fileName,
   }
   for (const printed::StatedCamFigure& s : make.figures) {
     const plemvar::CamRowFields f = plemvar::readCamRow(lists[s.group].at(s.index));
-    const double figures[4] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift};
+    const double figures[7] = {f.IntDur, f.ExhDur, f.IntLift, f.ExhLift, f.IntCL, f.ExhCL, f.LobeSep};
     if (figures[s.field] != s.value)
       Fail(make.file + ":" + std::to_string(s.line), std::string(NamesOf(s.group).label) + " " +
                                                          Digits(static_cast<int>(s.index)) + " states the figure " +

@@ -80,10 +80,21 @@
 //                                    how many rows of all the make's lists,
 //                                    the maker's and ours, stand at each lobe
 //                                    separation (every one the make uses)
+//   separations <sep>:<rows> ... others: <reason>
+//                                    ...or at each of those it states, rows
+//                                    at other separations not counted
+//   split centerlines <intake>/<exhaust>:<rows> ...: <reason>
+//                                    how many rows of all the make's lists,
+//                                    the maker's and ours, stand at each pair
+//                                    of unequal centerlines (every one the
+//                                    make uses); every other row has both its
+//                                    centerlines on its lobe separation
 //   exhausts shorter <texts> equal <texts>: <reason>
 //                                    how many distinct row texts of the make
 //                                    have an exhaust shorter than the intake,
 //                                    and how many an equal one
+//   exhausts shorter <texts>: <reason>
+//                                    ...or only how many a shorter one
 //   equal intakes larger <pairs> equal <pairs>: <reason>
 //                                    of the neighbouring rows of one lifter
 //                                    group with equal intake durations, how
@@ -106,9 +117,11 @@
 //                                    ExhLift), with those figures (the only
 //                                    such pairs)
 //   figure <group label> <place> <field> <value>: <reason>
-//                                    one figure (IntDur, ExhDur, IntLift or
-//                                    ExhLift) the list states of a row it does
-//                                    not print
+//                                    one figure (IntDur, ExhDur, IntLift,
+//                                    ExhLift, IntCL, ExhCL or LobeSep) the
+//                                    list states of a row it does not print;
+//                                    a lobe separation stated without either
+//                                    centerline puts both on it
 //   centerlines <group label> <intake>/<exhaust>: <reason>
 //                                    the centerlines the list states of every
 //                                    row of it the maker does not print
@@ -321,7 +334,10 @@ struct StatedCamLifterGroup {
 struct StatedCamCounts {
   std::vector<std::pair<int, int>> separations;  // lobe separation and its rows, rising
   int separationsLine = 0;
-  std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust
+  bool separationsInPart = false;  // stated of some separations only ("others"): rows at others are not counted
+  std::vector<std::pair<std::pair<int, int>, int>> centerlinePairs;  // unequal intake/exhaust centerlines and their rows
+  int centerlinePairsLine = 0;
+  std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust (-1: not stated)
   int exhaustsLine = 0;
   std::optional<std::pair<int, int>> equalIntakes;  // pairs with a larger, with an equal exhaust
   int equalIntakesLine = 0;
@@ -333,7 +349,8 @@ struct StatedCamCounts {
 struct StatedCamFigure {
   CatalogEngineGroup group;
   std::size_t index;
-  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift
+  int field;  // 0 intake duration, 1 exhaust duration, 2 intake lift, 3 exhaust lift,
+              // 4 intake centerline, 5 exhaust centerline, 6 lobe separation
   int value;
   std::string reason;
   int line = 0;
@@ -636,6 +653,11 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       const std::size_t colon = line.find(": ");
       std::string_view counts = std::string_view(line).substr(12, colon == std::string::npos ? 0 : colon - 12);
       bool read = colon != std::string::npos && Reason(std::string_view(line).substr(colon)) && !counts.empty();
+      if (read && counts.ends_with(" others")) {
+        counts.remove_suffix(7);
+        make.counts.separationsInPart = true;
+        read = !counts.empty();
+      }
       while (read && !counts.empty()) {
         std::string_view after;
         const auto sep = NumberAtStart(counts, after, ":");
@@ -646,8 +668,35 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
         if (read) make.counts.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
         counts = after.empty() ? after : after.substr(1);
       }
-      if (!read) return where + "separations are \"separations <sep>:<rows> ...: <reason>\", rising";
+      if (!read) return where + "separations are \"separations <sep>:<rows> ... [others]: <reason>\", rising";
       make.counts.separationsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("split centerlines ")) {
+      if (make.counts.centerlinePairsLine) return where + "the split centerlines stand twice";
+      const std::size_t colon = line.find(": ");
+      std::string_view counts = std::string_view(line).substr(18, colon == std::string::npos ? 0 : colon - 18);
+      bool read = colon != std::string::npos && Reason(std::string_view(line).substr(colon)) && !counts.empty();
+      while (read && !counts.empty()) {
+        std::string_view after;
+        const auto in = NumberAtStart(counts, after, "/");
+        const auto ex = in && after.starts_with("/") ? NumberAtStart(after.substr(1), after, ":") : std::nullopt;
+        const auto rows = ex && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+        if (!in || !ex || !rows) {
+          read = false;
+          break;
+        }
+        const std::pair<int, int> pair{static_cast<int>(*in), static_cast<int>(*ex)};
+        read = *in <= 999 && *ex <= 999 && *in != *ex && (*in + *ex) % 2 == 0 && *rows > 0 &&
+               (after.empty() || (after.starts_with(" ") && after.size() > 1));
+        for (const auto& [p, n] : make.counts.centerlinePairs) read = read && p != pair;
+        if (read) make.counts.centerlinePairs.push_back({pair, static_cast<int>(*rows)});
+        counts = after.empty() ? after : after.substr(1);
+      }
+      if (!read)
+        return where + "split centerlines are \"split centerlines <intake>/<exhaust>:<rows> ...: <reason>\", " +
+               "each pair unequal, once, on a whole separation";
+      make.counts.centerlinePairsLine = lineNo;
       continue;
     }
     // Two counts over all the make's rows: "<key> <first> <n> <second> <n>: <reason>".
@@ -657,7 +706,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       int StatedCamCounts::*at;
     };
     static constexpr TwoCounts kTwoCounts[] = {
-        {"exhausts ", "shorter", "equal", "the exhausts", "exhausts are \"exhausts shorter <texts> equal <texts>: <reason>\"",
+        {"exhausts ", "shorter", "equal", "the exhausts", "exhausts are \"exhausts shorter <texts> [equal <texts>]: <reason>\"",
          &StatedCamCounts::exhausts, &StatedCamCounts::exhaustsLine},
         {"equal intakes ", "larger", "equal", "the equal intakes",
          "equal intakes are \"equal intakes larger <pairs> equal <pairs>: <reason>\"", &StatedCamCounts::equalIntakes,
@@ -672,6 +721,12 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       std::optional<std::pair<int, int>>& counts = make.counts.*(two->counts);
       if (counts) return where + std::string(two->name) + " stand twice";
       counts = twoCounts(std::string_view(line).substr(two->key.size()), two->first, two->second);
+      // "exhausts shorter <texts>: <reason>": the equal ones not stated (-1).
+      if (!counts && two->counts == &StatedCamCounts::exhausts && line.starts_with("exhausts shorter ")) {
+        std::string_view after;
+        const auto n = NumberAtStart(std::string_view(line).substr(17), after, ":");
+        if (n && Reason(after)) counts = std::pair{static_cast<int>(*n), -1};
+      }
       if (!counts) return where + std::string(two->form);
       make.counts.*(two->at) = lineNo;
       continue;
@@ -686,12 +741,12 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       make.falls.push_back({p->first, p->second, *reason, lineNo});
       continue;
     }
-    constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift"};
+    constexpr std::string_view kFields[] = {"IntDur", "ExhDur", "IntLift", "ExhLift", "IntCL", "ExhCL", "LobeSep"};
     // " <field> " at the start of `after`, which then starts after it: the
     // field's number (0-3), or -1 for none.
-    const auto FieldAt = [&](std::string_view& after) {
+    const auto FieldAt = [&](std::string_view& after, int fields = 4) {
       if (!after.starts_with(" ")) return -1;
-      for (int k = 0; k < 4; ++k)
+      for (int k = 0; k < fields; ++k)
         if (after.substr(1).starts_with(std::string(kFields[k]) + " ")) {
           after = after.substr(kFields[k].size() + 2);
           return k;
@@ -702,7 +757,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       const auto p = place(std::string_view(line).substr(7), " ");
       if (!fault.empty()) return fault;
       std::string_view after = rest;
-      const int field = p ? FieldAt(after) : -1;
+      const int field = p ? FieldAt(after, 7) : -1;
       const auto value = field >= 0 ? NumberAtStart(after, after, ":") : std::nullopt;
       const auto reason = value ? Reason(after) : std::nullopt;
       if (!reason || *value > 999) return where + "a figure is \"figure <group label> <place> <field> <value>: <reason>\"";
