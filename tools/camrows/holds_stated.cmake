@@ -4,12 +4,7 @@
 #   cmake -DGENERATOR=<camrows> -DINPUT=<repository folder> -DOUT=<scratch folder> -P holds_stated.cmake
 set(given "${OUT}/in/makers/cams")
 
-function(fresh_copy)
-  file(REMOVE_RECURSE "${OUT}")
-  file(MAKE_DIRECTORY "${OUT}/out")
-  file(COPY "${INPUT}/tools/camrows/" DESTINATION "${OUT}/in/tools/camrows" FILES_MATCHING PATTERN "*.rows")
-  file(COPY "${INPUT}/makers/cams/" DESTINATION "${given}" FILES_MATCHING PATTERN "*.txt")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/scratch_copy.cmake")
 
 # Replaces the line of a copied file that starts with `start` by `to`.
 function(replace_line path start to)

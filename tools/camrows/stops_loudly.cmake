@@ -20,12 +20,7 @@ function(expect_stop_here what expected)
   expect_stop("${what}" "${expected}" "${OUT}/in" "${OUT}/out")
 endfunction()
 
-function(fresh_copy)
-  file(REMOVE_RECURSE "${OUT}")
-  file(MAKE_DIRECTORY "${OUT}/out")
-  file(COPY "${INPUT}/tools/camrows/" DESTINATION "${rows}" FILES_MATCHING PATTERN "*.rows")
-  file(COPY "${INPUT}/makers/cams/" DESTINATION "${given}" FILES_MATCHING PATTERN "*.txt")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/scratch_copy.cmake")
 
 # Replaces the first `from` of a copied file with `to`; a `from` not found
 # is a fault of this script.
