@@ -268,12 +268,12 @@ class LobeLibrary {
 //     the list's rocker ratio: the printed lobes first, and for a duration the
 //     make prints none of, a lobe of ours on the line through the make's
 //     printed lobes of that lifter code (of its flat tappet code where the
-//     make prints no roller of it), ground to a whole thousandth; a group the maker's file says grinds
-//     lobes of its own ("own lobes") has them on the line of its stated
-//     spans, and the make's lobes of a code it prints none of lie on the
-//     line the list states of the group; where the maker's file says "lobes
-//     fit the stated lifts", the lobes of ours ground to the lifts a group
-//     states where the library's lift past them;
+//     make prints no roller of it), ground to a whole thousandth; a group
+//     the maker's file says grinds lobes of its own ("own lobes") has them
+//     on the line of its stated spans, and the make's lobes of a code it
+//     prints none of lie on the line the list states of the group; where the
+//     maker's file says "lobes fit the stated lifts", the lobes of ours
+//     ground to the lifts a group states where the library's lift past them;
 //   - an exhaust lobe no shorter than the intake lifting no less, but as the
 //     make's own rows allow: a long roller where the make's own long rollers
 //     lift it less, a longer exhaust by no greater a share of the intake
@@ -515,10 +515,8 @@ class MakeDrawing {
     // ends of its durations and lifts, on one stated pair of centerlines,
     // grinds its row of ours at those ends: a list drawn before it holds
     // that grind only at those lifts.
-    std::map<CatalogEngineGroup, std::size_t> at;
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
-      const std::size_t start = at[l.group];
-      at[l.group] += l.rows;
+      const std::size_t start = FirstPlace(l);
       std::size_t printed = 0;
       std::array<std::set<int>, 4> given;
       for (const printed::PrintedCamRow& r : make.rows)
@@ -645,6 +643,15 @@ class MakeDrawing {
     return std::nullopt;
   }
   // The lifter group stated at a place, and the place it starts at.
+  // The place of lifter group `l`'s first row in its list.
+  std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
+    std::size_t first = 0;
+    for (const printed::StatedCamLifterGroup& o : make_.lifterGroups) {
+      if (&o == &l) break;
+      if (o.group == l.group) first += o.rows;
+    }
+    return first;
+  }
   std::pair<const printed::StatedCamLifterGroup*, std::size_t> LifterGroupAt(Place p) const {
     std::size_t at = 0;
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
@@ -1457,6 +1464,26 @@ class MakeDrawing {
     return seps;
   }
 
+  // `total` dealt among the lifter groups (by line) in proportion to their
+  // weights, the largest remainders taking what the whole parts leave (the
+  // earlier group of equals first).
+  static std::map<int, int> Deal(int total, const std::map<int, double>& weights) {
+    double sum = 0;
+    for (const auto& [g, w] : weights) sum += w;
+    std::map<int, int> dealt;
+    std::vector<std::pair<double, int>> remainders;
+    int given = 0;
+    for (const auto& [g, w] : weights) {
+      const double exact = sum > 0 ? total * w / sum : 0;
+      dealt[g] = int(exact);
+      given += dealt[g];
+      remainders.emplace_back(-(exact - int(exact)), g);
+    }
+    std::stable_sort(remainders.begin(), remainders.end());
+    for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
+    return dealt;
+  }
+
   void Plan() {
     const printed::StatedCamCounts& c = make_.counts;
     // The rows known before drawing: the maker's, and each row another list
@@ -1468,10 +1495,8 @@ class MakeDrawing {
     std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
     std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
     std::map<int, const printed::StatedCamLifterGroup*> groupOf;
-    std::array<std::size_t, 9> at{};
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
-      const std::size_t first = at[static_cast<std::size_t>(l.group)];
-      at[static_cast<std::size_t>(l.group)] += l.rows;
+      const std::size_t first = FirstPlace(l);
       int printedIn = 0;
       for (const printed::PrintedCamRow& r : known) printedIn += r.group == l.group && r.index >= first && r.index < first + l.rows;
       // A row shared with a list drawn before (the lists are drawn in their
@@ -1513,25 +1538,14 @@ class MakeDrawing {
             }
         }
     }
-    // `total` dealt among the groups by `weight`, the largest remainders
-    // taking what the whole parts leave (the earlier group of equals first).
+    // `total` dealt among the groups by `weight` (see Deal).
     auto deal = [&](int total, int line, const std::string& what, auto weight) {
-      std::map<int, int> dealt;
+      std::map<int, double> weights;
       double sum = 0;
-      for (const auto& [g, n] : oursOf) sum += weight(g);
+      for (const auto& [g, n] : oursOf) sum += weights[g] = weight(g);
       if (total < 0 || (total > 0 && sum == 0))
         Fail(make_.file + ":" + std::to_string(line), "the rows of ours cannot hold the " + what + " the printed rows leave");
-      std::vector<std::pair<double, int>> remainders;
-      int given = 0;
-      for (const auto& [g, n] : oursOf) {
-        const double exact = sum > 0 ? total * weight(g) / sum : 0;
-        dealt[g] = int(exact);
-        given += dealt[g];
-        remainders.emplace_back(-(exact - int(exact)), g);
-      }
-      std::stable_sort(remainders.begin(), remainders.end());
-      for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
-      return dealt;
+      return Deal(total, weights);
     };
     // The printed rows' part of each count.
     std::map<int, int> printedSeps;
@@ -1582,11 +1596,7 @@ class MakeDrawing {
       int forced = 0;
       for (const auto& [g, n] : oursOf) {
         const printed::StatedCamLifterGroup& l = *groupOf[g];
-        std::size_t first = 0;
-        for (const auto& o : make_.lifterGroups) {
-          if (&o == &l) break;
-          if (o.group == l.group) first += o.rows;
-        }
+        const std::size_t first = FirstPlace(l);
         std::vector<std::optional<int>> intake(l.rows);
         for (const printed::PrintedCamRow& r : known)
           if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
@@ -2262,10 +2272,8 @@ class MakeDrawing {
     };
     for (auto& [g, s] : shares_) s.centerlinePairsStated = true;
     // The ends of a group's centerline spans its known rows leave to a pair.
-    std::array<std::size_t, 9> at{};
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
-      const std::size_t first = at[static_cast<std::size_t>(l.group)];
-      at[static_cast<std::size_t>(l.group)] += l.rows;
+      const std::size_t first = FirstPlace(l);
       if (oursOf.at(l.line) == 0) continue;
       for (const int f : {kIntCL, kExhCL})
         for (const int end : {l.spans[f].first, l.spans[f].second}) {
@@ -2289,24 +2297,14 @@ class MakeDrawing {
     // The rest in proportion to the rows of ours of the groups that hold the
     // pair, the largest remainders taking what the whole parts leave.
     for (const auto& [pair, n] : c.centerlinePairs) {
+      std::map<int, double> weights;
       double sum = 0;
       for (const auto& [g, ours] : oursOf)
-        if (fits(*groupOf.at(g), pair)) sum += ours - taken[g];
+        if (fits(*groupOf.at(g), pair)) sum += weights[g] = ours - taken[g];
       const int total = left[pair];
       if (total > 0 && sum <= 0) Fail(where, "no lifter group's rows of ours can hold the rows at " + Digits(pair.first) + "/" + Digits(pair.second));
-      std::vector<std::pair<double, int>> remainders;
-      std::map<int, int> dealt;
-      int given = 0;
-      for (const auto& [g, ours] : oursOf) {
-        if (!fits(*groupOf.at(g), pair)) continue;
-        const double exact = total * (ours - taken[g]) / sum;
-        dealt[g] = int(exact);
-        given += dealt[g];
-        remainders.emplace_back(-(exact - int(exact)), g);
-      }
-      std::stable_sort(remainders.begin(), remainders.end());
-      for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
-      for (const auto& [g, k] : dealt)
+      if (total <= 0) continue;
+      for (const auto& [g, k] : Deal(total, weights))
         for (int i = 0; i < k; ++i) take(g, pair);
     }
     for (const auto& [g, ours] : oursOf)
