@@ -2238,6 +2238,16 @@ class MakeDrawing {
   // can, then in proportion to the groups' rows of ours. Each of a group's
   // pairs stands on a row of ours at its mean (the separations dealt out
   // hold it); every other row of ours has both centerlines on its separation.
+  // The rows of ours whose list states both their centerlines, unequal.
+  std::map<Place, std::pair<int, int>> StatedCenterlinePairs() const {
+    std::map<Place, std::pair<int, int>> in, ex, pairs;
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.field == kIntCL || f.field == kExhCL) (f.field == kIntCL ? in : ex)[{f.group, f.index}] = {f.value, 0};
+    for (const auto& [place, v] : in)
+      if (const auto it = ex.find(place); it != ex.end() && it->second.first != v.first) pairs[place] = {v.first, it->second.first};
+    return pairs;
+  }
+
   void DealCenterlinePairs(const std::vector<printed::PrintedCamRow>& known, const std::map<int, int>& oursOf,
                            const std::map<int, const printed::StatedCamLifterGroup*>& groupOf) {
     const printed::StatedCamCounts& c = make_.counts;
@@ -2258,6 +2268,13 @@ class MakeDrawing {
     for (const printed::PrintedCamRow& r : known) {
       const Grind g = GrindOf(r.row);
       if (g.f[kIntCL] != g.f[kExhCL]) codesOf[{g.f[kIntCL], g.f[kExhCL]}].insert(g.code);
+    }
+    // So does a pair the list states of a row of ours: it is no share's.
+    for (const auto& [place, pair] : StatedCenterlinePairs()) {
+      const auto it = left.find(pair);
+      if (it == left.end() || --it->second < 0)
+        Fail(where, "the rows stated at " + Digits(pair.first) + "/" + Digits(pair.second) + " are more than the count");
+      if (const auto [l, at] = LifterGroupAt(place); l) codesOf[pair].insert(l->code);
     }
     const auto fits = [&](const printed::StatedCamLifterGroup& l, std::pair<int, int> pair) {
       const auto within = [&](int f, int v) { return v >= l.spans[f].first && v <= l.spans[f].second; };
@@ -2356,7 +2373,8 @@ class MakeDrawing {
     if (s.centerlinePairsStated) {
       std::vector<std::pair<int, int>> pairs, want = s.centerlinePairs;
       for (const Grind& r : rows)
-        if (r.ours && r.f[kIntCL] != r.f[kExhCL]) pairs.emplace_back(r.f[kIntCL], r.f[kExhCL]);
+        if (r.ours && r.f[kIntCL] != r.f[kExhCL] && !(r.figureStated & (1 << kIntCL | 1 << kExhCL)))
+          pairs.emplace_back(r.f[kIntCL], r.f[kExhCL]);
       std::sort(pairs.begin(), pairs.end());
       std::sort(want.begin(), want.end());
       if (pairs != want) return Broke("centerline pairs off the share");

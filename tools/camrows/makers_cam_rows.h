@@ -87,7 +87,9 @@
 //                                    how many rows of all the make's lists,
 //                                    the maker's and ours, stand at each pair
 //                                    of unequal centerlines (every one the
-//                                    make uses); every other row has both its
+//                                    make uses), rows of ours whose two
+//                                    centerlines "figure" lines state among
+//                                    them; every other row has both its
 //                                    centerlines on its lobe separation
 //   exhausts shorter <texts> equal <texts>: <reason>
 //                                    how many distinct row texts of the make
