@@ -74,6 +74,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -257,8 +258,10 @@ class LobeLibrary {
 // (its rows and the span of each figure); the maker's printed rows stand at
 // their places, as do the rows a list shares with another ("same" lines of
 // the maker's file: a row the maker prints, or one drawn in an earlier list,
-// which while it is drawn keeps to the later lists too); each run of places
-// between them is drawn:
+// which while it is drawn keeps to the later lists too; where the file states
+// only how many texts lists share, "shared" lines, the texts of ours that make
+// up those counts are given places first, see "Texts several lists share, by
+// count" below); each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
 //     it (or the group's stated ends), even or odd about as often as the
 //     maker's;
@@ -468,6 +471,12 @@ bool NearTwins(const Grind& a, const Grind& b) {
 }
 
 
+// A lifter group no drawing holds, with the places the shared texts of ours
+// were given: the make is drawn again with other places.
+struct PlacesHoldNoDrawing {
+  std::string what;
+};
+
 class MakeDrawing {
  public:
   MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed)
@@ -498,6 +507,7 @@ class MakeDrawing {
     lowerShare_ = dual ? double(lower) / dual : 0;
     // The rows two lists share, joined into one text each.
     for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
+    if (make.counts.sharedLine) ShareTextsByCount();
     makeSpan_.fill({1000, -1});
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
       for (int f = 0; f < 7; ++f) {
@@ -575,6 +585,9 @@ class MakeDrawing {
           }
         drawn = true;
       }
+      if (!drawn && make_.counts.sharedLine)
+        throw PlacesHoldNoDrawing{make_.file + ":" + std::to_string(l.line) + ": no drawing of the \"" + l.code +
+                                  "\" rows holds what the list states of them (" + FaultsText() + ")"};
       if (!drawn)
         Fail(make_.file + ":" + std::to_string(l.line),
              "no drawing of the \"" + l.code + "\" rows holds what the list states of them (" + FaultsText() + ")");
@@ -662,10 +675,254 @@ class MakeDrawing {
     return {nullptr, 0};
   }
 
-  // What the lists drawn after `g` hold its shared rows to (see above).
-  void PlaceBounds(CatalogEngineGroup g, const std::string& where) {
-    std::map<Place, std::pair<int, int>> bound;  // each text's intake durations
-    std::map<Place, std::vector<Place>> next;    // a text no longer than these
+  // ---- Texts several lists share, by count ----
+  //
+  // Where the make's file states how many texts each pair of lists has in
+  // common ("shared" lines), and how many texts stand in each number of
+  // lists, what the maker's rows and the stated shared rows leave of those
+  // counts is made up of texts of ours. First the sets of lists each such
+  // text stands in (the larger sets first, as many as the counts allow);
+  // then, text by text in a seeded order, a lifter code every list of its
+  // set grinds, an intake duration within those groups' spans, and in each
+  // list the free place of ours whose intake, as the known rows around it
+  // lead, is nearest it. The places are joined as a "same" line joins them:
+  // the text is drawn in its first list and stands in the later ones. So
+  // that each list's pairs of equal intakes still hold a row of ours, a
+  // place in a later list stands beside no row known there before its group
+  // is drawn. Two texts of ours stand in one order in every list that holds
+  // both, and every text keeps an intake duration its lists leave it.
+  void ShareTextsByCount() {
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.sharedLine);
+    using Lists = std::vector<CatalogEngineGroup>;
+    // The lists each known text stands in: the maker's rows by text, the
+    // stated shared rows of ours by their first place.
+    std::map<std::string, std::set<CatalogEngineGroup>> printedLists;
+    std::map<Place, std::string> printedText;
+    for (const printed::PrintedCamRow& r : make_.rows) {
+      printedLists[r.row].insert(r.group);
+      if (parent_.count({r.group, r.index})) printedText[Find({r.group, r.index})] = r.row;
+    }
+    std::map<Place, std::set<CatalogEngineGroup>> oursLists;
+    for (const auto& [p, parent] : parent_) {
+      const Place root = Find(p);
+      if (const auto t = printedText.find(root); t != printedText.end()) printedLists[t->second].insert(p.first);
+      else oursLists[root].insert(p.first);
+    }
+    std::map<std::pair<CatalogEngineGroup, CatalogEngineGroup>, int> needPair;
+    for (const auto& [pair, n] : c.sharedPairs) needPair[pair] = n;
+    std::map<std::size_t, int> needSize;
+    for (const auto& [k, n] : c.sharedInLists) needSize[std::size_t(k)] = n;
+    auto count = [&](const std::set<CatalogEngineGroup>& lists) {
+      if (lists.size() < 2) return;
+      for (CatalogEngineGroup a : lists)
+        for (CatalogEngineGroup b : lists)
+          if (a < b && --needPair[{a, b}] < 0)
+            Fail(where, std::string(NamesOf(a).label) + " and " + std::string(NamesOf(b).label) + " share more texts than stated");
+      if (!c.sharedInLists.empty() && --needSize[lists.size()] < 0)
+        Fail(where, "more texts stand in " + std::to_string(lists.size()) + " lists than stated");
+    };
+    for (const auto& [text, lists] : printedLists) count(lists);
+    for (const auto& [root, lists] : oursLists) count(lists);
+    if (c.sharedInLists.empty())
+      for (const auto& [pair, n] : needPair) needSize[2] += n;
+    // The sets of lists the texts of ours stand in: every set whose pairs
+    // all have texts left to share, the larger first, each as often as it
+    // can be while the rest still add up.
+    Lists involved;
+    for (const auto& [pair, n] : needPair)
+      if (n > 0)
+        for (CatalogEngineGroup g : {pair.first, pair.second})
+          if (std::find(involved.begin(), involved.end(), g) == involved.end()) involved.push_back(g);
+    std::sort(involved.begin(), involved.end());
+    std::vector<Lists> candidates;
+    for (unsigned mask = 0; mask < (1u << involved.size()); ++mask) {
+      Lists lists;
+      for (std::size_t k = 0; k < involved.size(); ++k)
+        if (mask & (1u << k)) lists.push_back(involved[k]);
+      bool open = lists.size() >= 2 && needSize[lists.size()] > 0;
+      for (std::size_t i = 0; open && i < lists.size(); ++i)
+        for (std::size_t j = i + 1; open && j < lists.size(); ++j) open = needPair[{lists[i], lists[j]}] > 0;
+      if (open) candidates.push_back(lists);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Lists& a, const Lists& b) { return a.size() > b.size(); });
+    std::vector<Lists> texts;
+    std::function<bool(std::size_t)> solve = [&](std::size_t k) {
+      if (k == candidates.size())
+        return std::all_of(needPair.begin(), needPair.end(), [](const auto& n) { return n.second == 0; }) &&
+               std::all_of(needSize.begin(), needSize.end(), [](const auto& n) { return n.second == 0; });
+      const Lists& lists = candidates[k];
+      int most = needSize[lists.size()], least = 0;
+      for (std::size_t i = 0; i < lists.size(); ++i)
+        for (std::size_t j = i + 1; j < lists.size(); ++j) most = std::min(most, needPair[{lists[i], lists[j]}]);
+      // A pair's texts left once the larger sets are chosen are its own.
+      if (lists.size() == 2) least = needPair[{lists[0], lists[1]}];
+      for (int m = most; m >= least; --m) {
+        auto take = [&](int by) {
+          for (std::size_t i = 0; i < lists.size(); ++i)
+            for (std::size_t j = i + 1; j < lists.size(); ++j) needPair[{lists[i], lists[j]}] -= by;
+          needSize[lists.size()] -= by;
+        };
+        take(m);
+        texts.insert(texts.end(), std::size_t(m), lists);
+        if (solve(k + 1)) return true;
+        texts.resize(texts.size() - std::size_t(m));
+        take(-m);
+      }
+      return false;
+    };
+    if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
+    for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
+    // A place whose row the make's file states in part, or one the maker prints.
+    auto stated = [&](Place p) {
+      auto at = [&](const auto& v) {
+        return std::any_of(v.begin(), v.end(), [&](const auto& s) { return s.group == p.first && s.index == p.second; });
+      };
+      return printedAt_.count(p) || at(make_.lifts) || at(make_.durations) || at(make_.figures) || at(make_.falls) ||
+             std::any_of(make_.twins.begin(), make_.twins.end(), [&](const printed::StatedCamTwins& t) {
+               return t.group == p.first && (t.first == p.second || t.second == p.second);
+             });
+    };
+    // Known in its list before that list is drawn: printed, stated, or shared with an earlier list.
+    auto knownBefore = [&](Place p) {
+      if (stated(p)) return true;
+      const std::vector<Place> members = Members(p);
+      return std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < p.first || printedAt_.count(m); });
+    };
+    // The intake a place of a lifter group is led to by the known rows around it.
+    auto leadIntake = [&](const printed::StatedCamLifterGroup& l, std::size_t first, std::size_t j) {
+      std::size_t a = first, b = first + l.rows - 1;
+      double da = l.spans[kIntDur].first, db = l.spans[kIntDur].second;
+      for (std::size_t k = first; k < first + l.rows; ++k)
+        if (const auto it = printedAt_.find({l.group, k}); it != printedAt_.end()) {
+          if (k <= j && k >= a) a = k, da = it->second.f[kIntDur];
+          if (k >= j && k <= b) {
+            b = k, db = it->second.f[kIntDur];
+            break;
+          }
+        }
+      return b == a ? da : da + (db - da) * double(j - a) / double(b - a);
+    };
+    for (const Lists& lists : texts) {
+      std::string names;
+      for (CatalogEngineGroup g : lists) names += std::string(names.empty() ? "" : " + ") + std::string(NamesOf(g).label);
+      std::vector<std::string> codes;
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+        if (l.group == lists.front() &&
+            std::all_of(lists.begin(), lists.end(), [&](CatalogEngineGroup g) {
+              return std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(),
+                                 [&](const printed::StatedCamLifterGroup& o) { return o.group == g && o.code == l.code; });
+            }))
+          codes.push_back(l.code);
+      // A text of ours in a code every list grinds, each code as likely as
+      // the fewest free places its lists' groups of it have (none with
+      // fewer than three: those it keeps for its own stated ends); or the text of
+      // a row the maker prints in one of the lists alone, each as likely as
+      // one free place.
+      struct Option {
+        std::string code;
+        std::optional<Place> printedAt;
+        int weight;
+      };
+      std::vector<Option> options;
+      int weights = 0;
+      for (const std::string& code : codes) {
+        // The fewest free places of the code's groups in the lists but one.
+        auto fewest = [&](std::optional<CatalogEngineGroup> but) {
+          int least = 1 << 20;
+          for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+            if (l.code == code && l.group != but && std::count(lists.begin(), lists.end(), l.group)) {
+              int n = 0;
+              for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
+              least = std::min(least, n);
+            }
+          return least >= 3 ? least : 0;
+        };
+        options.push_back({code, std::nullopt, fewest(std::nullopt)});
+        for (const printed::PrintedCamRow& r : make_.rows)
+          if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
+            options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
+      }
+      for (const Option& o : options) weights += o.weight;
+      bool placed = false;
+      for (int attempt = 0; attempt < 2000 && !placed && weights > 0; ++attempt) {
+        int pick = draws_.Below(weights);
+        std::size_t k = 0;
+        while (pick >= options[k].weight) pick -= options[k++].weight;
+        const Option& o = options[k];
+        std::pair<int, int> intake{0, 999};
+        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+          if (l.code == o.code && std::count(lists.begin(), lists.end(), l.group))
+            intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
+        if (intake.first > intake.second) continue;
+        const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
+                                  : intake.first + draws_.Below(intake.second - intake.first + 1);
+        std::vector<Place> at;
+        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+          if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
+          if (o.printedAt && o.printedAt->first == l.group) {
+            at.push_back(*o.printedAt);
+            continue;
+          }
+          const std::size_t first = FirstPlace(l);
+          // (Beside a known row, a row of ours drawn in an earlier list
+          // would make a pair of equal intakes no drawing counts.)
+          const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
+          std::optional<std::size_t> best;
+          double nearest = 1e9;
+          for (std::size_t j = first; j < first + l.rows; ++j) {
+            const Place p{l.group, j};
+            if (stated(p) || parent_.count(p)) continue;
+            if (besideNone &&
+                ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1}))))
+              continue;
+            const double off = std::abs(leadIntake(l, first, j) - d);
+            if (off < nearest) nearest = off, best = j;
+          }
+          if (!best) break;
+          at.emplace_back(l.group, *best);
+        }
+        if (at.size() != lists.size()) continue;
+        // One order with every text two of its lists hold.
+        bool crosses = false;
+        for (const auto& [p, parent] : parent_) {
+          int side = 0;
+          for (const Place& m : Members(p))
+            for (const Place& here : at)
+              if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
+                const int s = m.second < here.second ? -1 : 1;
+                crosses = crosses || (side != 0 && s != side);
+                side = s;
+              }
+        }
+        if (crosses) continue;
+        const auto before = parent_;
+        for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
+        const IntakeOrder order = IntakeBounds();
+        // (A text of ours keeps some room: held to one intake between known
+        // rows, its exhaust and lifts would be held too.)
+        const auto room = order.bound.at(Find(at.front()));
+        placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
+                 (o.printedAt || room.second - room.first >= 2);
+        if (!placed) parent_ = before;
+        if (placed && o.printedAt)
+          for (const printed::PrintedCamRow& r : make_.rows)
+            if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
+      }
+      if (!placed) Fail(where, "no places of ours hold a text of " + names);
+    }
+  }
+
+  // Each text's intake durations (by its first place), as the lifter groups
+  // of every list that holds it and the rows known before drawing bound
+  // them, and the texts each stands no longer than.
+  struct IntakeOrder {
+    std::map<Place, std::pair<int, int>> bound;
+    std::map<Place, std::vector<Place>> next;
+  };
+  IntakeOrder IntakeBounds() {
+    IntakeOrder order;
+    auto& [bound, next] = order;
     for (CatalogEngineGroup h : kCatalogEngineGroups) {
       std::size_t at = 0;
       for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
@@ -695,6 +952,11 @@ class MakeDrawing {
           if (bhi < ahi) ahi = bhi, moved = true;
         }
     }
+    return order;
+  }
+  // What the lists drawn after `g` hold its shared rows to (see above).
+  void PlaceBounds(CatalogEngineGroup g, const std::string& where) {
+    auto [bound, next] = IntakeBounds();
     const std::size_t size = make_.sizes[static_cast<std::size_t>(g)];
     std::vector<std::set<Place>> reachFrom(size);
     durBound_.assign(size, {0, 999});
@@ -2950,22 +3212,32 @@ std::string Source(const MakeData& data, const std::string& fileName,
     }
   // The list of each group, our rows at the places the maker's leave.
   std::map<CatalogEngineGroup, std::vector<std::string>> lists;
-  std::optional<MakeDrawing> drawing;
   if (data.drawSeed) {
     for (const auto& [g, ours] : data.lists)
       if (!ours.rows.empty()) Fail(where, "the make's lists are drawn whole: it gives no rows of ours");
-    drawing.emplace(make, library, *data.drawSeed);
+    // Where a group holds no drawing with the places the shared texts of
+    // ours were given, the make is drawn again from the next seed, which
+    // places them anew.
+    for (std::uint32_t attempt = 0;; ++attempt) {
+      try {
+        MakeDrawing drawing(make, library, *data.drawSeed + attempt);
+        for (CatalogEngineGroup g : kCatalogEngineGroups) {
+          const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
+          if (size == 0 && data.lists.count(g)) Fail(where, "the make has no " + std::string(NamesOf(g).label) + " list");
+          // A list two groups share is drawn once, for the first of them.
+          if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
+          else if (size > 0) lists[g] = drawing.List(g, where);
+        }
+        break;
+      } catch (const PlacesHoldNoDrawing& e) {
+        if (attempt == 9) Fail(e.what.substr(0, e.what.find(": ")), e.what.substr(e.what.find(": ") + 2) + ", wherever the shared texts stand");
+      }
+    }
   }
   for (CatalogEngineGroup g : kCatalogEngineGroups) {
     const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
     const std::string label(NamesOf(g).label);
-    if (drawing) {
-      if (size == 0 && data.lists.count(g)) Fail(where, "the make has no " + label + " list");
-      // A list two groups share is drawn once, for the first of them.
-      if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
-      else if (size > 0) lists[g] = drawing->List(g, where);
-      continue;
-    }
+    if (data.drawSeed) continue;
     const auto shared = data.sharedWith.find(g);
     const auto it = data.lists.find(shared == data.sharedWith.end() ? g : shared->second);
     if (size == 0) {

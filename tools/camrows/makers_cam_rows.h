@@ -91,6 +91,17 @@
 //                                    centerlines "figure" lines state among
 //                                    them; every other row has both its
 //                                    centerlines on its lobe separation
+//   shared <group label> + <group label> <texts>: <reason>
+//                                    how many distinct texts the two lists
+//                                    have in common (texts in three or four
+//                                    lists among them), the earlier list
+//                                    first; stated of one pair, no pair of
+//                                    lists not stated shares a text
+//   shared in <lists> lists <texts>: <reason>
+//                                    how many distinct texts stand in exactly
+//                                    that many lists (2 or more); not stated
+//                                    of any, each text of ours two lists
+//                                    share stands in those two alone
 //   exhausts shorter <texts> equal <texts>: <reason>
 //                                    how many distinct row texts of the make
 //                                    have an exhaust shorter than the intake,
@@ -345,6 +356,11 @@ struct StatedCamCounts {
   int equalIntakesLine = 0;
   std::optional<std::pair<int, int>> liftSets;  // sets sharing an intake lift, and those falling
   int liftSetsLine = 0;
+  // Distinct texts two lists have in common (earlier list first), and texts
+  // standing in exactly so many lists; the first line that states either.
+  std::vector<std::pair<std::pair<CatalogEngineGroup, CatalogEngineGroup>, int>> sharedPairs;
+  std::vector<std::pair<int, int>> sharedInLists;
+  int sharedLine = 0;
 };
 
 // One figure a list states of a row it does not print.
@@ -672,6 +688,32 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       }
       if (!read) return where + "separations are \"separations <sep>:<rows> ... [others]: <reason>\", rising";
       make.counts.separationsLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("shared in ")) {
+      std::string_view after;
+      const auto lists = NumberAtStart(std::string_view(line).substr(10), after);
+      const auto texts = lists && after.starts_with(" lists ") ? NumberAtStart(after.substr(7), after, ":") : std::nullopt;
+      if (!texts || !Reason(after) || *lists < 2 || *lists > 9 || *texts == 0)
+        return where + "shared texts are \"shared in <lists> lists <texts>: <reason>\", of 2 to 9 lists";
+      for (const auto& [n, t] : make.counts.sharedInLists)
+        if (n == int(*lists)) return where + "the texts in " + std::to_string(*lists) + " lists stand twice";
+      make.counts.sharedInLists.emplace_back(int(*lists), int(*texts));
+      if (!make.counts.sharedLine) make.counts.sharedLine = lineNo;
+      continue;
+    }
+    if (line.starts_with("shared ")) {
+      const auto a = GroupAtStart(std::string_view(line).substr(7), rest);
+      const auto b = a && rest.starts_with("+ ") ? GroupAtStart(rest.substr(2), rest) : std::nullopt;
+      std::string_view after;
+      const auto texts = b ? NumberAtStart(rest, after, ":") : std::nullopt;
+      if (!texts || !Reason(after) || *texts == 0 || !listed.count(*a) || !listed.count(*b))
+        return where + "shared texts are \"shared <group label> + <group label> <texts>: <reason>\", after both lists' counts";
+      if (*a >= *b) return where + "the earlier list stands first";
+      for (const auto& [pair, n] : make.counts.sharedPairs)
+        if (pair == std::pair{*a, *b}) return where + "the texts of the two lists stand twice";
+      make.counts.sharedPairs.push_back({{*a, *b}, int(*texts)});
+      if (!make.counts.sharedLine) make.counts.sharedLine = lineNo;
       continue;
     }
     if (line.starts_with("split centerlines ")) {
