@@ -897,13 +897,25 @@ class MakeDrawing {
         }
         if (crosses) continue;
         const auto before = parent_;
+        // The texts of ours placed before, with room.
+        std::set<Place> roomy;
+        {
+          const IntakeOrder was = IntakeBounds();
+          for (const auto& [p, parent] : parent_)
+            if (const Place root = Find(p); !roomy.count(root) && was.bound.at(root).second - was.bound.at(root).first >= 2 && !Fixed(root))
+              roomy.insert(root);
+        }
         for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
         const IntakeOrder order = IntakeBounds();
         // (A text of ours keeps some room: held to one intake between known
-        // rows, its exhaust and lifts would be held too.)
+        // rows, its exhaust and lifts would be held too; so does every text
+        // of ours placed before that had room.)
         const auto room = order.bound.at(Find(at.front()));
         placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
-                 (o.printedAt || room.second - room.first >= 2);
+                 (o.printedAt || room.second - room.first >= 2) && std::all_of(roomy.begin(), roomy.end(), [&](const Place& r) {
+                   const auto b = order.bound.at(Find(r));
+                   return Fixed(r) || b.second - b.first >= 2;
+                 });
         if (!placed) parent_ = before;
         if (placed && o.printedAt)
           for (const printed::PrintedCamRow& r : make_.rows)
