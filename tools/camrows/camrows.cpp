@@ -1259,6 +1259,7 @@ class MakeDrawing {
       if (SingleAtIntakeTop(l, rows[longest])) intakeTop = longest;
     }
     if (exhaustShare) {
+      drawStart_ = start;
       if (!DrawShared(*exhaustShare, rows, ours, printedRows, span(kExhDur))) return false;
     } else {
       // Exhaust durations: a split the make's printed rows of the code use; or,
@@ -2255,6 +2256,12 @@ class MakeDrawing {
       if (h > 0 && rows[h].f[kIntDur] == rows[h - 1].f[kIntDur]) lo = std::max(lo, rows[h - 1].f[kExhDur] + 1);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == rows[last].f[kIntDur])
         hi = std::min(hi, rows[last + 1].f[kExhDur] - 1);
+      // ...and within what the later lists that share it hold it to.
+      for (std::size_t i : members) {
+        const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);
+        lo = std::max(lo, laterLo);
+        hi = std::min(hi, laterHi);
+      }
       bool found = false;
       for (int t = 0; t < 40 && !found; ++t) {
         const std::vector<int>& from = t < 20 && !splits[kind[h]].empty() ? splits[kind[h]] : anySplits[kind[h]];
@@ -2976,6 +2983,28 @@ class MakeDrawing {
   std::vector<std::array<std::pair<int, int>, 7>> rowSpans_;
   std::vector<std::size_t> equalTo_;
   std::vector<Later> later_;
+  std::size_t drawStart_ = 0;  // the first place of the lifter group DrawShared draws
+  // The exhausts a row of ours (place `at` of its list) may take, as the known
+  // rows of its intake just before and after it in the later lists that
+  // share it hold it.
+  std::pair<int, int> LaterExhausts(std::size_t at, int intake) const {
+    std::pair<int, int> b{0, 999};
+    for (const Later& later : later_)
+      for (std::size_t j = 0; j < later.here.size(); ++j) {
+        if (later.here[j] != at) continue;
+        for (std::size_t k = j; k-- > 0;)
+          if (later.fixed[k]) {
+            if (later.fixed[k]->f[kIntDur] == intake) b.first = std::max(b.first, later.fixed[k]->f[kExhDur]);
+            break;
+          }
+        for (std::size_t k = j + 1; k < later.fixed.size(); ++k)
+          if (later.fixed[k]) {
+            if (later.fixed[k]->f[kIntDur] == intake) b.second = std::min(b.second, later.fixed[k]->f[kExhDur]);
+            break;
+          }
+      }
+    return b;
+  }
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
