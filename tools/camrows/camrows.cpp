@@ -2256,6 +2256,17 @@ class MakeDrawing {
       if (h > 0 && rows[h].f[kIntDur] == rows[h - 1].f[kIntDur]) lo = std::max(lo, rows[h - 1].f[kExhDur] + 1);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == rows[last].f[kIntDur])
         hi = std::min(hi, rows[last + 1].f[kExhDur] - 1);
+      // Where the make's file says runs of one intake end in printed rows,
+      // below the next known row of its intake by a degree a chain between
+      // them (but the known row's own).
+      if (make_.Says("runs of one intake end in printed rows"))
+        for (std::size_t k = last + 1, between = 0; k < rows.size() && rows[k].f[kIntDur] == rows[last].f[kIntDur]; ++k) {
+          if (!rows[k].ours) {
+            hi = std::min(hi, rows[k].f[kExhDur] - 1 - int(between) + (head[k] > last && head[k] != k));
+            break;
+          }
+          between += head[k] == k;
+        }
       // ...and within what the later lists that share it hold it to.
       for (std::size_t i : members) {
         const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);

@@ -235,3 +235,10 @@ foreach(t IN LISTS shared)
     endforeach()
   endforeach()
 endforeach()
+
+# Runs of one intake that end in printed rows: the rows of ours before such a
+# row leave room below its exhaust; a make saying so is drawn whole.
+fresh_copy()
+replace_line("${given}/crower.txt" "ends printed:"
+             "runs of one intake end in printed rows: stated\nends printed: stated")
+write("runs of one intake end in printed rows")

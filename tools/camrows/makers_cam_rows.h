@@ -63,6 +63,11 @@
 //                                    another list's durations, lifts and
 //                                    lifter at other centerlines), so no row
 //                                    of ours is one
+//     runs of one intake end in printed rows
+//                                    rows of ours of one intake duration
+//                                    before a printed row of that intake
+//                                    leave room below its exhaust, a degree
+//                                    for each row between
 //     ends printed                   every end of a figure's span over all the
 //                                    make's lists stands in a printed row (or
 //                                    one whose lifts a list states) only
@@ -267,6 +272,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "equal durations side by side all printed",
     "cams at other centerlines all printed",
     "ends printed",
+    "runs of one intake end in printed rows",
 };
 
 struct PrintedCamRow {

@@ -199,6 +199,8 @@ set(cases
   "given/wolverine.txt|list Mopar B/RB 18|list Mopar B/RB 18\nshared SB Chevy + Mopar A block 5: x\nshared SB Chevy + Mopar B/RB 5: x\nshared Ford 289-302 + Ford 351W 8: x\nshared Ford 351-400 + Ford FE block 5: x\nshared Ford 351-400 + Ford 429-460 4: x\nshared Ford FE block + Ford 429-460 4: x\nshared Mopar A block + Mopar B/RB 9: x\nshared in 2 lists 17: x\nshared in 3 lists 8: x|wolverine\\.txt:[0-9]+: no sets of lists make up the shared texts"
   "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: \"ends printed: <reason>\""
   "given/crower.txt|ends printed:|ends printed: x\nends printed:|crower\\.txt:[0-9]+: \"ends printed\" stands twice"
+  "given/crower.txt|ends printed:|runs of one intake end in printed rows\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows: <reason>\""
+  "given/crower.txt|ends printed:|runs of one intake end in printed rows: x\nruns of one intake end in printed rows: y\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows\" stands twice"
   "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
   "given/schneider.txt|own lobes Ford 351W \"R \"|own lobes Ford 351W \"HR\"|schneider\\.txt:[0-9]+: own lobes of a lifter group not stated before them"
   "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102-110|lunati\\.txt:[0-9]+: stated centerlines are"
