@@ -858,6 +858,28 @@ class MakeDrawing {
         const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
                                   : intake.first + draws_.Below(intake.second - intake.first + 1);
         std::vector<Place> at;
+        std::vector<std::pair<Place, Place>> apartFrom;  // places whose intakes may not be equal
+        // The texts placed so far, each with its places; and whether a place
+        // with those chosen so far would stand on two sides of one of them
+        // (a list's places are taken only where none would).
+        std::map<Place, std::vector<Place>> textsAt;
+        for (const auto& [p, parent] : parent_) textsAt[Find(p)].push_back(p);
+        auto crossing = [&](const Place& candidate) {
+          for (const auto& [root, members] : textsAt) {
+            int side = 0;
+            for (const Place& m : members) {
+              std::vector<Place> heres(at);
+              heres.push_back(candidate);
+              for (const Place& here : heres)
+                if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
+                  const int s = m.second < here.second ? -1 : 1;
+                  if (side != 0 && s != side) return true;
+                  side = s;
+                }
+            }
+          }
+          return false;
+        };
         for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
           if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
           if (o.printedAt && o.printedAt->first == l.group) {
@@ -866,18 +888,28 @@ class MakeDrawing {
           }
           const std::size_t first = FirstPlace(l);
           // (Beside a known row, a row of ours drawn in an earlier list
-          // would make a pair of equal intakes no drawing counts.)
+          // would make a pair of equal intakes no drawing counts: such a
+          // place only where no other is left, and only beside known rows
+          // whose intakes, as the rows known then bound them, cannot be its
+          // own.)
           const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
-          std::optional<std::size_t> best;
-          double nearest = 1e9;
+          std::optional<std::size_t> best, bestBeside;
+          double nearest = 1e9, nearestBeside = 1e9;
           for (std::size_t j = first; j < first + l.rows; ++j) {
             const Place p{l.group, j};
-            if (stated(p) || parent_.count(p)) continue;
-            if (besideNone &&
-                ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1}))))
-              continue;
+            if (stated(p) || parent_.count(p) || crossing(p)) continue;
             const double off = std::abs(leadIntake(l, first, j) - d);
+            if (besideNone &&
+                ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1})))) {
+              if (off < nearestBeside) nearestBeside = off, bestBeside = j;
+              continue;
+            }
             if (off < nearest) nearest = off, best = j;
+          }
+          if (!best && bestBeside) {
+            best = bestBeside;
+            for (const std::size_t j : {*best - 1, *best + 1})
+              if (j >= first && j < first + l.rows && knownBefore({l.group, j})) apartFrom.emplace_back(Place{l.group, *best}, Place{l.group, j});
           }
           if (!best) break;
           at.emplace_back(l.group, *best);
@@ -915,6 +947,9 @@ class MakeDrawing {
                  (o.printedAt || room.second - room.first >= 2) && std::all_of(roomy.begin(), roomy.end(), [&](const Place& r) {
                    const auto b = order.bound.at(Find(r));
                    return Fixed(r) || b.second - b.first >= 2;
+                 }) && std::all_of(apartFrom.begin(), apartFrom.end(), [&](const std::pair<Place, Place>& p) {
+                   const auto a = order.bound.at(Find(p.first)), b = order.bound.at(Find(p.second));
+                   return a.second < b.first || b.second < a.first;
                  });
         if (!placed) parent_ = before;
         if (placed && o.printedAt)
