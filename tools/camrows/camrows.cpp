@@ -472,7 +472,8 @@ bool NearTwins(const Grind& a, const Grind& b) {
 
 
 // A lifter group no drawing holds, with the places the shared texts of ours
-// were given: the make is drawn again with other places.
+// were given, or a shared text of ours the places given before leave no
+// place: the make is drawn again with other places.
 struct PlacesHoldNoDrawing {
   std::string what;
 };
@@ -956,7 +957,7 @@ class MakeDrawing {
           for (const printed::PrintedCamRow& r : make_.rows)
             if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
       }
-      if (!placed) Fail(where, "no places of ours hold a text of " + names);
+      if (!placed) throw PlacesHoldNoDrawing{where + ": no places of ours hold a text of " + names};
     }
   }
 
