@@ -685,12 +685,15 @@ class MakeDrawing {
   // then, text by text in a seeded order, a lifter code every list of its
   // set grinds, an intake duration within those groups' spans, and in each
   // list the free place of ours whose intake, as the known rows around it
-  // lead, is nearest it. The places are joined as a "same" line joins them:
-  // the text is drawn in its first list and stands in the later ones. So
-  // that each list's pairs of equal intakes still hold a row of ours, a
-  // place in a later list stands beside no row known there before its group
-  // is drawn. Two texts of ours stand in one order in every list that holds
-  // both, and every text keeps an intake duration its lists leave it.
+  // lead, is nearest it (or, as often, the text of a row the maker prints in
+  // one of the lists alone, at its intake). The places are joined as a
+  // "same" line joins them: the text is drawn in its first list and stands
+  // in the later ones. Where the make states its pairs of equal intakes, a
+  // place of ours in a later list stands beside no row known there before
+  // its group is drawn, so that each such pair holds a row of ours and is
+  // counted. Two texts stand in one order in every list that holds both,
+  // and every text keeps an intake duration its lists leave it. Where a
+  // group then holds no drawing, the make is drawn again from the next seed.
   void ShareTextsByCount() {
     const printed::StatedCamCounts& c = make_.counts;
     const std::string where = make_.file + ":" + std::to_string(c.sharedLine);
