@@ -750,6 +750,7 @@ class MakeDrawing {
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Lists& a, const Lists& b) { return a.size() > b.size(); });
     std::vector<Lists> texts;
+    int round = 0;
     std::function<bool(std::size_t)> solve = [&](std::size_t k) {
       if (k == candidates.size())
         return std::all_of(needPair.begin(), needPair.end(), [](const auto& n) { return n.second == 0; }) &&
@@ -760,7 +761,12 @@ class MakeDrawing {
         for (std::size_t j = i + 1; j < lists.size(); ++j) most = std::min(most, needPair[{lists[i], lists[j]}]);
       // A pair's texts left once the larger sets are chosen are its own.
       if (lists.size() == 2) least = needPair[{lists[0], lists[1]}];
-      for (int m = most; m >= least; --m) {
+      std::vector<int> tries;
+      for (int m = most; m >= least; --m) tries.push_back(m);
+      // (A later round takes the counts in a seeded order.)
+      if (round > 0)
+        for (std::size_t i = tries.size(); i > 1; --i) std::swap(tries[i - 1], tries[std::size_t(draws_.Below(int(i)))]);
+      for (const int m : tries) {
         auto take = [&](int by) {
           for (std::size_t i = 0; i < lists.size(); ++i)
             for (std::size_t j = i + 1; j < lists.size(); ++j) needPair[{lists[i], lists[j]}] -= by;
@@ -774,8 +780,6 @@ class MakeDrawing {
       }
       return false;
     };
-    if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
-    for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
     // A place whose row the make's file states in part, or one the maker prints.
     auto stated = [&](Place p) {
       auto at = [&](const auto& v) {
@@ -806,9 +810,35 @@ class MakeDrawing {
         }
       return b == a ? da : da + (db - da) * double(j - a) / double(b - a);
     };
-    for (const Lists& lists : texts) {
-      std::string names;
-      for (CatalogEngineGroup g : lists) names += std::string(names.empty() ? "" : " + ") + std::string(NamesOf(g).label);
+    // Each round chooses the sets and places them all, from the places the
+    // make's file leaves; the first round that places every text stands.
+    const auto joined = parent_;
+    const auto printedBefore = printedLists;
+    std::string unplaced;
+    for (; round < 60; ++round) {
+      parent_ = joined;
+      printedLists = printedBefore;
+      texts.clear();
+      if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
+      for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
+      unplaced.clear();
+      for (const Lists& lists : texts)
+        if (!PlaceText(lists, round >= 10 ? 1 : 3, stated, knownBefore, leadIntake, printedLists)) {
+          for (CatalogEngineGroup g : lists) unplaced += std::string(unplaced.empty() ? "" : " + ") + std::string(NamesOf(g).label);
+          break;
+        }
+      if (unplaced.empty()) return;
+    }
+    Fail(where, "no places of ours hold a text of " + unplaced);
+  }
+
+  // Places one text of ours in `lists` (see above); whether it found places.
+  template <typename Stated, typename KnownBefore, typename LeadIntake>
+  bool PlaceText(const std::vector<CatalogEngineGroup>& lists, int roomiest, const Stated& stated,
+                 const KnownBefore& knownBefore, const LeadIntake& leadIntake,
+                 std::map<std::string, std::set<CatalogEngineGroup>>& printedLists) {
+    const printed::StatedCamCounts& c = make_.counts;
+    {
       std::vector<std::string> codes;
       for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
         if (l.group == lists.front() &&
@@ -819,7 +849,8 @@ class MakeDrawing {
           codes.push_back(l.code);
       // A text of ours in a code every list grinds, each code as likely as
       // the fewest free places its lists' groups of it have (none with
-      // fewer than three: those it keeps for its own stated ends); or the text of
+      // fewer than three in the first rounds: those it keeps for its own
+      // stated ends); or the text of
       // a row the maker prints in one of the lists alone, each as likely as
       // one free place.
       struct Option {
@@ -839,7 +870,7 @@ class MakeDrawing {
               for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
               least = std::min(least, n);
             }
-          return least >= 3 ? least : 0;
+          return least >= roomiest ? least : 0;
         };
         options.push_back({code, std::nullopt, fewest(std::nullopt)});
         for (const printed::PrintedCamRow& r : make_.rows)
@@ -848,7 +879,7 @@ class MakeDrawing {
       }
       for (const Option& o : options) weights += o.weight;
       bool placed = false;
-      for (int attempt = 0; attempt < 2000 && !placed && weights > 0; ++attempt) {
+      for (int attempt = 0; attempt < 300 && !placed && weights > 0; ++attempt) {
         int pick = draws_.Below(weights);
         std::size_t k = 0;
         while (pick >= options[k].weight) pick -= options[k++].weight;
@@ -912,7 +943,7 @@ class MakeDrawing {
           for (const printed::PrintedCamRow& r : make_.rows)
             if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
       }
-      if (!placed) Fail(where, "no places of ours hold a text of " + names);
+      return placed;
     }
   }
 
