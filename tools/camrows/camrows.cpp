@@ -838,113 +838,110 @@ class MakeDrawing {
                  const KnownBefore& knownBefore, const LeadIntake& leadIntake,
                  std::map<std::string, std::set<CatalogEngineGroup>>& printedLists) {
     const printed::StatedCamCounts& c = make_.counts;
-    {
-      std::vector<std::string> codes;
-      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-        if (l.group == lists.front() &&
-            std::all_of(lists.begin(), lists.end(), [&](CatalogEngineGroup g) {
-              return std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(),
-                                 [&](const printed::StatedCamLifterGroup& o) { return o.group == g && o.code == l.code; });
-            }))
-          codes.push_back(l.code);
-      // A text of ours in a code every list grinds, each code as likely as
-      // the fewest free places its lists' groups of it have (none with
-      // fewer than three in the first rounds: those it keeps for its own
-      // stated ends); or the text of
-      // a row the maker prints in one of the lists alone, each as likely as
-      // one free place.
-      struct Option {
-        std::string code;
-        std::optional<Place> printedAt;
-        int weight;
-      };
-      std::vector<Option> options;
-      int weights = 0;
-      for (const std::string& code : codes) {
-        // The fewest free places of the code's groups in the lists but one.
-        auto fewest = [&](std::optional<CatalogEngineGroup> but) {
-          int least = 1 << 20;
-          for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-            if (l.code == code && l.group != but && std::count(lists.begin(), lists.end(), l.group)) {
-              int n = 0;
-              for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
-              least = std::min(least, n);
-            }
-          return least >= roomiest ? least : 0;
-        };
-        options.push_back({code, std::nullopt, fewest(std::nullopt)});
-        for (const printed::PrintedCamRow& r : make_.rows)
-          if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
-            options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
-      }
-      for (const Option& o : options) weights += o.weight;
-      bool placed = false;
-      for (int attempt = 0; attempt < 300 && !placed && weights > 0; ++attempt) {
-        int pick = draws_.Below(weights);
-        std::size_t k = 0;
-        while (pick >= options[k].weight) pick -= options[k++].weight;
-        const Option& o = options[k];
-        std::pair<int, int> intake{0, 999};
+    std::vector<std::string> codes;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+      if (l.group == lists.front() &&
+          std::all_of(lists.begin(), lists.end(), [&](CatalogEngineGroup g) {
+            return std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(),
+                               [&](const printed::StatedCamLifterGroup& o) { return o.group == g && o.code == l.code; });
+          }))
+        codes.push_back(l.code);
+    // A text of ours in a code every list grinds, each code as likely as
+    // the fewest free places its lists' groups of it have (none with
+    // fewer than three in the first rounds: those it keeps for its own
+    // stated ends); or the text of a row the maker prints in one of the
+    // lists alone, each as likely as one free place.
+    struct Option {
+      std::string code;
+      std::optional<Place> printedAt;
+      int weight;
+    };
+    std::vector<Option> options;
+    int weights = 0;
+    for (const std::string& code : codes) {
+      // The fewest free places of the code's groups in the lists but one.
+      auto fewest = [&](std::optional<CatalogEngineGroup> but) {
+        int least = 1 << 20;
         for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-          if (l.code == o.code && std::count(lists.begin(), lists.end(), l.group))
-            intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
-        if (intake.first > intake.second) continue;
-        const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
-                                  : intake.first + draws_.Below(intake.second - intake.first + 1);
-        std::vector<Place> at;
-        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
-          if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
-          if (o.printedAt && o.printedAt->first == l.group) {
-            at.push_back(*o.printedAt);
-            continue;
+          if (l.code == code && l.group != but && std::count(lists.begin(), lists.end(), l.group)) {
+            int n = 0;
+            for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
+            least = std::min(least, n);
           }
-          const std::size_t first = FirstPlace(l);
-          // (Beside a known row, a row of ours drawn in an earlier list
-          // would make a pair of equal intakes no drawing counts.)
-          const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
-          std::optional<std::size_t> best;
-          double nearest = 1e9;
-          for (std::size_t j = first; j < first + l.rows; ++j) {
-            const Place p{l.group, j};
-            if (stated(p) || parent_.count(p)) continue;
-            if (besideNone &&
-                ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1}))))
-              continue;
-            const double off = std::abs(leadIntake(l, first, j) - d);
-            if (off < nearest) nearest = off, best = j;
-          }
-          if (!best) break;
-          at.emplace_back(l.group, *best);
-        }
-        if (at.size() != lists.size()) continue;
-        // One order with every text two of its lists hold.
-        bool crosses = false;
-        for (const auto& [p, parent] : parent_) {
-          int side = 0;
-          for (const Place& m : Members(p))
-            for (const Place& here : at)
-              if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
-                const int s = m.second < here.second ? -1 : 1;
-                crosses = crosses || (side != 0 && s != side);
-                side = s;
-              }
-        }
-        if (crosses) continue;
-        const auto before = parent_;
-        for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
-        const IntakeOrder order = IntakeBounds();
-        // (A text of ours keeps some room: held to one intake between known
-        // rows, its exhaust and lifts would be held too.)
-        const auto room = order.bound.at(Find(at.front()));
-        placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
-                 (o.printedAt || room.second - room.first >= 2);
-        if (!placed) parent_ = before;
-        if (placed && o.printedAt)
-          for (const printed::PrintedCamRow& r : make_.rows)
-            if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
-      }
-      return placed;
+        return least >= roomiest ? least : 0;
+      };
+      options.push_back({code, std::nullopt, fewest(std::nullopt)});
+      for (const printed::PrintedCamRow& r : make_.rows)
+        if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
+          options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
     }
+    for (const Option& o : options) weights += o.weight;
+    bool placed = false;
+    for (int attempt = 0; attempt < 300 && !placed && weights > 0; ++attempt) {
+      int pick = draws_.Below(weights);
+      std::size_t k = 0;
+      while (pick >= options[k].weight) pick -= options[k++].weight;
+      const Option& o = options[k];
+      std::pair<int, int> intake{0, 999};
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+        if (l.code == o.code && std::count(lists.begin(), lists.end(), l.group))
+          intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
+      if (intake.first > intake.second) continue;
+      const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
+                                : intake.first + draws_.Below(intake.second - intake.first + 1);
+      std::vector<Place> at;
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+        if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
+        if (o.printedAt && o.printedAt->first == l.group) {
+          at.push_back(*o.printedAt);
+          continue;
+        }
+        const std::size_t first = FirstPlace(l);
+        // (Beside a known row, a row of ours drawn in an earlier list
+        // would make a pair of equal intakes no drawing counts.)
+        const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
+        std::optional<std::size_t> best;
+        double nearest = 1e9;
+        for (std::size_t j = first; j < first + l.rows; ++j) {
+          const Place p{l.group, j};
+          if (stated(p) || parent_.count(p)) continue;
+          if (besideNone &&
+              ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1}))))
+            continue;
+          const double off = std::abs(leadIntake(l, first, j) - d);
+          if (off < nearest) nearest = off, best = j;
+        }
+        if (!best) break;
+        at.emplace_back(l.group, *best);
+      }
+      if (at.size() != lists.size()) continue;
+      // One order with every text two of its lists hold.
+      bool crosses = false;
+      for (const auto& [p, parent] : parent_) {
+        int side = 0;
+        for (const Place& m : Members(p))
+          for (const Place& here : at)
+            if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
+              const int s = m.second < here.second ? -1 : 1;
+              crosses = crosses || (side != 0 && s != side);
+              side = s;
+            }
+      }
+      if (crosses) continue;
+      const auto before = parent_;
+      for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
+      const IntakeOrder order = IntakeBounds();
+      // (A text of ours keeps some room: held to one intake between known
+      // rows, its exhaust and lifts would be held too.)
+      const auto room = order.bound.at(Find(at.front()));
+      placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
+               (o.printedAt || room.second - room.first >= 2);
+      if (!placed) parent_ = before;
+      if (placed && o.printedAt)
+        for (const printed::PrintedCamRow& r : make_.rows)
+          if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
+    }
+    return placed;
   }
 
   // Each text's intake durations (by its first place), as the lifter groups
