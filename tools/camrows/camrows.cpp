@@ -472,8 +472,7 @@ bool NearTwins(const Grind& a, const Grind& b) {
 
 
 // A lifter group no drawing holds, with the places the shared texts of ours
-// were given, or a shared text of ours the places given before leave no
-// place: the make is drawn again with other places.
+// were given: the make is drawn again with other places.
 struct PlacesHoldNoDrawing {
   std::string what;
 };
@@ -686,12 +685,15 @@ class MakeDrawing {
   // then, text by text in a seeded order, a lifter code every list of its
   // set grinds, an intake duration within those groups' spans, and in each
   // list the free place of ours whose intake, as the known rows around it
-  // lead, is nearest it. The places are joined as a "same" line joins them:
-  // the text is drawn in its first list and stands in the later ones. So
-  // that each list's pairs of equal intakes still hold a row of ours, a
-  // place in a later list stands beside no row known there before its group
-  // is drawn. Two texts of ours stand in one order in every list that holds
-  // both, and every text keeps an intake duration its lists leave it.
+  // lead, is nearest it (or, as often, the text of a row the maker prints in
+  // one of the lists alone, at its intake). The places are joined as a
+  // "same" line joins them: the text is drawn in its first list and stands
+  // in the later ones. Where the make states its pairs of equal intakes, a
+  // place of ours in a later list stands beside no row known there before
+  // its group is drawn, so that each such pair holds a row of ours and is
+  // counted. Two texts stand in one order in every list that holds both,
+  // and every text keeps an intake duration its lists leave it. Where a
+  // group then holds no drawing, the make is drawn again from the next seed.
   void ShareTextsByCount() {
     const printed::StatedCamCounts& c = make_.counts;
     const std::string where = make_.file + ":" + std::to_string(c.sharedLine);
@@ -748,6 +750,7 @@ class MakeDrawing {
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Lists& a, const Lists& b) { return a.size() > b.size(); });
     std::vector<Lists> texts;
+    int round = 0;
     std::function<bool(std::size_t)> solve = [&](std::size_t k) {
       if (k == candidates.size())
         return std::all_of(needPair.begin(), needPair.end(), [](const auto& n) { return n.second == 0; }) &&
@@ -758,7 +761,12 @@ class MakeDrawing {
         for (std::size_t j = i + 1; j < lists.size(); ++j) most = std::min(most, needPair[{lists[i], lists[j]}]);
       // A pair's texts left once the larger sets are chosen are its own.
       if (lists.size() == 2) least = needPair[{lists[0], lists[1]}];
-      for (int m = most; m >= least; --m) {
+      std::vector<int> tries;
+      for (int m = most; m >= least; --m) tries.push_back(m);
+      // (A later round takes the counts in a seeded order.)
+      if (round > 0)
+        for (std::size_t i = tries.size(); i > 1; --i) std::swap(tries[i - 1], tries[std::size_t(draws_.Below(int(i)))]);
+      for (const int m : tries) {
         auto take = [&](int by) {
           for (std::size_t i = 0; i < lists.size(); ++i)
             for (std::size_t j = i + 1; j < lists.size(); ++j) needPair[{lists[i], lists[j]}] -= by;
@@ -772,8 +780,6 @@ class MakeDrawing {
       }
       return false;
     };
-    if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
-    for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
     // A place whose row the make's file states in part, or one the maker prints.
     auto stated = [&](Place p) {
       auto at = [&](const auto& v) {
@@ -804,161 +810,185 @@ class MakeDrawing {
         }
       return b == a ? da : da + (db - da) * double(j - a) / double(b - a);
     };
-    for (const Lists& lists : texts) {
-      std::string names;
-      for (CatalogEngineGroup g : lists) names += std::string(names.empty() ? "" : " + ") + std::string(NamesOf(g).label);
-      std::vector<std::string> codes;
-      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-        if (l.group == lists.front() &&
-            std::all_of(lists.begin(), lists.end(), [&](CatalogEngineGroup g) {
-              return std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(),
-                                 [&](const printed::StatedCamLifterGroup& o) { return o.group == g && o.code == l.code; });
-            }))
-          codes.push_back(l.code);
-      // A text of ours in a code every list grinds, each code as likely as
-      // the fewest free places its lists' groups of it have (none with
-      // fewer than three: those it keeps for its own stated ends); or the text of
-      // a row the maker prints in one of the lists alone, each as likely as
-      // one free place.
-      struct Option {
-        std::string code;
-        std::optional<Place> printedAt;
-        int weight;
-      };
-      std::vector<Option> options;
-      int weights = 0;
-      for (const std::string& code : codes) {
-        // The fewest free places of the code's groups in the lists but one.
-        auto fewest = [&](std::optional<CatalogEngineGroup> but) {
-          int least = 1 << 20;
-          for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-            if (l.code == code && l.group != but && std::count(lists.begin(), lists.end(), l.group)) {
-              int n = 0;
-              for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
-              least = std::min(least, n);
-            }
-          return least >= 3 ? least : 0;
-        };
-        options.push_back({code, std::nullopt, fewest(std::nullopt)});
-        for (const printed::PrintedCamRow& r : make_.rows)
-          if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
-            options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
-      }
-      for (const Option& o : options) weights += o.weight;
-      bool placed = false;
-      for (int attempt = 0; attempt < 2000 && !placed && weights > 0; ++attempt) {
-        int pick = draws_.Below(weights);
-        std::size_t k = 0;
-        while (pick >= options[k].weight) pick -= options[k++].weight;
-        const Option& o = options[k];
-        std::pair<int, int> intake{0, 999};
-        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
-          if (l.code == o.code && std::count(lists.begin(), lists.end(), l.group))
-            intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
-        if (intake.first > intake.second) continue;
-        const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
-                                  : intake.first + draws_.Below(intake.second - intake.first + 1);
-        std::vector<Place> at;
-        std::vector<std::pair<Place, Place>> apartFrom;  // places whose intakes may not be equal
-        // The texts placed so far, each with its places; and whether a place
-        // with those chosen so far would stand on two sides of one of them
-        // (a list's places are taken only where none would).
-        std::map<Place, std::vector<Place>> textsAt;
-        for (const auto& [p, parent] : parent_) textsAt[Find(p)].push_back(p);
-        auto crossing = [&](const Place& candidate) {
-          for (const auto& [root, members] : textsAt) {
-            int side = 0;
-            for (const Place& m : members) {
-              std::vector<Place> heres(at);
-              heres.push_back(candidate);
-              for (const Place& here : heres)
-                if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
-                  const int s = m.second < here.second ? -1 : 1;
-                  if (side != 0 && s != side) return true;
-                  side = s;
-                }
-            }
-          }
-          return false;
-        };
-        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
-          if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
-          if (o.printedAt && o.printedAt->first == l.group) {
-            at.push_back(*o.printedAt);
-            continue;
-          }
-          const std::size_t first = FirstPlace(l);
-          // (Beside a known row, a row of ours drawn in an earlier list
-          // would make a pair of equal intakes no drawing counts: such a
-          // place only where no other is left, and only beside known rows
-          // whose intakes, as the rows known then bound them, cannot be its
-          // own.)
-          const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
-          std::optional<std::size_t> best, bestBeside;
-          double nearest = 1e9, nearestBeside = 1e9;
-          for (std::size_t j = first; j < first + l.rows; ++j) {
-            const Place p{l.group, j};
-            if (stated(p) || parent_.count(p) || crossing(p)) continue;
-            const double off = std::abs(leadIntake(l, first, j) - d);
-            if (besideNone &&
-                ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1})))) {
-              if (off < nearestBeside) nearestBeside = off, bestBeside = j;
-              continue;
-            }
-            if (off < nearest) nearest = off, best = j;
-          }
-          if (!best && bestBeside) {
-            best = bestBeside;
-            for (const std::size_t j : {*best - 1, *best + 1})
-              if (j >= first && j < first + l.rows && knownBefore({l.group, j})) apartFrom.emplace_back(Place{l.group, *best}, Place{l.group, j});
-          }
-          if (!best) break;
-          at.emplace_back(l.group, *best);
+    // Each round chooses the sets and places them all, from the places the
+    // make's file leaves; the first round that places every text stands.
+    const auto joined = parent_;
+    const auto printedBefore = printedLists;
+    std::string unplaced;
+    for (; round < 60; ++round) {
+      parent_ = joined;
+      printedLists = printedBefore;
+      texts.clear();
+      if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
+      for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
+      unplaced.clear();
+      for (const Lists& lists : texts)
+        if (!PlaceText(lists, round >= 10 ? 1 : 3, stated, knownBefore, leadIntake, printedLists)) {
+          for (CatalogEngineGroup g : lists) unplaced += std::string(unplaced.empty() ? "" : " + ") + std::string(NamesOf(g).label);
+          break;
         }
-        if (at.size() != lists.size()) continue;
-        // One order with every text two of its lists hold.
-        bool crosses = false;
-        for (const auto& [p, parent] : parent_) {
+      if (unplaced.empty()) return;
+    }
+    Fail(where, "no places of ours hold a text of " + unplaced);
+  }
+
+  // Places one text of ours in `lists` (see above); whether it found places.
+  template <typename Stated, typename KnownBefore, typename LeadIntake>
+  bool PlaceText(const std::vector<CatalogEngineGroup>& lists, int roomiest, const Stated& stated,
+                 const KnownBefore& knownBefore, const LeadIntake& leadIntake,
+                 std::map<std::string, std::set<CatalogEngineGroup>>& printedLists) {
+    const printed::StatedCamCounts& c = make_.counts;
+    std::vector<std::string> codes;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+      if (l.group == lists.front() &&
+          std::all_of(lists.begin(), lists.end(), [&](CatalogEngineGroup g) {
+            return std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(),
+                               [&](const printed::StatedCamLifterGroup& o) { return o.group == g && o.code == l.code; });
+          }))
+        codes.push_back(l.code);
+    // A text of ours in a code every list grinds, each code as likely as
+    // the fewest free places its lists' groups of it have (none with
+    // fewer than three in the first rounds: those it keeps for its own
+    // stated ends); or the text of a row the maker prints in one of the
+    // lists alone, each as likely as one free place.
+    struct Option {
+      std::string code;
+      std::optional<Place> printedAt;
+      int weight;
+    };
+    std::vector<Option> options;
+    int weights = 0;
+    for (const std::string& code : codes) {
+      // The fewest free places of the code's groups in the lists but one.
+      auto fewest = [&](std::optional<CatalogEngineGroup> but) {
+        int least = 1 << 20;
+        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+          if (l.code == code && l.group != but && std::count(lists.begin(), lists.end(), l.group)) {
+            int n = 0;
+            for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) n += !stated({l.group, j}) && !parent_.count({l.group, j});
+            least = std::min(least, n);
+          }
+        return least >= roomiest ? least : 0;
+      };
+      options.push_back({code, std::nullopt, fewest(std::nullopt)});
+      for (const printed::PrintedCamRow& r : make_.rows)
+        if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
+          options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
+    }
+    for (const Option& o : options) weights += o.weight;
+    bool placed = false;
+    for (int attempt = 0; attempt < 300 && !placed && weights > 0; ++attempt) {
+      int pick = draws_.Below(weights);
+      std::size_t k = 0;
+      while (pick >= options[k].weight) pick -= options[k++].weight;
+      const Option& o = options[k];
+      std::pair<int, int> intake{0, 999};
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+        if (l.code == o.code && std::count(lists.begin(), lists.end(), l.group))
+          intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
+      if (intake.first > intake.second) continue;
+      const int d = o.printedAt ? printedAt_.at(*o.printedAt).f[kIntDur]
+                                : intake.first + draws_.Below(intake.second - intake.first + 1);
+      std::vector<Place> at;
+      std::vector<std::pair<Place, Place>> apartFrom;  // places whose intakes may not be equal
+      // The texts placed so far, each with its places; and whether a place
+      // with those chosen so far would stand on two sides of one of them
+      // (a list's places are taken only where none would).
+      std::map<Place, std::vector<Place>> textsAt;
+      for (const auto& [p, parent] : parent_) textsAt[Find(p)].push_back(p);
+      auto crossing = [&](const Place& candidate) {
+        for (const auto& [root, members] : textsAt) {
           int side = 0;
-          for (const Place& m : Members(p))
-            for (const Place& here : at)
+          for (const Place& m : members) {
+            std::vector<Place> heres(at);
+            heres.push_back(candidate);
+            for (const Place& here : heres)
               if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
                 const int s = m.second < here.second ? -1 : 1;
-                crosses = crosses || (side != 0 && s != side);
+                if (side != 0 && s != side) return true;
                 side = s;
               }
+          }
         }
-        if (crosses) continue;
-        const auto before = parent_;
-        // The texts of ours placed before, with room.
-        std::set<Place> roomy;
-        {
-          const IntakeOrder was = IntakeBounds();
-          for (const auto& [p, parent] : parent_)
-            if (const Place root = Find(p); !roomy.count(root) && was.bound.at(root).second - was.bound.at(root).first >= 2 && !Fixed(root))
-              roomy.insert(root);
+        return false;
+      };
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+        if (l.code != o.code || !std::count(lists.begin(), lists.end(), l.group)) continue;
+        if (o.printedAt && o.printedAt->first == l.group) {
+          at.push_back(*o.printedAt);
+          continue;
         }
-        for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
-        const IntakeOrder order = IntakeBounds();
-        // (A text of ours keeps some room: held to one intake between known
-        // rows, its exhaust and lifts would be held too; so does every text
-        // of ours placed before that had room.)
-        const auto room = order.bound.at(Find(at.front()));
-        placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
-                 (o.printedAt || room.second - room.first >= 2) && std::all_of(roomy.begin(), roomy.end(), [&](const Place& r) {
-                   const auto b = order.bound.at(Find(r));
-                   return Fixed(r) || b.second - b.first >= 2;
-                 }) && std::all_of(apartFrom.begin(), apartFrom.end(), [&](const std::pair<Place, Place>& p) {
-                   const auto a = order.bound.at(Find(p.first)), b = order.bound.at(Find(p.second));
-                   return a.second < b.first || b.second < a.first;
-                 });
-        if (!placed) parent_ = before;
-        if (placed && o.printedAt)
-          for (const printed::PrintedCamRow& r : make_.rows)
-            if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
+        const std::size_t first = FirstPlace(l);
+        // (Beside a known row, a row of ours drawn in an earlier list
+        // would make a pair of equal intakes no drawing counts: such a
+        // place only where no other is left, and only beside known rows
+        // whose intakes, as the rows known then bound them, cannot be its
+        // own.)
+        const bool besideNone = !o.printedAt && l.group != lists.front() && c.equalIntakes.has_value();
+        std::optional<std::size_t> best, bestBeside;
+        double nearest = 1e9, nearestBeside = 1e9;
+        for (std::size_t j = first; j < first + l.rows; ++j) {
+          const Place p{l.group, j};
+          if (stated(p) || parent_.count(p) || crossing(p)) continue;
+          const double off = std::abs(leadIntake(l, first, j) - d);
+          if (besideNone &&
+              ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1})))) {
+            if (off < nearestBeside) nearestBeside = off, bestBeside = j;
+            continue;
+          }
+          if (off < nearest) nearest = off, best = j;
+        }
+        if (!best && bestBeside) {
+          best = bestBeside;
+          for (const std::size_t j : {*best - 1, *best + 1})
+            if (j >= first && j < first + l.rows && knownBefore({l.group, j})) apartFrom.emplace_back(Place{l.group, *best}, Place{l.group, j});
+        }
+        if (!best) break;
+        at.emplace_back(l.group, *best);
       }
-      if (!placed) throw PlacesHoldNoDrawing{where + ": no places of ours hold a text of " + names};
+      if (at.size() != lists.size()) continue;
+      // One order with every text two of its lists hold.
+      bool crosses = false;
+      for (const auto& [p, parent] : parent_) {
+        int side = 0;
+        for (const Place& m : Members(p))
+          for (const Place& here : at)
+            if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
+              const int s = m.second < here.second ? -1 : 1;
+              crosses = crosses || (side != 0 && s != side);
+              side = s;
+            }
+      }
+      if (crosses) continue;
+      const auto before = parent_;
+      // The texts of ours placed before, with room.
+      std::set<Place> roomy;
+      {
+        const IntakeOrder was = IntakeBounds();
+        for (const auto& [p, parent] : parent_)
+          if (const Place root = Find(p); !roomy.count(root) && was.bound.at(root).second - was.bound.at(root).first >= 2 && !Fixed(root))
+            roomy.insert(root);
+      }
+      for (std::size_t j = 1; j < at.size(); ++j) Join(at.front(), at[j]);
+      const IntakeOrder order = IntakeBounds();
+      // (A text of ours keeps some room: held to one intake between known
+      // rows, its exhaust and lifts would be held too; so does every text
+      // of ours placed before that had room.)
+      const auto room = order.bound.at(Find(at.front()));
+      placed = std::all_of(order.bound.begin(), order.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
+               (o.printedAt || room.second - room.first >= 2) && std::all_of(roomy.begin(), roomy.end(), [&](const Place& r) {
+                 const auto b = order.bound.at(Find(r));
+                 return Fixed(r) || b.second - b.first >= 2;
+               }) && std::all_of(apartFrom.begin(), apartFrom.end(), [&](const std::pair<Place, Place>& p) {
+                 const auto a = order.bound.at(Find(p.first)), b = order.bound.at(Find(p.second));
+                 return a.second < b.first || b.second < a.first;
+               });
+      if (!placed) parent_ = before;
+      if (placed && o.printedAt)
+        for (const printed::PrintedCamRow& r : make_.rows)
+          if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
     }
+    return placed;
   }
 
   // Each text's intake durations (by its first place), as the lifter groups
