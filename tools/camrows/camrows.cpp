@@ -338,6 +338,7 @@ struct Grind {
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
   bool liftsStated = false;    // a row of ours whose lifts its list states
   int figureStated = 0;        // the fields (bits) of a row of ours its list states
+  bool separationDealt = false;  // a row of ours several lists share, its separation dealt before drawing
   bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
@@ -1200,6 +1201,12 @@ class MakeDrawing {
         rows[s.index - start].f[s.field] = s.value;
         rows[s.index - start].figureStated |= 1 << s.field;
       }
+    // The separation dealt a row of ours several lists share.
+    for (const auto& [p, sep] : sharedSeparations_)
+      if (p.first == g && p.second >= start && p.second < end) {
+        rows[p.second - start].f[kSep] = sep;
+        rows[p.second - start].separationDealt = true;
+      }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
@@ -1484,6 +1491,154 @@ class MakeDrawing {
     return dealt;
   }
 
+  // Whether the separations `left` (and `othersLeft` rows at separations not
+  // stated) can still fill every group from `g` on in `order` within its
+  // span, each with the ends of its span it must take (`endsOf`): each
+  // separation, narrowest first, goes to the group of the lowest upper end
+  // that holds it and still wants rows.
+  static bool LeftFits(const std::map<int, int>& left, int othersLeft, const std::vector<int>& order, int g,
+                       const std::map<int, std::vector<int>>& dealt, const std::map<int, int>& oursOf,
+                       const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                       const std::map<int, std::set<int>>& endsOf) {
+    std::vector<std::array<int, 3>> want;  // upper end, lower end, rows
+    for (auto it = std::find(order.begin(), order.end(), g); it != order.end(); ++it) {
+      const auto d = dealt.find(*it);
+      const std::vector<int> none;
+      const std::vector<int>& has = d == dealt.end() ? none : d->second;
+      int n = oursOf.at(*it) - int(has.size());
+      if (const auto e = endsOf.find(*it); e != endsOf.end())
+        for (const int end : e->second)
+          if (n > 0 && std::count(has.begin(), has.end(), end) == 0) want.push_back({end, end, 1}), --n;
+      const auto [lo, hi] = groupOf.at(*it)->spans[kSep];
+      if (n > 0) want.push_back({hi, lo, n});
+    }
+    std::sort(want.begin(), want.end());
+    for (const auto& [sep, n] : left)
+      for (int k = 0; k < n; ++k)
+        for (auto& w : want)
+          if (w[2] > 0 && w[1] <= sep && sep <= w[0]) {
+            --w[2];
+            break;
+          }
+    int short_ = 0;
+    for (const auto& w : want) short_ += w[2];
+    return short_ <= othersLeft;
+  }
+
+  // ---- Rows several lists share, in a make's stated separations ----
+  //
+  // The stated separations count list rows: a row of ours that several lists
+  // share counts once in each, but is drawn once, in the first of them.
+  // Before the rest are dealt, each such row takes its separation (the one a
+  // list states of it, or one drawn from what the counts leave, in
+  // proportion, of those that leave each of its lists a row, within the
+  // separations of its lifter group in each list), and `pool` gives up the
+  // rows it stands at in the later lists; it is then dealt to the group it
+  // is drawn in like any row of ours there. Returns the separations these
+  // rows hold in each lifter group they stand in (by its line).
+  std::map<int, std::set<int>> SharedRowSeparations(const std::vector<printed::PrintedCamRow>& known,
+                                                    const std::map<int, int>& oursOf, std::map<int, int>& pool) {
+    std::map<int, std::set<int>> heldIn;
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.separationsLine);
+    std::set<Place> knownAt;
+    for (const printed::PrintedCamRow& r : known) knownAt.insert({r.group, r.index});
+    // (The separations the lists state of rows of ours stay theirs.)
+    std::map<int, int> statedOf;
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.field == kSep && !knownAt.count({f.group, f.index})) ++statedOf[f.value];
+    int slots = 0;
+    for (const auto& [g, n] : oursOf) slots += n;
+    const auto printedEnd = [&](int sep) {
+      return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
+                                           (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+    };
+    // Whether `sep` is an end of group `o`'s span that neither a known row
+    // nor a row several lists share holds yet.
+    const auto endOpen = [&](const printed::StatedCamLifterGroup& o, int sep) {
+      return (sep == o.spans[kSep].first || sep == o.spans[kSep].second) && !heldIn[o.line].count(sep) &&
+             std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+               return r.group == o.group && r.row.substr(38) == o.code && GrindOf(r.row).f[kSep] == sep;
+             });
+    };
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = FirstPlace(l);
+      for (std::size_t j = first; j < first + l.rows; ++j) {
+        if (knownAt.count({l.group, j})) continue;
+        const std::vector<Place> members = Members({l.group, j});
+        // The other groups with rows of ours that still want a row at `sep` for an end of their span.
+        const auto othersWant = [&](int sep) {
+          int n = 0;
+          for (const printed::StatedCamLifterGroup& o : make_.lifterGroups)
+            n += oursOf.count(o.line) && oursOf.at(o.line) > 0 && endOpen(o, sep) &&
+                 std::none_of(members.begin(), members.end(), [&](const Place& m) { return LifterGroupAt(m).first == &o; });
+          return n;
+        };
+        if (members.size() < 2 ||
+            std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; }))
+          continue;
+        const int more = int(members.size()) - 1;  // the later lists it stands in
+        std::optional<int> sep;
+        for (const printed::StatedCamFigure& f : make_.figures)
+          if (f.field == kSep && f.group == l.group && f.index == j) sep = f.value;
+        if (!sep) {
+          int lo = 0, hi = 999;
+          for (const Place& m : members)
+            if (const auto [ml, at] = LifterGroupAt(m); ml) {
+              lo = std::max(lo, ml->spans[kSep].first);
+              hi = std::min(hi, ml->spans[kSep].second);
+            }
+          // Each separation in proportion to the rows the counts leave at it;
+          // stated of some only, the others as often as the rest of ours.
+          int pooled = 0;
+          for (const auto& [s, n] : pool) pooled += n;
+          std::vector<int> open;
+          for (int s = lo; s <= hi; ++s)
+            if (!printedEnd(s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
+          // (A separation leaves a row at it to each other group that wants
+          // it for an end, where any does.)
+          std::vector<std::pair<int, double>> weights;
+          double sum = 0;
+          for (const bool leaving : {true, false}) {
+            for (const auto& [s, n] : pool)
+              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !printedEnd(s))
+                weights.emplace_back(s, n - statedOf[s]), sum += n - statedOf[s];
+            if (!weights.empty()) break;
+          }
+          for (int s : open) weights.emplace_back(s, double(std::max(0, slots - pooled)) / open.size()), sum += weights.back().second;
+          if (sum <= 0) Fail(where, "the stated separations leave no row " + std::string(NamesOf(l.group).label) + " " +
+                                        Digits(int(j)) + " can stand at in each list that shares it");
+          double pick = draws_.Unit() * sum;
+          sep = weights.back().first;
+          for (const auto& [s, w] : weights)
+            if ((pick -= w) < 0) {
+              sep = s;
+              break;
+            }
+          // ...but first an end of a span of its lifter groups no known row
+          // holds, the one that most of them leave open.
+          int most = 0;
+          for (const auto& [s, w] : weights) {
+            // (A group with no row of ours has its ends only from rows it shares.)
+            int ends = 0;
+            for (const Place& m : members)
+              if (const auto [ml, at] = LifterGroupAt(m); ml && endOpen(*ml, s))
+                ends += oursOf.count(ml->line) && oursOf.at(ml->line) > 0 ? 1 : 100;
+            if (pool.count(s) && ends > most) most = ends, sep = s;
+          }
+          shares_[l.line].statedSeparations.push_back(*sep);
+          sharedSeparations_[{l.group, j}] = *sep;
+          ++statedOf[*sep];  // (its row in the first list, dealt with the group's)
+        }
+        if (pool.count(*sep) && (pool[*sep] -= more) < 0)
+          Fail(where, "the rows several lists share hold more rows at " + Digits(*sep) + " than stated");
+        for (const Place& m : members)
+          if (const auto [ml, at] = LifterGroupAt(m); ml) heldIn[ml->line].insert(*sep);
+      }
+    }
+    return heldIn;
+  }
+
   void Plan() {
     const printed::StatedCamCounts& c = make_.counts;
     // The rows known before drawing: the maker's, and each row another list
@@ -1662,6 +1817,11 @@ class MakeDrawing {
       if (c.separationsInPart && !pool.count(sep)) continue;
       if ((pool[sep] -= n) < 0) Fail(where, "the printed rows hold more rows at " + Digits(sep) + " than stated");
     }
+    const std::map<int, std::set<int>> heldByShared = SharedRowSeparations(known, oursOf, pool);
+    const auto sharedHolds = [&](int g, int sep) {
+      const auto it = heldByShared.find(g);
+      return it != heldByShared.end() && it->second.count(sep) > 0;
+    };
     for (const auto& [sep, n] : pool) pooled += n;
     for (const auto& [g, n] : oursOf) slots += n;
     // Stated of some separations only, the rows of ours the stated ones
@@ -1685,8 +1845,19 @@ class MakeDrawing {
       const auto sa = groupOf[a]->spans[kSep], sb = groupOf[b]->spans[kSep];
       return sa.second - sa.first < sb.second - sb.first;
     });
+    // The ends of each group's span no known row of it holds (each group takes them first).
+    std::map<int, std::set<int>> endsOf;
+    for (int g : order)
+      for (const int end : {groupOf[g]->spans[kSep].first, groupOf[g]->spans[kSep].second})
+        if (std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+              return r.group == groupOf[g]->group && r.row.substr(38) == groupOf[g]->code && GrindOf(r.row).f[kSep] == end;
+            }) && !sharedHolds(g, end))
+          endsOf[g].insert(end);
     for (int attempt = 0;; ++attempt) {
-      if (attempt == 2000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
+      if (attempt == 4000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
+      // Where no plain dealing fits, each draw keeps what is left enough for
+      // the groups still to draw (see LeftFits).
+      const bool guarded = attempt >= 2000;
       std::map<int, int> left = pool;
       int othersLeft = inPart ? slots - pooled : 0;
       std::map<int, std::vector<int>> dealt;
@@ -1719,16 +1890,21 @@ class MakeDrawing {
         if (open.empty()) return std::nullopt;
         return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
+      // (What the lists state of a group's rows goes to it before any group
+      // draws from what is left.)
+      for (int g : order) {
+        if (oursOf[g] == 0) continue;
+        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
+        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
+      }
       for (int g : order) {
         if (oursOf[g] == 0) continue;
         const printed::StatedCamLifterGroup& l = *groupOf[g];
         const auto [lo, hi] = l.spans[kSep];
-        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
-        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
         for (const int end : {lo, hi}) {
           const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
-          });
+          }) || sharedHolds(g, end);
           if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
         }
         const std::set<int> shorterSeps = ShorterSeparations(l.code);
@@ -1737,6 +1913,37 @@ class MakeDrawing {
           for (int sep : shorterSeps)
             if (left[sep] > 0) open.push_back(sep);
           fits = !open.empty() && take(g, open[static_cast<std::size_t>(draws_.Below(int(open.size())))]);
+        }
+        while (guarded && fits && int(dealt[g].size()) < oursOf[g]) {
+          std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
+          int within = 0;
+          for (const auto& [sep, rows] : left) {
+            const int n = rows;
+            if (sep < lo || sep > hi || n == 0) continue;
+            --left[sep];
+            dealt[g].push_back(sep);
+            if (LeftFits(left, othersLeft, order, g, dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
+            dealt[g].pop_back();
+            ++left[sep];
+          }
+          const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+          if (open) within += othersLeft;
+          if (within == 0) {
+            fits = false;
+            break;
+          }
+          int pick = draws_.Below(within);
+          if (open && pick >= within - othersLeft) {
+            take(g, *open);
+            continue;
+          }
+          for (const auto& [sep, n] : able) {
+            if (pick < n) {
+              take(g, sep);
+              break;
+            }
+            pick -= n;
+          }
         }
         while (fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
@@ -2129,8 +2336,9 @@ class MakeDrawing {
     const std::set<int> shorterSeps = ShorterSeparations(rows.empty() ? std::string() : rows[0].code);
     std::vector<std::size_t> rest;
     for (std::size_t i : ours) {
-      // A separation the list states of the row is its own.
-      if (rows[i].figureStated & (1 << kSep)) {
+      // A separation the list states of the row, or dealt it as a row
+      // several lists share, is its own.
+      if ((rows[i].figureStated & (1 << kSep)) || rows[i].separationDealt) {
         const auto it = std::find(left.begin(), left.end(), rows[i].f[kSep]);
         if (it == left.end()) return Broke("separations off the share");
         left.erase(it);
@@ -2394,9 +2602,10 @@ class MakeDrawing {
     if (s.pairs && (larger != s.pairsLarger || equal != s.pairsEqual)) return Broke("equal intakes off the share");
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
+    // (A row several lists share keeps the separation dealt it before.)
     std::vector<int> durs, oursSeps;
     for (const Grind& r : rows)
-      if (r.ours) {
+      if (r.ours && !r.separationDealt) {
         durs.push_back(r.f[kIntDur]);
         oursSeps.push_back(r.f[kSep]);
       }
@@ -2687,6 +2896,7 @@ class MakeDrawing {
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
+  std::map<Place, int> sharedSeparations_;  // the separations dealt rows of ours several lists share, at their first places
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
   std::set<std::pair<int, bool>> printedEnds_;   // the ends of those spans a printed row holds (true: the high end)
 };
