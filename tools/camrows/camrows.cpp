@@ -1914,38 +1914,7 @@ class MakeDrawing {
             if (left[sep] > 0) open.push_back(sep);
           fits = !open.empty() && take(g, open[static_cast<std::size_t>(draws_.Below(int(open.size())))]);
         }
-        while (guarded && fits && int(dealt[g].size()) < oursOf[g]) {
-          std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
-          int within = 0;
-          for (const auto& [sep, rows] : left) {
-            const int n = rows;
-            if (sep < lo || sep > hi || n == 0) continue;
-            --left[sep];
-            dealt[g].push_back(sep);
-            if (LeftFits(left, othersLeft, order, g, dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
-            dealt[g].pop_back();
-            ++left[sep];
-          }
-          const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
-          if (open) within += othersLeft;
-          if (within == 0) {
-            fits = false;
-            break;
-          }
-          int pick = draws_.Below(within);
-          if (open && pick >= within - othersLeft) {
-            take(g, *open);
-            continue;
-          }
-          for (const auto& [sep, n] : able) {
-            if (pick < n) {
-              take(g, sep);
-              break;
-            }
-            pick -= n;
-          }
-        }
-        while (fits && int(dealt[g].size()) < oursOf[g]) {
+        while (!guarded && fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
           for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
           const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
@@ -1969,6 +1938,53 @@ class MakeDrawing {
             }
         }
         if (int(dealt[g].size()) > oursOf[g]) fits = false;
+      }
+      // (In the guarded round the groups fill together, a row at a time, each
+      // group drawn in proportion to the rows it still wants.)
+      while (guarded && fits) {
+        int wanted = 0;
+        for (int o : order) wanted += std::max(0, oursOf[o] - int(dealt[o].size()));
+        if (wanted == 0) break;
+        int which = draws_.Below(wanted);
+        int g = order.back();
+        for (int o : order) {
+          const int n = std::max(0, oursOf[o] - int(dealt[o].size()));
+          if (which < n) {
+            g = o;
+            break;
+          }
+          which -= n;
+        }
+        const auto [lo, hi] = groupOf[g]->spans[kSep];
+        std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
+        int within = 0;
+        for (const auto& [sep, rows] : left) {
+          const int n = rows;
+          if (sep < lo || sep > hi || n == 0) continue;
+          --left[sep];
+          dealt[g].push_back(sep);
+          if (LeftFits(left, othersLeft, order, order.front(), dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
+          dealt[g].pop_back();
+          ++left[sep];
+        }
+        const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+        if (open) within += othersLeft;
+        if (within == 0) {
+          fits = false;
+          break;
+        }
+        int pick = draws_.Below(within);
+        if (open && pick >= within - othersLeft) {
+          take(g, *open);
+          continue;
+        }
+        for (const auto& [sep, n] : able) {
+          if (pick < n) {
+            take(g, sep);
+            break;
+          }
+          pick -= n;
+        }
       }
       if (!fits) continue;
       for (auto& [g, seps] : dealt) {
