@@ -1156,6 +1156,13 @@ class MakeDrawing {
           lo = std::max(lo, std::min(LeastExhaustLift(l, rows[i]), hi));
         } else if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          // An exhaust put at the low end of the group's exhaust lifts brings
+          // the intake down to it where the intake may come down that far.
+          // (Where the make's file says so.)
+          const int low = span(kExhLift).first;
+          if (make_.Says("intakes down to the lowest exhaust lift") && rows[i].f[kExhLift] == low && low >= lo &&
+              rows[i].f[kIntLift] > low && intakeLo[i] <= low)
+            rows[i].f[kIntLift] = low;
           lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
                                 ? rows[i].f[kIntLift]
                                 : LeastExhaustLift(l, rows[i]));

@@ -66,6 +66,14 @@
 //     ends printed                   every end of a figure's span over all the
 //                                    make's lists stands in a printed row (or
 //                                    one whose lifts a list states) only
+//     intakes down to the lowest exhaust lift
+//                                    a row of ours whose exhaust lobe, no
+//                                    shorter than its intake, lifts at the
+//                                    low end of its lifter group's exhaust
+//                                    lifts brings its intake down to that
+//                                    lift where the intake may come down so
+//                                    far (a group whose lowest exhaust lift
+//                                    is no printed row's)
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -254,6 +262,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "equal durations side by side all printed",
     "cams at other centerlines all printed",
     "ends printed",
+    "intakes down to the lowest exhaust lift",
 };
 
 struct PrintedCamRow {

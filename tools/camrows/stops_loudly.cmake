@@ -190,6 +190,7 @@ set(cases
   "given/crower.txt|separations 103:3|split centerlines 110/114:2 108/116:1: x\nseparations 103:3|crower\\.txt:[0-9]+: no lifter group's rows of ours can hold the rows at 108/116"
   "given/wolverine.txt|\nprinted in part\n|\nprinted in part\nsplit centerlines 103/113:2: x\n|wolverine\\.txt:[0-9]+: a printed row stands at [0-9]+/[0-9]+, a pair not stated"
   "given/cam_motion.txt|\nlist Mopar B/RB 37\n|\nlist Mopar B/RB 37\nseparations 110:13 others: x\nfigure SB Chevy 3 LobeSep 110: x\n|cam_motion\\.txt:[0-9]+: the rows several lists share hold more rows at 110 than stated"
+  "given/crower.txt|ends printed:|intakes down to the lowest exhaust lift\nends printed:|crower\\.txt:[0-9]+: \"intakes down to the lowest exhaust lift: <reason>\""
   "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: \"ends printed: <reason>\""
   "given/crower.txt|ends printed:|ends printed: x\nends printed:|crower\\.txt:[0-9]+: \"ends printed\" stands twice"
   "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
