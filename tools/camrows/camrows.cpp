@@ -540,7 +540,7 @@ class MakeDrawing {
     }
     const printed::StatedCamCounts& c = make_.counts;
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
-        !make_.twins.empty() || !c.centerlinePairs.empty())
+        !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -1532,6 +1532,67 @@ class MakeDrawing {
     return short_ <= othersLeft;
   }
 
+  // ---- What a list states of its own rows' separations ----
+  //
+  // Where the make's file states how many rows of a list stand at a
+  // separation, the list's lifter groups take that many rows there, less
+  // those its known rows and the rows it shares with a list drawn before
+  // hold: first a group whose span ends there and holds it by no known
+  // row, then groups drawn in proportion to the rows of ours they still
+  // want; no other row of the list is dealt that separation, and no row
+  // several lists share stands at it.
+  bool ListCounts(CatalogEngineGroup g, int sep) const {
+    for (const printed::StatedCamCounts::ListSeparations& ls : make_.counts.listSeparations)
+      if (ls.group == g)
+        for (const auto& [s, n] : ls.separations)
+          if (s == sep) return true;
+    return false;
+  }
+  bool ListStates(const std::vector<Place>& members, int sep) const {
+    return std::any_of(members.begin(), members.end(), [&](const Place& m) { return ListCounts(m.first, sep); });
+  }
+  template <typename Take>
+  bool DealListSeparations(const std::vector<int>& order, std::map<int, int>& oursOf,
+                           const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                           const std::map<int, std::set<int>>& endsOf,
+                           const std::map<std::pair<CatalogEngineGroup, int>, int>& listHeld,
+                           std::map<int, std::vector<int>>& dealt, Take take) {
+    for (const printed::StatedCamCounts::ListSeparations& ls : make_.counts.listSeparations)
+      for (const auto& [sep, n] : ls.separations) {
+        int need = n;
+        if (const auto it = listHeld.find({ls.group, sep}); it != listHeld.end()) need -= it->second;
+        std::vector<int> groups;
+        for (int g : order)
+          if (groupOf.at(g)->group == ls.group) {
+            need -= int(std::count(dealt[g].begin(), dealt[g].end(), sep));
+            const auto [lo, hi] = groupOf.at(g)->spans[kSep];
+            if (oursOf[g] > 0 && sep >= lo && sep <= hi) groups.push_back(g);
+          }
+        if (need < 0) return Broke("a list's separations");
+        for (int g : groups)
+          if (need > 0 && endsOf.count(g) && endsOf.at(g).count(sep) && std::count(dealt[g].begin(), dealt[g].end(), sep) == 0 &&
+              int(dealt[g].size()) < oursOf[g]) {
+            if (!take(g, sep)) return Broke("a list's separations");
+            --need;
+          }
+        for (; need > 0; --need) {
+          int room = 0;
+          for (int g : groups) room += std::max(0, oursOf[g] - int(dealt[g].size()));
+          if (room == 0) return Broke("a list's separations");
+          int pick = draws_.Below(room);
+          for (int g : groups) {
+            const int free = std::max(0, oursOf[g] - int(dealt[g].size()));
+            if (pick < free) {
+              if (!take(g, sep)) return Broke("a list's separations");
+              break;
+            }
+            pick -= free;
+          }
+        }
+      }
+    return true;
+  }
+
   // ---- Rows several lists share, in a make's stated separations ----
   //
   // The stated separations count list rows: a row of ours that several lists
@@ -1608,7 +1669,8 @@ class MakeDrawing {
           double sum = 0;
           for (const bool leaving : {true, false}) {
             for (const auto& [s, n] : pool)
-              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !printedEnd(s))
+              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !printedEnd(s) &&
+                  !ListStates(members, s))
                 weights.emplace_back(s, n - statedOf[s]), sum += n - statedOf[s];
             if (!weights.empty()) break;
           }
@@ -1811,7 +1873,12 @@ class MakeDrawing {
       }
     }
     if (!c.centerlinePairs.empty()) DealCenterlinePairs(known, oursOf, groupOf);
-    if (c.separations.empty()) return;
+    if (c.separations.empty()) {
+      if (!c.listSeparations.empty())
+        Fail(make_.file + ":" + std::to_string(c.listSeparations.front().line),
+             "a list's separations stand only beside the make's (\"separations <sep>:<rows> ...\")");
+      return;
+    }
     // The separations: each group first takes the ends of its span no
     // printed row of it holds and, for its shorter exhausts, the separations
     // the maker's shorter rows of the code use; then the groups of the
@@ -1852,6 +1919,18 @@ class MakeDrawing {
       const auto sa = groupOf[a]->spans[kSep], sb = groupOf[b]->spans[kSep];
       return sa.second - sa.first < sb.second - sb.first;
     });
+    // Each list's rows at each separation before any is dealt: the known
+    // rows, and those several lists share that another list draws.
+    std::map<std::pair<CatalogEngineGroup, int>, int> listHeld;
+    if (!c.listSeparations.empty()) {
+      for (const printed::PrintedCamRow& r : known) ++listHeld[{r.group, GrindOf(r.row).f[kSep]}];
+      std::map<Place, int> sharedAt(sharedSeparations_.begin(), sharedSeparations_.end());
+      for (const printed::StatedCamFigure& f : make_.figures)
+        if (f.field == kSep) sharedAt.emplace(Place{f.group, f.index}, f.value);
+      for (const auto& [p, sep] : sharedAt)
+        for (const Place& m : Members(p))
+          if (m != p) ++listHeld[{m.first, sep}];
+    }
     // The ends of each group's span no known row of it holds (each group takes them first).
     std::map<int, std::set<int>> endsOf;
     for (int g : order)
@@ -1904,6 +1983,7 @@ class MakeDrawing {
         for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
         for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
       }
+      if (fits && !c.listSeparations.empty()) fits = DealListSeparations(order, oursOf, groupOf, endsOf, listHeld, dealt, take);
       for (int g : order) {
         if (oursOf[g] == 0) continue;
         const printed::StatedCamLifterGroup& l = *groupOf[g];
@@ -1912,7 +1992,8 @@ class MakeDrawing {
           const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
           }) || sharedHolds(g, end);
-          if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
+          if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0 && !ListCounts(l.group, end))
+            fits = fits && take(g, end);
         }
         const std::set<int> shorterSeps = ShorterSeparations(l.code);
         for (int k = 0; k < shares_[g].shorter && fits; ++k) {
@@ -1923,7 +2004,7 @@ class MakeDrawing {
         }
         while (!guarded && fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
-          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
+          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi && !ListCounts(l.group, sep) ? n : 0;
           const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
           if (open) within += othersLeft;
           if (within == 0) {
@@ -1936,7 +2017,7 @@ class MakeDrawing {
             continue;
           }
           for (const auto& [sep, n] : left)
-            if (sep >= lo && sep <= hi) {
+            if (sep >= lo && sep <= hi && !ListCounts(l.group, sep)) {
               if (pick < n) {
                 take(g, sep);
                 break;
@@ -1967,7 +2048,7 @@ class MakeDrawing {
         int within = 0;
         for (const auto& [sep, rows] : left) {
           const int n = rows;
-          if (sep < lo || sep > hi || n == 0) continue;
+          if (sep < lo || sep > hi || n == 0 || ListCounts(groupOf[g]->group, sep)) continue;
           --left[sep];
           dealt[g].push_back(sep);
           if (LeftFits(left, othersLeft, order, order.front(), dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
