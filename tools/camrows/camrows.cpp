@@ -528,6 +528,15 @@ class MakeDrawing {
         }
       const auto& sp = l.spans;
       if (printed == l.rows || sp[kIntCL].first != sp[kIntCL].second || sp[kExhCL].first != sp[kExhCL].second) continue;
+      // (A group whose every row but the printed ones is a row of an earlier
+      // list grinds none of its own: those rows are ground there.)
+      bool own = false;
+      for (std::size_t j = start; j < start + l.rows && !own; ++j) {
+        const std::vector<Place> members = Members({l.group, j});
+        own = !printedAt_.count({l.group, j}) &&
+              std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+      }
+      if (!own) continue;
       for (const bool high : {false, true}) {
         Grind end{{0, 0, 0, 0, sp[kIntCL].first, sp[kExhCL].first, (sp[kIntCL].first + sp[kExhCL].first) / 2}, l.code};
         bool open = true;
