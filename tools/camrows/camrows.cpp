@@ -856,10 +856,12 @@ class MakeDrawing {
       bool whole = true;
       std::array<std::pair<int, int>, 7> reach;
       reach.fill({999, 0});
+      std::vector<const Grind*> seen(later.fixed.size());
       for (std::size_t j = 0; j < later.fixed.size(); ++j) {
         const Grind* r = later.fixed[j] ? &*later.fixed[j] : nullptr;
         if (!r && later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size())
           r = &rows[*later.here[j] - start];
+        seen[j] = r;
         if (!r) {
           whole = false;
           window.clear();
@@ -887,7 +889,49 @@ class MakeDrawing {
           }
       }
       if (whole && reach != later.group->spans) return Broke("a later list's spans");
+      if (!whole && !DurationEndsInReach(*later.group, seen, reach)) return Broke("a later list's ends out of reach");
     }
+    return true;
+  }
+
+  // Whether a lifter group with rows still to draw can still reach each end
+  // of its durations its known rows (`seen`, none where still to draw; their
+  // spans `reach`) leave open: some row still to draw may stand at it in the
+  // order of the known rows around it (rows of ours draw no shorter exhaust
+  // but where the group's share of the make's counts holds some).
+  bool DurationEndsInReach(const printed::StatedCamLifterGroup& l, const std::vector<const Grind*>& seen,
+                           const std::array<std::pair<int, int>, 7>& reach) const {
+    const auto shareIt = shares_.find(l.line);
+    const bool shorter = shareIt != shares_.end() && shareIt->second.exhausts && shareIt->second.shorter > 0;
+    for (const int f : {kIntDur, kExhDur})
+      for (const bool low : {true, false}) {
+        const int end = low ? l.spans[f].first : l.spans[f].second;
+        if ((low ? reach[f].first : reach[f].second) == end) continue;
+        if (f == kExhDur && low && shorter) continue;
+        bool can = false;
+        const Grind* prev = nullptr;
+        for (std::size_t j = 0; j < seen.size() && !can; ++j) {
+          if (seen[j]) {
+            prev = seen[j];
+            continue;
+          }
+          const Grind* next = nullptr;
+          for (std::size_t k = j + 1; k < seen.size() && !next; ++k) next = seen[k];
+          // The row's durations: the end, and the other as near the rows around it as it may be.
+          int in = prev ? prev->f[kIntDur] : l.spans[kIntDur].first, ex = in;
+          if (f == kIntDur) {
+            in = end;
+            ex = std::max(end, prev && prev->f[kIntDur] == end ? prev->f[kExhDur] : end);
+          } else {
+            ex = end;
+            if (prev && in == prev->f[kIntDur] && ex < prev->f[kExhDur]) ++in;
+            if (in > ex) continue;
+          }
+          can = (!prev || std::pair{in, ex} >= std::pair{prev->f[kIntDur], prev->f[kExhDur]}) &&
+                (!next || std::pair{in, ex} <= std::pair{next->f[kIntDur], next->f[kExhDur]});
+        }
+        if (!can) return false;
+      }
     return true;
   }
 
