@@ -2559,9 +2559,11 @@ class MakeDrawing {
       if (ours.size() < 5) return true;
       std::vector<int> d, v;
       for (std::size_t i : ours) {
+        if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep))) continue;  // (kept where stated)
         d.push_back(rows[i].f[kIntDur]);
         v.push_back(rows[i].f[kSep]);
       }
+      if (d.size() < 5) return true;
       const std::optional<double> rho = printed::RankCorrelation(d, v);
       return rho && *rho <= -0.3 && *rho >= -0.75;
     };
@@ -2759,10 +2761,11 @@ class MakeDrawing {
     if (s.pairs && (larger != s.pairsLarger || equal != s.pairsEqual)) return Broke("equal intakes off the share");
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
-    // (A row several lists share keeps the separation dealt it before.)
+    // (A row several lists share keeps the separation dealt it before, a row
+    // its list states the separation of that one.)
     std::vector<int> durs, oursSeps;
     for (const Grind& r : rows)
-      if (r.ours && !r.separationDealt) {
+      if (r.ours && !r.separationDealt && !(r.figureStated & (1 << kSep))) {
         durs.push_back(r.f[kIntDur]);
         oursSeps.push_back(r.f[kSep]);
       }
