@@ -940,6 +940,7 @@ class MakeDrawing {
   bool DrawGroup(const printed::StatedCamLifterGroup& l, std::size_t start, std::vector<std::optional<Grind>>& list,
                  CatalogEngineGroup g) {
     const std::size_t end = start + l.rows;
+    drawing_ = {g, start, l.line};
     const Share* share = shares_.count(l.line) ? &shares_.at(l.line) : nullptr;
     // Each step of the share runs only for what the make's file states: the
     // exhausts for stated exhaust kinds, pairs of equal intakes, falls or
@@ -960,7 +961,10 @@ class MakeDrawing {
         rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
       }
     }
-    if (ours.empty()) return Holds(l, rows, g, start);
+    if (ours.empty()) {
+      laterPairs_ = LaterPairs(rows);
+      return Holds(l, rows, g, start);
+    }
     const std::vector<Grind>& printedRows =
         printedOf_.count(l.code) ? printedOf_.at(l.code) : printedOf_[Kin(l.code)];
     const auto span = [&](int field) { return l.spans[static_cast<std::size_t>(field)]; };
@@ -1470,6 +1474,7 @@ class MakeDrawing {
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
     if (shared && !LaterHolds(start, rows)) return false;
+    laterPairs_ = LaterPairs(rows);
     if (!Holds(l, rows, g, start)) return false;
     // Where the group's share of the make's counts moved lifts after they
     // were held, a roller of ours still lifts no less than a flat tappet of
@@ -1583,6 +1588,68 @@ class MakeDrawing {
     int short_ = 0;
     for (const auto& w : want) short_ += w[2];
     return short_ <= othersLeft;
+  }
+
+  // ---- Neighbours in a later list, in a make's stated pairs of equal intakes ----
+  //
+  // The stated pairs of equal intakes count list rows: two neighbours of a
+  // later list's lifter group that are both rows other lists draw (or one of
+  // them a known row) count there too, though no row of that group is drawn
+  // with them. Such a pair counts in the share of the group that draws the
+  // later of its rows, and that group is drawn to hold its share with them.
+  struct LaterRow {
+    std::optional<Grind> known;  // a known row's grind, or
+    Place drawnAt;               // the place the row is drawn at
+  };
+  void FindLaterPairs(const std::vector<printed::PrintedCamRow>& known) {
+    std::map<Place, Grind> knownAt;
+    for (const printed::PrintedCamRow& r : known) knownAt[{r.group, r.index}] = GrindOf(r.row);
+    const auto rowOf = [&](Place p) {
+      LaterRow r;
+      if (const auto it = knownAt.find(p); it != knownAt.end()) {
+        r.known = it->second;
+        return r;
+      }
+      r.drawnAt = p;
+      for (const Place& m : Members(p))
+        if (m.first < r.drawnAt.first) r.drawnAt = m;
+      return r;
+    };
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = FirstPlace(l);
+      for (std::size_t i = first + 1; i < first + l.rows; ++i) {
+        const LaterRow a = rowOf({l.group, i - 1}), b = rowOf({l.group, i});
+        if (a.known && b.known) continue;
+        // (A row this group draws makes the pair its own.)
+        if ((!a.known && a.drawnAt.first == l.group) || (!b.known && b.drawnAt.first == l.group)) continue;
+        int drawer = 0;
+        for (const LaterRow* r : {&a, &b})
+          if (!r->known) drawer = std::max(drawer, LifterGroupAt(r->drawnAt).first->line);
+        laterPairsOf_[drawer].emplace_back(a, b);
+      }
+    }
+  }
+  // The pairs of equal intakes, with a larger and with an equal exhaust, that
+  // the group being drawn (`rows`) makes in later lists.
+  std::pair<int, int> LaterPairs(const std::vector<Grind>& rows) const {
+    std::pair<int, int> n{0, 0};
+    const auto it = laterPairsOf_.find(drawing_.line);
+    if (it == laterPairsOf_.end()) return n;
+    const auto grindOf = [&](const LaterRow& r) -> const Grind* {
+      if (r.known) return &*r.known;
+      if (r.drawnAt.first == drawing_.group && r.drawnAt.second >= drawing_.start &&
+          r.drawnAt.second < drawing_.start + rows.size())
+        return &rows[r.drawnAt.second - drawing_.start];
+      const auto d = drawnAt_.find(r.drawnAt);
+      return d == drawnAt_.end() ? nullptr : &d->second;
+    };
+    for (const auto& [a, b] : it->second) {
+      const Grind *x = grindOf(a), *y = grindOf(b);
+      if (!x || !y || x->f[kIntDur] != y->f[kIntDur]) continue;
+      if (y->f[kExhDur] > x->f[kExhDur]) ++n.first;
+      if (y->f[kExhDur] == x->f[kExhDur]) ++n.second;
+    }
+    return n;
   }
 
   // ---- What a list states of its own rows' separations ----
@@ -1865,6 +1932,7 @@ class MakeDrawing {
           Fail(make_.file + ":" + std::to_string(c.exhaustsLine), "a lifter group has too few rows of ours for its exhausts");
       }
     }
+    if (c.equalIntakes && !make_.same.empty()) FindLaterPairs(known);
     if (c.equalIntakes) {
       // A run of our rows between two printed rows holds as many pairs as
       // there are more steps in it than degrees between them; each group
@@ -2150,7 +2218,8 @@ class MakeDrawing {
     auto pairsNow = [&] {
       int n = 0;
       for (std::size_t i = 1; i < rows.size(); ++i) n += involved(i) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur];
-      return n;
+      const auto [larger, equal] = LaterPairs(rows);
+      return n + larger + equal;
     };
     // The rows the list states: twins one intake apart take their intakes,
     // the rows between them and the rows around them keeping the order;
@@ -2758,7 +2827,8 @@ class MakeDrawing {
       }
       if (sets != s.sets || falling != s.falling) return Broke("lift sets off the share");
     }
-    if (s.pairs && (larger != s.pairsLarger || equal != s.pairsEqual)) return Broke("equal intakes off the share");
+    if (s.pairs && (larger + laterPairs_.first != s.pairsLarger || equal + laterPairs_.second != s.pairsEqual))
+      return Broke("equal intakes off the share");
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
     // (A row several lists share keeps the separation dealt it before, a row
@@ -3056,7 +3126,14 @@ class MakeDrawing {
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
-  std::map<Place, int> sharedSeparations_;  // the separations dealt rows of ours several lists share, at their first places
+  std::map<Place, int> sharedSeparations_;
+  struct Drawing {
+    CatalogEngineGroup group = CatalogEngineGroup::SBChevy;
+    std::size_t start = 0;
+    int line = 0;
+  } drawing_;  // the lifter group being drawn
+  std::map<int, std::vector<std::pair<LaterRow, LaterRow>>> laterPairsOf_;  // by the line of the group that draws them
+  std::pair<int, int> laterPairs_{0, 0};  // those the group being drawn makes, larger and equal  // the separations dealt rows of ours several lists share, at their first places
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
   std::set<std::pair<int, bool>> printedEnds_;   // the ends of those spans a printed row holds (true: the high end)
 };
