@@ -1652,6 +1652,60 @@ class MakeDrawing {
     return n;
   }
 
+  // A group dealt more pairs of equal intakes than its rows can make (each
+  // row but the first may share the intake of the row before it, but for
+  // the steps its known intakes and the ends of its span force, and but for
+  // the pairs its known rows make alone, and the later lists' pairs it draws)
+  // gives the rest to groups with room, those with the most room first:
+  // first its dealt pairs of equal exhausts, then of larger ones.
+  void MovePairsToRoom(const std::vector<printed::PrintedCamRow>& known, const std::map<int, int>& oursOf,
+                       const std::map<int, const printed::StatedCamLifterGroup*>& groupOf, std::map<int, int>& fewest,
+                       std::map<int, int>& statedEqual, std::map<int, int>& larger, std::map<int, int>& equal) {
+    std::map<int, int> room;
+    for (const auto& [g, n] : oursOf) {
+      if (n == 0) continue;
+      const printed::StatedCamLifterGroup& l = *groupOf.at(g);
+      const std::size_t first = FirstPlace(l);
+      std::vector<std::optional<int>> intake(l.rows);
+      for (const printed::PrintedCamRow& r : known)
+        if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
+      if (!intake.front()) intake.front() = l.spans[kIntDur].first;
+      if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+      std::set<int> steps;
+      int knownPairs = 0;
+      for (std::size_t i = 0; i < intake.size(); ++i) {
+        if (intake[i]) steps.insert(*intake[i]);
+        const bool bothKnown = i > 0 && std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+                                 return r.group == l.group && r.index == first + i;
+                               }) && std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+                                 return r.group == l.group && r.index == first + i - 1;
+                               });
+        knownPairs += bothKnown && intake[i] == intake[i - 1];
+      }
+      const auto later = laterPairsOf_.find(g);
+      room[g] = int(l.rows) - int(steps.size()) - knownPairs + (later == laterPairsOf_.end() ? 0 : int(later->second.size())) -
+                larger[g] - equal[g];
+    }
+    for (auto& [g, r] : room)
+      while (r < 0) {
+        int to = 0;
+        for (const auto& [o, ro] : room)
+          if (o != g && ro > 0 && (to == 0 || ro > room[to])) to = o;
+        if (to == 0) return;  // (the drawing finds the group over its share)
+        if (equal[g] > statedEqual[g]) {
+          --equal[g];
+          ++equal[to];
+        } else if (larger[g] > fewest[g]) {
+          --larger[g];
+          ++larger[to];
+        } else {
+          return;
+        }
+        ++r;
+        --room[to];
+      }
+  }
+
   // ---- What a list states of its own rows' separations ----
   //
   // Where the make's file states how many rows of a list stand at a
@@ -1972,6 +2026,7 @@ class MakeDrawing {
       auto equal = deal(c.equalIntakes->second - pairsEqual - forcedEqual, c.equalIntakesLine, "pairs of equal intakes",
                         [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
+      MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
       for (auto& [g, s] : shares_) {
         s.pairs = true;
         s.pairsLarger = larger.at(g);
