@@ -890,6 +890,19 @@ class MakeDrawing {
       }
       if (whole && reach != later.group->spans) return Broke("a later list's spans");
       if (!whole && !DurationEndsInReach(*later.group, seen, reach)) return Broke("a later list's ends out of reach");
+      // Where the make states its pairs of equal intakes, the rows a later
+      // list draws between two known rows there, one of them this group's,
+      // keep room for intakes of their own (the pairs they make are dealt).
+      if (make_.counts.equalIntakes && !whole) {
+        std::optional<std::size_t> before;
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+          if (!seen[j]) continue;
+          if (before && j > *before + 1 && (!later.fixed[j] || !later.fixed[*before]) &&
+              seen[j]->f[kIntDur] - seen[*before]->f[kIntDur] < int(j - *before))
+            return Broke("a later list's rows between without room");
+          before = j;
+        }
+      }
     }
     return true;
   }
