@@ -341,6 +341,7 @@ struct Grind {
   bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
   bool liftsStated = false;    // a row of ours whose lifts its list states
   int figureStated = 0;        // the fields (bits) of a row of ours its list states
+  bool separationDealt = false;  // a row of ours several lists share, its separation dealt before drawing
   bool apartFromRoller = false;  // a row the make's file sets apart from rollers lifting no less than flat tappets
 };
 enum Field { kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep };
@@ -537,6 +538,15 @@ class MakeDrawing {
         }
       const auto& sp = l.spans;
       if (printed == l.rows || sp[kIntCL].first != sp[kIntCL].second || sp[kExhCL].first != sp[kExhCL].second) continue;
+      // (A group whose every row but the printed ones is a row of an earlier
+      // list grinds none of its own: those rows are ground there.)
+      bool own = false;
+      for (std::size_t j = start; j < start + l.rows && !own; ++j) {
+        const std::vector<Place> members = Members({l.group, j});
+        own = !printedAt_.count({l.group, j}) &&
+              std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+      }
+      if (!own) continue;
       for (const bool high : {false, true}) {
         Grind end{{0, 0, 0, 0, sp[kIntCL].first, sp[kExhCL].first, (sp[kIntCL].first + sp[kExhCL].first) / 2}, l.code};
         bool open = true;
@@ -549,7 +559,7 @@ class MakeDrawing {
     }
     const printed::StatedCamCounts& c = make_.counts;
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
-        !make_.twins.empty() || !c.centerlinePairs.empty())
+        !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
@@ -1186,10 +1196,12 @@ class MakeDrawing {
       bool whole = true;
       std::array<std::pair<int, int>, 7> reach;
       reach.fill({999, 0});
+      std::vector<const Grind*> seen(later.fixed.size());
       for (std::size_t j = 0; j < later.fixed.size(); ++j) {
         const Grind* r = later.fixed[j] ? &*later.fixed[j] : nullptr;
         if (!r && later.here[j] && *later.here[j] >= start && *later.here[j] < start + rows.size())
           r = &rows[*later.here[j] - start];
+        seen[j] = r;
         if (!r) {
           whole = false;
           window.clear();
@@ -1217,7 +1229,62 @@ class MakeDrawing {
           }
       }
       if (whole && reach != later.group->spans) return Broke("a later list's spans");
+      if (!whole && !DurationEndsInReach(*later.group, seen, reach)) return Broke("a later list's ends out of reach");
+      // Where the make states its pairs of equal intakes, the rows a later
+      // list draws between two known rows there, one of them this group's,
+      // keep room for intakes of their own (the pairs they make are dealt).
+      if (make_.counts.equalIntakes && !whole) {
+        std::optional<std::size_t> before;
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+          if (!seen[j]) continue;
+          if (before && j > *before + 1 && (!later.fixed[j] || !later.fixed[*before]) &&
+              seen[j]->f[kIntDur] - seen[*before]->f[kIntDur] < int(j - *before))
+            return Broke("a later list's rows between without room");
+          before = j;
+        }
+      }
     }
+    return true;
+  }
+
+  // Whether a lifter group with rows still to draw can still reach each end
+  // of its durations its known rows (`seen`, none where still to draw; their
+  // spans `reach`) leave open: some row still to draw may stand at it in the
+  // order of the known rows around it (rows of ours draw no shorter exhaust
+  // but where the group's share of the make's counts holds some).
+  bool DurationEndsInReach(const printed::StatedCamLifterGroup& l, const std::vector<const Grind*>& seen,
+                           const std::array<std::pair<int, int>, 7>& reach) const {
+    const auto shareIt = shares_.find(l.line);
+    const bool shorter = shareIt != shares_.end() && shareIt->second.exhausts && shareIt->second.shorter > 0;
+    for (const int f : {kIntDur, kExhDur})
+      for (const bool low : {true, false}) {
+        const int end = low ? l.spans[f].first : l.spans[f].second;
+        if ((low ? reach[f].first : reach[f].second) == end) continue;
+        if (f == kExhDur && low && shorter) continue;
+        bool can = false;
+        const Grind* prev = nullptr;
+        for (std::size_t j = 0; j < seen.size() && !can; ++j) {
+          if (seen[j]) {
+            prev = seen[j];
+            continue;
+          }
+          const Grind* next = nullptr;
+          for (std::size_t k = j + 1; k < seen.size() && !next; ++k) next = seen[k];
+          // The row's durations: the end, and the other as near the rows around it as it may be.
+          int in = prev ? prev->f[kIntDur] : l.spans[kIntDur].first, ex = in;
+          if (f == kIntDur) {
+            in = end;
+            ex = std::max(end, prev && prev->f[kIntDur] == end ? prev->f[kExhDur] : end);
+          } else {
+            ex = end;
+            if (prev && in == prev->f[kIntDur] && ex < prev->f[kExhDur]) ++in;
+            if (in > ex) continue;
+          }
+          can = (!prev || std::pair{in, ex} >= std::pair{prev->f[kIntDur], prev->f[kExhDur]}) &&
+                (!next || std::pair{in, ex} <= std::pair{next->f[kIntDur], next->f[kExhDur]});
+        }
+        if (!can) return false;
+      }
     return true;
   }
 
@@ -1226,6 +1293,7 @@ class MakeDrawing {
   bool DrawGroup(const printed::StatedCamLifterGroup& l, std::size_t start, std::vector<std::optional<Grind>>& list,
                  CatalogEngineGroup g) {
     const std::size_t end = start + l.rows;
+    drawing_ = {g, start, l.line};
     const Share* share = shares_.count(l.line) ? &shares_.at(l.line) : nullptr;
     // Each step of the share runs only for what the make's file states: the
     // exhausts for stated exhaust kinds, pairs of equal intakes, falls or
@@ -1246,7 +1314,10 @@ class MakeDrawing {
         rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
       }
     }
-    if (ours.empty()) return Holds(l, rows, g, start);
+    if (ours.empty()) {
+      laterPairs_ = LaterPairs(rows);
+      return Holds(l, rows, g, start);
+    }
     const std::vector<Grind>& printedRows =
         printedOf_.count(l.code) ? printedOf_.at(l.code) : printedOf_[Kin(l.code)];
     const auto span = [&](int field) { return l.spans[static_cast<std::size_t>(field)]; };
@@ -1496,6 +1567,13 @@ class MakeDrawing {
           lo = std::max(lo, std::min(LeastExhaustLift(l, rows[i]), hi));
         } else if (lift == kExhLift && rows[i].f[kExhDur] >= rows[i].f[kIntDur]) {
           if (rows[i].f[kIntLift] > hi && intakeLo[i] <= hi) rows[i].f[kIntLift] = hi;
+          // An exhaust put at the low end of the group's exhaust lifts brings
+          // the intake down to it where the intake may come down that far.
+          // (Where the make's file says so.)
+          const int low = span(kExhLift).first;
+          if (make_.Says("intakes down to the lowest exhaust lift") && rows[i].f[kExhLift] == low && low >= lo &&
+              rows[i].f[kIntLift] > low && intakeLo[i] <= low)
+            rows[i].f[kIntLift] = low;
           lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
                                 ? rows[i].f[kIntLift]
                                 : LeastExhaustLift(l, rows[i]));
@@ -1540,6 +1618,12 @@ class MakeDrawing {
       if (s.group == g && s.index >= start && s.index < end) {
         rows[s.index - start].f[s.field] = s.value;
         rows[s.index - start].figureStated |= 1 << s.field;
+      }
+    // The separation dealt a row of ours several lists share.
+    for (const auto& [p, sep] : sharedSeparations_)
+      if (p.first == g && p.second >= start && p.second < end) {
+        rows[p.second - start].f[kSep] = sep;
+        rows[p.second - start].separationDealt = true;
       }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
@@ -1744,6 +1828,7 @@ class MakeDrawing {
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
     if (shared && !LaterHolds(start, rows)) return false;
+    laterPairs_ = LaterPairs(rows);
     if (!Holds(l, rows, g, start)) return false;
     // Where the group's share of the make's counts moved lifts after they
     // were held, a roller of ours still lifts no less than a flat tappet of
@@ -1823,6 +1908,332 @@ class MakeDrawing {
     std::stable_sort(remainders.begin(), remainders.end());
     for (std::size_t k = 0; given < total; ++k, ++given) ++dealt[remainders[k % remainders.size()].second];
     return dealt;
+  }
+
+  // Whether the separations `left` (and `othersLeft` rows at separations not
+  // stated) can still fill every group from `g` on in `order` within its
+  // span, each with the ends of its span it must take (`endsOf`): each
+  // separation, narrowest first, goes to the group of the lowest upper end
+  // that holds it and still wants rows.
+  static bool LeftFits(const std::map<int, int>& left, int othersLeft, const std::vector<int>& order, int g,
+                       const std::map<int, std::vector<int>>& dealt, const std::map<int, int>& oursOf,
+                       const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                       const std::map<int, std::set<int>>& endsOf) {
+    std::vector<std::array<int, 3>> want;  // upper end, lower end, rows
+    for (auto it = std::find(order.begin(), order.end(), g); it != order.end(); ++it) {
+      const auto d = dealt.find(*it);
+      const std::vector<int> none;
+      const std::vector<int>& has = d == dealt.end() ? none : d->second;
+      int n = oursOf.at(*it) - int(has.size());
+      if (const auto e = endsOf.find(*it); e != endsOf.end())
+        for (const int end : e->second)
+          if (n > 0 && std::count(has.begin(), has.end(), end) == 0) want.push_back({end, end, 1}), --n;
+      const auto [lo, hi] = groupOf.at(*it)->spans[kSep];
+      if (n > 0) want.push_back({hi, lo, n});
+    }
+    std::sort(want.begin(), want.end());
+    for (const auto& [sep, n] : left)
+      for (int k = 0; k < n; ++k)
+        for (auto& w : want)
+          if (w[2] > 0 && w[1] <= sep && sep <= w[0]) {
+            --w[2];
+            break;
+          }
+    int short_ = 0;
+    for (const auto& w : want) short_ += w[2];
+    return short_ <= othersLeft;
+  }
+
+  // ---- Neighbours in a later list, in a make's stated pairs of equal intakes ----
+  //
+  // The stated pairs of equal intakes count list rows: two neighbours of a
+  // later list's lifter group that are both rows other lists draw (or one of
+  // them a known row) count there too, though no row of that group is drawn
+  // with them. Such a pair counts in the share of the group that draws the
+  // later of its rows, and that group is drawn to hold its share with them.
+  struct LaterRow {
+    std::optional<Grind> known;  // a known row's grind, or
+    Place drawnAt;               // the place the row is drawn at
+  };
+  void FindLaterPairs(const std::vector<printed::PrintedCamRow>& known) {
+    std::map<Place, Grind> knownAt;
+    for (const printed::PrintedCamRow& r : known) knownAt[{r.group, r.index}] = GrindOf(r.row);
+    const auto rowOf = [&](Place p) {
+      LaterRow r;
+      if (const auto it = knownAt.find(p); it != knownAt.end()) {
+        r.known = it->second;
+        return r;
+      }
+      r.drawnAt = p;
+      for (const Place& m : Members(p))
+        if (m.first < r.drawnAt.first) r.drawnAt = m;
+      return r;
+    };
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = FirstPlace(l);
+      for (std::size_t i = first + 1; i < first + l.rows; ++i) {
+        const LaterRow a = rowOf({l.group, i - 1}), b = rowOf({l.group, i});
+        if (a.known && b.known) continue;
+        // (A row this group draws makes the pair its own.)
+        if ((!a.known && a.drawnAt.first == l.group) || (!b.known && b.drawnAt.first == l.group)) continue;
+        int drawer = 0;
+        for (const LaterRow* r : {&a, &b})
+          if (!r->known) drawer = std::max(drawer, LifterGroupAt(r->drawnAt).first->line);
+        laterPairsOf_[drawer].emplace_back(a, b);
+      }
+    }
+  }
+  // The pairs of equal intakes, with a larger and with an equal exhaust, that
+  // the group being drawn (`rows`) makes in later lists.
+  std::pair<int, int> LaterPairs(const std::vector<Grind>& rows) const {
+    std::pair<int, int> n{0, 0};
+    const auto it = laterPairsOf_.find(drawing_.line);
+    if (it == laterPairsOf_.end()) return n;
+    const auto grindOf = [&](const LaterRow& r) -> const Grind* {
+      if (r.known) return &*r.known;
+      if (r.drawnAt.first == drawing_.group && r.drawnAt.second >= drawing_.start &&
+          r.drawnAt.second < drawing_.start + rows.size())
+        return &rows[r.drawnAt.second - drawing_.start];
+      const auto d = drawnAt_.find(r.drawnAt);
+      return d == drawnAt_.end() ? nullptr : &d->second;
+    };
+    for (const auto& [a, b] : it->second) {
+      const Grind *x = grindOf(a), *y = grindOf(b);
+      if (!x || !y || x->f[kIntDur] != y->f[kIntDur]) continue;
+      if (y->f[kExhDur] > x->f[kExhDur]) ++n.first;
+      if (y->f[kExhDur] == x->f[kExhDur]) ++n.second;
+    }
+    return n;
+  }
+
+  // A group dealt more pairs of equal intakes than its rows can make (each
+  // row but the first may share the intake of the row before it, but for
+  // the steps its known intakes and the ends of its span force, and but for
+  // the pairs its known rows make alone, and the later lists' pairs it draws)
+  // gives the rest to groups with room, those with the most room first:
+  // first its dealt pairs of equal exhausts, then of larger ones.
+  void MovePairsToRoom(const std::vector<printed::PrintedCamRow>& known, const std::map<int, int>& oursOf,
+                       const std::map<int, const printed::StatedCamLifterGroup*>& groupOf, std::map<int, int>& fewest,
+                       std::map<int, int>& statedEqual, std::map<int, int>& larger, std::map<int, int>& equal) {
+    std::map<int, int> room;
+    for (const auto& [g, n] : oursOf) {
+      if (n == 0) continue;
+      const printed::StatedCamLifterGroup& l = *groupOf.at(g);
+      const std::size_t first = FirstPlace(l);
+      std::vector<std::optional<int>> intake(l.rows);
+      for (const printed::PrintedCamRow& r : known)
+        if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
+      if (!intake.front()) intake.front() = l.spans[kIntDur].first;
+      if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+      std::set<int> steps;
+      int knownPairs = 0;
+      for (std::size_t i = 0; i < intake.size(); ++i) {
+        if (intake[i]) steps.insert(*intake[i]);
+        const bool bothKnown = i > 0 && std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+                                 return r.group == l.group && r.index == first + i;
+                               }) && std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+                                 return r.group == l.group && r.index == first + i - 1;
+                               });
+        knownPairs += bothKnown && intake[i] == intake[i - 1];
+      }
+      const auto later = laterPairsOf_.find(g);
+      room[g] = int(l.rows) - int(steps.size()) - knownPairs + (later == laterPairsOf_.end() ? 0 : int(later->second.size())) -
+                larger[g] - equal[g];
+    }
+    for (auto& [g, r] : room)
+      while (r < 0) {
+        int to = 0;
+        for (const auto& [o, ro] : room)
+          if (o != g && ro > 0 && (to == 0 || ro > room[to])) to = o;
+        if (to == 0) return;  // (the drawing finds the group over its share)
+        if (equal[g] > statedEqual[g]) {
+          --equal[g];
+          ++equal[to];
+        } else if (larger[g] > fewest[g]) {
+          --larger[g];
+          ++larger[to];
+        } else {
+          return;
+        }
+        ++r;
+        --room[to];
+      }
+  }
+
+  // ---- What a list states of its own rows' separations ----
+  //
+  // Where the make's file states how many rows of a list stand at a
+  // separation, the list's lifter groups take that many rows there, less
+  // those its known rows and the rows it shares with a list drawn before
+  // hold: first a group whose span ends there and holds it by no known
+  // row, then groups drawn in proportion to the rows of ours they still
+  // want; no other row of the list is dealt that separation, and no row
+  // several lists share stands at it.
+  bool ListCounts(CatalogEngineGroup g, int sep) const {
+    for (const printed::StatedCamCounts::ListSeparations& ls : make_.counts.listSeparations)
+      if (ls.group == g)
+        for (const auto& [s, n] : ls.separations)
+          if (s == sep) return true;
+    return false;
+  }
+  bool ListStates(const std::vector<Place>& members, int sep) const {
+    return std::any_of(members.begin(), members.end(), [&](const Place& m) { return ListCounts(m.first, sep); });
+  }
+  template <typename Take>
+  bool DealListSeparations(const std::vector<int>& order, std::map<int, int>& oursOf,
+                           const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                           const std::map<int, std::set<int>>& endsOf,
+                           const std::map<std::pair<CatalogEngineGroup, int>, int>& listHeld,
+                           std::map<int, std::vector<int>>& dealt, Take take) {
+    for (const printed::StatedCamCounts::ListSeparations& ls : make_.counts.listSeparations)
+      for (const auto& [sep, n] : ls.separations) {
+        int need = n;
+        if (const auto it = listHeld.find({ls.group, sep}); it != listHeld.end()) need -= it->second;
+        std::vector<int> groups;
+        for (int g : order)
+          if (groupOf.at(g)->group == ls.group) {
+            need -= int(std::count(dealt[g].begin(), dealt[g].end(), sep));
+            const auto [lo, hi] = groupOf.at(g)->spans[kSep];
+            if (oursOf[g] > 0 && sep >= lo && sep <= hi) groups.push_back(g);
+          }
+        if (need < 0) return Broke("a list's separations");
+        for (int g : groups)
+          if (need > 0 && endsOf.count(g) && endsOf.at(g).count(sep) && std::count(dealt[g].begin(), dealt[g].end(), sep) == 0 &&
+              int(dealt[g].size()) < oursOf[g]) {
+            if (!take(g, sep)) return Broke("a list's separations");
+            --need;
+          }
+        for (; need > 0; --need) {
+          int room = 0;
+          for (int g : groups) room += std::max(0, oursOf[g] - int(dealt[g].size()));
+          if (room == 0) return Broke("a list's separations");
+          int pick = draws_.Below(room);
+          for (int g : groups) {
+            const int free = std::max(0, oursOf[g] - int(dealt[g].size()));
+            if (pick < free) {
+              if (!take(g, sep)) return Broke("a list's separations");
+              break;
+            }
+            pick -= free;
+          }
+        }
+      }
+    return true;
+  }
+
+  // ---- Rows several lists share, in a make's stated separations ----
+  //
+  // The stated separations count list rows: a row of ours that several lists
+  // share counts once in each, but is drawn once, in the first of them.
+  // Before the rest are dealt, each such row takes its separation (the one a
+  // list states of it, or one drawn from what the counts leave, in
+  // proportion, of those that leave each of its lists a row, within the
+  // separations of its lifter group in each list), and `pool` gives up the
+  // rows it stands at in the later lists; it is then dealt to the group it
+  // is drawn in like any row of ours there. Returns the separations these
+  // rows hold in each lifter group they stand in (by its line).
+  std::map<int, std::set<int>> SharedRowSeparations(const std::vector<printed::PrintedCamRow>& known,
+                                                    const std::map<int, int>& oursOf, std::map<int, int>& pool) {
+    std::map<int, std::set<int>> heldIn;
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.separationsLine);
+    std::set<Place> knownAt;
+    for (const printed::PrintedCamRow& r : known) knownAt.insert({r.group, r.index});
+    // (The separations the lists state of rows of ours stay theirs.)
+    std::map<int, int> statedOf;
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.field == kSep && !knownAt.count({f.group, f.index})) ++statedOf[f.value];
+    int slots = 0;
+    for (const auto& [g, n] : oursOf) slots += n;
+    const auto printedEnd = [&](int sep) {
+      return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
+                                           (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+    };
+    // Whether `sep` is an end of group `o`'s span that neither a known row
+    // nor a row several lists share holds yet.
+    const auto endOpen = [&](const printed::StatedCamLifterGroup& o, int sep) {
+      return (sep == o.spans[kSep].first || sep == o.spans[kSep].second) && !heldIn[o.line].count(sep) &&
+             std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+               return r.group == o.group && r.row.substr(38) == o.code && GrindOf(r.row).f[kSep] == sep;
+             });
+    };
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      const std::size_t first = FirstPlace(l);
+      for (std::size_t j = first; j < first + l.rows; ++j) {
+        if (knownAt.count({l.group, j})) continue;
+        const std::vector<Place> members = Members({l.group, j});
+        // The other groups with rows of ours that still want a row at `sep` for an end of their span.
+        const auto othersWant = [&](int sep) {
+          int n = 0;
+          for (const printed::StatedCamLifterGroup& o : make_.lifterGroups)
+            n += oursOf.count(o.line) && oursOf.at(o.line) > 0 && endOpen(o, sep) &&
+                 std::none_of(members.begin(), members.end(), [&](const Place& m) { return LifterGroupAt(m).first == &o; });
+          return n;
+        };
+        if (members.size() < 2 ||
+            std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; }))
+          continue;
+        const int more = int(members.size()) - 1;  // the later lists it stands in
+        std::optional<int> sep;
+        for (const printed::StatedCamFigure& f : make_.figures)
+          if (f.field == kSep && f.group == l.group && f.index == j) sep = f.value;
+        if (!sep) {
+          int lo = 0, hi = 999;
+          for (const Place& m : members)
+            if (const auto [ml, at] = LifterGroupAt(m); ml) {
+              lo = std::max(lo, ml->spans[kSep].first);
+              hi = std::min(hi, ml->spans[kSep].second);
+            }
+          // Each separation in proportion to the rows the counts leave at it;
+          // stated of some only, the others as often as the rest of ours.
+          int pooled = 0;
+          for (const auto& [s, n] : pool) pooled += n;
+          std::vector<int> open;
+          for (int s = lo; s <= hi; ++s)
+            if (!printedEnd(s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
+          // (A separation leaves a row at it to each other group that wants
+          // it for an end, where any does.)
+          std::vector<std::pair<int, double>> weights;
+          double sum = 0;
+          for (const bool leaving : {true, false}) {
+            for (const auto& [s, n] : pool)
+              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !printedEnd(s) &&
+                  !ListStates(members, s))
+                weights.emplace_back(s, n - statedOf[s]), sum += n - statedOf[s];
+            if (!weights.empty()) break;
+          }
+          for (int s : open) weights.emplace_back(s, double(std::max(0, slots - pooled)) / open.size()), sum += weights.back().second;
+          if (sum <= 0) Fail(where, "the stated separations leave no row " + std::string(NamesOf(l.group).label) + " " +
+                                        Digits(int(j)) + " can stand at in each list that shares it");
+          double pick = draws_.Unit() * sum;
+          sep = weights.back().first;
+          for (const auto& [s, w] : weights)
+            if ((pick -= w) < 0) {
+              sep = s;
+              break;
+            }
+          // ...but first an end of a span of its lifter groups no known row
+          // holds, the one that most of them leave open.
+          int most = 0;
+          for (const auto& [s, w] : weights) {
+            // (A group with no row of ours has its ends only from rows it shares.)
+            int ends = 0;
+            for (const Place& m : members)
+              if (const auto [ml, at] = LifterGroupAt(m); ml && endOpen(*ml, s))
+                ends += oursOf.count(ml->line) && oursOf.at(ml->line) > 0 ? 1 : 100;
+            if (pool.count(s) && ends > most) most = ends, sep = s;
+          }
+          shares_[l.line].statedSeparations.push_back(*sep);
+          sharedSeparations_[{l.group, j}] = *sep;
+          ++statedOf[*sep];  // (its row in the first list, dealt with the group's)
+        }
+        if (pool.count(*sep) && (pool[*sep] -= more) < 0)
+          Fail(where, "the rows several lists share hold more rows at " + Digits(*sep) + " than stated");
+        for (const Place& m : members)
+          if (const auto [ml, at] = LifterGroupAt(m); ml) heldIn[ml->line].insert(*sep);
+      }
+    }
+    return heldIn;
   }
 
   void Plan() {
@@ -1929,6 +2340,7 @@ class MakeDrawing {
           Fail(make_.file + ":" + std::to_string(c.exhaustsLine), "a lifter group has too few rows of ours for its exhausts");
       }
     }
+    if (c.equalIntakes && !make_.same.empty()) FindLaterPairs(known);
     if (c.equalIntakes) {
       // A run of our rows between two printed rows holds as many pairs as
       // there are more steps in it than degrees between them; each group
@@ -1968,6 +2380,7 @@ class MakeDrawing {
       auto equal = deal(c.equalIntakes->second - pairsEqual - forcedEqual, c.equalIntakesLine, "pairs of equal intakes",
                         [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
+      MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
       for (auto& [g, s] : shares_) {
         s.pairs = true;
         s.pairsLarger = larger.at(g);
@@ -1990,7 +2403,12 @@ class MakeDrawing {
       }
     }
     if (!c.centerlinePairs.empty()) DealCenterlinePairs(known, oursOf, groupOf);
-    if (c.separations.empty()) return;
+    if (c.separations.empty()) {
+      if (!c.listSeparations.empty())
+        Fail(make_.file + ":" + std::to_string(c.listSeparations.front().line),
+             "a list's separations stand only beside the make's (\"separations <sep>:<rows> ...\")");
+      return;
+    }
     // The separations: each group first takes the ends of its span no
     // printed row of it holds and, for its shorter exhausts, the separations
     // the maker's shorter rows of the code use; then the groups of the
@@ -2003,6 +2421,11 @@ class MakeDrawing {
       if (c.separationsInPart && !pool.count(sep)) continue;
       if ((pool[sep] -= n) < 0) Fail(where, "the printed rows hold more rows at " + Digits(sep) + " than stated");
     }
+    const std::map<int, std::set<int>> heldByShared = SharedRowSeparations(known, oursOf, pool);
+    const auto sharedHolds = [&](int g, int sep) {
+      const auto it = heldByShared.find(g);
+      return it != heldByShared.end() && it->second.count(sep) > 0;
+    };
     for (const auto& [sep, n] : pool) pooled += n;
     for (const auto& [g, n] : oursOf) slots += n;
     // Stated of some separations only, the rows of ours the stated ones
@@ -2026,8 +2449,31 @@ class MakeDrawing {
       const auto sa = groupOf[a]->spans[kSep], sb = groupOf[b]->spans[kSep];
       return sa.second - sa.first < sb.second - sb.first;
     });
+    // Each list's rows at each separation before any is dealt: the known
+    // rows, and those several lists share that another list draws.
+    std::map<std::pair<CatalogEngineGroup, int>, int> listHeld;
+    if (!c.listSeparations.empty()) {
+      for (const printed::PrintedCamRow& r : known) ++listHeld[{r.group, GrindOf(r.row).f[kSep]}];
+      std::map<Place, int> sharedAt(sharedSeparations_.begin(), sharedSeparations_.end());
+      for (const printed::StatedCamFigure& f : make_.figures)
+        if (f.field == kSep) sharedAt.emplace(Place{f.group, f.index}, f.value);
+      for (const auto& [p, sep] : sharedAt)
+        for (const Place& m : Members(p))
+          if (m != p) ++listHeld[{m.first, sep}];
+    }
+    // The ends of each group's span no known row of it holds (each group takes them first).
+    std::map<int, std::set<int>> endsOf;
+    for (int g : order)
+      for (const int end : {groupOf[g]->spans[kSep].first, groupOf[g]->spans[kSep].second})
+        if (std::none_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
+              return r.group == groupOf[g]->group && r.row.substr(38) == groupOf[g]->code && GrindOf(r.row).f[kSep] == end;
+            }) && !sharedHolds(g, end))
+          endsOf[g].insert(end);
     for (int attempt = 0;; ++attempt) {
-      if (attempt == 2000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
+      if (attempt == 4000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
+      // Where no plain dealing fits, each draw keeps what is left enough for
+      // the groups still to draw (see LeftFits).
+      const bool guarded = attempt >= 2000;
       std::map<int, int> left = pool;
       int othersLeft = inPart ? slots - pooled : 0;
       std::map<int, std::vector<int>> dealt;
@@ -2060,17 +2506,24 @@ class MakeDrawing {
         if (open.empty()) return std::nullopt;
         return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
+      // (What the lists state of a group's rows goes to it before any group
+      // draws from what is left.)
+      for (int g : order) {
+        if (oursOf[g] == 0) continue;
+        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
+        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
+      }
+      if (fits && !c.listSeparations.empty()) fits = DealListSeparations(order, oursOf, groupOf, endsOf, listHeld, dealt, take);
       for (int g : order) {
         if (oursOf[g] == 0) continue;
         const printed::StatedCamLifterGroup& l = *groupOf[g];
         const auto [lo, hi] = l.spans[kSep];
-        for (const int sep : shares_[g].statedSeparations) fits = fits && take(g, sep);
-        for (const auto& [in, ex] : shares_[g].centerlinePairs) fits = fits && take(g, (in + ex) / 2);
         for (const int end : {lo, hi}) {
           const bool held = std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) {
             return r.group == l.group && r.row.substr(38) == l.code && GrindOf(r.row).f[kSep] == end;
-          });
-          if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0) fits = fits && take(g, end);
+          }) || sharedHolds(g, end);
+          if (!held && std::count(dealt[g].begin(), dealt[g].end(), end) == 0 && !ListCounts(l.group, end))
+            fits = fits && take(g, end);
         }
         const std::set<int> shorterSeps = ShorterSeparations(l.code);
         for (int k = 0; k < shares_[g].shorter && fits; ++k) {
@@ -2079,9 +2532,9 @@ class MakeDrawing {
             if (left[sep] > 0) open.push_back(sep);
           fits = !open.empty() && take(g, open[static_cast<std::size_t>(draws_.Below(int(open.size())))]);
         }
-        while (fits && int(dealt[g].size()) < oursOf[g]) {
+        while (!guarded && fits && int(dealt[g].size()) < oursOf[g]) {
           int within = 0;
-          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi ? n : 0;
+          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi && !ListCounts(l.group, sep) ? n : 0;
           const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
           if (open) within += othersLeft;
           if (within == 0) {
@@ -2094,7 +2547,7 @@ class MakeDrawing {
             continue;
           }
           for (const auto& [sep, n] : left)
-            if (sep >= lo && sep <= hi) {
+            if (sep >= lo && sep <= hi && !ListCounts(l.group, sep)) {
               if (pick < n) {
                 take(g, sep);
                 break;
@@ -2103,6 +2556,53 @@ class MakeDrawing {
             }
         }
         if (int(dealt[g].size()) > oursOf[g]) fits = false;
+      }
+      // (In the guarded round the groups fill together, a row at a time, each
+      // group drawn in proportion to the rows it still wants.)
+      while (guarded && fits) {
+        int wanted = 0;
+        for (int o : order) wanted += std::max(0, oursOf[o] - int(dealt[o].size()));
+        if (wanted == 0) break;
+        int which = draws_.Below(wanted);
+        int g = order.back();
+        for (int o : order) {
+          const int n = std::max(0, oursOf[o] - int(dealt[o].size()));
+          if (which < n) {
+            g = o;
+            break;
+          }
+          which -= n;
+        }
+        const auto [lo, hi] = groupOf[g]->spans[kSep];
+        std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
+        int within = 0;
+        for (const auto& [sep, rows] : left) {
+          const int n = rows;
+          if (sep < lo || sep > hi || n == 0 || ListCounts(groupOf[g]->group, sep)) continue;
+          --left[sep];
+          dealt[g].push_back(sep);
+          if (LeftFits(left, othersLeft, order, order.front(), dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
+          dealt[g].pop_back();
+          ++left[sep];
+        }
+        const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+        if (open) within += othersLeft;
+        if (within == 0) {
+          fits = false;
+          break;
+        }
+        int pick = draws_.Below(within);
+        if (open && pick >= within - othersLeft) {
+          take(g, *open);
+          continue;
+        }
+        for (const auto& [sep, n] : able) {
+          if (pick < n) {
+            take(g, sep);
+            break;
+          }
+          pick -= n;
+        }
       }
       if (!fits) continue;
       for (auto& [g, seps] : dealt) {
@@ -2127,7 +2627,8 @@ class MakeDrawing {
     auto pairsNow = [&] {
       int n = 0;
       for (std::size_t i = 1; i < rows.size(); ++i) n += involved(i) && rows[i].f[kIntDur] == rows[i - 1].f[kIntDur];
-      return n;
+      const auto [larger, equal] = LaterPairs(rows);
+      return n + larger + equal;
     };
     // The rows the list states: twins one intake apart take their intakes,
     // the rows between them and the rows around them keeping the order;
@@ -2487,8 +2988,9 @@ class MakeDrawing {
     const std::set<int> shorterSeps = ShorterSeparations(rows.empty() ? std::string() : rows[0].code);
     std::vector<std::size_t> rest;
     for (std::size_t i : ours) {
-      // A separation the list states of the row is its own.
-      if (rows[i].figureStated & (1 << kSep)) {
+      // A separation the list states of the row, or dealt it as a row
+      // several lists share, is its own.
+      if ((rows[i].figureStated & (1 << kSep)) || rows[i].separationDealt) {
         const auto it = std::find(left.begin(), left.end(), rows[i].f[kSep]);
         if (it == left.end()) return Broke("separations off the share");
         left.erase(it);
@@ -2552,9 +3054,11 @@ class MakeDrawing {
       if (ours.size() < 5) return true;
       std::vector<int> d, v;
       for (std::size_t i : ours) {
+        if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep))) continue;  // (kept where stated)
         d.push_back(rows[i].f[kIntDur]);
         v.push_back(rows[i].f[kSep]);
       }
+      if (d.size() < 5) return true;
       const std::optional<double> rho = printed::RankCorrelation(d, v);
       return rho && *rho <= -0.3 && *rho >= -0.75;
     };
@@ -2767,12 +3271,15 @@ class MakeDrawing {
       }
       if (sets != s.sets || falling != s.falling) return Broke("lift sets off the share");
     }
-    if (s.pairs && (larger != s.pairsLarger || equal != s.pairsEqual)) return Broke("equal intakes off the share");
+    if (s.pairs && (larger + laterPairs_.first != s.pairsLarger || equal + laterPairs_.second != s.pairsEqual))
+      return Broke("equal intakes off the share");
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
+    // (A row several lists share keeps the separation dealt it before, a row
+    // its list states the separation of that one.)
     std::vector<int> durs, oursSeps;
     for (const Grind& r : rows)
-      if (r.ours) {
+      if (r.ours && !r.separationDealt && !(r.figureStated & (1 << kSep))) {
         durs.push_back(r.f[kIntDur]);
         oursSeps.push_back(r.f[kSep]);
       }
@@ -3085,6 +3592,14 @@ class MakeDrawing {
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
+  std::map<Place, int> sharedSeparations_;
+  struct Drawing {
+    CatalogEngineGroup group = CatalogEngineGroup::SBChevy;
+    std::size_t start = 0;
+    int line = 0;
+  } drawing_;  // the lifter group being drawn
+  std::map<int, std::vector<std::pair<LaterRow, LaterRow>>> laterPairsOf_;  // by the line of the group that draws them
+  std::pair<int, int> laterPairs_{0, 0};  // those the group being drawn makes, larger and equal  // the separations dealt rows of ours several lists share, at their first places
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
   std::set<std::pair<int, bool>> printedEnds_;   // the ends of those spans a printed row holds (true: the high end)
 };

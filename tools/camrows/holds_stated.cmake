@@ -50,6 +50,26 @@ write("separations stated in part")
 count_rows(crower_cams.cpp "^    \" [0-9/ ]+   104    [A-Z ]+\",$" 11 "rows at the stated separation 104")
 count_rows(crower_cams.cpp "^    \" [0-9/ ]+   114    [A-Z ]+\",$" 61 "rows at the stated separation 114")
 
+# Separations a list states of its own rows: that list holds that many, the
+# make's count holds over all its lists.
+fresh_copy()
+file(STRINGS "${given}/crower.txt" separations REGEX "^separations ")
+replace_line("${given}/crower.txt" "separations "
+             "${separations}\nseparations SB Chevy 104:8: stated\nseparations Mopar A block 104:2: stated")
+write("separations a list states")
+file(READ "${OUT}/out/crower_cams.cpp" source)
+foreach(list_rows IN ITEMS "kSBChevy:8" "kMoparA:2" "kMoparBRB:1")
+  string(REPLACE ":" ";" list_rows "${list_rows}")
+  list(GET list_rows 0 array)
+  list(GET list_rows 1 expected)
+  string(REGEX MATCH "${array}\\[\\] = {[^}]*}" rows "${source}")
+  string(REGEX MATCHALL "   104    [A-Z ]+\"" at "${rows}")
+  list(LENGTH at n)
+  if(NOT n EQUAL ${expected})
+    message(SEND_ERROR "separations a list states: ${array} holds ${n} rows at 104, not ${expected}")
+  endif()
+endforeach()
+
 # A lobe separation a list states of a row of ours puts both centerlines on it.
 fresh_copy()
 replace_line("${given}/crower.txt" "figure SB Chevy 1 IntLift 371:"

@@ -71,6 +71,14 @@
 //     ends printed                   every end of a figure's span over all the
 //                                    make's lists stands in a printed row (or
 //                                    one whose lifts a list states) only
+//     intakes down to the lowest exhaust lift
+//                                    a row of ours whose exhaust lobe, no
+//                                    shorter than its intake, lifts at the
+//                                    low end of its lifter group's exhaust
+//                                    lifts brings its intake down to that
+//                                    lift where the intake may come down so
+//                                    far (a group whose lowest exhaust lift
+//                                    is no printed row's)
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -88,6 +96,10 @@
 //   separations <sep>:<rows> ... others: <reason>
 //                                    ...or at each of those it states, rows
 //                                    at other separations not counted
+//   separations <group label> <sep>:<rows> ...: <reason>
+//                                    how many rows of that list stand at each
+//                                    separation named (of those the line
+//                                    above states), once a list
 //   split centerlines <intake>/<exhaust>:<rows> ...: <reason>
 //                                    how many rows of all the make's lists,
 //                                    the maker's and ours, stand at each pair
@@ -273,6 +285,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "cams at other centerlines all printed",
     "ends printed",
     "runs of one intake end in printed rows",
+    "intakes down to the lowest exhaust lift",
 };
 
 struct PrintedCamRow {
@@ -354,6 +367,12 @@ struct StatedCamCounts {
   std::vector<std::pair<int, int>> separations;  // lobe separation and its rows, rising
   int separationsLine = 0;
   bool separationsInPart = false;  // stated of some separations only ("others"): rows at others are not counted
+  struct ListSeparations {
+    CatalogEngineGroup group;
+    std::vector<std::pair<int, int>> separations;  // lobe separation and the list's rows at it, rising
+    int line = 0;
+  };
+  std::vector<ListSeparations> listSeparations;  // what some lists state of their own rows
   std::vector<std::pair<std::pair<int, int>, int>> centerlinePairs;  // unequal intake/exhaust centerlines and their rows
   int centerlinePairsLine = 0;
   std::optional<std::pair<int, int>> exhausts;  // texts with a shorter, with an equal exhaust (-1: not stated)
@@ -672,6 +691,29 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       if (!b || !Reason(after)) return std::nullopt;
       return std::pair{static_cast<int>(*a), static_cast<int>(*b)};
     };
+    // "separations <group label> <sep>:<rows> ...: <reason>", once a list.
+    if (line.starts_with("separations ") && GroupAtStart(std::string_view(line).substr(12), rest)) {
+      const auto g = GroupAtStart(std::string_view(line).substr(12), rest);
+      const std::size_t colon = rest.find(": ");
+      std::string_view counts = rest.substr(0, colon == std::string_view::npos ? 0 : colon);
+      bool read = listed.count(*g) && colon != std::string_view::npos && Reason(rest.substr(colon)) && !counts.empty();
+      StatedCamCounts::ListSeparations stated{*g, {}, lineNo};
+      while (read && !counts.empty()) {
+        std::string_view after;
+        const auto sep = NumberAtStart(counts, after, ":");
+        const auto rows = sep && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+        read = rows && *sep <= 999 && (stated.separations.empty() || int(*sep) > stated.separations.back().first) &&
+               (after.empty() || (after.starts_with(" ") && after.size() > 1));
+        if (read) stated.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
+        counts = after.empty() ? after : after.substr(1);
+      }
+      if (!read)
+        return where + "a list's separations are \"separations <group label> <sep>:<rows> ...: <reason>\", rising, after its count";
+      for (const StatedCamCounts::ListSeparations& o : make.counts.listSeparations)
+        if (o.group == *g) return where + "the separations of a list stand twice";
+      make.counts.listSeparations.push_back(std::move(stated));
+      continue;
+    }
     if (line.starts_with("separations ")) {
       if (make.counts.separationsLine) return where + "the separations stand twice";
       const std::size_t colon = line.find(": ");
