@@ -95,6 +95,7 @@ expect_stop_here("a row too many"
 
 fresh_copy()
 replace("${given}/isky.txt" "list BB Chevy 62" "list BB Chevy 63")
+replace("${given}/isky.txt" "lifters BB Chevy \"S \" 11 " "lifters BB Chevy \"S \" 12 ")
 expect_stop_here("a list count one too many" "isky\\.txt:[0-9]+: BB Chevy states 63 rows, but")
 
 fresh_copy()
@@ -128,14 +129,14 @@ set(cases
   "given/isky.txt|\nprinted in part|\nprinted  in part|isky\\.txt:8: an unknown line"
   "given/isky.txt|# The|# ${notUtf8} The|isky\\.txt:1: a byte that is not UTF-8"
   "given/isky.txt|make Isky|make Is\"ky|isky\\.txt:7: the make's caption"
-  "given/isky.txt|108    H \"|108    H \" x|isky\\.txt:18: a row is <group label> <place>"
-  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 20\"2/202|isky\\.txt:18: a row is <group label> <place>"
-  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 2o2/202|isky\\.txt:18: column 3 of the row is \"o\", not a digit"
-  "given/isky.txt|SB Chevy 0 \" 202/202   425|SB Chevy 0 \" 202/202  425|isky\\.txt:18: the row has 39 characters"
-  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202.202|isky\\.txt:18: column 5 of the row is not"
-  "given/isky.txt|108    H \"|108    X \"|isky\\.txt:18: the row ends in \"X \", no lifter code"
-  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202/${notUtf8}02|isky\\.txt:18: a byte that is not UTF-8"
-  "given/isky.txt|SB Chevy 0 \"|SB Chevy 00 \"|isky\\.txt:18: a row is <group label> <place>"
+  "given/isky.txt|108    H \"|108    H \" x|isky\\.txt:89: a row is <group label> <place>"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 20\"2/202|isky\\.txt:89: a row is <group label> <place>"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 2o2/202|isky\\.txt:89: column 3 of the row is \"o\", not a digit"
+  "given/isky.txt|SB Chevy 0 \" 202/202   425|SB Chevy 0 \" 202/202  425|isky\\.txt:89: the row has 39 characters"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202.202|isky\\.txt:89: column 5 of the row is not"
+  "given/isky.txt|108    H \"|108    X \"|isky\\.txt:89: the row ends in \"X \", no lifter code"
+  "given/isky.txt|SB Chevy 0 \" 202/202|SB Chevy 0 \" 202/${notUtf8}02|isky\\.txt:89: a byte that is not UTF-8"
+  "given/isky.txt|SB Chevy 0 \"|SB Chevy 00 \"|isky\\.txt:89: a row is <group label> <place>"
   "given/crane.txt|lifts SB Chevy 21 390/410|lifts SB Chevy 21 390/4l0|crane\\.txt:[0-9]+: stated lifts are"
   "given/crane.txt|lifts SB Chevy 21 390/410:|lifts SB Chevy 21 390/410|crane\\.txt:[0-9]+: stated lifts are"
   "given/crane.txt|lifts SB Chevy 21 |lifts SB Chevy 22 |crane\\.txt:[0-9]+: the maker prints that row"
@@ -357,7 +358,8 @@ replace("${given}/isky.txt" "list BB Chevy 62" "list SB Chevy 62")
 expect_stop_here("a list's count twice" "isky\\.txt:[0-9]+: the list of a group stands twice")
 
 fresh_copy()
-replace("${given}/isky.txt" "list BB Chevy 62" "")
+# (every line naming the list before its rows goes with its count)
+drop_lines("${given}/isky.txt" "^[a-z][^:]*BB Chevy")
 expect_stop_here("a list's count missing" "isky\\.txt:[0-9]+: a row before its list's count")
 
 fresh_copy()
