@@ -666,6 +666,18 @@ class MakeDrawing {
     return std::nullopt;
   }
   // The lifter group stated at a place, and the place it starts at.
+  // The intake durations of lifter group `l`'s rows that `known` gives, its
+  // first and last at the group's stated ends where none is known.
+  std::vector<std::optional<int>> KnownIntakes(const printed::StatedCamLifterGroup& l,
+                                               const std::vector<printed::PrintedCamRow>& known) const {
+    const std::size_t first = FirstPlace(l);
+    std::vector<std::optional<int>> intake(l.rows);
+    for (const printed::PrintedCamRow& r : known)
+      if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
+    if (!intake.front()) intake.front() = l.spans[kIntDur].first;
+    if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+    return intake;
+  }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
     std::size_t first = 0;
@@ -2020,11 +2032,7 @@ class MakeDrawing {
       if (n == 0) continue;
       const printed::StatedCamLifterGroup& l = *groupOf.at(g);
       const std::size_t first = FirstPlace(l);
-      std::vector<std::optional<int>> intake(l.rows);
-      for (const printed::PrintedCamRow& r : known)
-        if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
-      if (!intake.front()) intake.front() = l.spans[kIntDur].first;
-      if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+      std::vector<std::optional<int>> intake = KnownIntakes(l, known);
       std::set<int> steps;
       int knownPairs = 0;
       for (std::size_t i = 0; i < intake.size(); ++i) {
@@ -2349,12 +2357,7 @@ class MakeDrawing {
       int forced = 0;
       for (const auto& [g, n] : oursOf) {
         const printed::StatedCamLifterGroup& l = *groupOf[g];
-        const std::size_t first = FirstPlace(l);
-        std::vector<std::optional<int>> intake(l.rows);
-        for (const printed::PrintedCamRow& r : known)
-          if (r.group == l.group && r.index >= first && r.index < first + l.rows) intake[r.index - first] = GrindOf(r.row).f[kIntDur];
-        if (!intake.front()) intake.front() = l.spans[kIntDur].first;
-        if (!intake.back()) intake.back() = l.spans[kIntDur].second;
+        std::vector<std::optional<int>> intake = KnownIntakes(l, known);
         std::size_t last = 0;
         for (std::size_t i = 1; i < intake.size(); ++i)
           if (intake[i]) {
@@ -2506,6 +2509,23 @@ class MakeDrawing {
         if (open.empty()) return std::nullopt;
         return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
+      // One separation for group `g`: one of `able` (each as often as the rows
+      // left at it), or one the statement leaves open as often as the rows
+      // at those; false where none is left.
+      auto drawOne = [&](int g, const std::vector<std::pair<int, int>>& able, int lo, int hi) {
+        int within = 0;
+        for (const auto& [sep, n] : able) within += n;
+        const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
+        if (open) within += othersLeft;
+        if (within == 0) return false;
+        int pick = draws_.Below(within);
+        if (open && pick >= within - othersLeft) return take(g, *open);
+        for (const auto& [sep, n] : able) {
+          if (pick < n) return take(g, sep);
+          pick -= n;
+        }
+        return true;
+      };
       // (What the lists state of a group's rows goes to it before any group
       // draws from what is left.)
       for (int g : order) {
@@ -2533,27 +2553,10 @@ class MakeDrawing {
           fits = !open.empty() && take(g, open[static_cast<std::size_t>(draws_.Below(int(open.size())))]);
         }
         while (!guarded && fits && int(dealt[g].size()) < oursOf[g]) {
-          int within = 0;
-          for (const auto& [sep, n] : left) within += sep >= lo && sep <= hi && !ListCounts(l.group, sep) ? n : 0;
-          const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
-          if (open) within += othersLeft;
-          if (within == 0) {
-            fits = false;
-            break;
-          }
-          int pick = draws_.Below(within);
-          if (open && pick >= within - othersLeft) {
-            take(g, *open);
-            continue;
-          }
+          std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
           for (const auto& [sep, n] : left)
-            if (sep >= lo && sep <= hi && !ListCounts(l.group, sep)) {
-              if (pick < n) {
-                take(g, sep);
-                break;
-              }
-              pick -= n;
-            }
+            if (sep >= lo && sep <= hi && !ListCounts(l.group, sep)) able.emplace_back(sep, n);
+          fits = drawOne(g, able, lo, hi);
         }
         if (int(dealt[g].size()) > oursOf[g]) fits = false;
       }
@@ -2575,34 +2578,16 @@ class MakeDrawing {
         }
         const auto [lo, hi] = groupOf[g]->spans[kSep];
         std::vector<std::pair<int, int>> able;  // each separation the draw may take, and its rows left
-        int within = 0;
         for (const auto& [sep, rows] : left) {
           const int n = rows;
           if (sep < lo || sep > hi || n == 0 || ListCounts(groupOf[g]->group, sep)) continue;
           --left[sep];
           dealt[g].push_back(sep);
-          if (LeftFits(left, othersLeft, order, order.front(), dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n), within += n;
+          if (LeftFits(left, othersLeft, order, order.front(), dealt, oursOf, groupOf, endsOf)) able.emplace_back(sep, n);
           dealt[g].pop_back();
           ++left[sep];
         }
-        const std::optional<int> open = othersLeft > 0 ? other(lo, hi) : std::nullopt;
-        if (open) within += othersLeft;
-        if (within == 0) {
-          fits = false;
-          break;
-        }
-        int pick = draws_.Below(within);
-        if (open && pick >= within - othersLeft) {
-          take(g, *open);
-          continue;
-        }
-        for (const auto& [sep, n] : able) {
-          if (pick < n) {
-            take(g, sep);
-            break;
-          }
-          pick -= n;
-        }
+        fits = drawOne(g, able, lo, hi);
       }
       if (!fits) continue;
       for (auto& [g, seps] : dealt) {
