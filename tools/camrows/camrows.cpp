@@ -678,6 +678,12 @@ class MakeDrawing {
     if (!intake.back()) intake.back() = l.spans[kIntDur].second;
     return intake;
   }
+  // Whether a lobe separation is an end of the make's span that a printed row
+  // holds and, where the make's file says so, only printed rows may.
+  bool PrintedSeparationEnd(int sep) const {
+    return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
+                                         (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+  }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
     std::size_t first = 0;
@@ -969,19 +975,6 @@ class MakeDrawing {
         at.emplace_back(l.group, *best);
       }
       if (at.size() != lists.size()) continue;
-      // One order with every text two of its lists hold.
-      bool crosses = false;
-      for (const auto& [p, parent] : parent_) {
-        int side = 0;
-        for (const Place& m : Members(p))
-          for (const Place& here : at)
-            if (m.first == here.first && m != here && LifterGroupAt(m).first == LifterGroupAt(here).first) {
-              const int s = m.second < here.second ? -1 : 1;
-              crosses = crosses || (side != 0 && s != side);
-              side = s;
-            }
-      }
-      if (crosses) continue;
       const auto before = parent_;
       // The texts of ours placed before, with room.
       std::set<Place> roomy;
@@ -2153,10 +2146,6 @@ class MakeDrawing {
       if (f.field == kSep && !knownAt.count({f.group, f.index})) ++statedOf[f.value];
     int slots = 0;
     for (const auto& [g, n] : oursOf) slots += n;
-    const auto printedEnd = [&](int sep) {
-      return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
-                                           (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
-    };
     // Whether `sep` is an end of group `o`'s span that neither a known row
     // nor a row several lists share holds yet.
     const auto endOpen = [&](const printed::StatedCamLifterGroup& o, int sep) {
@@ -2198,14 +2187,14 @@ class MakeDrawing {
           for (const auto& [s, n] : pool) pooled += n;
           std::vector<int> open;
           for (int s = lo; s <= hi; ++s)
-            if (!printedEnd(s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
+            if (!PrintedSeparationEnd(s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
           // (A separation leaves a row at it to each other group that wants
           // it for an end, where any does.)
           std::vector<std::pair<int, double>> weights;
           double sum = 0;
           for (const bool leaving : {true, false}) {
             for (const auto& [s, n] : pool)
-              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !printedEnd(s) &&
+              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !PrintedSeparationEnd(s) &&
                   !ListStates(members, s))
                 weights.emplace_back(s, n - statedOf[s]), sum += n - statedOf[s];
             if (!weights.empty()) break;
@@ -2496,16 +2485,12 @@ class MakeDrawing {
       // (An end of the make's span a printed row holds stays the printed
       // rows' where the make's file says so.)
       auto other = [&](int lo, int hi) -> std::optional<int> {
-        const auto printedEnd = [&](int sep) {
-          return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
-                                               (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
-        };
         std::vector<int> open;
         for (int sep : printedOthers)
-          if (sep >= lo && sep <= hi && !printedEnd(sep)) open.push_back(sep);
+          if (sep >= lo && sep <= hi && !PrintedSeparationEnd(sep)) open.push_back(sep);
         if (open.empty())
           for (int sep = lo; sep <= hi; ++sep)
-            if (!stated.count(sep) && !printedEnd(sep)) open.push_back(sep);
+            if (!stated.count(sep) && !PrintedSeparationEnd(sep)) open.push_back(sep);
         if (open.empty()) return std::nullopt;
         return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };

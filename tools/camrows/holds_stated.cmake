@@ -52,8 +52,9 @@ function(expect_crower_row index pattern what)
   endif()
 endfunction()
 
-# The unequal centerline pairs of `rows` (source lines), sorted, into `out`.
-function(split_centerlines out rows)
+# The unequal centerline pairs of the Crower source written, sorted, must be `expected`.
+function(expect_crower_split expected what)
+  file(STRINGS "${OUT}/out/crower_cams.cpp" rows REGEX "^    \" [0-9]")
   set(split "")
   foreach(row IN LISTS rows)
     string(SUBSTRING "${row}" 26 3 in)
@@ -63,7 +64,9 @@ function(split_centerlines out rows)
     endif()
   endforeach()
   list(SORT split)
-  set(${out} "${split}" PARENT_SCOPE)
+  if(NOT split STREQUAL expected)
+    message(SEND_ERROR "${what}: the rows at unequal centerlines are ${split}")
+  endif()
 endfunction()
 
 # Separations stated in part: the stated ones counted exactly, the others free.
@@ -107,11 +110,7 @@ file(STRINGS "${given}/crower.txt" separations REGEX "^separations ")
 replace_line("${given}/crower.txt" "separations "
              "split centerlines 110/114:2 111/113:1: stated\n${separations}")
 write("split centerlines stated")
-file(STRINGS "${OUT}/out/crower_cams.cpp" rows REGEX "^    \" [0-9]")
-split_centerlines(split "${rows}")
-if(NOT split STREQUAL "110/114;110/114;111/113")
-  message(SEND_ERROR "split centerlines stated: the rows at unequal centerlines are ${split}")
-endif()
+expect_crower_split("110/114;110/114;111/113" "split centerlines stated")
 
 # Only the shorter exhausts stated: that many texts of the make have one.
 fresh_copy()
@@ -153,11 +152,7 @@ replace_line("${given}/crower.txt" "separations "
              "split centerlines 110/114:2 111/113:1: stated\nfigure SB Chevy 10 IntCL 110: stated\nfigure SB Chevy 10 ExhCL 114: stated\nfigure SB Chevy 10 LobeSep 112: stated\n${separations}")
 write("split centerlines stated, a row's centerlines stated")
 expect_crower_row(10 "   110/114   112    H \",$" "split centerlines stated, a row's centerlines stated")
-file(STRINGS "${OUT}/out/crower_cams.cpp" rows REGEX "^    \" [0-9]")
-split_centerlines(split "${rows}")
-if(NOT split STREQUAL "110/114;110/114;111/113")
-  message(SEND_ERROR "split centerlines stated, a row's centerlines stated: the rows at unequal centerlines are ${split}")
-endif()
+expect_crower_split("110/114;110/114;111/113" "split centerlines stated, a row's centerlines stated")
 
 # Texts the lists share stated by count: texts of ours (one of them taking a
 # text the maker prints in one list alone, or not) make up each pair's count

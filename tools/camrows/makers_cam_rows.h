@@ -548,6 +548,22 @@ inline std::optional<std::string_view> Quoted(std::string_view text, std::string
   return text.substr(1, close - 1);
 }
 
+// "<sep>:<rows> ..." one blank apart, the separations rising (each count
+// above none where `someRows`), added to `into`; whether the text is so.
+inline bool SeparationCounts(std::string_view counts, std::vector<std::pair<int, int>>& into, bool someRows) {
+  while (!counts.empty()) {
+    std::string_view after;
+    const auto sep = NumberAtStart(counts, after, ":");
+    const auto rows = sep && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
+    if (!rows || *sep > 999 || (someRows && *rows == 0) || (!into.empty() && int(*sep) <= into.back().first) ||
+        !(after.empty() || (after.starts_with(" ") && after.size() > 1)))
+      return false;
+    into.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
+    counts = after.empty() ? after : after.substr(1);
+  }
+  return true;
+}
+
 // Reads one make's file; a fault is returned as "<file>:<line>: <what>".
 inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& make) {
   const std::string name = path.filename().string();
@@ -698,15 +714,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       std::string_view counts = rest.substr(0, colon == std::string_view::npos ? 0 : colon);
       bool read = listed.count(*g) && colon != std::string_view::npos && Reason(rest.substr(colon)) && !counts.empty();
       StatedCamCounts::ListSeparations stated{*g, {}, lineNo};
-      while (read && !counts.empty()) {
-        std::string_view after;
-        const auto sep = NumberAtStart(counts, after, ":");
-        const auto rows = sep && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
-        read = rows && *sep <= 999 && (stated.separations.empty() || int(*sep) > stated.separations.back().first) &&
-               (after.empty() || (after.starts_with(" ") && after.size() > 1));
-        if (read) stated.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
-        counts = after.empty() ? after : after.substr(1);
-      }
+      read = read && SeparationCounts(counts, stated.separations, false);
       if (!read)
         return where + "a list's separations are \"separations <group label> <sep>:<rows> ...: <reason>\", rising, after its count";
       for (const StatedCamCounts::ListSeparations& o : make.counts.listSeparations)
@@ -724,16 +732,7 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
         make.counts.separationsInPart = true;
         read = !counts.empty();
       }
-      while (read && !counts.empty()) {
-        std::string_view after;
-        const auto sep = NumberAtStart(counts, after, ":");
-        const auto rows = sep && after.starts_with(":") ? NumberAtStart(after.substr(1), after) : std::nullopt;
-        read = rows && *sep <= 999 && *rows > 0 &&
-               (make.counts.separations.empty() || int(*sep) > make.counts.separations.back().first) &&
-               (after.empty() || (after.starts_with(" ") && after.size() > 1));
-        if (read) make.counts.separations.emplace_back(static_cast<int>(*sep), static_cast<int>(*rows));
-        counts = after.empty() ? after : after.substr(1);
-      }
+      read = read && SeparationCounts(counts, make.counts.separations, true);
       if (!read) return where + "separations are \"separations <sep>:<rows> ... [others]: <reason>\", rising";
       make.counts.separationsLine = lineNo;
       continue;
