@@ -1678,16 +1678,20 @@ class MakeDrawing {
         std::stable_sort(near.begin(), near.end(), [&](const Grind* a, const Grind* b) {
           return std::abs(a->f[kIntDur] - rows[i].f[kIntDur]) < std::abs(b->f[kIntDur] - rows[i].f[kIntDur]);
         });
-        // The nearest four in a drawn order, the first that makes the row no
-        // near twin of a row before it; a drawn row's lobe separation is the
-        // mean of its centerlines, as the makers' rows have it but for the few
-        // they print otherwise.
-        const int n = int(std::min<std::size_t>(near.size(), 4));
+        // The make's printed rows of the code in a drawn order (the nearest
+        // four where its short cams stand on wide separations, below), the
+        // first that makes the row no near twin of a row before it: a maker
+        // grinds a cam on the centerlines of its family, not on a line over
+        // the duration. A drawn row's lobe separation is the mean of its
+        // centerlines, as the makers' rows have it but for the few they print
+        // otherwise.
+        const bool shortOnWide = make_.Says("short cams on wide separations");
+        const int n = int(shortOnWide ? std::min<std::size_t>(near.size(), 4) : near.size());
         int first = draws_.Below(n);
         // Where the make's file says its short cams stand on wide separations,
         // of two drawn a cam shorter than the middle of its group's span takes
         // the wider, a longer one the tighter.
-        if (make_.Says("short cams on wide separations")) {
+        if (shortOnWide) {
           const int second = draws_.Below(n);
           const int a = near[static_cast<std::size_t>(first)]->f[kSep], b = near[static_cast<std::size_t>(second)]->f[kSep];
           const bool shortCam = 2 * rows[i].f[kIntDur] < span(kIntDur).first + span(kIntDur).second;
