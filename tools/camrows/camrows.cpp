@@ -3034,7 +3034,7 @@ class MakeDrawing {
       }
       if (d.size() < 5) return true;
       const std::optional<double> rho = printed::RankCorrelation(d, v);
-      return rho && *rho <= -0.3 && *rho >= -0.75;
+      return rho && *rho <= -0.1 && *rho >= -0.6;
     };
     for (int t = 0; t < 100 && !movable.empty(); ++t) {
       const auto it = std::find_if(movable.begin(), movable.end(), clash);
@@ -3259,7 +3259,7 @@ class MakeDrawing {
       }
     if (!s.separations.empty() && durs.size() >= 5) {
       const std::optional<double> rho = printed::RankCorrelation(durs, oursSeps);
-      if (!rho || *rho > -0.3 || *rho < -0.75) return Broke("separations lean off");
+      if (!rho || *rho > -0.1 || *rho < -0.6) return Broke("separations lean off");
     }
     for (const Grind& r : rows)
       if (r.ours && r.f[kExhDur] < r.f[kIntDur] && r.f[kExhLift] > r.f[kIntLift]) return Broke("shorter exhaust lifts more");
