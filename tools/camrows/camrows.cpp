@@ -300,7 +300,9 @@ class LobeLibrary {
 //     grinds and both centerlines alike as often over all our rows of the
 //     make as over the maker's own, whatever the lifter codes ("... as often
 //     over the make"), and every lobe of ours rounded to .010 in. ("lobe
-//     lifts ending in 0").
+//     lifts ending in 0");
+//   - a row whose list states both its lifts, the exhaust's lower, no
+//     single-pattern grind.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
@@ -2583,6 +2585,20 @@ class MakeDrawing {
     }
   }
 
+  // Both lifts the list states of a row it does not print, where it states both.
+  std::optional<std::pair<int, int>> StatedLiftsAt(Place p) const {
+    for (const printed::StatedCamLifts& s : make_.lifts)
+      if (s.group == p.first && s.index == p.second) return std::pair{s.intLift, s.exhLift};
+    std::optional<int> in, ex;
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.group == p.first && f.index == p.second) {
+        if (f.field == kIntLift) in = f.value;
+        if (f.field == kExhLift) ex = f.value;
+      }
+    if (in && ex) return std::pair{*in, *ex};
+    return std::nullopt;
+  }
+
   // The pairs of equal intakes of a group's share, and the exhausts of its
   // rows of ours: exactly its share of pairs, of shorter and of equal
   // exhausts, each split one the maker's printed rows of the code use.
@@ -2702,6 +2718,13 @@ class MakeDrawing {
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
+      // A row whose list states its exhaust lifting less than its intake is
+      // no single-pattern grind: one lobe lifts alike.
+      for (std::size_t i : chains[h])
+        if (const auto lifts = StatedLiftsAt({drawing_.group, drawStart_ + i}); lifts && lifts->second < lifts->first) {
+          if (lo <= 1 && hi == 2) lo = 2;
+          else if (hi == 1) hi = 0;
+        }
       kinds[h] = {lo, hi};
     }
     for (std::size_t k = free.size(); k > 1; --k) std::swap(free[k - 1], free[static_cast<std::size_t>(draws_.Below(int(k)))]);
