@@ -302,7 +302,9 @@ class LobeLibrary {
 //     over the make"), and every lobe of ours rounded to .010 in. ("lobe
 //     lifts ending in 0");
 //   - a row whose list states both its lifts, the exhaust's lower, no
-//     single-pattern grind.
+//     single-pattern grind; and where the make's file says "shorter exhausts
+//     all printed", no row of ours at the intake of a known row with a
+//     shorter exhaust just after it.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
@@ -1375,6 +1377,12 @@ class MakeDrawing {
         odds += d % 2 != 0;
       }
       std::sort(durations.begin(), durations.end());
+      // A row of ours just before a known row of its intake would take an
+      // exhaust below that row's: where the make's file says every shorter
+      // exhaust is the maker's own, a run before a row with a shorter exhaust
+      // stays below its intake.
+      if (noShorterOfOurs_ && last + 1 < rows.size() && rows[last + 1].f[kExhDur] < hi)
+        for (int& d : durations) d = std::min(d, std::max(lo, hi - 1));
       if (first == 0) durations.front() = lo;
       if (last + 1 == rows.size()) durations.back() = hi;
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
@@ -2658,7 +2666,10 @@ class MakeDrawing {
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size()) {
+        } else if (i > 0 && i + 1 < rows.size() &&
+                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] < rows[i + 1].f[kIntDur])) {
+          // (not the intake of a known row with a shorter exhaust, where no
+          // row of ours has one: see DrawGroup)
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
@@ -3583,6 +3594,7 @@ class MakeDrawing {
     return b;
   }
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
+  bool noShorterOfOurs_ = make_.Says("shorter exhausts all printed");  // no row of ours has a shorter exhaust
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;

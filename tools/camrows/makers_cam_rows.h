@@ -79,6 +79,10 @@
 //                                    lift where the intake may come down so
 //                                    far (a group whose lowest exhaust lift
 //                                    is no printed row's)
+//     shorter exhausts all printed  the make's lists name every row with an
+//                                    exhaust shorter than its intake: no row
+//                                    of ours has one, and none stands at the
+//                                    intake of such a row just before it
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -286,6 +290,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "ends printed",
     "runs of one intake end in printed rows",
     "intakes down to the lowest exhaust lift",
+    "shorter exhausts all printed",
 };
 
 struct PrintedCamRow {

@@ -205,6 +205,7 @@ set(cases
   "given/cam_motion.txt|\nlist Mopar B/RB 37\n|\nlist Mopar B/RB 37\nseparations SB Chevy 110:5: x\n|cam_motion\\.txt:[0-9]+: a list's separations stand only beside the make's"
   "given/crower.txt|ends printed:|ends printed|crower\\.txt:[0-9]+: \"ends printed: <reason>\""
   "given/crower.txt|ends printed:|ends printed: x\nends printed:|crower\\.txt:[0-9]+: \"ends printed\" stands twice"
+  "given/crane.txt|exhausts shorter|shorter exhausts all printed\nexhausts shorter|crane\\.txt:[0-9]+: \"shorter exhausts all printed: <reason>\""
   "given/crower.txt|ends printed:|runs of one intake end in printed rows\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows: <reason>\""
   "given/crower.txt|ends printed:|runs of one intake end in printed rows: x\nruns of one intake end in printed rows: y\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows\" stands twice"
   "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
