@@ -303,8 +303,8 @@ class LobeLibrary {
 //     lifts ending in 0");
 //   - a row whose list states both its lifts, the exhaust's lower, no
 //     single-pattern grind; and where the make's file says "shorter exhausts
-//     all printed", no row of ours at the intake of a known row with a
-//     shorter exhaust just after it.
+//     all printed", no row of ours at the intake of a known row with an
+//     exhaust no longer than its intake just after it.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
@@ -1379,9 +1379,9 @@ class MakeDrawing {
       std::sort(durations.begin(), durations.end());
       // A row of ours just before a known row of its intake would take an
       // exhaust below that row's: where the make's file says every shorter
-      // exhaust is the maker's own, a run before a row with a shorter exhaust
-      // stays below its intake.
-      if (noShorterOfOurs_ && last + 1 < rows.size() && rows[last + 1].f[kExhDur] < hi)
+      // exhaust is the maker's own, a run before a row with an exhaust no
+      // longer than its intake stays below that intake.
+      if (noShorterOfOurs_ && last + 1 < rows.size() && rows[last + 1].f[kExhDur] <= hi)
         for (int& d : durations) d = std::min(d, std::max(lo, hi - 1));
       if (first == 0) durations.front() = lo;
       if (last + 1 == rows.size()) durations.back() = hi;
@@ -2667,9 +2667,9 @@ class MakeDrawing {
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
         } else if (i > 0 && i + 1 < rows.size() &&
-                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] < rows[i + 1].f[kIntDur])) {
-          // (not the intake of a known row with a shorter exhaust, where no
-          // row of ours has one: see DrawGroup)
+                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur])) {
+          // (not the intake of a known row with an exhaust no longer, where
+          // no row of ours has a shorter one: see DrawGroup)
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }

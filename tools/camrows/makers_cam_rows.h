@@ -82,7 +82,8 @@
 //     shorter exhausts all printed  the make's lists name every row with an
 //                                    exhaust shorter than its intake: no row
 //                                    of ours has one, and none stands at the
-//                                    intake of such a row just before it
+//                                    intake of such a row, or of a
+//                                    single-pattern row, just before it
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
