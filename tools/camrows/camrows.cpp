@@ -264,7 +264,8 @@ class LobeLibrary {
 // count" below); each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
 //     it (or the group's stated ends), even or odd about as often as the
-//     maker's;
+//     maker's; a row whose intake duration its list states stands at it
+//     first, the rows around it spread to it;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
@@ -1346,10 +1347,16 @@ class MakeDrawing {
     // over all our rows of the make so far.
     const bool oddsOverTheMake = make_.Says("odd intake durations as often over the make");
     double oddDrawn = drawn_, odds = odds_;
-    for (std::size_t k = 0; k < ours.size();) {
+    // (A row whose intake its list states stands at it, and the runs of ours
+    // around it spread to it.)
+    std::vector<std::size_t> spread;
+    for (std::size_t i : ours)
+      if (const std::optional<int> d = StatedIntakeAt({g, start + i})) rows[i].f[kIntDur] = *d;
+      else spread.push_back(i);
+    for (std::size_t k = 0; k < spread.size();) {
       std::size_t runEnd = k;
-      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
-      const std::size_t first = ours[k], last = ours[runEnd], n = runEnd - k + 1;
+      while (runEnd + 1 < spread.size() && spread[runEnd + 1] == spread[runEnd] + 1) ++runEnd;
+      const std::size_t first = spread[k], last = spread[runEnd], n = runEnd - k + 1;
       const int lo = first == 0 ? span(kIntDur).first : rows[first - 1].f[kIntDur];
       const int hi = last + 1 == rows.size() ? span(kIntDur).second : rows[last + 1].f[kIntDur];
       std::vector<int> durations;
@@ -2593,6 +2600,13 @@ class MakeDrawing {
     }
   }
 
+  // The intake duration the list states of a row it does not print.
+  std::optional<int> StatedIntakeAt(Place p) const {
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.group == p.first && f.index == p.second && f.field == kIntDur) return f.value;
+    return std::nullopt;
+  }
+
   // Both lifts the list states of a row it does not print, where it states both.
   std::optional<std::pair<int, int>> StatedLiftsAt(Place p) const {
     for (const printed::StatedCamLifts& s : make_.lifts)
@@ -2628,6 +2642,8 @@ class MakeDrawing {
     // the rows between them and the rows around them keeping the order;
     // other twins and the rows of a stated fall share one intake.
     std::set<std::size_t> locked;
+    for (std::size_t i : ours)
+      if (StatedIntakeAt({drawing_.group, drawStart_ + i})) locked.insert(i);
     auto share = [&](std::size_t a, std::size_t b) {
       if (rows[b].ours) rows[b].f[kIntDur] = rows[a].f[kIntDur];
       else rows[a].f[kIntDur] = rows[b].f[kIntDur];
