@@ -3217,7 +3217,8 @@ class MakeDrawing {
   bool ShareCenterlinePairs(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                             const std::array<std::pair<int, int>, 7>& spans, bool anySeparation, CatalogEngineGroup g,
                             std::size_t start) {
-    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL)) != 0; };
+    // (A separation the list states without either centerline puts both on it.)
+    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL | 1 << kSep)) != 0; };
     for (std::size_t i : ours)
       if (!stated(i)) rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
     std::set<std::size_t> split;
