@@ -343,7 +343,7 @@ struct Grind {
   int f[7] = {};  // intake/exhaust duration, intake/exhaust lift, intake/exhaust centerline, lobe separation
   std::string code;
   bool ours = false;
-  bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+  bool apartFromLift = false;  // a row the make's file sets apart from lift following duration
   bool liftsStated = false;    // a row of ours whose lifts its list states
   int figureStated = 0;        // the fields (bits) of a row of ours its list states
   bool separationDealt = false;  // a row of ours several lists share, its separation dealt before drawing
@@ -1322,6 +1322,8 @@ class MakeDrawing {
         rows[i - start].code = l.code;
         rows[i - start].ours = true;
         rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
+        // (a row of ours the make's file sets apart holds its stated lifts)
+        rows[i - start].apartFromLift = Apart(printed::CamRule::LiftAndDuration, g, i);
       }
     }
     if (ours.empty()) {
@@ -3470,8 +3472,9 @@ class MakeDrawing {
           return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
-      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
-      if (i > 0 && rows[i - 1].ours)
+      // Of two neighbouring rows of ours (but those whose lifts the list
+      // states), the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours && !r.liftsStated && !rows[i - 1].liftsStated)
         for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
           if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
