@@ -2707,9 +2707,19 @@ class MakeDrawing {
       if (t.field == 1) largerPair[t.second] = true;
     }
     {
+      // (A row whose list states lifts below those of the row before it
+      // stands on other durations than that row: the intake lift falls only
+      // where the list says so.)
+      const auto fallsOnStated = [&](std::size_t i) {
+        const auto second = StatedLiftsAt({drawing_.group, drawStart_ + i});
+        if (!second || !rows[i].ours) return false;
+        if (!rows[i - 1].ours) return second->first < rows[i - 1].f[kIntLift];
+        const auto first = StatedLiftsAt({drawing_.group, drawStart_ + i - 1});
+        return !first || second->first < first->first;
+      };
       std::vector<std::size_t> order;
       for (std::size_t i : pairs)
-        if (!equalPair[i] && !largerPair[i]) order.push_back(i);
+        if (!equalPair[i] && !largerPair[i] && !fallsOnStated(i)) order.push_back(i);
       for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
       for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
     }
