@@ -3494,7 +3494,7 @@ class MakeDrawing {
           if (og != g && o != text) return Broke("a cam at other centerlines");
       if (const char* why = GrindClash(r, g)) return Broke(why);
       if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
-      for (std::size_t j = 0; j < rows.size(); ++j) {
+      for (std::size_t j = 0; j < rows.size() && !r.apartFromLift; ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
         if (o.apartFromLift) continue;
