@@ -323,7 +323,7 @@ class LobeLibrary {
 // an intake duration, how many sets of rows share an intake lift), the places
 // where a figure falls or two rows stand one field apart, a figure of a row it
 // does not print, and that only the maker's rows reach the ends of the make's
-// spans. Then, before any list is drawn, what the printed rows leave of each
+// spans (every end, or those it names). Then, before any list is drawn, what the printed rows leave of each
 // count is dealt out among the lifter groups (see "A make's stated counts"
 // below), and each group is drawn to hold its share and its stated places
 // exactly. A make that states none of these draws as it did without them.
@@ -686,8 +686,16 @@ class MakeDrawing {
   // Whether a lobe separation is an end of the make's span that a printed row
   // holds and, where the make's file says so, only printed rows may.
   bool PrintedSeparationEnd(int sep) const {
-    return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
-                                         (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+    return (sep == makeSpan_[kSep].first && EndPrinted(kSep, false)) || (sep == makeSpan_[kSep].second && EndPrinted(kSep, true));
+  }
+  // Whether an end of a figure's span over the make's lists that a printed
+  // row holds stays the printed rows', where the make's file says so of
+  // every end ("ends printed") or of that one ("printed end").
+  bool EndPrinted(int f, bool high) const {
+    return printedEnds_.count({f, high}) &&
+           (make_.Says("ends printed") || std::any_of(make_.printedEnds.begin(), make_.printedEnds.end(), [&](const printed::StatedCamEnd& e) {
+              return e.field == f && e.high == high;
+            }));
   }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
@@ -2629,10 +2637,8 @@ class MakeDrawing {
   bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                   const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
     // An end of the make's whole span that a printed row holds stays the printed row's.
-    if (make_.Says("ends printed")) {
-      if (exhSpan.first == makeSpan_[kExhDur].first && printedEnds_.count({kExhDur, false})) ++exhSpan.first;
-      if (exhSpan.second == makeSpan_[kExhDur].second && printedEnds_.count({kExhDur, true})) --exhSpan.second;
-    }
+    if (exhSpan.first == makeSpan_[kExhDur].first && EndPrinted(kExhDur, false)) ++exhSpan.first;
+    if (exhSpan.second == makeSpan_[kExhDur].second && EndPrinted(kExhDur, true)) --exhSpan.second;
     auto involved = [&](std::size_t i) { return i > 0 && (rows[i].ours || rows[i - 1].ours); };
     auto pairsNow = [&] {
       int n = 0;
@@ -3425,10 +3431,11 @@ class MakeDrawing {
     }
     // An end of the make's whole span that a printed row holds no row of ours reaches.
     for (const Grind& r : rows)
-      for (int f = 0; f < 7 && r.ours && make_.Says("ends printed"); ++f)
-        if ((r.f[f] == makeSpan_[f].first && printedEnds_.count({f, false})) ||
-            (r.f[f] == makeSpan_[f].second && printedEnds_.count({f, true})))
-          if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)))
+      for (int f = 0; f < 7 && r.ours; ++f)
+        if ((r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true)))
+          if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)) &&
+              !((f == kIntCL || f == kExhCL) && r.figureStated == (r.figureStated & ~(1 << kIntCL | 1 << kExhCL)) &&
+                (r.figureStated & (1 << kSep))))  // (a separation stated alone puts both centerlines on it)
             return Broke("the make's printed end");
     if (shares_.count(l.line) && !HoldsShare(shares_.at(l.line), rows)) return false;
     // No five neighbouring rows, one of them ours, whose durations grow by 12

@@ -84,6 +84,13 @@
 //                                    of ours has one, and none stands at the
 //                                    intake of such a row, or of a
 //                                    single-pattern row, just before it
+//   printed end <field> low|high: <reason>
+//                                    that end of the figure's span over all
+//                                    the make's lists (IntDur, ExhDur,
+//                                    IntLift, ExhLift, IntCL, ExhCL or
+//                                    LobeSep) stands in the maker's rows
+//                                    only, or a row of ours whose list states
+//                                    it ("ends printed" says so of every end)
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -405,6 +412,15 @@ struct StatedCamFigure {
   int line = 0;
 };
 
+// An end of a figure's span over all the make's lists that only the maker's
+// rows hold (and rows of ours whose list states that figure of them).
+struct StatedCamEnd {
+  int field;  // as a StatedCamFigure's
+  bool high;  // the highest, or the lowest
+  std::string reason;
+  int line = 0;
+};
+
 // A place where the list states the intake lift falls between rows of equal durations.
 struct StatedCamFall {
   CatalogEngineGroup group;
@@ -441,6 +457,7 @@ struct PrintedCamMake {
   std::vector<StatedCamFall> falls;    // in the file's order
   std::vector<StatedCamTwins> twins;   // in the file's order
   std::vector<StatedCamFigure> figures;  // in the file's order
+  std::vector<StatedCamEnd> printedEnds;  // in the file's order
 
   // Whether the file states the habit (a name of kCamMakeHabits).
   bool Says(std::string_view habit) const {
@@ -861,6 +878,17 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       for (const StatedCamFigure& f : make.figures)
         if (f.group == p->first && f.index == p->second && f.field == field) return where + "the figure stands twice";
       make.figures.push_back({p->first, p->second, field, int(*value), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("printed end ")) {
+      std::string_view after = std::string_view(line).substr(11);
+      const int field = FieldAt(after, 7);
+      const bool high = after.starts_with("high:");
+      const auto reason = field >= 0 && (high || after.starts_with("low:")) ? Reason(after.substr(high ? 4 : 3)) : std::nullopt;
+      if (!reason) return where + "a printed end is \"printed end <field> low|high: <reason>\"";
+      for (const StatedCamEnd& e : make.printedEnds)
+        if (e.field == field && e.high == high) return where + "the printed end stands twice";
+      make.printedEnds.push_back({field, high, *reason, lineNo});
       continue;
     }
     if (line.starts_with("twins ")) {
