@@ -305,7 +305,12 @@ class LobeLibrary {
 //   - a row whose list states both its lifts, the exhaust's lower, no
 //     single-pattern grind; and where the make's file says "shorter exhausts
 //     all printed", no row of ours at the intake of a known row with an
-//     exhaust no longer than its intake just after it.
+//     exhaust no longer than its intake just after it;
+//   - where only the maker's rows hold an end of the make's spans ("ends
+//     printed", "printed end"), no row of ours at it: none takes the
+//     centerlines of a printed row there or is put there to reach its
+//     group's end, and a run after the row with the make's longest exhaust
+//     stays above its intake.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
@@ -696,6 +701,13 @@ class MakeDrawing {
            (make_.Says("ends printed") || std::any_of(make_.printedEnds.begin(), make_.printedEnds.end(), [&](const printed::StatedCamEnd& e) {
               return e.field == f && e.high == high;
             }));
+  }
+  // Whether one of the figures `fields` of a row stands at an end of the
+  // make's span that only printed rows hold (see EndPrinted).
+  bool AtPrintedEnd(const Grind& r, std::initializer_list<int> fields) const {
+    return std::any_of(fields.begin(), fields.end(), [&](int f) {
+      return (r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true));
+    });
   }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
@@ -1400,6 +1412,11 @@ class MakeDrawing {
       // longer than its intake stays below that intake.
       if (noShorterOfOurs_ && last + 1 < rows.size() && rows[last + 1].f[kExhDur] <= hi)
         for (int& d : durations) d = std::min(d, std::max(lo, hi - 1));
+      // ...and after a known row of its intake it would take an exhaust no
+      // shorter than that row's: after the make's longest exhaust, where only
+      // printed rows stand at it, the run stays above that intake.
+      if (first > 0 && rows[first - 1].f[kExhDur] == makeSpan_[kExhDur].second && EndPrinted(kExhDur, true))
+        for (int& d : durations) d = std::max(d, std::min(hi, lo + 1));
       if (first == 0) durations.front() = lo;
       if (last + 1 == rows.size()) durations.back() = hi;
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
@@ -1688,7 +1705,8 @@ class MakeDrawing {
         for (const Grind& p : printedRows)
           if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
               p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
-              p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
+              p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second &&
+              !AtPrintedEnd(p, {kIntCL, kExhCL, kSep}))  // (not at an end only printed rows hold)
             near.push_back(&p);
         const bool equal = centerlinesOverTheMake &&
                            draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
@@ -1783,8 +1801,18 @@ class MakeDrawing {
       for (int f : {kSep, kIntCL, kExhCL})
         for (const bool low : {false, true}) {
           const int end = low ? spans[f].first : spans[f].second;
-          // (Stated centerlines leave the ends to the printed rows.)
-          if (stated) continue;
+          // (Stated centerlines leave the ends to the printed rows, as does
+          // an end of the make's span only printed rows hold...)
+          if (stated || (end == makeSpan_[f].first && EndPrinted(f, false)) || (end == makeSpan_[f].second && EndPrinted(f, true)))
+            continue;
+          // (...and one a figure the list states of a row of this group
+          // holds: a separation stated alone puts both centerlines on it.)
+          if (&spans == &std::get<0>(ends.front()) &&
+              std::any_of(make_.figures.begin(), make_.figures.end(), [&](const printed::StatedCamFigure& s) {
+                return s.group == g && s.index >= start && s.index < start + l.rows && s.value == end &&
+                       (s.field == f || s.field == kSep);
+              }))
+            continue;
           if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
           // The rows of ours in the order they are tried: those holding no end
           // yet, a short cam first for a wide end, a long one for a narrow end.
