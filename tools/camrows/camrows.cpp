@@ -2751,9 +2751,13 @@ class MakeDrawing {
         const auto first = StatedLiftsAt({drawing_.group, drawStart_ + i - 1});
         return !first || second->first < first->first;
       };
+      // (Where every shorter exhaust is the maker's own, no row of ours takes
+      // the exhaust of a known row with one.)
+      const auto shorter = [&](std::size_t i) { return !rows[i].ours && rows[i].f[kExhDur] < rows[i].f[kIntDur]; };
       std::vector<std::size_t> order;
       for (std::size_t i : pairs)
-        if (!equalPair[i] && !largerPair[i] && !fallsOnStated(i)) order.push_back(i);
+        if (!equalPair[i] && !largerPair[i] && !fallsOnStated(i) && !(noShorterOfOurs_ && (shorter(i - 1) || shorter(i))))
+          order.push_back(i);
       for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
       for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
     }
