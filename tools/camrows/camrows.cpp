@@ -2741,15 +2741,18 @@ class MakeDrawing {
       if (t.field == 1) largerPair[t.second] = true;
     }
     {
-      // (A row whose list states lifts below those of the row before it
-      // stands on other durations than that row: the intake lift falls only
-      // where the list says so.)
+      // (A row whose list states its lifts stands on other durations than a
+      // row beside it that would lift the intake more before it or less
+      // after it, a row of ours lifting its lobe of the library: the intake
+      // lift falls only where the list says so.)
+      const auto intakeLift = [&](std::size_t i) {
+        if (const auto stated = StatedLiftsAt({drawing_.group, drawStart_ + i}); stated && rows[i].ours) return stated->first;
+        return rows[i].ours ? lobes_.Valve(rows[i].code, RockerOf(drawing_.group), rows[i].f[kIntDur]) : rows[i].f[kIntLift];
+      };
       const auto fallsOnStated = [&](std::size_t i) {
-        const auto second = StatedLiftsAt({drawing_.group, drawStart_ + i});
-        if (!second || !rows[i].ours) return false;
-        if (!rows[i - 1].ours) return second->first < rows[i - 1].f[kIntLift];
-        const auto first = StatedLiftsAt({drawing_.group, drawStart_ + i - 1});
-        return !first || second->first < first->first;
+        const bool stated = (rows[i].ours && StatedLiftsAt({drawing_.group, drawStart_ + i})) ||
+                            (rows[i - 1].ours && StatedLiftsAt({drawing_.group, drawStart_ + i - 1}));
+        return stated && intakeLift(i) < intakeLift(i - 1);
       };
       // (Where every shorter exhaust is the maker's own, no row of ours takes
       // the exhaust of a known row with one.)
