@@ -306,6 +306,9 @@ class LobeLibrary {
 //     single-pattern grind; and where the make's file says "shorter exhausts
 //     all printed", no row of ours at the intake of a known row with an
 //     exhaust no longer than its intake just after it;
+//   - where the make's file says "equal durations on later centerlines", a
+//     row of ours with the durations of the row before it that would nearly
+//     twin it stands a degree or two later;
 //   - where only the maker's rows hold an end of the make's spans ("ends
 //     printed", "printed end"), no row of ours at it: none takes the
 //     centerlines of a printed row there or is put there to reach its
@@ -1771,6 +1774,18 @@ class MakeDrawing {
               rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
             }
         }
+        // Where the make's file says so, a row of ours with the durations of
+        // the row before it that would nearly twin it stands on centerlines a
+        // degree or two later.
+        if (equalsOnLaterCenterlines_ && i > 0 && rows[i - 1].f[kIntDur] == rows[i].f[kIntDur] &&
+            rows[i - 1].f[kExhDur] == rows[i].f[kExhDur] && !rows[i].figureStated)
+          for (int by = 1, in = rows[i].f[kIntCL], ex = rows[i].f[kExhCL]; by <= 2 && twinBefore(); ++by) {
+            if ((in + ex) / 2 + by > rowSpan(i, kSep).second || in + by > rowSpan(i, kIntCL).second || ex + by > rowSpan(i, kExhCL).second)
+              break;
+            rows[i].f[kIntCL] = in + by;
+            rows[i].f[kExhCL] = ex + by;
+            rows[i].f[kSep] = (in + ex) / 2 + by;
+          }
         // Centerlines stated alike may move to another separation of the span
         // where another list holds the grind at other lifts.
         for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
@@ -3667,6 +3682,7 @@ class MakeDrawing {
   }
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   bool noShorterOfOurs_ = make_.Says("shorter exhausts all printed");  // no row of ours has a shorter exhaust
+  bool equalsOnLaterCenterlines_ = make_.Says("equal durations on later centerlines");
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;

@@ -84,6 +84,11 @@
 //                                    of ours has one, and none stands at the
 //                                    intake of such a row, or of a
 //                                    single-pattern row, just before it
+//     equal durations on later centerlines
+//                                    a row of ours with the durations of the
+//                                    row before it, that would nearly twin
+//                                    it, stands on centerlines a degree or
+//                                    two later
 //   printed end <field> low|high: <reason>
 //                                    that end of the figure's span over all
 //                                    the make's lists (IntDur, ExhDur,
@@ -299,6 +304,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "runs of one intake end in printed rows",
     "intakes down to the lowest exhaust lift",
     "shorter exhausts all printed",
+    "equal durations on later centerlines",
 };
 
 struct PrintedCamRow {

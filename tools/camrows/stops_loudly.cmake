@@ -208,6 +208,7 @@ set(cases
   "given/wolverine.txt|list Mopar B/RB 18|list Mopar B/RB 18\nprinted end IntDur middle: x|wolverine\\.txt:[0-9]+: a printed end is"
   "given/wolverine.txt|list Mopar B/RB 18|list Mopar B/RB 18\nprinted end Lift high: x|wolverine\\.txt:[0-9]+: a printed end is"
   "given/wolverine.txt|list Mopar B/RB 18|list Mopar B/RB 18\nprinted end ExhCL low: x\nprinted end ExhCL low: y|wolverine\\.txt:[0-9]+: the printed end stands twice"
+  "given/crane.txt|exhausts shorter|equal durations on later centerlines\nexhausts shorter|crane\\.txt:[0-9]+: \"equal durations on later centerlines: <reason>\""
   "given/crane.txt|exhausts shorter|shorter exhausts all printed\nexhausts shorter|crane\\.txt:[0-9]+: \"shorter exhausts all printed: <reason>\""
   "given/crower.txt|ends printed:|runs of one intake end in printed rows\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows: <reason>\""
   "given/crower.txt|ends printed:|runs of one intake end in printed rows: x\nruns of one intake end in printed rows: y\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows\" stands twice"
