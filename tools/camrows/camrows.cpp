@@ -264,7 +264,8 @@ class LobeLibrary {
 // count" below); each run of places between them is drawn:
 //   - intake durations spread over the run, between the printed rows around
 //     it (or the group's stated ends), even or odd about as often as the
-//     maker's;
+//     maker's; a row whose intake duration its list states stands at it
+//     first, the rows around it spread to it;
 //   - each exhaust duration the intake plus a split the make's own printed
 //     rows of that lifter code use;
 //   - each lift the lobe of that duration from the make's lobe library times
@@ -300,7 +301,19 @@ class LobeLibrary {
 //     grinds and both centerlines alike as often over all our rows of the
 //     make as over the maker's own, whatever the lifter codes ("... as often
 //     over the make"), and every lobe of ours rounded to .010 in. ("lobe
-//     lifts ending in 0").
+//     lifts ending in 0");
+//   - a row whose list states both its lifts, the exhaust's lower, no
+//     single-pattern grind; and where the make's file says "shorter exhausts
+//     all printed", no row of ours at the intake of a known row with an
+//     exhaust no longer than its intake just after it;
+//   - where the make's file says "equal durations on later centerlines", a
+//     row of ours with the durations of the row before it that would nearly
+//     twin it stands a degree or two later;
+//   - where only the maker's rows hold an end of the make's spans ("ends
+//     printed", "printed end"), no row of ours at it: none takes the
+//     centerlines of a printed row there or is put there to reach its
+//     group's end, and a run after the row with the make's longest exhaust
+//     stays above its intake.
 // A drawn group is kept only when it holds every stated span end to end,
 // the order of the list, lift that follows duration, no row that nearly
 // twins another of its list, no text another list or row of the make
@@ -318,7 +331,7 @@ class LobeLibrary {
 // an intake duration, how many sets of rows share an intake lift), the places
 // where a figure falls or two rows stand one field apart, a figure of a row it
 // does not print, and that only the maker's rows reach the ends of the make's
-// spans. Then, before any list is drawn, what the printed rows leave of each
+// spans (every end, or those it names). Then, before any list is drawn, what the printed rows leave of each
 // count is dealt out among the lifter groups (see "A make's stated counts"
 // below), and each group is drawn to hold its share and its stated places
 // exactly. A make that states none of these draws as it did without them.
@@ -338,7 +351,7 @@ struct Grind {
   int f[7] = {};  // intake/exhaust duration, intake/exhaust lift, intake/exhaust centerline, lobe separation
   std::string code;
   bool ours = false;
-  bool apartFromLift = false;  // a printed row the make's file sets apart from lift following duration
+  bool apartFromLift = false;  // a row the make's file sets apart from lift following duration
   bool liftsStated = false;    // a row of ours whose lifts its list states
   int figureStated = 0;        // the fields (bits) of a row of ours its list states
   bool separationDealt = false;  // a row of ours several lists share, its separation dealt before drawing
@@ -681,8 +694,23 @@ class MakeDrawing {
   // Whether a lobe separation is an end of the make's span that a printed row
   // holds and, where the make's file says so, only printed rows may.
   bool PrintedSeparationEnd(int sep) const {
-    return make_.Says("ends printed") && ((sep == makeSpan_[kSep].first && printedEnds_.count({kSep, false})) ||
-                                         (sep == makeSpan_[kSep].second && printedEnds_.count({kSep, true})));
+    return (sep == makeSpan_[kSep].first && EndPrinted(kSep, false)) || (sep == makeSpan_[kSep].second && EndPrinted(kSep, true));
+  }
+  // Whether an end of a figure's span over the make's lists that a printed
+  // row holds stays the printed rows', where the make's file says so of
+  // every end ("ends printed") or of that one ("printed end").
+  bool EndPrinted(int f, bool high) const {
+    return printedEnds_.count({f, high}) &&
+           (make_.Says("ends printed") || std::any_of(make_.printedEnds.begin(), make_.printedEnds.end(), [&](const printed::StatedCamEnd& e) {
+              return e.field == f && e.high == high;
+            }));
+  }
+  // Whether one of the figures `fields` of a row stands at an end of the
+  // make's span that only printed rows hold (see EndPrinted).
+  bool AtPrintedEnd(const Grind& r, std::initializer_list<int> fields) const {
+    return std::any_of(fields.begin(), fields.end(), [&](int f) {
+      return (r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true));
+    });
   }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
@@ -842,10 +870,15 @@ class MakeDrawing {
     // make's file leaves; the first round that places every text stands.
     const auto joined = parent_;
     const auto printedBefore = printedLists;
+    const auto needPairBefore = needPair;
+    const auto needSizeBefore = needSize;
     std::string unplaced;
     for (; round < 60; ++round) {
       parent_ = joined;
       printedLists = printedBefore;
+      // (each round deals the whole counts again)
+      needPair = needPairBefore;
+      needSize = needSizeBefore;
       texts.clear();
       if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
       for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
@@ -1317,6 +1350,8 @@ class MakeDrawing {
         rows[i - start].code = l.code;
         rows[i - start].ours = true;
         rows[i - start].apartFromRoller = Apart(printed::CamRule::RollerLift, g, i);
+        // (a row of ours the make's file sets apart holds its stated lifts)
+        rows[i - start].apartFromLift = Apart(printed::CamRule::LiftAndDuration, g, i);
       }
     }
     if (ours.empty()) {
@@ -1342,10 +1377,16 @@ class MakeDrawing {
     // over all our rows of the make so far.
     const bool oddsOverTheMake = make_.Says("odd intake durations as often over the make");
     double oddDrawn = drawn_, odds = odds_;
-    for (std::size_t k = 0; k < ours.size();) {
+    // (A row whose intake its list states stands at it, and the runs of ours
+    // around it spread to it.)
+    std::vector<std::size_t> spread;
+    for (std::size_t i : ours)
+      if (const std::optional<int> d = StatedIntakeAt({g, start + i})) rows[i].f[kIntDur] = *d;
+      else spread.push_back(i);
+    for (std::size_t k = 0; k < spread.size();) {
       std::size_t runEnd = k;
-      while (runEnd + 1 < ours.size() && ours[runEnd + 1] == ours[runEnd] + 1) ++runEnd;
-      const std::size_t first = ours[k], last = ours[runEnd], n = runEnd - k + 1;
+      while (runEnd + 1 < spread.size() && spread[runEnd + 1] == spread[runEnd] + 1) ++runEnd;
+      const std::size_t first = spread[k], last = spread[runEnd], n = runEnd - k + 1;
       const int lo = first == 0 ? span(kIntDur).first : rows[first - 1].f[kIntDur];
       const int hi = last + 1 == rows.size() ? span(kIntDur).second : rows[last + 1].f[kIntDur];
       std::vector<int> durations;
@@ -1373,6 +1414,17 @@ class MakeDrawing {
         odds += d % 2 != 0;
       }
       std::sort(durations.begin(), durations.end());
+      // A row of ours just before a known row of its intake would take an
+      // exhaust below that row's: where the make's file says every shorter
+      // exhaust is the maker's own, a run before a row with an exhaust no
+      // longer than its intake stays below that intake.
+      if (noShorterOfOurs_ && last + 1 < rows.size() && rows[last + 1].f[kExhDur] <= hi)
+        for (int& d : durations) d = std::min(d, std::max(lo, hi - 1));
+      // ...and after a known row of its intake it would take an exhaust no
+      // shorter than that row's: after the make's longest exhaust, where only
+      // printed rows stand at it, the run stays above that intake.
+      if (first > 0 && rows[first - 1].f[kExhDur] == makeSpan_[kExhDur].second && EndPrinted(kExhDur, true))
+        for (int& d : durations) d = std::max(d, std::min(hi, lo + 1));
       if (first == 0) durations.front() = lo;
       if (last + 1 == rows.size()) durations.back() = hi;
       for (std::size_t i = 0; i < n; ++i) rows[first + i].f[kIntDur] = durations[i];
@@ -1661,7 +1713,8 @@ class MakeDrawing {
         for (const Grind& p : printedRows)
           if (p.f[kIntCL] >= rowSpan(i, kIntCL).first && p.f[kIntCL] <= rowSpan(i, kIntCL).second &&
               p.f[kExhCL] >= rowSpan(i, kExhCL).first && p.f[kExhCL] <= rowSpan(i, kExhCL).second &&
-              p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second)
+              p.f[kSep] >= rowSpan(i, kSep).first && p.f[kSep] <= rowSpan(i, kSep).second &&
+              !AtPrintedEnd(p, {kIntCL, kExhCL, kSep}))  // (not at an end only printed rows hold)
             near.push_back(&p);
         const bool equal = centerlinesOverTheMake &&
                            draws_.Unit() < equalCLShare_ + 2 * (equalCLShare_ * (clDrawn - 1) - equalCLs);
@@ -1730,6 +1783,18 @@ class MakeDrawing {
               rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = was;
             }
         }
+        // Where the make's file says so, a row of ours with the durations of
+        // the row before it that would nearly twin it stands on centerlines a
+        // degree or two later.
+        if (equalsOnLaterCenterlines_ && i > 0 && rows[i - 1].f[kIntDur] == rows[i].f[kIntDur] &&
+            rows[i - 1].f[kExhDur] == rows[i].f[kExhDur] && !rows[i].figureStated)
+          for (int by = 1, in = rows[i].f[kIntCL], ex = rows[i].f[kExhCL]; by <= 2 && twinBefore(); ++by) {
+            if ((in + ex) / 2 + by > rowSpan(i, kSep).second || in + by > rowSpan(i, kIntCL).second || ex + by > rowSpan(i, kExhCL).second)
+              break;
+            rows[i].f[kIntCL] = in + by;
+            rows[i].f[kExhCL] = ex + by;
+            rows[i].f[kSep] = (in + ex) / 2 + by;
+          }
         // Centerlines stated alike may move to another separation of the span
         // where another list holds the grind at other lifts.
         for (int s = span(kSep).first; alike && GrindClash(rows[i], g) && s <= span(kSep).second; ++s)
@@ -1760,8 +1825,18 @@ class MakeDrawing {
       for (int f : {kSep, kIntCL, kExhCL})
         for (const bool low : {false, true}) {
           const int end = low ? spans[f].first : spans[f].second;
-          // (Stated centerlines leave the ends to the printed rows.)
-          if (stated) continue;
+          // (Stated centerlines leave the ends to the printed rows, as does
+          // an end of the make's span only printed rows hold...)
+          if (stated || (end == makeSpan_[f].first && EndPrinted(f, false)) || (end == makeSpan_[f].second && EndPrinted(f, true)))
+            continue;
+          // (...and one a figure the list states of a row of this group
+          // holds: a separation stated alone puts both centerlines on it.)
+          if (&spans == &std::get<0>(ends.front()) &&
+              std::any_of(make_.figures.begin(), make_.figures.end(), [&](const printed::StatedCamFigure& s) {
+                return s.group == g && s.index >= start && s.index < start + l.rows && s.value == end &&
+                       (s.field == f || s.field == kSep);
+              }))
+            continue;
           if (std::any_of(known.begin(), known.end(), [&](const Grind* r) { return r->f[f] == end; })) continue;
           // The rows of ours in the order they are tried: those holding no end
           // yet, a short cam first for a wide end, a long one for a narrow end.
@@ -2587,16 +2662,35 @@ class MakeDrawing {
     }
   }
 
+  // The intake duration the list states of a row it does not print.
+  std::optional<int> StatedIntakeAt(Place p) const {
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.group == p.first && f.index == p.second && f.field == kIntDur) return f.value;
+    return std::nullopt;
+  }
+
+  // Both lifts the list states of a row it does not print, where it states both.
+  std::optional<std::pair<int, int>> StatedLiftsAt(Place p) const {
+    for (const printed::StatedCamLifts& s : make_.lifts)
+      if (s.group == p.first && s.index == p.second) return std::pair{s.intLift, s.exhLift};
+    std::optional<int> in, ex;
+    for (const printed::StatedCamFigure& f : make_.figures)
+      if (f.group == p.first && f.index == p.second) {
+        if (f.field == kIntLift) in = f.value;
+        if (f.field == kExhLift) ex = f.value;
+      }
+    if (in && ex) return std::pair{*in, *ex};
+    return std::nullopt;
+  }
+
   // The pairs of equal intakes of a group's share, and the exhausts of its
   // rows of ours: exactly its share of pairs, of shorter and of equal
   // exhausts, each split one the maker's printed rows of the code use.
   bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                   const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
     // An end of the make's whole span that a printed row holds stays the printed row's.
-    if (make_.Says("ends printed")) {
-      if (exhSpan.first == makeSpan_[kExhDur].first && printedEnds_.count({kExhDur, false})) ++exhSpan.first;
-      if (exhSpan.second == makeSpan_[kExhDur].second && printedEnds_.count({kExhDur, true})) --exhSpan.second;
-    }
+    if (exhSpan.first == makeSpan_[kExhDur].first && EndPrinted(kExhDur, false)) ++exhSpan.first;
+    if (exhSpan.second == makeSpan_[kExhDur].second && EndPrinted(kExhDur, true)) --exhSpan.second;
     auto involved = [&](std::size_t i) { return i > 0 && (rows[i].ours || rows[i - 1].ours); };
     auto pairsNow = [&] {
       int n = 0;
@@ -2608,6 +2702,8 @@ class MakeDrawing {
     // the rows between them and the rows around them keeping the order;
     // other twins and the rows of a stated fall share one intake.
     std::set<std::size_t> locked;
+    for (std::size_t i : ours)
+      if (StatedIntakeAt({drawing_.group, drawStart_ + i})) locked.insert(i);
     auto share = [&](std::size_t a, std::size_t b) {
       if (rows[b].ours) rows[b].f[kIntDur] = rows[a].f[kIntDur];
       else rows[a].f[kIntDur] = rows[b].f[kIntDur];
@@ -2646,7 +2742,10 @@ class MakeDrawing {
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size()) {
+        } else if (i > 0 && i + 1 < rows.size() &&
+                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur])) {
+          // (not the intake of a known row with an exhaust no longer, where
+          // no row of ours has a shorter one: see DrawGroup)
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
@@ -2666,9 +2765,26 @@ class MakeDrawing {
       if (t.field == 1) largerPair[t.second] = true;
     }
     {
+      // (A row whose list states its lifts stands on other durations than a
+      // row beside it that would lift the intake more before it or less
+      // after it, a row of ours lifting its lobe of the library: the intake
+      // lift falls only where the list says so.)
+      const auto intakeLift = [&](std::size_t i) {
+        if (const auto stated = StatedLiftsAt({drawing_.group, drawStart_ + i}); stated && rows[i].ours) return stated->first;
+        return rows[i].ours ? lobes_.Valve(rows[i].code, RockerOf(drawing_.group), rows[i].f[kIntDur]) : rows[i].f[kIntLift];
+      };
+      const auto fallsOnStated = [&](std::size_t i) {
+        const bool stated = (rows[i].ours && StatedLiftsAt({drawing_.group, drawStart_ + i})) ||
+                            (rows[i - 1].ours && StatedLiftsAt({drawing_.group, drawStart_ + i - 1}));
+        return stated && intakeLift(i) < intakeLift(i - 1);
+      };
+      // (Where every shorter exhaust is the maker's own, no row of ours takes
+      // the exhaust of a known row with one.)
+      const auto shorter = [&](std::size_t i) { return !rows[i].ours && rows[i].f[kExhDur] < rows[i].f[kIntDur]; };
       std::vector<std::size_t> order;
       for (std::size_t i : pairs)
-        if (!equalPair[i] && !largerPair[i]) order.push_back(i);
+        if (!equalPair[i] && !largerPair[i] && !fallsOnStated(i) && !(noShorterOfOurs_ && (shorter(i - 1) || shorter(i))))
+          order.push_back(i);
       for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
       for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
     }
@@ -2706,6 +2822,13 @@ class MakeDrawing {
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
+      // A row whose list states its exhaust lifting less than its intake is
+      // no single-pattern grind: one lobe lifts alike.
+      for (std::size_t i : chains[h])
+        if (const auto lifts = StatedLiftsAt({drawing_.group, drawStart_ + i}); lifts && lifts->second < lifts->first) {
+          if (lo <= 1 && hi == 2) lo = 2;
+          else if (hi == 1) hi = 0;
+        }
       kinds[h] = {lo, hi};
     }
     for (std::size_t k = free.size(); k > 1; --k) std::swap(free[k - 1], free[static_cast<std::size_t>(draws_.Below(int(k)))]);
@@ -3171,7 +3294,8 @@ class MakeDrawing {
   bool ShareCenterlinePairs(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                             const std::array<std::pair<int, int>, 7>& spans, bool anySeparation, CatalogEngineGroup g,
                             std::size_t start) {
-    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL)) != 0; };
+    // (A separation the list states without either centerline puts both on it.)
+    const auto stated = [&](std::size_t i) { return (rows[i].figureStated & (1 << kIntCL | 1 << kExhCL | 1 << kSep)) != 0; };
     for (std::size_t i : ours)
       if (!stated(i)) rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep];
     std::set<std::size_t> split;
@@ -3366,10 +3490,11 @@ class MakeDrawing {
     }
     // An end of the make's whole span that a printed row holds no row of ours reaches.
     for (const Grind& r : rows)
-      for (int f = 0; f < 7 && r.ours && make_.Says("ends printed"); ++f)
-        if ((r.f[f] == makeSpan_[f].first && printedEnds_.count({f, false})) ||
-            (r.f[f] == makeSpan_[f].second && printedEnds_.count({f, true})))
-          if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)))
+      for (int f = 0; f < 7 && r.ours; ++f)
+        if ((r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true)))
+          if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)) &&
+              !((f == kIntCL || f == kExhCL) && r.figureStated == (r.figureStated & ~(1 << kIntCL | 1 << kExhCL)) &&
+                (r.figureStated & (1 << kSep))))  // (a separation stated alone puts both centerlines on it)
             return Broke("the make's printed end");
     if (shares_.count(l.line) && !HoldsShare(shares_.at(l.line), rows)) return false;
     // No five neighbouring rows, one of them ours, whose durations grow by 12
@@ -3423,8 +3548,9 @@ class MakeDrawing {
           return Broke("centerlines alone apart");
       }
       if (!r.ours) continue;
-      // Of two neighbouring rows of ours, the longer lobe lifts at most .040 in. less.
-      if (i > 0 && rows[i - 1].ours)
+      // Of two neighbouring rows of ours (but those whose lifts the list
+      // states), the longer lobe lifts at most .040 in. less.
+      if (i > 0 && rows[i - 1].ours && !r.liftsStated && !rows[i - 1].liftsStated)
         for (const auto& [dur, lift] : {std::pair{kIntDur, kIntLift}, std::pair{kExhDur, kExhLift}})
           if (r.f[dur] > rows[i - 1].f[dur] && r.f[lift] < rows[i - 1].f[lift] - 40) return Broke("neighbour lifts less");
       const std::string text = TextOf(r);
@@ -3434,7 +3560,7 @@ class MakeDrawing {
           if (og != g && o != text) return Broke("a cam at other centerlines");
       if (const char* why = GrindClash(r, g)) return Broke(why);
       if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
-      for (std::size_t j = 0; j < rows.size(); ++j) {
+      for (std::size_t j = 0; j < rows.size() && !r.apartFromLift; ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
         if (o.apartFromLift) continue;
@@ -3564,6 +3690,8 @@ class MakeDrawing {
     return b;
   }
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
+  bool noShorterOfOurs_ = make_.Says("shorter exhausts all printed");  // no row of ours has a shorter exhaust
+  bool equalsOnLaterCenterlines_ = make_.Says("equal durations on later centerlines");
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;

@@ -257,3 +257,20 @@ fresh_copy()
 replace_line("${given}/crower.txt" "ends printed:"
              "runs of one intake end in printed rows: stated\nends printed: stated")
 write("runs of one intake end in printed rows")
+
+# Each end of the make's spans stated printed alone ("printed end") draws the
+# lists as every end stated so at once ("ends printed") does.
+fresh_copy()
+set(ends "")
+foreach(field IntDur ExhDur IntLift ExhLift IntCL ExhCL LobeSep)
+  foreach(end low high)
+    string(APPEND ends "printed end ${field} ${end}: stated\n")
+  endforeach()
+endforeach()
+replace_line("${given}/crower.txt" "ends printed:" "${ends}")
+write("printed ends")
+file(READ "${INPUT}/src/catalogs/cams/crower_cams.cpp" committed)
+file(READ "${OUT}/out/crower_cams.cpp" written)
+if(NOT written STREQUAL committed)
+  message(SEND_ERROR "printed ends: the Crower lists are drawn otherwise than with \"ends printed\"")
+endif()

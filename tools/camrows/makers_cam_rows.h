@@ -79,6 +79,23 @@
 //                                    lift where the intake may come down so
 //                                    far (a group whose lowest exhaust lift
 //                                    is no printed row's)
+//     shorter exhausts all printed  the make's lists name every row with an
+//                                    exhaust shorter than its intake: no row
+//                                    of ours has one, and none stands at the
+//                                    intake of such a row, or of a
+//                                    single-pattern row, just before it
+//     equal durations on later centerlines
+//                                    a row of ours with the durations of the
+//                                    row before it, that would nearly twin
+//                                    it, stands on centerlines a degree or
+//                                    two later
+//   printed end <field> low|high: <reason>
+//                                    that end of the figure's span over all
+//                                    the make's lists (IntDur, ExhDur,
+//                                    IntLift, ExhLift, IntCL, ExhCL or
+//                                    LobeSep) stands in the maker's rows
+//                                    only, or a row of ours whose list states
+//                                    it ("ends printed" says so of every end)
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -286,6 +303,8 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "ends printed",
     "runs of one intake end in printed rows",
     "intakes down to the lowest exhaust lift",
+    "shorter exhausts all printed",
+    "equal durations on later centerlines",
 };
 
 struct PrintedCamRow {
@@ -399,6 +418,15 @@ struct StatedCamFigure {
   int line = 0;
 };
 
+// An end of a figure's span over all the make's lists that only the maker's
+// rows hold (and rows of ours whose list states that figure of them).
+struct StatedCamEnd {
+  int field;  // as a StatedCamFigure's
+  bool high;  // the highest, or the lowest
+  std::string reason;
+  int line = 0;
+};
+
 // A place where the list states the intake lift falls between rows of equal durations.
 struct StatedCamFall {
   CatalogEngineGroup group;
@@ -435,6 +463,7 @@ struct PrintedCamMake {
   std::vector<StatedCamFall> falls;    // in the file's order
   std::vector<StatedCamTwins> twins;   // in the file's order
   std::vector<StatedCamFigure> figures;  // in the file's order
+  std::vector<StatedCamEnd> printedEnds;  // in the file's order
 
   // Whether the file states the habit (a name of kCamMakeHabits).
   bool Says(std::string_view habit) const {
@@ -855,6 +884,17 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       for (const StatedCamFigure& f : make.figures)
         if (f.group == p->first && f.index == p->second && f.field == field) return where + "the figure stands twice";
       make.figures.push_back({p->first, p->second, field, int(*value), *reason, lineNo});
+      continue;
+    }
+    if (line.starts_with("printed end ")) {
+      std::string_view after = std::string_view(line).substr(11);
+      const int field = FieldAt(after, 7);
+      const bool high = after.starts_with("high:");
+      const auto reason = field >= 0 && (high || after.starts_with("low:")) ? Reason(after.substr(high ? 4 : 3)) : std::nullopt;
+      if (!reason) return where + "a printed end is \"printed end <field> low|high: <reason>\"";
+      for (const StatedCamEnd& e : make.printedEnds)
+        if (e.field == field && e.high == high) return where + "the printed end stands twice";
+      make.printedEnds.push_back({field, high, *reason, lineNo});
       continue;
     }
     if (line.starts_with("twins ")) {
