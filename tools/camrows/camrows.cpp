@@ -2826,6 +2826,13 @@ class MakeDrawing {
         for (std::size_t i : members) rows[i].f[kExhDur] = exh;
         found = true;
       }
+      // Where the make's file says so, a larger exhaust no split reaches below
+      // the top of its span: the least one above the intake.
+      if (!found && kind[h] == 2 && make_.Says("longer exhausts just past the intake") &&
+          std::max(lo, rows[h].f[kIntDur] + 1) <= hi) {
+        for (std::size_t i : members) rows[i].f[kExhDur] = std::max(lo, rows[h].f[kIntDur] + 1);
+        found = true;
+      }
       if (!found) return Broke("no exhaust of its kind within its span");
     }
     // Twins one exhaust apart take their exhausts; others share one.

@@ -207,6 +207,7 @@ set(cases
   "given/crower.txt|ends printed:|ends printed: x\nends printed:|crower\\.txt:[0-9]+: \"ends printed\" stands twice"
   "given/crower.txt|ends printed:|runs of one intake end in printed rows\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows: <reason>\""
   "given/crower.txt|ends printed:|runs of one intake end in printed rows: x\nruns of one intake end in printed rows: y\nends printed:|crower\\.txt:[0-9]+: \"runs of one intake end in printed rows\" stands twice"
+  "given/crower.txt|ends printed:|longer exhausts just past the intake: x\nlonger exhausts just past the intake: y\nends printed:|crower\\.txt:[0-9]+: \"longer exhausts just past the intake\" stands twice"
   "given/schneider.txt|centerlines SB Chevy alike:|centerlines SB Chevy alike|schneider\\.txt:[0-9]+: stated centerlines are"
   "given/schneider.txt|own lobes Ford 351W \"R \"|own lobes Ford 351W \"HR\"|schneider\\.txt:[0-9]+: own lobes of a lifter group not stated before them"
   "given/lunati.txt|centerlines SB Chevy 102/110|centerlines SB Chevy 102-110|lunati\\.txt:[0-9]+: stated centerlines are"
