@@ -2646,6 +2646,23 @@ class MakeDrawing {
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
+      // Pairs a later list counts too move the count by more than one: where
+      // the two steps above leave it off, rows of ours leave or join pairs
+      // one at a time until it holds.
+      for (int t = 0; t < 400 && pairsNow() != want; ++t) {
+        const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
+        if (i == 0 || i + 1 >= rows.size() || locked.count(i)) continue;
+        const int lo = rows[i - 1].f[kIntDur], hi = rows[i + 1].f[kIntDur], was = rows[i].f[kIntDur];
+        const int before = pairsNow();
+        if (before > want) {
+          if ((was != lo && was != hi) || hi - lo < 2) continue;
+          rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
+        } else {
+          rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
+        }
+        // (A step that passes the count the other way is taken back.)
+        if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
+      }
       if (pairsNow() > want) return Broke("equal intakes over the share");
       if (pairsNow() < want) return Broke("equal intakes under the share");
     }
@@ -2666,7 +2683,21 @@ class MakeDrawing {
       for (std::size_t i : pairs)
         if (!equalPair[i] && !largerPair[i]) order.push_back(i);
       for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
-      for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
+      // (A pair a later list holds too counts there as well, where that keeps to the share.)
+      const auto counted = [&](std::size_t i) {
+        int n = 1;
+        if (const auto it = laterPairsOf_.find(drawing_.line); it != laterPairsOf_.end())
+          for (const auto& [a, b] : it->second)
+            n += !a.known && !b.known && a.drawnAt == Place{drawing_.group, drawStart_ + i - 1} &&
+                 b.drawnAt == Place{drawing_.group, drawStart_ + i};
+        return n;
+      };
+      for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k) {
+        const int n = counted(order[k]);
+        if (n > 1 && equalPairs + n > s.pairsEqual) continue;
+        equalPair[order[k]] = true;
+        equalPairs += n;
+      }
     }
     // Chains of rows one exhaust joins; a chain holding a printed row takes its exhaust.
     std::vector<std::size_t> head(rows.size());
