@@ -315,7 +315,8 @@ class LobeLibrary {
 // A make's file may state counts over all the rows of its lists, the
 // maker's and ours (how many rows stand at each lobe separation, how many
 // texts have a shorter or an equal exhaust, how many neighbouring rows share
-// an intake duration, how many sets of rows share an intake lift), the places
+// an intake duration, how many sets of rows share an intake lift, how the
+// lifts go between neighbours of equal durations), the places
 // where a figure falls or two rows stand one field apart, a figure of a row it
 // does not print, and that only the maker's rows reach the ends of the make's
 // spans. Then, before any list is drawn, what the printed rows leave of each
@@ -558,7 +559,10 @@ class MakeDrawing {
       }
     }
     const printed::StatedCamCounts& c = make_.counts;
-    if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
+    if (!make_.equalLifts.empty() && !c.equalDurationLifts)
+      Fail(make_.file + ":" + std::to_string(make_.equalLifts.front().line),
+           "pairs alike stand only beside the lifts of equal durations (\"equal durations lifts rise ...\")");
+    if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || c.equalDurationLifts || !make_.falls.empty() ||
         !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
   }
@@ -1630,6 +1634,7 @@ class MakeDrawing {
         rows[p.second - start].f[kSep] = sep;
         rows[p.second - start].separationDealt = true;
       }
+    if (share && share->equalDurationLifts && !ShareEqualDurationLifts(*share, rows, list, l)) return false;
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
@@ -1884,6 +1889,12 @@ class MakeDrawing {
     std::vector<int> statedSeparations;          // the separations the list states of its rows of ours
     bool centerlinePairsStated = false;          // stated: its rows of ours at unequal centerlines
     std::vector<std::pair<int, int>> centerlinePairs;
+    // Stated: how the lifts of its pairs of equal durations go (see "Lifts of
+    // equal durations" below): the places the list states, in the group, and
+    // how many of the others lift both intakes alike.
+    bool equalDurationLifts = false;
+    std::vector<std::pair<std::size_t, printed::StatedCamEqualLifts::How>> equalLifts;
+    int liftsEqual = 0;
   };
 
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
@@ -2261,6 +2272,9 @@ class MakeDrawing {
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
+      for (const printed::StatedCamEqualLifts& e : make_.equalLifts)
+        if (e.group == l.group && e.index > first && e.index < first + l.rows && !KnownPair(known, e.group, e.index))
+          share.equalLifts.emplace_back(e.index - first, e.how);
       for (const printed::StatedCamFigure& f : make_.figures)
         if (f.field == kSep && f.group == l.group && f.index >= first && f.index < first + l.rows)
           share.statedSeparations.push_back(f.value);
@@ -2360,6 +2374,7 @@ class MakeDrawing {
       int forcedEqual = 0;
       for (auto& [g, s] : shares_) {
         statedEqual[g] += oursOf[g] > 0 ? int(s.falls.size()) : 0;
+        statedEqual[g] += int(s.equalLifts.size());
         for (const printed::StatedCamTwins& t : s.twins) {
           if (t.field == 1) ++fewest[g], ++forced;
           if (t.field >= 2) ++statedEqual[g];
@@ -2379,6 +2394,7 @@ class MakeDrawing {
         s.pairsEqual = equal.at(g);
       }
     }
+    if (c.equalDurationLifts) DealEqualDurationLifts(known);
     if (c.liftSets) {
       int sets = 0, falling = 0;
       for (const auto& [g, n] : printedSets) {
@@ -2625,6 +2641,8 @@ class MakeDrawing {
     }
     for (std::size_t p : s.falls)
       if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
+    for (const auto& [p, how] : s.equalLifts)
+      if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
     if (s.pairs) {
       const int want = s.pairsLarger + s.pairsEqual;
       // A row of ours between two others of the same intake moves to one
@@ -2673,6 +2691,8 @@ class MakeDrawing {
     std::vector<bool> equalPair(rows.size()), largerPair(rows.size());
     int equalPairs = 0;
     for (std::size_t p : s.falls)
+      if (rows[p].ours || rows[p - 1].ours) equalPair[p] = true, ++equalPairs;
+    for (const auto& [p, how] : s.equalLifts)
       if (rows[p].ours || rows[p - 1].ours) equalPair[p] = true, ++equalPairs;
     for (const printed::StatedCamTwins& t : s.twins) {
       if (t.field >= 2) equalPair[t.second] = true, ++equalPairs;
@@ -3031,8 +3051,12 @@ class MakeDrawing {
         if (j == i || twins(i, j)) continue;
         int differ = 0;
         for (int f : {kIntDur, kExhDur, kIntLift, kExhLift}) differ += rows[i].f[f] != rows[j].f[f];
-        if (NearTwins(rows[i], rows[j]) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep])) return true;
+        // (Neighbours of equal durations whose lifts the make states go as stated.)
+        const bool liftsStated = s.equalDurationLifts && (i + 1 == j || j + 1 == i) &&
+                                 rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur];
+        if (NearTwins(rows[i], rows[j]) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep] && !liftsStated)) return true;
       }
+      if (s.equalDurationLifts) return !EqualLiftsSeparated(s, rows, i);
       for (std::size_t j = 0; j < rows.size(); ++j)
         if (j != i && !twins(i, j) && rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur] &&
             std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2)
@@ -3094,6 +3118,161 @@ class MakeDrawing {
     }
     for (const printed::StatedCamTwins& t : s.twins)
       for (int f : {kIntCL, kExhCL}) rows[t.second].f[f] = rows[t.first].f[f];
+    return true;
+  }
+
+  // ---- Lifts of equal durations ----
+  //
+  // Where the make's file states how the lifts go between neighbours of one
+  // lifter group with both durations equal ("equal durations lifts rise ..."),
+  // the second row of such a pair grinds a second lobe of that duration: its
+  // intake lifts more than the first's, as the maker's lifts rise between
+  // rows of one duration; or both lift their intakes alike, the second lifting
+  // its exhaust more. What the printed rows and the places the list states
+  // ("alike" and "falls" lines) leave of the pairs alike is dealt out
+  // among the groups by their pairs of equal exhausts; at a stated place the
+  // two rows lift alike and differ as stated, in a tighter or a wider lobe
+  // separation alone, or in an exhaust lifting less.
+
+  // Whether both rows of the pair ending at `index` are known before drawing.
+  static bool KnownPair(const std::vector<printed::PrintedCamRow>& known, CatalogEngineGroup g, std::size_t index) {
+    auto at = [&](std::size_t i) {
+      return std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == g && r.index == i; });
+    };
+    return at(index - 1) && at(index);
+  }
+
+  void DealEqualDurationLifts(const std::vector<printed::PrintedCamRow>& known) {
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.equalDurationLiftsLine);
+    if (!c.equalIntakes) Fail(where, "the lifts of equal durations stand only beside the pairs of equal intakes");
+    // The printed pairs alike at no stated place.
+    int printedAlike = 0;
+    for (const printed::PrintedCamRow& r : known)
+      for (const printed::PrintedCamRow& o : known)
+        if (o.group == r.group && o.index + 1 == r.index) {
+          const Grind a = GrindOf(o.row), b = GrindOf(r.row);
+          if (a.code != b.code || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur] || a.f[kIntLift] != b.f[kIntLift])
+            continue;
+          printedAlike += std::none_of(make_.equalLifts.begin(), make_.equalLifts.end(), [&](const printed::StatedCamEqualLifts& e) {
+            return e.group == r.group && e.index == r.index;
+          });
+        }
+    // ...and the twins the lists state apart in the exhaust lift alone.
+    for (const printed::StatedCamTwins& t : make_.twins) printedAlike += t.field == kExhLift && t.second == t.first + 1;
+    if (c.equalDurationLifts->first + c.equalDurationLifts->second + int(make_.falls.size()) != c.equalIntakes->second)
+      Fail(where, "the pairs of equal durations rising, alike and falling add up to other than the " +
+                      std::to_string(c.equalIntakes->second) + " pairs of equal exhausts");
+    const int left = c.equalDurationLifts->second - int(make_.equalLifts.size()) - printedAlike;
+    std::map<int, double> weights;
+    for (auto& [g, s] : shares_) {
+      s.equalDurationLifts = true;
+      int twins = 0;
+      for (const printed::StatedCamTwins& t : s.twins) twins += t.field >= 2;
+      weights[g] = std::max(0, s.pairsEqual - int(s.falls.size()) - int(s.equalLifts.size()) - twins);
+    }
+    if (left < 0) Fail(where, "the printed rows and the stated places hold more pairs alike than stated");
+    for (const auto& [g, n] : Deal(left, weights)) {
+      if (n > weights[g]) Fail(where, "a lifter group has too few pairs of equal durations for its pairs alike");
+      shares_[g].liftsEqual = n;
+    }
+  }
+
+  // Whether the list states the rows of the pair ending at row `i` of a group twins.
+  static bool TwinsStated(const Share& s, std::size_t i) {
+    return std::any_of(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
+      return std::minmax(t.first, t.second) == std::minmax(i - 1, i);
+    });
+  }
+
+  // How the pair ending at row `i` of a group goes: a stated place's way, or
+  // none (-1) where the list states nothing of it.
+  static int EqualLiftsAt(const Share& s, std::size_t i) {
+    for (const auto& [p, how] : s.equalLifts)
+      if (p == i) return how;
+    return -1;
+  }
+
+  // The pairs of equal durations of a group drawn to lift as its share says.
+  bool ShareEqualDurationLifts(const Share& s, std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
+                               const printed::StatedCamLifterGroup& l) {
+    using How = printed::StatedCamEqualLifts;
+    enum { kRises = 10, kExhaustRises = 11 };
+    std::vector<std::size_t> free;
+    std::map<std::size_t, int> how;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur]) continue;
+      if (std::count(s.falls.begin(), s.falls.end(), i) > 0 || TwinsStated(s, i)) continue;
+      if (const int stated = EqualLiftsAt(s, i); stated >= 0) how[i] = stated;
+      else free.push_back(i);
+    }
+    if (int(free.size()) < s.liftsEqual) return Broke("equal lifts off the share");
+    for (std::size_t k = free.size(); k > 1; --k) std::swap(free[k - 1], free[static_cast<std::size_t>(draws_.Below(int(k)))]);
+    for (std::size_t k = 0; k < free.size(); ++k) how[free[k]] = int(k) < s.liftsEqual ? kExhaustRises : kRises;
+    // The lift a lobe of row `k` may take: within the group's span, lift
+    // following duration over every other row of the group, and a roller no
+    // lower than a flat tappet of the list (see LiftRoom).
+    auto room = [&](std::size_t k, int dur, int lift) {
+      auto [lo, hi] = LiftRoom(rows, list, l.code, dur, lift, rows[k].f[dur], l.spans[static_cast<std::size_t>(lift)]);
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == k || !rows[j].ours) continue;
+        if (rows[j].f[dur] <= rows[k].f[dur] - 8) lo = std::max(lo, rows[j].f[lift] - 10);
+        if (rows[j].f[dur] >= rows[k].f[dur] + 8) hi = std::min(hi, rows[j].f[lift] + 10);
+      }
+      return std::pair{lo, hi};
+    };
+    // The row of ours of the pair takes `lift` of the other plus `by`
+    // (the first row of ours of a pair whose second is known, less).
+    auto put = [&](std::size_t i, int lift, int by) {
+      const bool second = rows[i].ours;
+      const std::size_t k = second ? i : i - 1;
+      const int v = rows[second ? i - 1 : i].f[lift] + (second ? by : -by);
+      const auto [lo, hi] = room(k, lift == kIntLift ? kIntDur : kExhDur, lift);
+      rows[k].f[lift] = std::clamp(v, lo, std::max(lo, hi));
+      return lo <= hi;
+    };
+    for (const auto& [i, way] : how) {
+      const int step = 10 + draws_.Below(15);
+      bool fits = put(i, kIntLift, way == kRises ? step : 0);
+      if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
+      else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
+      else fits = put(i, kExhLift, 0) && fits;
+      if (!fits) return Broke("no lift room");
+    }
+    return true;
+  }
+
+  // Whether the pairs of equal durations of a drawn group lift as its share says.
+  bool HoldsEqualDurationLifts(const Share& s, const std::vector<Grind>& rows) const {
+    using How = printed::StatedCamEqualLifts;
+    int alike = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur]) continue;
+      if (std::count(s.falls.begin(), s.falls.end(), i) > 0 || TwinsStated(s, i)) continue;
+      const int stated = EqualLiftsAt(s, i);
+      bool holds = b.f[kIntLift] >= a.f[kIntLift];
+      if (stated == How::kTighter || stated == How::kWider)
+        holds = std::equal(a.f, a.f + kIntCL, b.f) && (stated == How::kTighter ? b.f[kSep] < a.f[kSep] : b.f[kSep] > a.f[kSep]);
+      else if (stated == How::kExhaustFalls)
+        holds = b.f[kIntLift] == a.f[kIntLift] && b.f[kExhLift] < a.f[kExhLift];
+      else if (b.f[kIntLift] == a.f[kIntLift])
+        holds = b.f[kExhLift] > a.f[kExhLift] && ++alike > 0;
+      if (!holds) return Broke("equal lifts off the share");
+    }
+    if (alike != s.liftsEqual) return Broke("equal lifts off the share");
+    return true;
+  }
+
+  // Whether row `i`, where it stands in a pair at a place the list states
+  // apart in its separation, stands apart from its partner that way.
+  static bool EqualLiftsSeparated(const Share& s, const std::vector<Grind>& rows, std::size_t i) {
+    using How = printed::StatedCamEqualLifts;
+    for (const auto& [p, how] : s.equalLifts)
+      if ((p == i || p == i + 1) && ((how == How::kTighter && rows[p].f[kSep] >= rows[p - 1].f[kSep]) ||
+                                     (how == How::kWider && rows[p].f[kSep] <= rows[p - 1].f[kSep])))
+        return false;
     return true;
   }
 
@@ -3281,6 +3460,7 @@ class MakeDrawing {
     }
     if (s.pairs && (larger + laterPairs_.first != s.pairsLarger || equal + laterPairs_.second != s.pairsEqual))
       return Broke("equal intakes off the share");
+    if (s.equalDurationLifts && !HoldsEqualDurationLifts(s, rows)) return false;
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
     // (A row several lists share keeps the separation dealt it before, a row
