@@ -2332,6 +2332,7 @@ class MakeDrawing {
         }
     }
     if (c.exhausts) {
+      shorterAllPrinted_ = c.exhausts->first == int(shorterTexts.size());
       // Our shorter exhausts go to the code the maker prints most of them in.
       std::string code;
       for (const auto& [k, n] : shorterRowsOf)
@@ -2664,6 +2665,16 @@ class MakeDrawing {
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
+      // A row of ours that took the intake of a known row after it whose
+      // exhaust is no longer would need a shorter exhaust: where the make's
+      // shorter exhausts are all printed, it steps back a degree where the
+      // row before leaves room.
+      const auto beforeShorter = [&](std::size_t i) {
+        return shorterAllPrinted_ && i + 1 < rows.size() && !rows[i + 1].ours &&
+               rows[i + 1].f[kIntDur] == rows[i].f[kIntDur] && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur];
+      };
+      for (std::size_t i : ours)
+        if (beforeShorter(i) && !locked.count(i) && i > 0 && rows[i - 1].f[kIntDur] < rows[i].f[kIntDur]) --rows[i].f[kIntDur];
       // Pairs a later list counts too move the count by more than one: where
       // the two steps above leave it off, rows of ours leave or join pairs
       // one at a time until it holds.
@@ -2677,6 +2688,7 @@ class MakeDrawing {
           rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
         } else {
           rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
+          if (beforeShorter(i)) rows[i].f[kIntDur] = was;
         }
         // (A step that passes the count the other way is taken back.)
         if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
@@ -3222,18 +3234,35 @@ class MakeDrawing {
       }
       return std::pair{lo, hi};
     };
-    // The row of ours of the pair takes `lift` of the other plus `by`
-    // (the first row of ours of a pair whose second is known, less).
+    // The second row of the pair lifts `lift` by `by` more than the first
+    // (alike for 0, less for a negative `by`), a row of ours of the pair
+    // moving within its room: the second where it can, else the first. A
+    // rise is by .009 in. at least, no near twin, but for a row of ours
+    // between two known rows of its durations where no more fits.
     auto put = [&](std::size_t i, int lift, int by) {
-      const bool second = rows[i].ours;
-      const std::size_t k = second ? i : i - 1;
-      const int v = rows[second ? i - 1 : i].f[lift] + (second ? by : -by);
-      const auto [lo, hi] = room(k, lift == kIntLift ? kIntDur : kExhDur, lift);
-      rows[k].f[lift] = std::clamp(v, lo, std::max(lo, hi));
-      return lo <= hi;
+      const int dur = lift == kIntLift ? kIntDur : kExhDur;
+      for (const int least : {std::min(by, 9), 1}) {
+        auto holds = [&] {
+          const int d = rows[i].f[lift] - rows[i - 1].f[lift];
+          return by == 0 ? d == 0 : by > 0 ? d >= least : d < 0;
+        };
+        // (An exhaust falling moves the first row's up, as the second's lobe
+        // may not lift less than its intake.)
+        for (const std::size_t k : by < 0 ? std::array{i - 1, i} : std::array{i, i - 1}) {
+          if (!rows[k].ours) continue;
+          const auto [lo, hi] = room(k, dur, lift);
+          if (lo > hi) continue;
+          const int was = rows[k].f[lift];
+          rows[k].f[lift] = std::clamp(k == i ? rows[i - 1].f[lift] + by : rows[i].f[lift] - by, lo, hi);
+          if (holds()) return true;
+          rows[k].f[lift] = was;
+        }
+        if (holds() || by <= 0) return holds();
+      }
+      return false;
     };
     for (const auto& [i, way] : how) {
-      const int step = 10 + draws_.Below(15);
+      const int step = 9 + draws_.Below(8);
       bool fits = put(i, kIntLift, way == kRises ? step : 0);
       if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
       else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
@@ -3786,6 +3815,7 @@ class MakeDrawing {
     std::size_t start = 0;
     int line = 0;
   } drawing_;  // the lifter group being drawn
+  bool shorterAllPrinted_ = false;  // the make states its shorter exhausts, every one a printed row
   std::map<int, std::vector<std::pair<LaterRow, LaterRow>>> laterPairsOf_;  // by the line of the group that draws them
   std::pair<int, int> laterPairs_{0, 0};  // those the group being drawn makes, larger and equal  // the separations dealt rows of ours several lists share, at their first places
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists
