@@ -2724,9 +2724,19 @@ class MakeDrawing {
                  b.drawnAt == Place{drawing_.group, drawStart_ + i};
         return n;
       };
+      // (Where the make's shorter exhausts are all printed, no row of ours
+      // joins the exhaust of a known row shorter than its intake; where it
+      // states how the lifts of equal durations go, nor that of a known row
+      // set apart from lift following duration, whose lifts no lobe of ours
+      // could follow.)
+      const auto shorterKnown = [&](std::size_t i) {
+        return std::any_of(rows.begin() + std::ptrdiff_t(i) - 1, rows.begin() + std::ptrdiff_t(i) + 1, [&](const Grind& r) {
+          return !r.ours && ((shorterAllPrinted_ && r.f[kExhDur] < r.f[kIntDur]) || (s.equalDurationLifts && r.apartFromLift));
+        });
+      };
       for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k) {
         const int n = counted(order[k]);
-        if (n > 1 && equalPairs + n > s.pairsEqual) continue;
+        if ((n > 1 && equalPairs + n > s.pairsEqual) || shorterKnown(order[k])) continue;
         equalPair[order[k]] = true;
         equalPairs += n;
       }
@@ -3117,6 +3127,16 @@ class MakeDrawing {
         swapped = !clash(*it) && !clash(other) && leans();
         if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
       }
+      // ...or, where no drawn partner does and the make states how the lifts
+      // of its many neighbours of equal durations go, the first row of ours
+      // in list order that does.
+      for (std::size_t k = 0; s.equalDurationLifts && k < movable.size() && !swapped; ++k) {
+        const std::size_t other = movable[k];
+        if (rows[other].f[kSep] == rows[*it].f[kSep]) continue;
+        std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+        swapped = !clash(*it) && !clash(other) && leans();
+        if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
       if (!swapped) return Broke("separations clash");
     }
     for (std::size_t i : ours) {
@@ -3234,6 +3254,13 @@ class MakeDrawing {
       }
       return std::pair{lo, hi};
     };
+    // Whether row `k` alone holds an end of the group's span of `lift`.
+    auto holdsEnd = [&](std::size_t k, int lift) {
+      const auto [lo, hi] = l.spans[static_cast<std::size_t>(lift)];
+      const int v = rows[k].f[lift];
+      return (v == lo || v == hi) &&
+             std::count_if(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[lift] == v; }) == 1;
+    };
     // The second row of the pair lifts `lift` by `by` more than the first
     // (alike for 0, less for a negative `by`), a row of ours of the pair
     // moving within its room: the second where it can, else the first. A
@@ -3249,7 +3276,7 @@ class MakeDrawing {
         // (An exhaust falling moves the first row's up, as the second's lobe
         // may not lift less than its intake.)
         for (const std::size_t k : by < 0 ? std::array{i - 1, i} : std::array{i, i - 1}) {
-          if (!rows[k].ours) continue;
+          if (!rows[k].ours || holdsEnd(k, lift)) continue;
           const auto [lo, hi] = room(k, dur, lift);
           if (lo > hi) continue;
           const int was = rows[k].f[lift];
