@@ -2877,6 +2877,14 @@ class MakeDrawing {
           }
           between += head[k] == k;
         }
+      // Where the make states how the lifts of its many neighbours of equal
+      // durations go, a degree below the span's end is left for each chain
+      // after it of its intake.
+      if (s.equalDurationLifts) {
+        int after = 0;
+        for (std::size_t k = last + 1; k < rows.size() && rows[k].f[kIntDur] == rows[last].f[kIntDur]; ++k) after += head[k] == k;
+        hi = std::min(hi, exhSpan.second - after);
+      }
       // ...and within what the later lists that share it hold it to.
       for (std::size_t i : members) {
         const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);
@@ -3066,7 +3074,7 @@ class MakeDrawing {
     auto twins = [&](std::size_t i, std::size_t j) {
       return std::any_of(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
         return std::minmax(i, j) == std::minmax(t.first, t.second);
-      });
+      }) || SeparatedAlike(s, i, j);
     };
     auto clash = [&](std::size_t i) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -3319,6 +3327,15 @@ class MakeDrawing {
     }
     if (alike != s.liftsEqual) return Broke("equal lifts off the share");
     return true;
+  }
+
+  // Whether the list states rows `i` and `j` of a group a pair apart in
+  // their separation alone (as near as the maker's own such pairs may be).
+  static bool SeparatedAlike(const Share& s, std::size_t i, std::size_t j) {
+    using How = printed::StatedCamEqualLifts;
+    return std::any_of(s.equalLifts.begin(), s.equalLifts.end(), [&](const auto& e) {
+      return (e.second == How::kTighter || e.second == How::kWider) && std::minmax(i, j) == std::minmax(e.first - 1, e.first);
+    });
   }
 
   // Whether row `i`, where it stands in a pair at a place the list states
@@ -3721,9 +3738,9 @@ class MakeDrawing {
   // Whether the list states rows `i` and `j` of a lifter group one field apart.
   bool StatedTwins(const printed::StatedCamLifterGroup& l, std::size_t i, std::size_t j) const {
     const auto it = shares_.find(l.line);
-    return it != shares_.end() && std::any_of(it->second.twins.begin(), it->second.twins.end(), [&](const auto& t) {
-             return std::minmax(i, j) == std::minmax(t.first, t.second);
-           });
+    return it != shares_.end() && (std::any_of(it->second.twins.begin(), it->second.twins.end(), [&](const auto& t) {
+                                     return std::minmax(i, j) == std::minmax(t.first, t.second);
+                                   }) || SeparatedAlike(it->second, i, j));
   }
 
   // Why a grind of ours in list `g` may not stand beside the make's grinds so
