@@ -2642,8 +2642,14 @@ class MakeDrawing {
     }
     for (std::size_t p : s.falls)
       if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
+    // (A stated pair that ends the group keeps the intake at its end.)
     for (const auto& [p, how] : s.equalLifts)
-      if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
+      if (p + 1 == rows.size() && rows[p - 1].ours) {
+        rows[p - 1].f[kIntDur] = rows[p].f[kIntDur];
+        locked.insert({p - 1, p});
+      } else if (rows[p].ours || rows[p - 1].ours) {
+        share(p - 1, p);
+      }
     if (s.pairs) {
       const int want = s.pairsLarger + s.pairsEqual;
       // A row of ours between two others of the same intake moves to one
@@ -3076,7 +3082,8 @@ class MakeDrawing {
         return std::minmax(i, j) == std::minmax(t.first, t.second);
       }) || SeparatedAlike(s, i, j);
     };
-    auto clash = [&](std::size_t i) {
+    // (`nearTwins` false: a clash but for near twins.)
+    auto clash = [&](std::size_t i, bool nearTwins = true) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i || twins(i, j)) continue;
         int differ = 0;
@@ -3084,7 +3091,8 @@ class MakeDrawing {
         // (Neighbours of equal durations whose lifts the make states go as stated.)
         const bool liftsStated = s.equalDurationLifts && (i + 1 == j || j + 1 == i) &&
                                  rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur];
-        if (NearTwins(rows[i], rows[j]) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep] && !liftsStated)) return true;
+        if ((nearTwins && NearTwins(rows[i], rows[j])) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep] && !liftsStated))
+          return true;
       }
       if (s.equalDurationLifts) return !EqualLiftsSeparated(s, rows, i);
       for (std::size_t j = 0; j < rows.size(); ++j)
@@ -3124,8 +3132,9 @@ class MakeDrawing {
       const std::optional<double> rho = printed::RankCorrelation(d, v);
       return rho && *rho <= -0.3 && *rho >= -0.75;
     };
+    std::set<std::size_t> nearAsTheMakers;
     for (int t = 0; t < 100 && !movable.empty(); ++t) {
-      const auto it = std::find_if(movable.begin(), movable.end(), clash);
+      const auto it = std::find_if(movable.begin(), movable.end(), [&](std::size_t i) { return !nearAsTheMakers.count(i) && clash(i); });
       if (it == movable.end()) break;
       bool swapped = false;
       for (int k = 0; k < 30 && !swapped; ++k) {
@@ -3144,6 +3153,14 @@ class MakeDrawing {
         std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
         swapped = !clash(*it) && !clash(other) && leans();
         if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
+      // Where the make states places where its rows of equal durations
+      // stand apart in their separation alone, as crowded lists hold them, a
+      // near twin no swap parts is left to the group's count of near twins
+      // (see Holds).
+      if (!swapped && !make_.equalLifts.empty() && !clash(*it, false)) {
+        nearAsTheMakers.insert(*it);
+        continue;
       }
       if (!swapped) return Broke("separations clash");
     }
