@@ -2072,6 +2072,45 @@ class MakeDrawing {
       }
   }
 
+  // Where the make states how the lifts of equal durations go: a group whose
+  // every row of ours stands in a later list too makes each of its pairs
+  // there as well, so no count of pairs of one kind but a sum of such
+  // repeats; its pairs of equal exhausts (but the stated ones) go to the
+  // group with the most rows of ours of its own, for as many of that
+  // group's larger ones.
+  void TradeRepeatedEqualPairs(const std::map<int, int>& oursOf,
+                               const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                               const std::map<int, int>& statedEqual, std::map<int, int>& larger, std::map<int, int>& equal) {
+    std::map<int, bool> repeated;
+    std::map<int, int> own;
+    for (const auto& [g, n] : oursOf) {
+      const printed::StatedCamLifterGroup& l = *groupOf.at(g);
+      const std::size_t first = FirstPlace(l);
+      int alone = 0;
+      for (std::size_t j = first; j < first + l.rows; ++j) {
+        if (printedAt_.count({l.group, j})) continue;
+        const std::vector<Place> members = Members({l.group, j});
+        if (std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; })) continue;
+        alone += std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first > l.group; });
+      }
+      repeated[g] = n > 1 && alone == 0;
+      own[g] = alone;
+    }
+    for (const auto& [g, r] : repeated) {
+      const int stated = statedEqual.count(g) ? statedEqual.at(g) : 0;
+      if (!r || equal[g] <= stated) continue;
+      int to = 0;
+      for (const auto& [o, n] : own)
+        if (!repeated[o] && larger[o] > 0 && (to == 0 || n > own[to])) to = o;
+      if (to == 0) continue;
+      const int n = std::min(equal[g] - stated, larger[to]);
+      equal[g] -= n;
+      larger[g] += n;
+      equal[to] += n;
+      larger[to] -= n;
+    }
+  }
+
   // ---- What a list states of its own rows' separations ----
   //
   // Where the make's file states how many rows of a list stand at a
@@ -2389,6 +2428,7 @@ class MakeDrawing {
                         [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
       MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
+      if (c.equalDurationLifts) TradeRepeatedEqualPairs(oursOf, groupOf, statedEqual, larger, equal);
       for (auto& [g, s] : shares_) {
         s.pairs = true;
         s.pairsLarger = larger.at(g);
