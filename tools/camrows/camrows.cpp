@@ -1489,7 +1489,7 @@ class MakeDrawing {
     std::vector<std::size_t> exhaustMovable(ours);
     if (intakeTop) std::erase(exhaustMovable, *intakeTop);
     if (!exhaustMovable.empty())
-      ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start);
+      ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start, shorterAllPrinted_);
     if (shared) LaterEnds(rows, ours, start, kExhDur);
     // Lifts: the lobes of the library at the list's rocker ratio; where the
     // make prints no lobe of the code, or the make's file says the group
@@ -3673,11 +3673,12 @@ class MakeDrawing {
   // that end stands at it (for a lift, the row of ours with the shortest or
   // longest lobe); every row of ours keeps within the span.
   // Rows whose own spans (`rowSpans`, from `start`) leave them no room for
-  // an end stand at none.
+  // an end stand at none, nor (`noShorterExhaust`, where the make's shorter
+  // exhausts are all printed) a row at an exhaust end below its intake.
   static void ReachEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, int f,
                         std::pair<int, int> span,
                         const std::vector<std::array<std::pair<int, int>, 7>>* rowSpans = nullptr,
-                        std::size_t start = 0) {
+                        std::size_t start = 0, bool noShorterExhaust = false) {
     const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
     for (std::size_t i : ours) rows[i].f[f] = std::clamp(rows[i].f[f], span.first, span.second);
     for (const bool low : {true, false}) {
@@ -3685,7 +3686,8 @@ class MakeDrawing {
       if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
       std::vector<std::size_t> able;
       for (std::size_t i : ours)
-        if (!rowSpans || ((*rowSpans)[start + i][f].first <= end && end <= (*rowSpans)[start + i][f].second))
+        if ((!rowSpans || ((*rowSpans)[start + i][f].first <= end && end <= (*rowSpans)[start + i][f].second)) &&
+            !(noShorterExhaust && f == kExhDur && end < rows[i].f[kIntDur]))
           able.push_back(i);
       if (able.empty()) continue;
       std::size_t best = able.front();
