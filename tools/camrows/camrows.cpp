@@ -328,7 +328,8 @@ class LobeLibrary {
 // A make's file may state counts over all the rows of its lists, the
 // maker's and ours (how many rows stand at each lobe separation, how many
 // texts have a shorter or an equal exhaust, how many neighbouring rows share
-// an intake duration, how many sets of rows share an intake lift), the places
+// an intake duration, how many sets of rows share an intake lift, how the
+// lifts go between neighbours of equal durations), the places
 // where a figure falls or two rows stand one field apart, a figure of a row it
 // does not print, and that only the maker's rows reach the ends of the make's
 // spans (every end, or those it names). Then, before any list is drawn, what the printed rows leave of each
@@ -571,7 +572,10 @@ class MakeDrawing {
       }
     }
     const printed::StatedCamCounts& c = make_.counts;
-    if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || !make_.falls.empty() ||
+    if (!make_.equalLifts.empty() && !c.equalDurationLifts)
+      Fail(make_.file + ":" + std::to_string(make_.equalLifts.front().line),
+           "pairs alike stand only beside the lifts of equal durations (\"equal durations lifts rise ...\")");
+    if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || c.equalDurationLifts || !make_.falls.empty() ||
         !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
   }
@@ -1537,7 +1541,7 @@ class MakeDrawing {
     std::vector<std::size_t> exhaustMovable(ours);
     if (intakeTop) std::erase(exhaustMovable, *intakeTop);
     if (!exhaustMovable.empty())
-      ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start);
+      ReachEnds(rows, exhaustMovable, kExhDur, span(kExhDur), shared ? &rowSpans_ : nullptr, start, shorterAllPrinted_);
     if (shared) LaterEnds(rows, ours, start, kExhDur);
     // Lifts: the lobes of the library at the list's rocker ratio; where the
     // make prints no lobe of the code, or the make's file says the group
@@ -1682,6 +1686,7 @@ class MakeDrawing {
         rows[p.second - start].f[kSep] = sep;
         rows[p.second - start].separationDealt = true;
       }
+    if (share && share->equalDurationLifts && !ShareEqualDurationLifts(*share, rows, list, l)) return false;
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
@@ -1963,6 +1968,12 @@ class MakeDrawing {
     std::vector<int> statedSeparations;          // the separations the list states of its rows of ours
     bool centerlinePairsStated = false;          // stated: its rows of ours at unequal centerlines
     std::vector<std::pair<int, int>> centerlinePairs;
+    // Stated: how the lifts of its pairs of equal durations go (see "Lifts of
+    // equal durations" below): the places the list states, in the group, and
+    // how many of the others lift both intakes alike.
+    bool equalDurationLifts = false;
+    std::vector<std::pair<std::size_t, printed::StatedCamEqualLifts::How>> equalLifts;
+    int liftsEqual = 0;
   };
 
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
@@ -2138,6 +2149,45 @@ class MakeDrawing {
         ++r;
         --room[to];
       }
+  }
+
+  // Where the make states how the lifts of equal durations go: a group whose
+  // every row of ours stands in a later list too makes each of its pairs
+  // there as well, so no count of pairs of one kind but a sum of such
+  // repeats; its pairs of equal exhausts (but the stated ones) go to the
+  // group with the most rows of ours of its own, for as many of that
+  // group's larger ones.
+  void TradeRepeatedEqualPairs(const std::map<int, int>& oursOf,
+                               const std::map<int, const printed::StatedCamLifterGroup*>& groupOf,
+                               const std::map<int, int>& statedEqual, std::map<int, int>& larger, std::map<int, int>& equal) {
+    std::map<int, bool> repeated;
+    std::map<int, int> own;
+    for (const auto& [g, n] : oursOf) {
+      const printed::StatedCamLifterGroup& l = *groupOf.at(g);
+      const std::size_t first = FirstPlace(l);
+      int alone = 0;
+      for (std::size_t j = first; j < first + l.rows; ++j) {
+        if (printedAt_.count({l.group, j})) continue;
+        const std::vector<Place> members = Members({l.group, j});
+        if (std::any_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; })) continue;
+        alone += std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first > l.group; });
+      }
+      repeated[g] = n > 1 && alone == 0;
+      own[g] = alone;
+    }
+    for (const auto& [g, r] : repeated) {
+      const int stated = statedEqual.count(g) ? statedEqual.at(g) : 0;
+      if (!r || equal[g] <= stated) continue;
+      int to = 0;
+      for (const auto& [o, n] : own)
+        if (!repeated[o] && larger[o] > 0 && (to == 0 || n > own[to])) to = o;
+      if (to == 0) continue;
+      const int n = std::min(equal[g] - stated, larger[to]);
+      equal[g] -= n;
+      larger[g] += n;
+      equal[to] += n;
+      larger[to] -= n;
+    }
   }
 
   // ---- What a list states of its own rows' separations ----
@@ -2340,6 +2390,9 @@ class MakeDrawing {
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
+      for (const printed::StatedCamEqualLifts& e : make_.equalLifts)
+        if (e.group == l.group && e.index > first && e.index < first + l.rows && !KnownPair(known, e.group, e.index))
+          share.equalLifts.emplace_back(e.index - first, e.how);
       for (const printed::StatedCamFigure& f : make_.figures)
         if (f.field == kSep && f.group == l.group && f.index >= first && f.index < first + l.rows)
           share.statedSeparations.push_back(f.value);
@@ -2397,6 +2450,7 @@ class MakeDrawing {
         }
     }
     if (c.exhausts) {
+      shorterAllPrinted_ = c.exhausts->first == int(shorterTexts.size());
       // Our shorter exhausts go to the code the maker prints most of them in.
       std::string code;
       for (const auto& [k, n] : shorterRowsOf)
@@ -2439,6 +2493,7 @@ class MakeDrawing {
       int forcedEqual = 0;
       for (auto& [g, s] : shares_) {
         statedEqual[g] += oursOf[g] > 0 ? int(s.falls.size()) : 0;
+        statedEqual[g] += int(s.equalLifts.size());
         for (const printed::StatedCamTwins& t : s.twins) {
           if (t.field == 1) ++fewest[g], ++forced;
           if (t.field >= 2) ++statedEqual[g];
@@ -2452,12 +2507,14 @@ class MakeDrawing {
                         [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
       MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
+      if (c.equalDurationLifts) TradeRepeatedEqualPairs(oursOf, groupOf, statedEqual, larger, equal);
       for (auto& [g, s] : shares_) {
         s.pairs = true;
         s.pairsLarger = larger.at(g);
         s.pairsEqual = equal.at(g);
       }
     }
+    if (c.equalDurationLifts) DealEqualDurationLifts(known);
     if (c.liftSets) {
       int sets = 0, falling = 0;
       for (const auto& [g, n] : printedSets) {
@@ -2725,6 +2782,14 @@ class MakeDrawing {
     }
     for (std::size_t p : s.falls)
       if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
+    // (A stated pair that ends the group keeps the intake at its end.)
+    for (const auto& [p, how] : s.equalLifts)
+      if (p + 1 == rows.size() && rows[p - 1].ours) {
+        rows[p - 1].f[kIntDur] = rows[p].f[kIntDur];
+        locked.insert({p - 1, p});
+      } else if (rows[p].ours || rows[p - 1].ours) {
+        share(p - 1, p);
+      }
     if (s.pairs) {
       const int want = s.pairsLarger + s.pairsEqual;
       // A row of ours between two others of the same intake moves to one
@@ -2749,6 +2814,34 @@ class MakeDrawing {
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
+      // A row of ours that took the intake of a known row after it whose
+      // exhaust is no longer would need a shorter exhaust: where the make's
+      // shorter exhausts are all printed, it steps back a degree where the
+      // row before leaves room.
+      const auto beforeShorter = [&](std::size_t i) {
+        return shorterAllPrinted_ && i + 1 < rows.size() && !rows[i + 1].ours &&
+               rows[i + 1].f[kIntDur] == rows[i].f[kIntDur] && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur];
+      };
+      for (std::size_t i : ours)
+        if (beforeShorter(i) && !locked.count(i) && i > 0 && rows[i - 1].f[kIntDur] < rows[i].f[kIntDur]) --rows[i].f[kIntDur];
+      // Pairs a later list counts too move the count by more than one: where
+      // the two steps above leave it off, rows of ours leave or join pairs
+      // one at a time until it holds.
+      for (int t = 0; t < 400 && pairsNow() != want; ++t) {
+        const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
+        if (i == 0 || i + 1 >= rows.size() || locked.count(i)) continue;
+        const int lo = rows[i - 1].f[kIntDur], hi = rows[i + 1].f[kIntDur], was = rows[i].f[kIntDur];
+        const int before = pairsNow();
+        if (before > want) {
+          if ((was != lo && was != hi) || hi - lo < 2) continue;
+          rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
+        } else {
+          rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
+          if (beforeShorter(i)) rows[i].f[kIntDur] = was;
+        }
+        // (A step that passes the count the other way is taken back.)
+        if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
+      }
       if (pairsNow() > want) return Broke("equal intakes over the share");
       if (pairsNow() < want) return Broke("equal intakes under the share");
     }
@@ -2759,6 +2852,8 @@ class MakeDrawing {
     std::vector<bool> equalPair(rows.size()), largerPair(rows.size());
     int equalPairs = 0;
     for (std::size_t p : s.falls)
+      if (rows[p].ours || rows[p - 1].ours) equalPair[p] = true, ++equalPairs;
+    for (const auto& [p, how] : s.equalLifts)
       if (rows[p].ours || rows[p - 1].ours) equalPair[p] = true, ++equalPairs;
     for (const printed::StatedCamTwins& t : s.twins) {
       if (t.field >= 2) equalPair[t.second] = true, ++equalPairs;
@@ -2786,7 +2881,31 @@ class MakeDrawing {
         if (!equalPair[i] && !largerPair[i] && !fallsOnStated(i) && !(noShorterOfOurs_ && (shorter(i - 1) || shorter(i))))
           order.push_back(i);
       for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<std::size_t>(draws_.Below(int(k)))]);
-      for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k, ++equalPairs) equalPair[order[k]] = true;
+      // (A pair a later list holds too counts there as well, where that keeps to the share.)
+      const auto counted = [&](std::size_t i) {
+        int n = 1;
+        if (const auto it = laterPairsOf_.find(drawing_.line); it != laterPairsOf_.end())
+          for (const auto& [a, b] : it->second)
+            n += !a.known && !b.known && a.drawnAt == Place{drawing_.group, drawStart_ + i - 1} &&
+                 b.drawnAt == Place{drawing_.group, drawStart_ + i};
+        return n;
+      };
+      // (Where the make's shorter exhausts are all printed, no row of ours
+      // joins the exhaust of a known row shorter than its intake; where it
+      // states how the lifts of equal durations go, nor that of a known row
+      // set apart from lift following duration, whose lifts no lobe of ours
+      // could follow.)
+      const auto shorterKnown = [&](std::size_t i) {
+        return std::any_of(rows.begin() + std::ptrdiff_t(i) - 1, rows.begin() + std::ptrdiff_t(i) + 1, [&](const Grind& r) {
+          return !r.ours && ((shorterAllPrinted_ && r.f[kExhDur] < r.f[kIntDur]) || (s.equalDurationLifts && r.apartFromLift));
+        });
+      };
+      for (std::size_t k = 0; equalPairs < s.pairsEqual && k < order.size(); ++k) {
+        const int n = counted(order[k]);
+        if ((n > 1 && equalPairs + n > s.pairsEqual) || shorterKnown(order[k])) continue;
+        equalPair[order[k]] = true;
+        equalPairs += n;
+      }
     }
     // Chains of rows one exhaust joins; a chain holding a printed row takes its exhaust.
     std::vector<std::size_t> head(rows.size());
@@ -2931,6 +3050,14 @@ class MakeDrawing {
           }
           between += head[k] == k;
         }
+      // Where the make states how the lifts of its many neighbours of equal
+      // durations go, a degree below the span's end is left for each chain
+      // after it of its intake.
+      if (s.equalDurationLifts) {
+        int after = 0;
+        for (std::size_t k = last + 1; k < rows.size() && rows[k].f[kIntDur] == rows[last].f[kIntDur]; ++k) after += head[k] == k;
+        hi = std::min(hi, exhSpan.second - after);
+      }
       // ...and within what the later lists that share it hold it to.
       for (std::size_t i : members) {
         const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);
@@ -2951,6 +3078,13 @@ class MakeDrawing {
         const int exh = lo + 2 * draws_.Below(3);
         if (exh > hi || kindOf(Grind{{rows[h].f[kIntDur], exh}, {}}) != kind[h]) continue;
         for (std::size_t i : members) rows[i].f[kExhDur] = exh;
+        found = true;
+      }
+      // Where the make's file says so, a larger exhaust no split reaches below
+      // the top of its span: the least one above the intake.
+      if (!found && kind[h] == 2 && make_.Says("longer exhausts just past the intake") &&
+          std::max(lo, rows[h].f[kIntDur] + 1) <= hi) {
+        for (std::size_t i : members) rows[i].f[kExhDur] = std::max(lo, rows[h].f[kIntDur] + 1);
         found = true;
       }
       if (!found) return Broke("no exhaust of its kind within its span");
@@ -3113,15 +3247,21 @@ class MakeDrawing {
     auto twins = [&](std::size_t i, std::size_t j) {
       return std::any_of(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
         return std::minmax(i, j) == std::minmax(t.first, t.second);
-      });
+      }) || SeparatedAlike(s, i, j);
     };
-    auto clash = [&](std::size_t i) {
+    // (`nearTwins` false: a clash but for near twins.)
+    auto clash = [&](std::size_t i, bool nearTwins = true) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i || twins(i, j)) continue;
         int differ = 0;
         for (int f : {kIntDur, kExhDur, kIntLift, kExhLift}) differ += rows[i].f[f] != rows[j].f[f];
-        if (NearTwins(rows[i], rows[j]) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep])) return true;
+        // (Neighbours of equal durations whose lifts the make states go as stated.)
+        const bool liftsStated = s.equalDurationLifts && (i + 1 == j || j + 1 == i) &&
+                                 rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur];
+        if ((nearTwins && NearTwins(rows[i], rows[j])) || (differ <= 1 && rows[i].f[kSep] == rows[j].f[kSep] && !liftsStated))
+          return true;
       }
+      if (s.equalDurationLifts) return !EqualLiftsSeparated(s, rows, i);
       for (std::size_t j = 0; j < rows.size(); ++j)
         if (j != i && !twins(i, j) && rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur] &&
             std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2)
@@ -3159,8 +3299,9 @@ class MakeDrawing {
       const std::optional<double> rho = printed::RankCorrelation(d, v);
       return rho && *rho <= -0.1 && *rho >= -0.6;
     };
+    std::set<std::size_t> nearAsTheMakers;
     for (int t = 0; t < 100 && !movable.empty(); ++t) {
-      const auto it = std::find_if(movable.begin(), movable.end(), clash);
+      const auto it = std::find_if(movable.begin(), movable.end(), [&](std::size_t i) { return !nearAsTheMakers.count(i) && clash(i); });
       if (it == movable.end()) break;
       bool swapped = false;
       for (int k = 0; k < 30 && !swapped; ++k) {
@@ -3169,6 +3310,24 @@ class MakeDrawing {
         std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
         swapped = !clash(*it) && !clash(other) && leans();
         if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
+      // ...or, where no drawn partner does and the make states how the lifts
+      // of its many neighbours of equal durations go, the first row of ours
+      // in list order that does.
+      for (std::size_t k = 0; s.equalDurationLifts && k < movable.size() && !swapped; ++k) {
+        const std::size_t other = movable[k];
+        if (rows[other].f[kSep] == rows[*it].f[kSep]) continue;
+        std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+        swapped = !clash(*it) && !clash(other) && leans();
+        if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
+      // Where the make states places where its rows of equal durations
+      // stand apart in their separation alone, as crowded lists hold them, a
+      // near twin no swap parts is left to the group's count of near twins
+      // (see Holds).
+      if (!swapped && !make_.equalLifts.empty() && !clash(*it, false)) {
+        nearAsTheMakers.insert(*it);
+        continue;
       }
       if (!swapped) return Broke("separations clash");
     }
@@ -3183,6 +3342,194 @@ class MakeDrawing {
     }
     for (const printed::StatedCamTwins& t : s.twins)
       for (int f : {kIntCL, kExhCL}) rows[t.second].f[f] = rows[t.first].f[f];
+    return true;
+  }
+
+  // ---- Lifts of equal durations ----
+  //
+  // Where the make's file states how the lifts go between neighbours of one
+  // lifter group with both durations equal ("equal durations lifts rise ..."),
+  // the second row of such a pair grinds a second lobe of that duration: its
+  // intake lifts more than the first's, as the maker's lifts rise between
+  // rows of one duration; or both lift their intakes alike, the second lifting
+  // its exhaust more. What the printed rows and the places the list states
+  // ("alike" and "falls" lines) leave of the pairs alike is dealt out
+  // among the groups by their pairs of equal exhausts; at a stated place the
+  // two rows lift alike and differ as stated, in a tighter or a wider lobe
+  // separation alone, or in an exhaust lifting less.
+
+  // Whether both rows of the pair ending at `index` are known before drawing.
+  static bool KnownPair(const std::vector<printed::PrintedCamRow>& known, CatalogEngineGroup g, std::size_t index) {
+    auto at = [&](std::size_t i) {
+      return std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == g && r.index == i; });
+    };
+    return at(index - 1) && at(index);
+  }
+
+  void DealEqualDurationLifts(const std::vector<printed::PrintedCamRow>& known) {
+    const printed::StatedCamCounts& c = make_.counts;
+    const std::string where = make_.file + ":" + std::to_string(c.equalDurationLiftsLine);
+    if (!c.equalIntakes) Fail(where, "the lifts of equal durations stand only beside the pairs of equal intakes");
+    // The printed pairs alike at no stated place.
+    int printedAlike = 0;
+    for (const printed::PrintedCamRow& r : known)
+      for (const printed::PrintedCamRow& o : known)
+        if (o.group == r.group && o.index + 1 == r.index) {
+          const Grind a = GrindOf(o.row), b = GrindOf(r.row);
+          if (a.code != b.code || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur] || a.f[kIntLift] != b.f[kIntLift])
+            continue;
+          printedAlike += std::none_of(make_.equalLifts.begin(), make_.equalLifts.end(), [&](const printed::StatedCamEqualLifts& e) {
+            return e.group == r.group && e.index == r.index;
+          });
+        }
+    // ...and the twins the lists state apart in the exhaust lift alone.
+    for (const printed::StatedCamTwins& t : make_.twins) printedAlike += t.field == kExhLift && t.second == t.first + 1;
+    if (c.equalDurationLifts->first + c.equalDurationLifts->second + int(make_.falls.size()) != c.equalIntakes->second)
+      Fail(where, "the pairs of equal durations rising, alike and falling add up to other than the " +
+                      std::to_string(c.equalIntakes->second) + " pairs of equal exhausts");
+    const int left = c.equalDurationLifts->second - int(make_.equalLifts.size()) - printedAlike;
+    std::map<int, double> weights;
+    for (auto& [g, s] : shares_) {
+      s.equalDurationLifts = true;
+      int twins = 0;
+      for (const printed::StatedCamTwins& t : s.twins) twins += t.field >= 2;
+      weights[g] = std::max(0, s.pairsEqual - int(s.falls.size()) - int(s.equalLifts.size()) - twins);
+    }
+    if (left < 0) Fail(where, "the printed rows and the stated places hold more pairs alike than stated");
+    for (const auto& [g, n] : Deal(left, weights)) {
+      if (n > weights[g]) Fail(where, "a lifter group has too few pairs of equal durations for its pairs alike");
+      shares_[g].liftsEqual = n;
+    }
+  }
+
+  // Whether the list states the rows of the pair ending at row `i` of a group twins.
+  static bool TwinsStated(const Share& s, std::size_t i) {
+    return std::any_of(s.twins.begin(), s.twins.end(), [&](const printed::StatedCamTwins& t) {
+      return std::minmax(t.first, t.second) == std::minmax(i - 1, i);
+    });
+  }
+
+  // How the pair ending at row `i` of a group goes: a stated place's way, or
+  // none (-1) where the list states nothing of it.
+  static int EqualLiftsAt(const Share& s, std::size_t i) {
+    for (const auto& [p, how] : s.equalLifts)
+      if (p == i) return how;
+    return -1;
+  }
+
+  // The pairs of equal durations of a group drawn to lift as its share says.
+  bool ShareEqualDurationLifts(const Share& s, std::vector<Grind>& rows, const std::vector<std::optional<Grind>>& list,
+                               const printed::StatedCamLifterGroup& l) {
+    using How = printed::StatedCamEqualLifts;
+    enum { kRises = 10, kExhaustRises = 11 };
+    std::vector<std::size_t> free;
+    std::map<std::size_t, int> how;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur]) continue;
+      if (std::count(s.falls.begin(), s.falls.end(), i) > 0 || TwinsStated(s, i)) continue;
+      if (const int stated = EqualLiftsAt(s, i); stated >= 0) how[i] = stated;
+      else free.push_back(i);
+    }
+    if (int(free.size()) < s.liftsEqual) return Broke("equal lifts off the share");
+    for (std::size_t k = free.size(); k > 1; --k) std::swap(free[k - 1], free[static_cast<std::size_t>(draws_.Below(int(k)))]);
+    for (std::size_t k = 0; k < free.size(); ++k) how[free[k]] = int(k) < s.liftsEqual ? kExhaustRises : kRises;
+    // The lift a lobe of row `k` may take: within the group's span, lift
+    // following duration over every other row of the group, and a roller no
+    // lower than a flat tappet of the list (see LiftRoom).
+    auto room = [&](std::size_t k, int dur, int lift) {
+      auto [lo, hi] = LiftRoom(rows, list, l.code, dur, lift, rows[k].f[dur], l.spans[static_cast<std::size_t>(lift)]);
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == k || !rows[j].ours) continue;
+        if (rows[j].f[dur] <= rows[k].f[dur] - 8) lo = std::max(lo, rows[j].f[lift] - 10);
+        if (rows[j].f[dur] >= rows[k].f[dur] + 8) hi = std::min(hi, rows[j].f[lift] + 10);
+      }
+      return std::pair{lo, hi};
+    };
+    // Whether row `k` alone holds an end of the group's span of `lift`.
+    auto holdsEnd = [&](std::size_t k, int lift) {
+      const auto [lo, hi] = l.spans[static_cast<std::size_t>(lift)];
+      const int v = rows[k].f[lift];
+      return (v == lo || v == hi) &&
+             std::count_if(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[lift] == v; }) == 1;
+    };
+    // The second row of the pair lifts `lift` by `by` more than the first
+    // (alike for 0, less for a negative `by`), a row of ours of the pair
+    // moving within its room: the second where it can, else the first. A
+    // rise is by .009 in. at least, no near twin, but for a row of ours
+    // between two known rows of its durations where no more fits.
+    auto put = [&](std::size_t i, int lift, int by) {
+      const int dur = lift == kIntLift ? kIntDur : kExhDur;
+      for (const int least : {std::min(by, 9), 1}) {
+        auto holds = [&] {
+          const int d = rows[i].f[lift] - rows[i - 1].f[lift];
+          return by == 0 ? d == 0 : by > 0 ? d >= least : d < 0;
+        };
+        // (An exhaust falling moves the first row's up, as the second's lobe
+        // may not lift less than its intake.)
+        for (const std::size_t k : by < 0 ? std::array{i - 1, i} : std::array{i, i - 1}) {
+          if (!rows[k].ours || holdsEnd(k, lift)) continue;
+          const auto [lo, hi] = room(k, dur, lift);
+          if (lo > hi) continue;
+          const int was = rows[k].f[lift];
+          rows[k].f[lift] = std::clamp(k == i ? rows[i - 1].f[lift] + by : rows[i].f[lift] - by, lo, hi);
+          if (holds()) return true;
+          rows[k].f[lift] = was;
+        }
+        if (holds() || by <= 0) return holds();
+      }
+      return false;
+    };
+    for (const auto& [i, way] : how) {
+      const int step = 9 + draws_.Below(8);
+      bool fits = put(i, kIntLift, way == kRises ? step : 0);
+      if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
+      else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
+      else fits = put(i, kExhLift, 0) && fits;
+      if (!fits) return Broke("no lift room");
+    }
+    return true;
+  }
+
+  // Whether the pairs of equal durations of a drawn group lift as its share says.
+  bool HoldsEqualDurationLifts(const Share& s, const std::vector<Grind>& rows) const {
+    using How = printed::StatedCamEqualLifts;
+    int alike = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if (!(a.ours || b.ours) || a.f[kIntDur] != b.f[kIntDur] || a.f[kExhDur] != b.f[kExhDur]) continue;
+      if (std::count(s.falls.begin(), s.falls.end(), i) > 0 || TwinsStated(s, i)) continue;
+      const int stated = EqualLiftsAt(s, i);
+      bool holds = b.f[kIntLift] >= a.f[kIntLift];
+      if (stated == How::kTighter || stated == How::kWider)
+        holds = std::equal(a.f, a.f + kIntCL, b.f) && (stated == How::kTighter ? b.f[kSep] < a.f[kSep] : b.f[kSep] > a.f[kSep]);
+      else if (stated == How::kExhaustFalls)
+        holds = b.f[kIntLift] == a.f[kIntLift] && b.f[kExhLift] < a.f[kExhLift];
+      else if (b.f[kIntLift] == a.f[kIntLift])
+        holds = b.f[kExhLift] > a.f[kExhLift] && ++alike > 0;
+      if (!holds) return Broke("equal lifts off the share");
+    }
+    if (alike != s.liftsEqual) return Broke("equal lifts off the share");
+    return true;
+  }
+
+  // Whether the list states rows `i` and `j` of a group a pair apart in
+  // their separation alone (as near as the maker's own such pairs may be).
+  static bool SeparatedAlike(const Share& s, std::size_t i, std::size_t j) {
+    using How = printed::StatedCamEqualLifts;
+    return std::any_of(s.equalLifts.begin(), s.equalLifts.end(), [&](const auto& e) {
+      return (e.second == How::kTighter || e.second == How::kWider) && std::minmax(i, j) == std::minmax(e.first - 1, e.first);
+    });
+  }
+
+  // Whether row `i`, where it stands in a pair at a place the list states
+  // apart in its separation, stands apart from its partner that way.
+  static bool EqualLiftsSeparated(const Share& s, const std::vector<Grind>& rows, std::size_t i) {
+    using How = printed::StatedCamEqualLifts;
+    for (const auto& [p, how] : s.equalLifts)
+      if ((p == i || p == i + 1) && ((how == How::kTighter && rows[p].f[kSep] >= rows[p - 1].f[kSep]) ||
+                                     (how == How::kWider && rows[p].f[kSep] <= rows[p - 1].f[kSep])))
+        return false;
     return true;
   }
 
@@ -3371,6 +3718,7 @@ class MakeDrawing {
     }
     if (s.pairs && (larger + laterPairs_.first != s.pairsLarger || equal + laterPairs_.second != s.pairsEqual))
       return Broke("equal intakes off the share");
+    if (s.equalDurationLifts && !HoldsEqualDurationLifts(s, rows)) return false;
     // Five rows of ours or more lean as the makers' do, short cams on wide
     // separations, but not as a ruler.
     // (A row several lists share keeps the separation dealt it before, a row
@@ -3453,11 +3801,12 @@ class MakeDrawing {
   // that end stands at it (for a lift, the row of ours with the shortest or
   // longest lobe); every row of ours keeps within the span.
   // Rows whose own spans (`rowSpans`, from `start`) leave them no room for
-  // an end stand at none.
+  // an end stand at none, nor (`noShorterExhaust`, where the make's shorter
+  // exhausts are all printed) a row at an exhaust end below its intake.
   static void ReachEnds(std::vector<Grind>& rows, const std::vector<std::size_t>& ours, int f,
                         std::pair<int, int> span,
                         const std::vector<std::array<std::pair<int, int>, 7>>* rowSpans = nullptr,
-                        std::size_t start = 0) {
+                        std::size_t start = 0, bool noShorterExhaust = false) {
     const int by = f == kIntLift ? kIntDur : f == kExhLift ? kExhDur : f;
     for (std::size_t i : ours) rows[i].f[f] = std::clamp(rows[i].f[f], span.first, span.second);
     for (const bool low : {true, false}) {
@@ -3465,7 +3814,8 @@ class MakeDrawing {
       if (std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[f] == end; })) continue;
       std::vector<std::size_t> able;
       for (std::size_t i : ours)
-        if (!rowSpans || ((*rowSpans)[start + i][f].first <= end && end <= (*rowSpans)[start + i][f].second))
+        if ((!rowSpans || ((*rowSpans)[start + i][f].first <= end && end <= (*rowSpans)[start + i][f].second)) &&
+            !(noShorterExhaust && f == kExhDur && end < rows[i].f[kIntDur]))
           able.push_back(i);
       if (able.empty()) continue;
       std::size_t best = able.front();
@@ -3577,9 +3927,9 @@ class MakeDrawing {
   // Whether the list states rows `i` and `j` of a lifter group one field apart.
   bool StatedTwins(const printed::StatedCamLifterGroup& l, std::size_t i, std::size_t j) const {
     const auto it = shares_.find(l.line);
-    return it != shares_.end() && std::any_of(it->second.twins.begin(), it->second.twins.end(), [&](const auto& t) {
-             return std::minmax(i, j) == std::minmax(t.first, t.second);
-           });
+    return it != shares_.end() && (std::any_of(it->second.twins.begin(), it->second.twins.end(), [&](const auto& t) {
+                                     return std::minmax(i, j) == std::minmax(t.first, t.second);
+                                   }) || SeparatedAlike(it->second, i, j));
   }
 
   // Why a grind of ours in list `g` may not stand beside the make's grinds so
@@ -3700,6 +4050,7 @@ class MakeDrawing {
     std::size_t start = 0;
     int line = 0;
   } drawing_;  // the lifter group being drawn
+  bool shorterAllPrinted_ = false;  // the make states its shorter exhausts, every one a printed row
   std::map<int, std::vector<std::pair<LaterRow, LaterRow>>> laterPairsOf_;  // by the line of the group that draws them
   std::pair<int, int> laterPairs_{0, 0};  // those the group being drawn makes, larger and equal  // the separations dealt rows of ours several lists share, at their first places
   std::array<std::pair<int, int>, 7> makeSpan_;  // each figure's span over the make's lists

@@ -96,6 +96,11 @@
 //                                    LobeSep) stands in the maker's rows
 //                                    only, or a row of ours whose list states
 //                                    it ("ends printed" says so of every end)
+//     longer exhausts just past the intake
+//                                    a longer exhaust of ours that no split
+//                                    of the make's printed rows keeps within
+//                                    its span is the least one above its
+//                                    intake
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -154,6 +159,21 @@
 //                                    hold, and how many of them hold a row
 //                                    whose exhaust lift is below that of the
 //                                    row of the set before it
+//   equal durations lifts rise <pairs> equal <pairs>: <reason>
+//                                    of the neighbouring rows of one lifter
+//                                    group with both durations equal, how
+//                                    many pairs lift the second row's intake
+//                                    more and how many alike (the others
+//                                    fall, at the places "falls" lines give);
+//                                    of those alike, the second row lifts its
+//                                    exhaust more but at the places "alike"
+//                                    lines give
+//   alike <group label> <place> tighter|wider|exhaust falls: <reason>
+//                                    the row at the place has the durations
+//                                    and the intake lift of the row before
+//                                    it, and differs from it in a tighter or
+//                                    a wider lobe separation alone, or lifts
+//                                    its exhaust less
 //   falls <group label> <place>: <reason>
 //                                    the row at the place has the durations
 //                                    of the row before it and a lower intake
@@ -305,6 +325,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "intakes down to the lowest exhaust lift",
     "shorter exhausts all printed",
     "equal durations on later centerlines",
+    "longer exhausts just past the intake",
 };
 
 struct PrintedCamRow {
@@ -400,6 +421,8 @@ struct StatedCamCounts {
   int equalIntakesLine = 0;
   std::optional<std::pair<int, int>> liftSets;  // sets sharing an intake lift, and those falling
   int liftSetsLine = 0;
+  std::optional<std::pair<int, int>> equalDurationLifts;  // pairs of equal durations whose intake lift rises, stays
+  int equalDurationLiftsLine = 0;
   // Distinct texts two lists have in common (earlier list first), and texts
   // standing in exactly so many lists; the first line that states either.
   std::vector<std::pair<std::pair<CatalogEngineGroup, CatalogEngineGroup>, int>> sharedPairs;
@@ -435,6 +458,17 @@ struct StatedCamFall {
   int line = 0;
 };
 
+// A place where the list states a row has the durations and intake lift of
+// the row before it, and how it differs from it.
+struct StatedCamEqualLifts {
+  enum How { kTighter, kWider, kExhaustFalls };
+  CatalogEngineGroup group;
+  std::size_t index;
+  How how;
+  std::string reason;
+  int line = 0;
+};
+
 // Two rows a list states differ in one field alone, with its two figures.
 struct StatedCamTwins {
   CatalogEngineGroup group;
@@ -461,6 +495,7 @@ struct PrintedCamMake {
   std::vector<SameCamRows> same;      // in the file's order
   StatedCamCounts counts;
   std::vector<StatedCamFall> falls;    // in the file's order
+  std::vector<StatedCamEqualLifts> equalLifts;  // in the file's order
   std::vector<StatedCamTwins> twins;   // in the file's order
   std::vector<StatedCamFigure> figures;  // in the file's order
   std::vector<StatedCamEnd> printedEnds;  // in the file's order
@@ -833,9 +868,13 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
          &StatedCamCounts::equalIntakesLine},
         {"lift ", "sets", "falling", "the lift sets", "lift sets are \"lift sets <sets> falling <sets>: <reason>\"",
          &StatedCamCounts::liftSets, &StatedCamCounts::liftSetsLine},
+        {"equal durations ", "lifts rise", "equal", "the lifts of equal durations",
+         "lifts of equal durations are \"equal durations lifts rise <pairs> equal <pairs>: <reason>\"",
+         &StatedCamCounts::equalDurationLifts, &StatedCamCounts::equalDurationLiftsLine},
     };
     const auto two = std::find_if(std::begin(kTwoCounts), std::end(kTwoCounts), [&](const TwoCounts& t) {
-      return line.starts_with(t.key) && (t.key != "lift " || line.starts_with("lift sets "));
+      return line.starts_with(t.key) && (t.key != "lift " || line.starts_with("lift sets ")) &&
+             (t.key != "equal durations " || line.starts_with("equal durations lifts "));
     });
     if (two != std::end(kTwoCounts)) {
       std::optional<std::pair<int, int>>& counts = make.counts.*(two->counts);
@@ -849,6 +888,24 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       }
       if (!counts) return where + std::string(two->form);
       make.counts.*(two->at) = lineNo;
+      continue;
+    }
+    if (line.starts_with("alike ")) {
+      const auto p = place(std::string_view(line).substr(6), " ");
+      if (!fault.empty()) return fault;
+      constexpr std::pair<std::string_view, StatedCamEqualLifts::How> kHows[] = {
+          {" tighter", StatedCamEqualLifts::kTighter},
+          {" wider", StatedCamEqualLifts::kWider},
+          {" exhaust falls", StatedCamEqualLifts::kExhaustFalls}};
+      const auto how = std::find_if(std::begin(kHows), std::end(kHows), [&](const auto& h) {
+        return p && rest.starts_with(std::string(h.first) + ":");
+      });
+      const auto reason = how != std::end(kHows) ? Reason(rest.substr(how->first.size())) : std::nullopt;
+      if (!reason || p->second == 0)
+        return where + "pairs alike are \"alike <group label> <place> tighter|wider|exhaust falls: <reason>\", after the first row";
+      for (const StatedCamEqualLifts& e : make.equalLifts)
+        if (e.group == p->first && e.index == p->second) return where + "the pair alike stands twice";
+      make.equalLifts.push_back({p->first, p->second, how->second, *reason, lineNo});
       continue;
     }
     if (line.starts_with("falls ")) {
