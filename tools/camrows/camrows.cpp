@@ -2826,6 +2826,16 @@ class MakeDrawing {
         for (std::size_t i : members) rows[i].f[kExhDur] = exh;
         found = true;
       }
+      // ...or, where the make's file says so and the one before leaves it
+      // far below its intake (a long cam near the top of a short exhaust
+      // span), a step or two above the intake itself.
+      if (!found && kind[h] == 2 && make_.Says("longer exhausts a step past the intake"))
+        for (int t = 0; t < 4 && !found; ++t) {
+          const int exh = std::max(lo, rows[h].f[kIntDur] + 1) + 2 * draws_.Below(3);
+          if (exh > hi) continue;
+          for (std::size_t i : members) rows[i].f[kExhDur] = exh;
+          found = true;
+        }
       if (!found) return Broke("no exhaust of its kind within its span");
     }
     // Twins one exhaust apart take their exhausts; others share one.

@@ -79,6 +79,11 @@
 //                                    lift where the intake may come down so
 //                                    far (a group whose lowest exhaust lift
 //                                    is no printed row's)
+//     longer exhausts a step past the intake
+//                                    a longer exhaust of ours that no split
+//                                    of the make's printed rows keeps within
+//                                    its lifter group's exhaust span stands
+//                                    a step or two past its own intake
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -286,6 +291,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "ends printed",
     "runs of one intake end in printed rows",
     "intakes down to the lowest exhaust lift",
+    "longer exhausts a step past the intake",
 };
 
 struct PrintedCamRow {
