@@ -1630,6 +1630,11 @@ class MakeDrawing {
         rows[p.second - start].f[kSep] = sep;
         rows[p.second - start].separationDealt = true;
       }
+    if (make_.Says("equal durations lifting more in turn")) {
+      LiftInTurn(share, rows, span(kIntLift), span(kExhLift));
+      ReachEnds(rows, ours, kIntLift, span(kIntLift), shared ? &rowSpans_ : nullptr, start);
+      ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
+    }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
@@ -2849,6 +2854,59 @@ class MakeDrawing {
     return true;
   }
 
+  // ---- Several lobes of one duration ----
+  //
+  // Where the make's file says so, a run of neighbouring rows of a lifter
+  // group with equal durations grinds a lobe of its own for each row, each
+  // lifting more than the one before it (as the maker's own such rows do,
+  // but where the list states a fall): a row of ours after a known row of
+  // the run lifts more than it, one before the run's first known row less,
+  // by .010 to .025 in. on both lobes, within the group's lift spans.
+  void LiftInTurn(const Share* share, std::vector<Grind>& rows, std::pair<int, int> intakeSpan,
+                  std::pair<int, int> exhaustSpan) {
+    const auto falls = [&](std::size_t i) {
+      return share && std::count(share->falls.begin(), share->falls.end(), i) > 0;
+    };
+    const auto same = [&](std::size_t i, std::size_t j) {
+      return rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur] && !falls(std::max(i, j)) &&
+             !(share && std::any_of(share->twins.begin(), share->twins.end(), [&](const printed::StatedCamTwins& t) {
+               return std::minmax(i, j) == std::minmax(t.first, t.second);
+             }));
+    };
+    const auto free = [&](const Grind& r) { return r.ours && !r.liftsStated && !(r.figureStated & (1 << kIntLift | 1 << kExhLift)); };
+    const auto within = [&](int in, int ex) {
+      return in >= intakeSpan.first && in <= intakeSpan.second && ex >= exhaustSpan.first && ex <= exhaustSpan.second;
+    };
+    for (std::size_t a = 0; a < rows.size();) {
+      std::size_t b = a;
+      while (b + 1 < rows.size() && same(b, b + 1)) ++b;
+      // The run's first known row, or its first row where none is known.
+      std::size_t from = a;
+      while (from <= b && free(rows[from])) ++from;
+      const bool known = from <= b;
+      if (!known) from = a;
+      std::vector<int> by(b + 1, 0);
+      for (std::size_t i = a; i <= b; ++i) by[i] = 10 + draws_.Below(16);
+      // (A run of rows of ours alone comes down as a whole where its last
+      // row would lift past the spans.)
+      int down = 0;
+      if (!known) {
+        int in = rows[a].f[kIntLift], ex = rows[a].f[kExhLift];
+        for (std::size_t i = a + 1; i <= b; ++i) in += by[i], ex += by[i];
+        down = std::max({0, in - intakeSpan.second, ex - exhaustSpan.second});
+        if (!within(rows[a].f[kIntLift] - down, rows[a].f[kExhLift] - down)) down = 0;
+        rows[a].f[kIntLift] -= down, rows[a].f[kExhLift] -= down;
+      }
+      for (std::size_t i = from + 1; i <= b && free(rows[i]); ++i)
+        if (within(rows[i - 1].f[kIntLift] + by[i], rows[i - 1].f[kExhLift] + by[i]))
+          rows[i].f[kIntLift] = rows[i - 1].f[kIntLift] + by[i], rows[i].f[kExhLift] = rows[i - 1].f[kExhLift] + by[i];
+      for (std::size_t i = from; i > a && free(rows[i - 1]); --i)
+        if (within(rows[i].f[kIntLift] - by[i], rows[i].f[kExhLift] - by[i]))
+          rows[i - 1].f[kIntLift] = rows[i].f[kIntLift] - by[i], rows[i - 1].f[kExhLift] = rows[i].f[kExhLift] - by[i];
+      a = b + 1;
+    }
+  }
+
   // The lifts the list states of a group's rows and its share of the lift
   // sets: twins take the lifts of the first of them (but the one they differ
   // in); the row of a stated fall lifts less than the one before it on both
@@ -2998,6 +3056,9 @@ class MakeDrawing {
         return std::minmax(i, j) == std::minmax(t.first, t.second);
       });
     };
+    // (Where the make grinds several lobes of one duration, rows of equal
+    // durations on lobes of their own may share a separation.)
+    const bool inTurn = make_.Says("equal durations lifting more in turn");
     auto clash = [&](std::size_t i) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i || twins(i, j)) continue;
@@ -3007,7 +3068,7 @@ class MakeDrawing {
       }
       for (std::size_t j = 0; j < rows.size(); ++j)
         if (j != i && !twins(i, j) && rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur] &&
-            std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2)
+            std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2 && !(inTurn && rows[j].f[kIntLift] != rows[i].f[kIntLift]))
           return true;
       return false;
     };

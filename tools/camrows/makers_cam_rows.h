@@ -84,6 +84,11 @@
 //                                    of the make's printed rows keeps within
 //                                    its lifter group's exhaust span stands
 //                                    a step or two past its own intake
+//     equal durations lifting more in turn
+//                                    neighbouring rows of a lifter group with
+//                                    equal durations grind lobes of their own,
+//                                    each lifting more than the one before
+//                                    it, but where the list states a fall
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -292,6 +297,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "runs of one intake end in printed rows",
     "intakes down to the lowest exhaust lift",
     "longer exhausts a step past the intake",
+    "equal durations lifting more in turn",
 };
 
 struct PrintedCamRow {
