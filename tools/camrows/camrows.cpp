@@ -3530,7 +3530,7 @@ class MakeDrawing {
     if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
       for (const auto& [og, o] : it->second) {
         if (og == g) return "grind twice in the list";
-        if (OffTheRatio(r, g, o, og)) return "grind off the rocker ratio";
+        if (OffTheRatio(r, g, o, og) && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
       }
     if (const auto it = endGrinds_.find(GrindKey(r)); it != endGrinds_.end())
       for (const auto& [og, o] : it->second)

@@ -89,6 +89,10 @@
 //                                    equal durations grind lobes of their own,
 //                                    each lifting more than the one before
 //                                    it, but where the list states a fall
+//     grinds of other lists at any lobe lift
+//                                    a grind of ours may stand in another
+//                                    list at other lobe lifts, whatever the
+//                                    two lists' rocker ratios
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -298,6 +302,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "intakes down to the lowest exhaust lift",
     "longer exhausts a step past the intake",
     "equal durations lifting more in turn",
+    "grinds of other lists at any lobe lift",
 };
 
 struct PrintedCamRow {
