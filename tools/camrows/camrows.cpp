@@ -3324,7 +3324,8 @@ class MakeDrawing {
         durs.push_back(r.f[kIntDur]);
         oursSeps.push_back(r.f[kSep]);
       }
-    if (!s.separations.empty() && durs.size() >= 5) {
+    // (A share of one separation alone leans no way.)
+    if (!s.separations.empty() && durs.size() >= 5 && std::adjacent_find(oursSeps.begin(), oursSeps.end(), std::not_equal_to<>()) != oursSeps.end()) {
       const std::optional<double> rho = printed::RankCorrelation(durs, oursSeps);
       if (!rho || *rho > -0.3 || *rho < -0.75) return Broke("separations lean off");
     }
