@@ -1837,6 +1837,21 @@ class MakeDrawing {
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
+    // Where the make's file says so, a row of ours whose text the make holds
+    // already takes another lobe of its durations.
+    if (make_.Says("several lobes of a duration"))
+      for (std::size_t i : ours) {
+        if (rows[i].liftsStated || (rows[i].figureStated & (1 << kIntLift | 1 << kExhLift)) || !texts_.count(TextOf(rows[i])))
+          continue;
+        const int by = 10 + draws_.Below(16);
+        for (const int d : {by, -by})
+          if (rows[i].f[kIntLift] + d >= span(kIntLift).first && rows[i].f[kIntLift] + d <= span(kIntLift).second &&
+              rows[i].f[kExhLift] + d >= span(kExhLift).first && rows[i].f[kExhLift] + d <= span(kExhLift).second) {
+            rows[i].f[kIntLift] += d;
+            rows[i].f[kExhLift] += d;
+            break;
+          }
+      }
     if (shared && !LaterHolds(start, rows)) return false;
     laterPairs_ = LaterPairs(rows);
     if (!Holds(l, rows, g, start)) return false;
@@ -2591,6 +2606,13 @@ class MakeDrawing {
   // The pairs of equal intakes of a group's share, and the exhausts of its
   // rows of ours: exactly its share of pairs, of shorter and of equal
   // exhausts, each split one the maker's printed rows of the code use.
+  // Whether a row of ours at the intake of the known row `next` after it
+  // has no exhaust to take: below `next`'s, which is no longer than its
+  // intake, where the share holds neither a shorter exhaust nor a pair of
+  // equal exhausts.
+  static bool NoExhaustBelow(const Share& s, const Grind& next) {
+    return !next.ours && next.f[kExhDur] <= next.f[kIntDur] && s.exhausts && s.shorter == 0 && s.pairsEqual == 0;
+  }
   bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                   const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
     // An end of the make's whole span that a printed row holds stays the printed row's.
@@ -2632,6 +2654,16 @@ class MakeDrawing {
       if (rows[p].ours || rows[p - 1].ours) share(p - 1, p);
     if (s.pairs) {
       const int want = s.pairsLarger + s.pairsEqual;
+      // (Where the make's file says pairs of one intake are drawn where their
+      // exhausts fit, a row of ours drawn to the intake of a known row after
+      // it that leaves it no exhaust moves below that intake first.)
+      if (make_.Says("pairs of one intake drawn where their exhausts fit"))
+        for (std::size_t i : ours)
+          if (i > 0 && i + 1 < rows.size() && !locked.count(i) && rows[i].f[kIntDur] == rows[i + 1].f[kIntDur] &&
+              NoExhaustBelow(s, rows[i + 1])) {
+            const int lo = rows[i - 1].f[kIntDur], hi = rows[i + 1].f[kIntDur];
+            rows[i].f[kIntDur] = hi - lo >= 2 ? lo + 1 + draws_.Below(hi - lo - 1) : lo;
+          }
       // A row of ours between two others of the same intake moves to one
       // between theirs where there is room...
       for (int t = 0; t < 400 && pairsNow() > want; ++t) {
@@ -2641,13 +2673,16 @@ class MakeDrawing {
         if ((rows[i].f[kIntDur] != lo && rows[i].f[kIntDur] != hi) || hi - lo < 2) continue;
         rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
       }
-      // ...and a row of ours takes the intake of the row before or after it.
+      // ...and a row of ours takes the intake of the row before or after it
+      // (where the make's file says so, of a known row after it only where
+      // its exhaust may stand below that row's).
+      const bool fitting = make_.Says("pairs of one intake drawn where their exhausts fit");
       for (int t = 0; t < 400 && pairsNow() < want; ++t) {
         const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size()) {
+        } else if (i > 0 && i + 1 < rows.size() && !(fitting && NoExhaustBelow(s, rows[i + 1]))) {
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
         }
       }
@@ -3484,7 +3519,9 @@ class MakeDrawing {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
-        if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // (Two known rows stand in the order the list prints them.)
+        if ((r.ours || p.ours) && (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])))
+          return Broke("list order");
         // Neighbours that differ in their centerlines alone are the maker's
         // own, where the make's file says so.
         if (make_.Says("centerline pairs the maker's") && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))

@@ -93,6 +93,14 @@
 //                                    a grind of ours may stand in another
 //                                    list at other lobe lifts, whatever the
 //                                    two lists' rocker ratios
+//     pairs of one intake drawn where their exhausts fit
+//                                    a row of ours drawn to the intake of a
+//                                    known row after it, to make a pair of
+//                                    equal intakes, is one whose exhaust may
+//                                    stand below that row's
+//     several lobes of a duration    a row of ours whose text another row of
+//                                    the make holds takes another lobe of
+//                                    its durations, .010 to .025 in. apart
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -303,6 +311,8 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "longer exhausts a step past the intake",
     "equal durations lifting more in turn",
     "grinds of other lists at any lobe lift",
+    "pairs of one intake drawn where their exhausts fit",
+    "several lobes of a duration",
 };
 
 struct PrintedCamRow {
