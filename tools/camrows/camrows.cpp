@@ -1830,8 +1830,14 @@ class MakeDrawing {
           rows[i].f[kIntLift] = static_cast<int>(std::lround(o.f[kIntLift] * k));
           rows[i].f[kExhLift] = static_cast<int>(std::lround(o.f[kExhLift] * k));
         }
+    // (An intake centerline past the exhaust's only as a pair of centerlines
+    // the make's file counts.)
+    const auto statedSplit = [&](const Grind& r) {
+      return std::any_of(make_.counts.centerlinePairs.begin(), make_.counts.centerlinePairs.end(),
+                         [&](const auto& p) { return p.first == std::pair{r.f[kIntCL], r.f[kExhCL]}; });
+    };
     for (std::size_t i : ours)
-      if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
+      if ((rows[i].f[kIntCL] > rows[i].f[kExhCL] && !statedSplit(rows[i])) || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !(share && share->exhausts)) ||
           (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
