@@ -2900,16 +2900,15 @@ class MakeDrawing {
   // Where the make's file says so, a run of neighbouring rows of a lifter
   // group with equal durations grinds a lobe of its own for each row, each
   // lifting more than the one before it (as the maker's own such rows do,
-  // but where the list states a fall): a row of ours after a known row of
+  // but where the list states a fall, drawn after this): a row of ours after a known row of
   // the run lifts more than it, one before the run's first known row less,
   // by .010 to .025 in. on both lobes, within the group's lift spans.
   void LiftInTurn(const Share* share, std::vector<Grind>& rows, std::pair<int, int> intakeSpan,
                   std::pair<int, int> exhaustSpan) {
-    const auto falls = [&](std::size_t i) {
-      return share && std::count(share->falls.begin(), share->falls.end(), i) > 0;
-    };
+    // (A stated fall takes its lifts after: the row before it then lifts
+    // more than it, and each row of the run has a lobe of its own.)
     const auto same = [&](std::size_t i, std::size_t j) {
-      return rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur] && !falls(std::max(i, j)) &&
+      return rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur] &&
              !(share && std::any_of(share->twins.begin(), share->twins.end(), [&](const printed::StatedCamTwins& t) {
                return std::minmax(i, j) == std::minmax(t.first, t.second);
              }));
