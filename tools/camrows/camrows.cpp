@@ -2745,6 +2745,11 @@ class MakeDrawing {
       const int intake = rows[h].f[kIntDur];
       int lo = intake > exhSpan.first ? 0 : intake == exhSpan.first ? 1 : 2;
       int hi = intake < exhSpan.second ? 2 : intake == exhSpan.second ? 1 : 0;
+      // (The group's first row, at the shortest exhaust where no known row
+      // holds it, holds it single-pattern.)
+      if (h == 0 && intake == exhSpan.first &&
+          std::none_of(rows.begin(), rows.end(), [&](const Grind& r) { return !r.ours && r.f[kExhDur] == exhSpan.first; }))
+        hi = std::min(hi, 1);
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
@@ -2929,10 +2934,14 @@ class MakeDrawing {
       for (std::size_t i = a; i <= b; ++i) by[i] = 10 + draws_.Below(16);
       // (A run of rows of ours alone comes down as a whole where its last
       // row would lift past the spans.)
+      // (...leaving room above for a stated fall in it, whose row before
+      // lifts up to .028 in. more than it.)
       int down = 0;
       if (!known) {
         int in = rows[a].f[kIntLift], ex = rows[a].f[kExhLift];
         for (std::size_t i = a + 1; i <= b; ++i) in += by[i], ex += by[i];
+        for (std::size_t i = a + 1; share && i <= b; ++i)
+          if (std::count(share->falls.begin(), share->falls.end(), i)) in += 23, ex += 28;
         down = std::max({0, in - intakeSpan.second, ex - exhaustSpan.second});
         if (!within(rows[a].f[kIntLift] - down, rows[a].f[kExhLift] - down)) down = 0;
         rows[a].f[kIntLift] -= down, rows[a].f[kExhLift] -= down;
@@ -3099,6 +3108,7 @@ class MakeDrawing {
     // (Where the make grinds several lobes of one duration, rows of equal
     // durations on lobes of their own may share a separation.)
     const bool inTurn = make_.Says("equal durations lifting more in turn");
+    const bool severalLobes = make_.Says("several lobes of a duration");
     auto clash = [&](std::size_t i) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == i || twins(i, j)) continue;
@@ -3153,6 +3163,23 @@ class MakeDrawing {
         std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
         swapped = !clash(*it) && !clash(other) && leans();
         if (!swapped) std::swap(rows[*it].f[kSep], rows[other].f[kSep]);
+      }
+      // ...or, where the make grinds several lobes of a duration, takes
+      // another lobe of its durations where that leaves it so.
+      if (!swapped && severalLobes && !rows[*it].liftsStated && !(rows[*it].figureStated & (1 << kIntLift | 1 << kExhLift))) {
+        const auto& spans = LifterGroupAt({drawing_.group, drawing_.start}).first->spans;
+        const int was[2] = {rows[*it].f[kIntLift], rows[*it].f[kExhLift]};
+        const int by = 10 + draws_.Below(16);
+        for (const int d : {by, -by}) {
+          rows[*it].f[kIntLift] = was[0] + d;
+          rows[*it].f[kExhLift] = was[1] + d;
+          swapped = rows[*it].f[kIntLift] >= spans[kIntLift].first && rows[*it].f[kIntLift] <= spans[kIntLift].second &&
+                    rows[*it].f[kExhLift] >= spans[kExhLift].first && rows[*it].f[kExhLift] <= spans[kExhLift].second &&
+                    !clash(*it);
+          if (swapped) break;
+          rows[*it].f[kIntLift] = was[0];
+          rows[*it].f[kExhLift] = was[1];
+        }
       }
       if (!swapped) return Broke("separations clash");
     }
