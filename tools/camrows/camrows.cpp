@@ -842,10 +842,15 @@ class MakeDrawing {
     // make's file leaves; the first round that places every text stands.
     const auto joined = parent_;
     const auto printedBefore = printedLists;
+    // (Each round chooses its sets from the whole of what the counts leave.)
+    const auto needPairBefore = needPair;
+    const auto needSizeBefore = needSize;
     std::string unplaced;
     for (; round < 60; ++round) {
       parent_ = joined;
       printedLists = printedBefore;
+      needPair = needPairBefore;
+      needSize = needSizeBefore;
       texts.clear();
       if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
       for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
