@@ -846,6 +846,11 @@ class MakeDrawing {
     const auto needPairBefore = needPair;
     const auto needSizeBefore = needSize;
     std::string unplaced;
+    // (A survey keeps the round that placed the most texts, and names the
+    // rest, to draw the lists on from there.)
+    std::size_t most = 0;
+    auto mostJoined = joined;
+    std::string mostUnplaced;
     for (; round < 60; ++round) {
       parent_ = joined;
       printedLists = printedBefore;
@@ -855,12 +860,25 @@ class MakeDrawing {
       if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
       for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
       unplaced.clear();
-      for (const Lists& lists : texts)
+      std::size_t placed = 0;
+      for (const Lists& lists : texts) {
         if (!PlaceText(lists, round >= 10 ? 1 : 3, stated, knownBefore, leadIntake, printedLists)) {
           for (CatalogEngineGroup g : lists) unplaced += std::string(unplaced.empty() ? "" : " + ") + std::string(NamesOf(g).label);
           break;
         }
+        ++placed;
+      }
       if (unplaced.empty()) return;
+      if (placed >= most) {
+        most = placed;
+        mostJoined = parent_;
+        mostUnplaced = std::to_string(texts.size() - placed) + " of " + std::to_string(texts.size()) + ", first " + unplaced;
+      }
+    }
+    if (std::getenv("CAMROWS_SURVEY")) {
+      std::cerr << where << ": shared texts of ours left unplaced: " << mostUnplaced << "\n";
+      parent_ = mostJoined;
+      return;
     }
     Fail(where, "no places of ours hold a text of " + unplaced);
   }
@@ -2493,6 +2511,11 @@ class MakeDrawing {
             }) && !sharedHolds(g, end))
           endsOf[g].insert(end);
     for (int attempt = 0;; ++attempt) {
+      // (A survey names it and draws on without the stated separations.)
+      if (attempt == 4000 && std::getenv("CAMROWS_SURVEY")) {
+        std::cerr << where << ": no dealing of the separations fits the lifter groups' spans\n";
+        return;
+      }
       if (attempt == 4000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
       // Where no plain dealing fits, each draw keeps what is left enough for
       // the groups still to draw (see LeftFits).
@@ -2614,9 +2637,6 @@ class MakeDrawing {
     }
   }
 
-  // The pairs of equal intakes of a group's share, and the exhausts of its
-  // rows of ours: exactly its share of pairs, of shorter and of equal
-  // exhausts, each split one the maker's printed rows of the code use.
   // Whether a row of ours at the intake of the known row `next` after it
   // has no exhaust to take: below `next`'s, which is no longer than its
   // intake, where the share holds neither a shorter exhaust nor a pair of
@@ -2624,6 +2644,10 @@ class MakeDrawing {
   static bool NoExhaustBelow(const Share& s, const Grind& next) {
     return !next.ours && next.f[kExhDur] <= next.f[kIntDur] && s.exhausts && s.shorter == 0 && s.pairsEqual == 0;
   }
+
+  // The pairs of equal intakes of a group's share, and the exhausts of its
+  // rows of ours: exactly its share of pairs, of shorter and of equal
+  // exhausts, each split one the maker's printed rows of the code use.
   bool DrawShared(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                   const std::vector<Grind>& printedRows, std::pair<int, int> exhSpan) {
     // An end of the make's whole span that a printed row holds stays the printed row's.
