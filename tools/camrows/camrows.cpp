@@ -872,7 +872,8 @@ class MakeDrawing {
       if (placed >= most) {
         most = placed;
         mostJoined = parent_;
-        mostUnplaced = std::to_string(texts.size() - placed) + " of " + std::to_string(texts.size()) + ", first " + unplaced;
+        mostUnplaced =
+            std::to_string(texts.size() - placed) + " of " + std::to_string(texts.size()) + ", first " + unplaced;
       }
     }
     if (std::getenv("CAMROWS_SURVEY")) {
@@ -1860,7 +1861,8 @@ class MakeDrawing {
                          [&](const auto& p) { return p.first == std::pair{r.f[kIntCL], r.f[kExhCL]}; });
     };
     for (std::size_t i : ours)
-      if ((rows[i].f[kIntCL] > rows[i].f[kExhCL] && !statedSplit(rows[i])) || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
+      if ((rows[i].f[kIntCL] > rows[i].f[kExhCL] && !statedSplit(rows[i])) ||
+          rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !(share && share->exhausts)) ||
           (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
@@ -1870,7 +1872,8 @@ class MakeDrawing {
     // already takes another lobe of its durations.
     if (make_.Says("several lobes of a duration"))
       for (std::size_t i : ours) {
-        if (rows[i].liftsStated || (rows[i].figureStated & (1 << kIntLift | 1 << kExhLift)) || !texts_.count(TextOf(rows[i])))
+        if (rows[i].liftsStated || (rows[i].figureStated & (1 << kIntLift | 1 << kExhLift)) ||
+            !texts_.count(TextOf(rows[i])))
           continue;
         const int by = 10 + draws_.Below(16);
         for (const int d : {by, -by})
@@ -2934,9 +2937,10 @@ class MakeDrawing {
   // Where the make's file says so, a run of neighbouring rows of a lifter
   // group with equal durations grinds a lobe of its own for each row, each
   // lifting more than the one before it (as the maker's own such rows do,
-  // but where the list states a fall, drawn after this): a row of ours after a known row of
-  // the run lifts more than it, one before the run's first known row less,
-  // by .010 to .025 in. on both lobes, within the group's lift spans.
+  // but where the list states a fall, drawn after this): a row of ours
+  // after a known row of the run lifts more than it, one before the run's
+  // first known row less, by .010 to .025 in. on both lobes, within the
+  // group's lift spans.
   void LiftInTurn(const Share* share, std::vector<Grind>& rows, std::pair<int, int> intakeSpan,
                   std::pair<int, int> exhaustSpan) {
     // (A stated fall takes its lifts after: the row before it then lifts
@@ -2947,7 +2951,9 @@ class MakeDrawing {
                return std::minmax(i, j) == std::minmax(t.first, t.second);
              }));
     };
-    const auto free = [&](const Grind& r) { return r.ours && !r.liftsStated && !(r.figureStated & (1 << kIntLift | 1 << kExhLift)); };
+    const auto free = [&](const Grind& r) {
+      return r.ours && !r.liftsStated && !(r.figureStated & (1 << kIntLift | 1 << kExhLift));
+    };
     const auto within = [&](int in, int ex) {
       return in >= intakeSpan.first && in <= intakeSpan.second && ex >= exhaustSpan.first && ex <= exhaustSpan.second;
     };
@@ -2962,9 +2968,8 @@ class MakeDrawing {
       std::vector<int> by(b + 1, 0);
       for (std::size_t i = a; i <= b; ++i) by[i] = 10 + draws_.Below(16);
       // (A run of rows of ours alone comes down as a whole where its last
-      // row would lift past the spans.)
-      // (...leaving room above for a stated fall in it, whose row before
-      // lifts up to .028 in. more than it.)
+      // row would lift past the spans, leaving room above for a stated fall
+      // in it, whose row before lifts up to .028 in. more than it.)
       int down = 0;
       if (!known) {
         int in = rows[a].f[kIntLift], ex = rows[a].f[kExhLift];
@@ -3195,7 +3200,8 @@ class MakeDrawing {
       }
       // ...or, where the make grinds several lobes of a duration, takes
       // another lobe of its durations where that leaves it so.
-      if (!swapped && severalLobes && !rows[*it].liftsStated && !(rows[*it].figureStated & (1 << kIntLift | 1 << kExhLift))) {
+      if (!swapped && severalLobes && !rows[*it].liftsStated &&
+          !(rows[*it].figureStated & (1 << kIntLift | 1 << kExhLift))) {
         const auto& spans = LifterGroupAt({drawing_.group, drawing_.start}).first->spans;
         const int was[2] = {rows[*it].f[kIntLift], rows[*it].f[kExhLift]};
         const int by = 10 + draws_.Below(16);
@@ -3421,7 +3427,8 @@ class MakeDrawing {
         oursSeps.push_back(r.f[kSep]);
       }
     // (A share of one separation alone leans no way.)
-    if (!s.separations.empty() && durs.size() >= 5 && std::adjacent_find(oursSeps.begin(), oursSeps.end(), std::not_equal_to<>()) != oursSeps.end()) {
+    if (!s.separations.empty() && durs.size() >= 5 &&
+        std::adjacent_find(oursSeps.begin(), oursSeps.end(), std::not_equal_to<>()) != oursSeps.end()) {
       const std::optional<double> rho = printed::RankCorrelation(durs, oursSeps);
       if (!rho || *rho > -0.3 || *rho < -0.75) return Broke("separations lean off");
     }
