@@ -877,6 +877,11 @@ class MakeDrawing {
     const auto needPairBefore = needPair;
     const auto needSizeBefore = needSize;
     std::string unplaced;
+    // (A survey keeps the round that placed the most texts, and names the
+    // rest, to draw the lists on from there.)
+    std::size_t most = 0;
+    auto mostJoined = joined;
+    std::string mostUnplaced;
     for (; round < 60; ++round) {
       parent_ = joined;
       printedLists = printedBefore;
@@ -887,12 +892,26 @@ class MakeDrawing {
       if (!solve(0)) Fail(where, "no sets of lists make up the shared texts the known rows leave");
       for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
       unplaced.clear();
-      for (const Lists& lists : texts)
+      std::size_t placed = 0;
+      for (const Lists& lists : texts) {
         if (!PlaceText(lists, round >= 10 ? 1 : 3, stated, knownBefore, leadIntake, printedLists)) {
           for (CatalogEngineGroup g : lists) unplaced += std::string(unplaced.empty() ? "" : " + ") + std::string(NamesOf(g).label);
           break;
         }
+        ++placed;
+      }
       if (unplaced.empty()) return;
+      if (placed >= most) {
+        most = placed;
+        mostJoined = parent_;
+        mostUnplaced =
+            std::to_string(texts.size() - placed) + " of " + std::to_string(texts.size()) + ", first " + unplaced;
+      }
+    }
+    if (std::getenv("CAMROWS_SURVEY")) {
+      std::cerr << where << ": shared texts of ours left unplaced: " << mostUnplaced << "\n";
+      parent_ = mostJoined;
+      return;
     }
     Fail(where, "no places of ours hold a text of " + unplaced);
   }
@@ -1687,6 +1706,11 @@ class MakeDrawing {
         rows[p.second - start].separationDealt = true;
       }
     if (share && share->equalDurationLifts && !ShareEqualDurationLifts(*share, rows, list, l)) return false;
+    if (make_.Says("equal durations lifting more in turn")) {
+      LiftInTurn(share, rows, span(kIntLift), span(kExhLift));
+      ReachEnds(rows, ours, kIntLift, span(kIntLift), shared ? &rowSpans_ : nullptr, start);
+      ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
+    }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
@@ -1909,13 +1933,36 @@ class MakeDrawing {
           rows[i].f[kIntLift] = static_cast<int>(std::lround(o.f[kIntLift] * k));
           rows[i].f[kExhLift] = static_cast<int>(std::lround(o.f[kExhLift] * k));
         }
+    // (An intake centerline past the exhaust's only as a pair of centerlines
+    // the make's file counts.)
+    const auto statedSplit = [&](const Grind& r) {
+      return std::any_of(make_.counts.centerlinePairs.begin(), make_.counts.centerlinePairs.end(),
+                         [&](const auto& p) { return p.first == std::pair{r.f[kIntCL], r.f[kExhCL]}; });
+    };
     for (std::size_t i : ours)
-      if (rows[i].f[kIntCL] > rows[i].f[kExhCL] || rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
+      if ((rows[i].f[kIntCL] > rows[i].f[kExhCL] && !statedSplit(rows[i])) ||
+          rows[i].f[kSep] * 2 != rows[i].f[kIntCL] + rows[i].f[kExhCL] ||
           (rows[i].f[kExhDur] < rows[i].f[kIntDur] && !(share && share->exhausts)) ||
           (rows[i].f[kExhDur] >= rows[i].f[kIntDur] && rows[i].f[kExhLift] < LeastExhaustLift(l, rows[i])) ||
           (atMostIntake && (rows[i].f[kExhLift] > rows[i].f[kIntLift] ||
                             (rows[i].f[kExhDur] == rows[i].f[kIntDur] && rows[i].f[kExhLift] != rows[i].f[kIntLift]))))
         return Broke("row out of shape");
+    // Where the make's file says so, a row of ours whose text the make holds
+    // already takes another lobe of its durations.
+    if (make_.Says("several lobes of a duration"))
+      for (std::size_t i : ours) {
+        if (rows[i].liftsStated || (rows[i].figureStated & (1 << kIntLift | 1 << kExhLift)) ||
+            !texts_.count(TextOf(rows[i])))
+          continue;
+        const int by = 10 + draws_.Below(16);
+        for (const int d : {by, -by})
+          if (rows[i].f[kIntLift] + d >= span(kIntLift).first && rows[i].f[kIntLift] + d <= span(kIntLift).second &&
+              rows[i].f[kExhLift] + d >= span(kExhLift).first && rows[i].f[kExhLift] + d <= span(kExhLift).second) {
+            rows[i].f[kIntLift] += d;
+            rows[i].f[kExhLift] += d;
+            break;
+          }
+      }
     if (shared && !LaterHolds(start, rows)) return false;
     laterPairs_ = LaterPairs(rows);
     if (!Holds(l, rows, g, start)) return false;
@@ -2598,6 +2645,11 @@ class MakeDrawing {
             }) && !sharedHolds(g, end))
           endsOf[g].insert(end);
     for (int attempt = 0;; ++attempt) {
+      // (A survey names it and draws on without the stated separations.)
+      if (attempt == 4000 && std::getenv("CAMROWS_SURVEY")) {
+        std::cerr << where << ": no dealing of the separations fits the lifter groups' spans\n";
+        return;
+      }
       if (attempt == 4000) Fail(where, "no dealing of the separations fits the lifter groups' spans");
       // Where no plain dealing fits, each draw keeps what is left enough for
       // the groups still to draw (see LeftFits).
@@ -2740,6 +2792,14 @@ class MakeDrawing {
     return std::nullopt;
   }
 
+  // Whether a row of ours at the intake of the known row `next` after it
+  // has no exhaust to take: below `next`'s, which is no longer than its
+  // intake, where the share holds neither a shorter exhaust nor a pair of
+  // equal exhausts.
+  static bool NoExhaustBelow(const Share& s, const Grind& next) {
+    return !next.ours && next.f[kExhDur] <= next.f[kIntDur] && s.exhausts && s.shorter == 0 && s.pairsEqual == 0;
+  }
+
   // The pairs of equal intakes of a group's share, and the exhausts of its
   // rows of ours: exactly its share of pairs, of shorter and of equal
   // exhausts, each split one the maker's printed rows of the code use.
@@ -2792,6 +2852,16 @@ class MakeDrawing {
       }
     if (s.pairs) {
       const int want = s.pairsLarger + s.pairsEqual;
+      // (Where the make's file says pairs of one intake are drawn where their
+      // exhausts fit, a row of ours drawn to the intake of a known row after
+      // it that leaves it no exhaust moves below that intake first.)
+      if (make_.Says("pairs of one intake drawn where their exhausts fit"))
+        for (std::size_t i : ours)
+          if (i > 0 && i + 1 < rows.size() && !locked.count(i) && rows[i].f[kIntDur] == rows[i + 1].f[kIntDur] &&
+              NoExhaustBelow(s, rows[i + 1])) {
+            const int lo = rows[i - 1].f[kIntDur], hi = rows[i + 1].f[kIntDur];
+            rows[i].f[kIntDur] = hi - lo >= 2 ? lo + 1 + draws_.Below(hi - lo - 1) : lo;
+          }
       // A row of ours between two others of the same intake moves to one
       // between theirs where there is room...
       for (int t = 0; t < 400 && pairsNow() > want; ++t) {
@@ -2801,14 +2871,18 @@ class MakeDrawing {
         if ((rows[i].f[kIntDur] != lo && rows[i].f[kIntDur] != hi) || hi - lo < 2) continue;
         rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
       }
-      // ...and a row of ours takes the intake of the row before or after it.
+      // ...and a row of ours takes the intake of the row before or after it
+      // (where the make's file says so, of a known row after it only where
+      // its exhaust may stand below that row's).
+      const bool fitting = make_.Says("pairs of one intake drawn where their exhausts fit");
       for (int t = 0; t < 400 && pairsNow() < want; ++t) {
         const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
         } else if (i > 0 && i + 1 < rows.size() &&
-                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur])) {
+                   !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur]) &&
+                   !(fitting && NoExhaustBelow(s, rows[i + 1]))) {
           // (not the intake of a known row with an exhaust no longer, where
           // no row of ours has a shorter one: see DrawGroup)
           rows[i].f[kIntDur] = rows[i + 1].f[kIntDur];
@@ -2938,6 +3012,11 @@ class MakeDrawing {
       const int intake = rows[h].f[kIntDur];
       int lo = intake > exhSpan.first ? 0 : intake == exhSpan.first ? 1 : 2;
       int hi = intake < exhSpan.second ? 2 : intake == exhSpan.second ? 1 : 0;
+      // (The group's first row, at the shortest exhaust where no known row
+      // holds it, holds it single-pattern.)
+      if (h == 0 && intake == exhSpan.first &&
+          std::none_of(rows.begin(), rows.end(), [&](const Grind& r) { return !r.ours && r.f[kExhDur] == exhSpan.first; }))
+        hi = std::min(hi, 1);
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
@@ -3087,6 +3166,16 @@ class MakeDrawing {
         for (std::size_t i : members) rows[i].f[kExhDur] = std::max(lo, rows[h].f[kIntDur] + 1);
         found = true;
       }
+      // ...or, where the make's file says so and the splits leave it
+      // far below its intake (a long cam near the top of a short exhaust
+      // span), a step or two above the intake itself.
+      if (!found && kind[h] == 2 && make_.Says("longer exhausts a step past the intake"))
+        for (int t = 0; t < 4 && !found; ++t) {
+          const int exh = std::max(lo, rows[h].f[kIntDur] + 1) + 2 * draws_.Below(3);
+          if (exh > hi) continue;
+          for (std::size_t i : members) rows[i].f[kExhDur] = exh;
+          found = true;
+        }
       if (!found) return Broke("no exhaust of its kind within its span");
     }
     // Twins one exhaust apart take their exhausts; others share one.
@@ -3098,6 +3187,64 @@ class MakeDrawing {
       }
     }
     return true;
+  }
+
+  // ---- Several lobes of one duration ----
+  //
+  // Where the make's file says so, a run of neighbouring rows of a lifter
+  // group with equal durations grinds a lobe of its own for each row, each
+  // lifting more than the one before it (as the maker's own such rows do,
+  // but where the list states a fall, drawn after this): a row of ours
+  // after a known row of the run lifts more than it, one before the run's
+  // first known row less, by .010 to .025 in. on both lobes, within the
+  // group's lift spans.
+  void LiftInTurn(const Share* share, std::vector<Grind>& rows, std::pair<int, int> intakeSpan,
+                  std::pair<int, int> exhaustSpan) {
+    // (A stated fall takes its lifts after: the row before it then lifts
+    // more than it, and each row of the run has a lobe of its own.)
+    const auto same = [&](std::size_t i, std::size_t j) {
+      return rows[i].f[kIntDur] == rows[j].f[kIntDur] && rows[i].f[kExhDur] == rows[j].f[kExhDur] &&
+             !(share && std::any_of(share->twins.begin(), share->twins.end(), [&](const printed::StatedCamTwins& t) {
+               return std::minmax(i, j) == std::minmax(t.first, t.second);
+             }));
+    };
+    const auto free = [&](const Grind& r) {
+      return r.ours && !r.liftsStated && !(r.figureStated & (1 << kIntLift | 1 << kExhLift));
+    };
+    const auto within = [&](int in, int ex) {
+      return in >= intakeSpan.first && in <= intakeSpan.second && ex >= exhaustSpan.first && ex <= exhaustSpan.second;
+    };
+    for (std::size_t a = 0; a < rows.size();) {
+      std::size_t b = a;
+      while (b + 1 < rows.size() && same(b, b + 1)) ++b;
+      // The run's first known row, or its first row where none is known.
+      std::size_t from = a;
+      while (from <= b && free(rows[from])) ++from;
+      const bool known = from <= b;
+      if (!known) from = a;
+      std::vector<int> by(b + 1, 0);
+      for (std::size_t i = a; i <= b; ++i) by[i] = 10 + draws_.Below(16);
+      // (A run of rows of ours alone comes down as a whole where its last
+      // row would lift past the spans, leaving room above for a stated fall
+      // in it, whose row before lifts up to .028 in. more than it.)
+      int down = 0;
+      if (!known) {
+        int in = rows[a].f[kIntLift], ex = rows[a].f[kExhLift];
+        for (std::size_t i = a + 1; i <= b; ++i) in += by[i], ex += by[i];
+        for (std::size_t i = a + 1; share && i <= b; ++i)
+          if (std::count(share->falls.begin(), share->falls.end(), i)) in += 23, ex += 28;
+        down = std::max({0, in - intakeSpan.second, ex - exhaustSpan.second});
+        if (!within(rows[a].f[kIntLift] - down, rows[a].f[kExhLift] - down)) down = 0;
+        rows[a].f[kIntLift] -= down, rows[a].f[kExhLift] -= down;
+      }
+      for (std::size_t i = from + 1; i <= b && free(rows[i]); ++i)
+        if (within(rows[i - 1].f[kIntLift] + by[i], rows[i - 1].f[kExhLift] + by[i]))
+          rows[i].f[kIntLift] = rows[i - 1].f[kIntLift] + by[i], rows[i].f[kExhLift] = rows[i - 1].f[kExhLift] + by[i];
+      for (std::size_t i = from; i > a && free(rows[i - 1]); --i)
+        if (within(rows[i].f[kIntLift] - by[i], rows[i].f[kExhLift] - by[i]))
+          rows[i - 1].f[kIntLift] = rows[i].f[kIntLift] - by[i], rows[i - 1].f[kExhLift] = rows[i].f[kExhLift] - by[i];
+      a = b + 1;
+    }
   }
 
   // The lifts the list states of a group's rows and its share of the lift
@@ -3249,6 +3396,10 @@ class MakeDrawing {
         return std::minmax(i, j) == std::minmax(t.first, t.second);
       }) || SeparatedAlike(s, i, j);
     };
+    // (Where the make grinds several lobes of one duration, rows of equal
+    // durations on lobes of their own may share a separation.)
+    const bool inTurn = make_.Says("equal durations lifting more in turn");
+    const bool severalLobes = make_.Says("several lobes of a duration");
     // (`nearTwins` false: a clash but for near twins.)
     auto clash = [&](std::size_t i, bool nearTwins = true) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -3264,7 +3415,7 @@ class MakeDrawing {
       if (s.equalDurationLifts) return !EqualLiftsSeparated(s, rows, i);
       for (std::size_t j = 0; j < rows.size(); ++j)
         if (j != i && !twins(i, j) && rows[j].f[kIntDur] == rows[i].f[kIntDur] && rows[j].f[kExhDur] == rows[i].f[kExhDur] &&
-            std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2)
+            std::abs(rows[j].f[kSep] - rows[i].f[kSep]) < 2 && !(inTurn && rows[j].f[kIntLift] != rows[i].f[kIntLift]))
           return true;
       return false;
     };
@@ -3328,6 +3479,24 @@ class MakeDrawing {
       if (!swapped && !make_.equalLifts.empty() && !clash(*it, false)) {
         nearAsTheMakers.insert(*it);
         continue;
+      }
+      // ...or, where the make grinds several lobes of a duration, takes
+      // another lobe of its durations where that leaves it so.
+      if (!swapped && severalLobes && !rows[*it].liftsStated &&
+          !(rows[*it].figureStated & (1 << kIntLift | 1 << kExhLift))) {
+        const auto& spans = LifterGroupAt({drawing_.group, drawing_.start}).first->spans;
+        const int was[2] = {rows[*it].f[kIntLift], rows[*it].f[kExhLift]};
+        const int by = 10 + draws_.Below(16);
+        for (const int d : {by, -by}) {
+          rows[*it].f[kIntLift] = was[0] + d;
+          rows[*it].f[kExhLift] = was[1] + d;
+          swapped = rows[*it].f[kIntLift] >= spans[kIntLift].first && rows[*it].f[kIntLift] <= spans[kIntLift].second &&
+                    rows[*it].f[kExhLift] >= spans[kExhLift].first && rows[*it].f[kExhLift] <= spans[kExhLift].second &&
+                    !clash(*it);
+          if (swapped) break;
+          rows[*it].f[kIntLift] = was[0];
+          rows[*it].f[kExhLift] = was[1];
+        }
       }
       if (!swapped) return Broke("separations clash");
     }
@@ -3729,7 +3898,9 @@ class MakeDrawing {
         durs.push_back(r.f[kIntDur]);
         oursSeps.push_back(r.f[kSep]);
       }
-    if (!s.separations.empty() && durs.size() >= 5) {
+    // (A share of one separation alone leans no way.)
+    if (!s.separations.empty() && durs.size() >= 5 &&
+        std::adjacent_find(oursSeps.begin(), oursSeps.end(), std::not_equal_to<>()) != oursSeps.end()) {
       const std::optional<double> rho = printed::RankCorrelation(durs, oursSeps);
       if (!rho || *rho > -0.1 || *rho < -0.6) return Broke("separations lean off");
     }
@@ -3891,7 +4062,9 @@ class MakeDrawing {
       const Grind& r = rows[i];
       if (i > 0) {
         const Grind& p = rows[i - 1];
-        if (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])) return Broke("list order");
+        // (Two known rows stand in the order the list prints them.)
+        if ((r.ours || p.ours) && (r.f[kIntDur] < p.f[kIntDur] || (r.f[kIntDur] == p.f[kIntDur] && r.f[kExhDur] < p.f[kExhDur])))
+          return Broke("list order");
         // Neighbours that differ in their centerlines alone are the maker's
         // own, where the make's file says so.
         if (make_.Says("centerline pairs the maker's") && (r.ours || p.ours) && std::equal(r.f, r.f + kIntCL, p.f))
@@ -3939,7 +4112,7 @@ class MakeDrawing {
     if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
       for (const auto& [og, o] : it->second) {
         if (og == g) return "grind twice in the list";
-        if (OffTheRatio(r, g, o, og)) return "grind off the rocker ratio";
+        if (OffTheRatio(r, g, o, og) && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
       }
     if (const auto it = endGrinds_.find(GrindKey(r)); it != endGrinds_.end())
       for (const auto& [og, o] : it->second)

@@ -89,6 +89,33 @@
 //                                    row before it, that would nearly twin
 //                                    it, stands on centerlines a degree or
 //                                    two later
+//     longer exhausts just past the intake
+//                                    a longer exhaust of ours that no split
+//                                    of the make's printed rows keeps within
+//                                    its span is the least one above its
+//                                    intake
+//     longer exhausts a step past the intake
+//                                    a longer exhaust of ours that no split
+//                                    of the make's printed rows keeps within
+//                                    its lifter group's exhaust span stands
+//                                    a step or two past its own intake
+//     equal durations lifting more in turn
+//                                    neighbouring rows of a lifter group with
+//                                    equal durations grind lobes of their own,
+//                                    each lifting more than the one before
+//                                    it, but where the list states a fall
+//     grinds of other lists at any lobe lift
+//                                    a grind of ours may stand in another
+//                                    list at other lobe lifts, whatever the
+//                                    two lists' rocker ratios
+//     pairs of one intake drawn where their exhausts fit
+//                                    a row of ours drawn to the intake of a
+//                                    known row after it, to make a pair of
+//                                    equal intakes, is one whose exhaust may
+//                                    stand below that row's
+//     several lobes of a duration    a row of ours whose text another row of
+//                                    the make holds takes another lobe of
+//                                    its durations, .010 to .025 in. apart
 //   printed end <field> low|high: <reason>
 //                                    that end of the figure's span over all
 //                                    the make's lists (IntDur, ExhDur,
@@ -96,11 +123,6 @@
 //                                    LobeSep) stands in the maker's rows
 //                                    only, or a row of ours whose list states
 //                                    it ("ends printed" says so of every end)
-//     longer exhausts just past the intake
-//                                    a longer exhaust of ours that no split
-//                                    of the make's printed rows keeps within
-//                                    its span is the least one above its
-//                                    intake
 //   lifts <group label> <place> <intake>/<exhaust>: <reason>
 //                                    the lifts the list states of a row it
 //                                    does not print; the row counts as printed
@@ -326,6 +348,11 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "shorter exhausts all printed",
     "equal durations on later centerlines",
     "longer exhausts just past the intake",
+    "longer exhausts a step past the intake",
+    "equal durations lifting more in turn",
+    "grinds of other lists at any lobe lift",
+    "pairs of one intake drawn where their exhausts fit",
+    "several lobes of a duration",
 };
 
 struct PrintedCamRow {
