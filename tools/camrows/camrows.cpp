@@ -695,10 +695,10 @@ class MakeDrawing {
     if (!intake.back()) intake.back() = l.spans[kIntDur].second;
     return intake;
   }
-  // Whether a lobe separation is an end of the make's span that a printed row
-  // holds and, where the make's file says so, only printed rows may.
-  bool PrintedSeparationEnd(int sep) const {
-    return (sep == makeSpan_[kSep].first && EndPrinted(kSep, false)) || (sep == makeSpan_[kSep].second && EndPrinted(kSep, true));
+  // Whether `value` of figure `f` is an end of the make's span that a printed
+  // row holds and, where the make's file says so, only printed rows may.
+  bool PrintedEnd(int f, int value) const {
+    return (value == makeSpan_[f].first && EndPrinted(f, false)) || (value == makeSpan_[f].second && EndPrinted(f, true));
   }
   // Whether an end of a figure's span over the make's lists that a printed
   // row holds stays the printed rows', where the make's file says so of
@@ -712,9 +712,7 @@ class MakeDrawing {
   // Whether one of the figures `fields` of a row stands at an end of the
   // make's span that only printed rows hold (see EndPrinted).
   bool AtPrintedEnd(const Grind& r, std::initializer_list<int> fields) const {
-    return std::any_of(fields.begin(), fields.end(), [&](int f) {
-      return (r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true));
-    });
+    return std::any_of(fields.begin(), fields.end(), [&](int f) { return PrintedEnd(f, r.f[f]); });
   }
   // The place of lifter group `l`'s first row in its list.
   std::size_t FirstPlace(const printed::StatedCamLifterGroup& l) const {
@@ -1856,8 +1854,7 @@ class MakeDrawing {
           const int end = low ? spans[f].first : spans[f].second;
           // (Stated centerlines leave the ends to the printed rows, as does
           // an end of the make's span only printed rows hold...)
-          if (stated || (end == makeSpan_[f].first && EndPrinted(f, false)) || (end == makeSpan_[f].second && EndPrinted(f, true)))
-            continue;
+          if (stated || PrintedEnd(f, end)) continue;
           // (...and one a figure the list states of a row of this group
           // holds: a separation stated alone puts both centerlines on it.)
           if (&spans == &std::get<0>(ends.front()) &&
@@ -1950,19 +1947,8 @@ class MakeDrawing {
     // Where the make's file says so, a row of ours whose text the make holds
     // already takes another lobe of its durations.
     if (make_.Says("several lobes of a duration"))
-      for (std::size_t i : ours) {
-        if (rows[i].liftsStated || (rows[i].figureStated & (1 << kIntLift | 1 << kExhLift)) ||
-            !texts_.count(TextOf(rows[i])))
-          continue;
-        const int by = 10 + draws_.Below(16);
-        for (const int d : {by, -by})
-          if (rows[i].f[kIntLift] + d >= span(kIntLift).first && rows[i].f[kIntLift] + d <= span(kIntLift).second &&
-              rows[i].f[kExhLift] + d >= span(kExhLift).first && rows[i].f[kExhLift] + d <= span(kExhLift).second) {
-            rows[i].f[kIntLift] += d;
-            rows[i].f[kExhLift] += d;
-            break;
-          }
-      }
+      for (std::size_t i : ours)
+        if (!LiftsHeld(rows[i]) && texts_.count(TextOf(rows[i]))) AnotherLobe(rows[i], l.spans, [] { return true; });
     if (shared && !LaterHolds(start, rows)) return false;
     laterPairs_ = LaterPairs(rows);
     if (!Holds(l, rows, g, start)) return false;
@@ -2363,14 +2349,14 @@ class MakeDrawing {
           for (const auto& [s, n] : pool) pooled += n;
           std::vector<int> open;
           for (int s = lo; s <= hi; ++s)
-            if (!PrintedSeparationEnd(s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
+            if (!PrintedEnd(kSep, s) && !pool.count(s) && c.separationsInPart) open.push_back(s);
           // (A separation leaves a row at it to each other group that wants
           // it for an end, where any does.)
           std::vector<std::pair<int, double>> weights;
           double sum = 0;
           for (const bool leaving : {true, false}) {
             for (const auto& [s, n] : pool)
-              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !PrintedSeparationEnd(s) &&
+              if (s >= lo && s <= hi && n - statedOf[s] > more + (leaving ? othersWant(s) : 0) && !PrintedEnd(kSep, s) &&
                   !ListStates(members, s))
                 weights.emplace_back(s, n - statedOf[s]), sum += n - statedOf[s];
             if (!weights.empty()) break;
@@ -2675,10 +2661,10 @@ class MakeDrawing {
       auto other = [&](int lo, int hi) -> std::optional<int> {
         std::vector<int> open;
         for (int sep : printedOthers)
-          if (sep >= lo && sep <= hi && !PrintedSeparationEnd(sep)) open.push_back(sep);
+          if (sep >= lo && sep <= hi && !PrintedEnd(kSep, sep)) open.push_back(sep);
         if (open.empty())
           for (int sep = lo; sep <= hi; ++sep)
-            if (!stated.count(sep) && !PrintedSeparationEnd(sep)) open.push_back(sep);
+            if (!stated.count(sep) && !PrintedEnd(kSep, sep)) open.push_back(sep);
         if (open.empty()) return std::nullopt;
         return open[static_cast<std::size_t>(draws_.Below(int(open.size())))];
       };
@@ -3189,6 +3175,28 @@ class MakeDrawing {
     return true;
   }
 
+  // Whether the list states a lift of the row of ours.
+  static bool LiftsHeld(const Grind& r) { return r.liftsStated || (r.figureStated & (1 << kIntLift | 1 << kExhLift)); }
+
+  // Where the make grinds several lobes of one duration: the row takes
+  // another lobe of its durations, both lifts .010 to .025 in. up (or else
+  // down), within the group's lift spans and where `keeps` holds of it.
+  template <class Keeps>
+  bool AnotherLobe(Grind& r, const std::array<std::pair<int, int>, 7>& spans, Keeps keeps) {
+    const int was[2] = {r.f[kIntLift], r.f[kExhLift]};
+    const int by = 10 + draws_.Below(16);
+    for (const int d : {by, -by}) {
+      r.f[kIntLift] = was[0] + d;
+      r.f[kExhLift] = was[1] + d;
+      if (r.f[kIntLift] >= spans[kIntLift].first && r.f[kIntLift] <= spans[kIntLift].second &&
+          r.f[kExhLift] >= spans[kExhLift].first && r.f[kExhLift] <= spans[kExhLift].second && keeps())
+        return true;
+    }
+    r.f[kIntLift] = was[0];
+    r.f[kExhLift] = was[1];
+    return false;
+  }
+
   // ---- Several lobes of one duration ----
   //
   // Where the make's file says so, a run of neighbouring rows of a lifter
@@ -3208,9 +3216,7 @@ class MakeDrawing {
                return std::minmax(i, j) == std::minmax(t.first, t.second);
              }));
     };
-    const auto free = [&](const Grind& r) {
-      return r.ours && !r.liftsStated && !(r.figureStated & (1 << kIntLift | 1 << kExhLift));
-    };
+    const auto free = [&](const Grind& r) { return r.ours && !LiftsHeld(r); };
     const auto within = [&](int in, int ex) {
       return in >= intakeSpan.first && in <= intakeSpan.second && ex >= exhaustSpan.first && ex <= exhaustSpan.second;
     };
@@ -3482,22 +3488,9 @@ class MakeDrawing {
       }
       // ...or, where the make grinds several lobes of a duration, takes
       // another lobe of its durations where that leaves it so.
-      if (!swapped && severalLobes && !rows[*it].liftsStated &&
-          !(rows[*it].figureStated & (1 << kIntLift | 1 << kExhLift))) {
-        const auto& spans = LifterGroupAt({drawing_.group, drawing_.start}).first->spans;
-        const int was[2] = {rows[*it].f[kIntLift], rows[*it].f[kExhLift]};
-        const int by = 10 + draws_.Below(16);
-        for (const int d : {by, -by}) {
-          rows[*it].f[kIntLift] = was[0] + d;
-          rows[*it].f[kExhLift] = was[1] + d;
-          swapped = rows[*it].f[kIntLift] >= spans[kIntLift].first && rows[*it].f[kIntLift] <= spans[kIntLift].second &&
-                    rows[*it].f[kExhLift] >= spans[kExhLift].first && rows[*it].f[kExhLift] <= spans[kExhLift].second &&
-                    !clash(*it);
-          if (swapped) break;
-          rows[*it].f[kIntLift] = was[0];
-          rows[*it].f[kExhLift] = was[1];
-        }
-      }
+      if (!swapped && severalLobes && !LiftsHeld(rows[*it]))
+        swapped = AnotherLobe(rows[*it], LifterGroupAt({drawing_.group, drawing_.start}).first->spans,
+                              [&] { return !clash(*it); });
       if (!swapped) return Broke("separations clash");
     }
     for (std::size_t i : ours) {
@@ -4012,7 +4005,7 @@ class MakeDrawing {
     // An end of the make's whole span that a printed row holds no row of ours reaches.
     for (const Grind& r : rows)
       for (int f = 0; f < 7 && r.ours; ++f)
-        if ((r.f[f] == makeSpan_[f].first && EndPrinted(f, false)) || (r.f[f] == makeSpan_[f].second && EndPrinted(f, true)))
+        if (PrintedEnd(f, r.f[f]))
           if (!((f == kIntLift || f == kExhLift) && r.liftsStated) && !(r.figureStated & (1 << f)) &&
               !((f == kIntCL || f == kExhCL) && r.figureStated == (r.figureStated & ~(1 << kIntCL | 1 << kExhCL)) &&
                 (r.figureStated & (1 << kSep))))  // (a separation stated alone puts both centerlines on it)
