@@ -522,7 +522,6 @@ class MakeDrawing {
     lowerShare_ = dual ? double(lower) / dual : 0;
     // The rows two lists share, joined into one text each.
     for (const printed::SameCamRows& s : make.same) Join({s.first, s.firstIndex}, {s.second, s.secondIndex});
-    if (make.counts.sharedLine) ShareTextsByCount();
     makeSpan_.fill({1000, -1});
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
       for (int f = 0; f < 7; ++f) {
@@ -536,6 +535,7 @@ class MakeDrawing {
         if (g.f[f] == makeSpan_[f].second) printedEnds_.insert({f, true});
       }
     }
+    if (make.counts.sharedLine) ShareTextsByCount();
     // A lifter group whose printed rows reach none of the four low (or high)
     // ends of its durations and lifts, on one stated pair of centerlines,
     // grinds its row of ours at those ends: a list drawn before it holds
@@ -954,7 +954,8 @@ class MakeDrawing {
       };
       options.push_back({code, std::nullopt, fewest(std::nullopt)});
       for (const printed::PrintedCamRow& r : make_.rows)
-        if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1)
+        if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) && printedLists[r.row].size() == 1 &&
+            Copyable(GrindOf(r.row), lists))
           options.push_back({code, Place{r.group, r.index}, fewest(r.group) ? 1 : 0});
     }
     for (const Option& o : options) weights += o.weight;
@@ -1058,6 +1059,21 @@ class MakeDrawing {
           if (r.group == o.printedAt->first && r.index == o.printedAt->second) printedLists[r.row].insert(lists.begin(), lists.end());
     }
     return placed;
+  }
+
+  // Whether a row the maker prints may stand in every list of `lists` too:
+  // within the spans of each list's lifter group of its code, at no end of
+  // the make's spans that only the printed rows where it stands hold, and no
+  // shorter exhaust where the make counts those (its catalog names them).
+  bool Copyable(const Grind& g, const std::vector<CatalogEngineGroup>& lists) const {
+    if (AtPrintedEnd(g, {kIntDur, kExhDur, kIntLift, kExhLift, kIntCL, kExhCL, kSep})) return false;
+    if (make_.counts.exhausts && g.f[kExhDur] < g.f[kIntDur]) return false;
+    return std::all_of(make_.lifterGroups.begin(), make_.lifterGroups.end(), [&](const printed::StatedCamLifterGroup& l) {
+      if (l.code != g.code || !std::count(lists.begin(), lists.end(), l.group)) return true;
+      for (int f = 0; f < 7; ++f)
+        if (g.f[f] < l.spans[f].first || g.f[f] > l.spans[f].second) return false;
+      return true;
+    });
   }
 
   // Each text's intake durations (by its first place), as the lifter groups
