@@ -1936,6 +1936,9 @@ class MakeDrawing {
         r.f[s.field] = s.value;
         if (s.field == kSep && !(r.figureStated & (1 << kIntCL | 1 << kExhCL))) r.f[kIntCL] = r.f[kExhCL] = s.value;
       }
+    if (share && share->equalDurationLifts && equalsOnLaterCenterlines_ &&
+        !AlikeOnLaterCenterlines(*share, rows, ours, shared ? &rowSpans_ : nullptr, l.spans, g, start))
+      return false;
     // A grind another list holds: its lobes at this list's rocker ratio.
     if (fitLobes_)
       for (std::size_t i : ours)
@@ -3646,7 +3649,7 @@ class MakeDrawing {
         // (An exhaust falling moves the first row's up, as the second's lobe
         // may not lift less than its intake.)
         for (const std::size_t k : by < 0 ? std::array{i - 1, i} : std::array{i, i - 1}) {
-          if (!rows[k].ours || holdsEnd(k, lift)) continue;
+          if (!rows[k].ours || holdsEnd(k, lift) || rows[k].liftsStated || (rows[k].figureStated & (1 << lift))) continue;
           const auto [lo, hi] = room(k, dur, lift);
           if (lo > hi) continue;
           const int was = rows[k].f[lift];
@@ -3661,7 +3664,9 @@ class MakeDrawing {
     for (const auto& [i, way] : how) {
       const int step = 9 + draws_.Below(8);
       bool fits = put(i, kIntLift, way == kRises ? step : 0);
-      if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
+      // (Where the make's pairs alike stand on later centerlines, they lift both lobes alike.)
+      if (way == kExhaustRises && equalsOnLaterCenterlines_) fits = put(i, kExhLift, 0) && fits;
+      else if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
       else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
       else fits = put(i, kExhLift, 0) && fits;
       if (!fits) return Broke("no lift room");
@@ -3681,14 +3686,98 @@ class MakeDrawing {
       bool holds = b.f[kIntLift] >= a.f[kIntLift];
       if (stated == How::kTighter || stated == How::kWider)
         holds = std::equal(a.f, a.f + kIntCL, b.f) && (stated == How::kTighter ? b.f[kSep] < a.f[kSep] : b.f[kSep] > a.f[kSep]);
+      else if (stated == How::kEarlier)
+        holds = std::equal(a.f, a.f + kIntCL, b.f) && b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
       else if (stated == How::kExhaustFalls)
         holds = b.f[kIntLift] == a.f[kIntLift] && b.f[kExhLift] < a.f[kExhLift];
+      else if (b.f[kIntLift] == a.f[kIntLift] && equalsOnLaterCenterlines_)
+        holds = b.f[kExhLift] == a.f[kExhLift] && b.f[kIntCL] > a.f[kIntCL] && ++alike > 0;
       else if (b.f[kIntLift] == a.f[kIntLift])
         holds = b.f[kExhLift] > a.f[kExhLift] && ++alike > 0;
       if (!holds) return Broke("equal lifts off the share");
     }
     if (alike != s.liftsEqual) return Broke("equal lifts off the share");
     return true;
+  }
+
+  // Where the make's file says "equal durations on later centerlines" too,
+  // the second row of a pair alike in durations and lifts stands on a later
+  // intake centerline, and not so near the first that it twins it; at a
+  // place an "alike" line states, tighter, wider, or on an earlier intake
+  // centerline with a separation no tighter. A row of ours of the pair
+  // trades its centerlines with another row of ours of the group (which
+  // keeps every count of centerline pairs and separations; an unequal pair
+  // only to a row no later list shares), or, where no trade holds, moves
+  // alone to both centerlines on a separation its spans leave.
+  bool AlikeOnLaterCenterlines(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                               const std::vector<std::array<std::pair<int, int>, 7>>* sharedSpans,
+                               const std::array<std::pair<int, int>, 7>& spans, CatalogEngineGroup g, std::size_t start) {
+    using How = printed::StatedCamEqualLifts;
+    const auto free = [&](std::size_t i) {
+      return rows[i].ours && !(rows[i].figureStated & (1 << kIntCL | 1 << kExhCL | 1 << kSep));
+    };
+    const auto holds = [&](std::size_t i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      const int stated = EqualLiftsAt(s, i);
+      if (stated == How::kTighter) return b.f[kSep] < a.f[kSep];
+      if (stated == How::kWider) return b.f[kSep] > a.f[kSep];
+      if (stated == How::kEarlier) return b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
+      return b.f[kIntCL] > a.f[kIntCL] && !NearTwins(a, b);
+    };
+    std::vector<std::size_t> pairs;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Grind &a = rows[i - 1], &b = rows[i];
+      if ((a.ours || b.ours) && std::equal(a.f, a.f + kIntCL, b.f) && !std::count(s.falls.begin(), s.falls.end(), i) &&
+          !TwinsStated(s, i))
+        pairs.push_back(i);
+    }
+    const auto trade = [&](std::size_t k, std::size_t o) {
+      for (const int f : {kIntCL, kExhCL, kSep}) std::swap(rows[k].f[f], rows[o].f[f]);
+    };
+    const auto centerlines = [](Grind& r) { return std::tie(r.f[kIntCL], r.f[kExhCL], r.f[kSep]); };
+    // (An unequal pair of centerlines stands on a row no later list shares.)
+    const auto placeable = [&](std::size_t i) {
+      return rows[i].f[kIntCL] == rows[i].f[kExhCL] || Members({g, start + i}).size() == 1;
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+      bool all = true;
+      for (const std::size_t i : pairs) {
+        if (holds(i)) continue;
+        all = false;
+        std::vector<std::pair<std::size_t, std::size_t>> trades;
+        for (const std::size_t k : {i - 1, i})
+          if (free(k))
+            for (const std::size_t o : ours)
+              if (o != k && free(o)) {
+                trade(k, o);
+                if (holds(i) && placeable(k) && placeable(o)) trades.emplace_back(k, o);
+                trade(k, o);
+              }
+        if (!trades.empty()) {
+          const auto [k, o] = trades[static_cast<std::size_t>(draws_.Below(int(trades.size())))];
+          trade(k, o);
+          continue;
+        }
+        for (const std::size_t k : {i, i - 1}) {
+          if (!free(k)) continue;
+          const auto span = [&](int f) { return sharedSpans ? (*sharedSpans)[start + k][static_cast<std::size_t>(f)] : spans[static_cast<std::size_t>(f)]; };
+          std::vector<int> able;
+          const auto was = std::tuple{rows[k].f[kIntCL], rows[k].f[kExhCL], rows[k].f[kSep]};
+          for (int v = std::max({span(kIntCL).first, span(kExhCL).first, span(kSep).first});
+               v <= std::min({span(kIntCL).second, span(kExhCL).second, span(kSep).second}); ++v) {
+            centerlines(rows[k]) = std::tuple{v, v, v};
+            if (holds(i)) able.push_back(v);
+          }
+          centerlines(rows[k]) = was;
+          if (able.empty()) continue;
+          const int v = able[static_cast<std::size_t>(draws_.Below(int(able.size())))];
+          centerlines(rows[k]) = std::tuple{v, v, v};
+          break;
+        }
+      }
+      if (all) return true;
+    }
+    return Broke("centerlines of pairs alike off the share");
   }
 
   // Whether the list states rows `i` and `j` of a group a pair apart in

@@ -189,13 +189,18 @@
 //                                    fall, at the places "falls" lines give);
 //                                    of those alike, the second row lifts its
 //                                    exhaust more but at the places "alike"
-//                                    lines give
-//   alike <group label> <place> tighter|wider|exhaust falls: <reason>
+//                                    lines give (where the make's file says
+//                                    "equal durations on later centerlines",
+//                                    it lifts both lobes alike and stands on
+//                                    a later intake centerline instead)
+//   alike <group label> <place> tighter|wider|earlier|exhaust falls: <reason>
 //                                    the row at the place has the durations
 //                                    and the intake lift of the row before
 //                                    it, and differs from it in a tighter or
-//                                    a wider lobe separation alone, or lifts
-//                                    its exhaust less
+//                                    a wider lobe separation alone, in an
+//                                    earlier intake centerline alone (its
+//                                    separation no tighter), or lifts its
+//                                    exhaust less
 //   falls <group label> <place>: <reason>
 //                                    the row at the place has the durations
 //                                    of the row before it and a lower intake
@@ -488,7 +493,7 @@ struct StatedCamFall {
 // A place where the list states a row has the durations and intake lift of
 // the row before it, and how it differs from it.
 struct StatedCamEqualLifts {
-  enum How { kTighter, kWider, kExhaustFalls };
+  enum How { kTighter, kWider, kExhaustFalls, kEarlier };
   CatalogEngineGroup group;
   std::size_t index;
   How how;
@@ -923,13 +928,14 @@ inline std::string ReadMake(const std::filesystem::path& path, PrintedCamMake& m
       constexpr std::pair<std::string_view, StatedCamEqualLifts::How> kHows[] = {
           {" tighter", StatedCamEqualLifts::kTighter},
           {" wider", StatedCamEqualLifts::kWider},
-          {" exhaust falls", StatedCamEqualLifts::kExhaustFalls}};
+          {" exhaust falls", StatedCamEqualLifts::kExhaustFalls},
+          {" earlier", StatedCamEqualLifts::kEarlier}};
       const auto how = std::find_if(std::begin(kHows), std::end(kHows), [&](const auto& h) {
         return p && rest.starts_with(std::string(h.first) + ":");
       });
       const auto reason = how != std::end(kHows) ? Reason(rest.substr(how->first.size())) : std::nullopt;
       if (!reason || p->second == 0)
-        return where + "pairs alike are \"alike <group label> <place> tighter|wider|exhaust falls: <reason>\", after the first row";
+        return where + "pairs alike are \"alike <group label> <place> tighter|wider|earlier|exhaust falls: <reason>\", after the first row";
       for (const StatedCamEqualLifts& e : make.equalLifts)
         if (e.group == p->first && e.index == p->second) return where + "the pair alike stands twice";
       make.equalLifts.push_back({p->first, p->second, how->second, *reason, lineNo});
