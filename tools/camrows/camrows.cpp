@@ -494,8 +494,10 @@ struct PlacesHoldNoDrawing {
 
 class MakeDrawing {
  public:
-  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed)
-      : make_(make), lobes_(make, printedLifts), draws_(seed), fitLobes_(make.Says("lobes fit the stated lifts")) {
+  MakeDrawing(const printed::PrintedCamMake& make, const LobeLibrary& printedLifts, std::uint32_t seed,
+              std::optional<std::map<int, std::pair<int, int>>> setsDrawn = std::nullopt)
+      : make_(make), lobes_(make, printedLifts), draws_(seed), fitLobes_(make.Says("lobes fit the stated lifts")),
+        setsDrawn_(std::move(setsDrawn)) {
     int dual = 0, lower = 0;
     for (const printed::PrintedCamRow& r : make.rows) {
       const Grind g = GrindOf(r.row);
@@ -630,6 +632,19 @@ class MakeDrawing {
       if (r->ours) cams_[CamKey(*r)].emplace_back(g, rows.back());
     }
     return rows;
+  }
+
+  // The sets of rows sharing an intake lift, and the falling ones, of each
+  // lifter group (by line) of the lists drawn.
+  std::map<int, std::pair<int, int>> LiftSetsDrawn() const {
+    std::map<int, std::pair<int, int>> sets;
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      std::vector<Grind> rows;
+      for (std::size_t i = FirstPlace(l); i < FirstPlace(l) + l.rows; ++i)
+        if (const auto it = drawnAt_.find({l.group, i}); it != drawnAt_.end()) rows.push_back(it->second);
+      sets[l.line] = LiftSetsOf(rows);
+    }
+    return sets;
   }
 
  private:
@@ -2028,6 +2043,58 @@ class MakeDrawing {
     int liftsEqual = 0;
   };
 
+  // Where the make's file says its lift sets are held over its lists ("sets
+  // of one intake lift held over the lists"), each lifter group holds the
+  // sets and falling sets a drawing of the lists without them made of it
+  // (`setsDrawn_`; none at all while that drawing is made), a set more or
+  // less in the groups that can spare or take one, one group after
+  // another (the most rows of ours first), until the make's counts hold.
+  void SetsOverTheLists(const std::map<int, std::pair<int, int>>& printedSets, const std::map<int, int>& oursOf) {
+    const printed::StatedCamCounts& c = make_.counts;
+    if (setsDrawn_->empty()) {
+      for (auto& [g, s] : shares_) s.liftSets = false;
+      return;
+    }
+    int sets = 0, falling = 0;
+    for (auto& [g, s] : shares_) {
+      std::tie(s.sets, s.falling) = setsDrawn_->at(g);
+      sets += s.sets;
+      falling += s.falling;
+    }
+    std::vector<int> order;
+    for (const auto& [g, n] : oursOf)
+      if (n > 0) order.push_back(g);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return oursOf.at(a) > oursOf.at(b); });
+    // One set more or less in the next group that may take it: a set no
+    // fewer than the printed rows make alone, nor fewer sets than falling.
+    const auto step = [&](int& have, int want, auto may, auto move) {
+      for (std::size_t k = 0, idle = 0; have != want && idle < order.size(); k = (k + 1) % order.size()) {
+        Share& s = shares_[order[k]];
+        if (!may(s, order[k], want > have ? 1 : -1)) {
+          ++idle;
+          continue;
+        }
+        idle = 0;
+        move(s, want > have ? 1 : -1);
+        have += want > have ? 1 : -1;
+      }
+      if (have != want) Fail(make_.file + ":" + std::to_string(c.liftSetsLine), "the lifter groups cannot hold the make's lift sets");
+    };
+    step(
+        sets, c.liftSets->first,
+        [&](const Share& s, int g, int by) {
+          return s.sets + by >= std::max(printedSets.count(g) ? printedSets.at(g).first : 0, s.falling) &&
+                 s.sets + by <= oursOf.at(g) / 2 + (printedSets.count(g) ? printedSets.at(g).first : 0);
+        },
+        [](Share& s, int by) { s.sets += by; });
+    step(
+        falling, c.liftSets->second,
+        [&](const Share& s, int g, int by) {
+          return s.falling + by >= (printedSets.count(g) ? printedSets.at(g).second : 0) && s.falling + by <= s.sets;
+        },
+        [](Share& s, int by) { s.falling += by; });
+  }
+
   // The lobe separations the make's printed rows of `code` with a shorter exhaust use.
   std::set<int> ShorterSeparations(const std::string& code) const {
     std::set<int> seps;
@@ -2581,6 +2648,7 @@ class MakeDrawing {
         s.sets = printedSets[g].first + dealtSets.at(g);
         s.falling = printedSets[g].second + dealtFalling.at(g);
       }
+      if (setsDrawn_) SetsOverTheLists(printedSets, oursOf);
     }
     if (!c.centerlinePairs.empty()) DealCenterlinePairs(known, oursOf, groupOf);
     if (c.separations.empty()) {
@@ -3379,6 +3447,24 @@ class MakeDrawing {
     return Broke("lift sets off the share");
   }
 
+  // The sets of rows that share an intake lift, and how many of them hold a
+  // row whose exhaust lifts less than the one of the set before it.
+  static std::pair<int, int> LiftSetsOf(const std::vector<Grind>& rows) {
+    std::map<int, std::vector<int>> exhaustsOf;
+    for (const Grind& r : rows) exhaustsOf[r.f[kIntLift]].push_back(r.f[kExhLift]);
+    int sets = 0, falling = 0;
+    for (const auto& [lift, exhausts] : exhaustsOf) {
+      if (exhausts.size() < 2) continue;
+      ++sets;
+      for (std::size_t k = 1; k < exhausts.size(); ++k)
+        if (exhausts[k] < exhausts[k - 1]) {
+          ++falling;
+          break;
+        }
+    }
+    return {sets, falling};
+  }
+
   // The lobe separations of a group's share given to its rows of ours: its
   // shorter exhausts first take those the maker's shorter rows of the code
   // use, the others the rest in a drawn order; no two rows of equal
@@ -3968,21 +4054,7 @@ class MakeDrawing {
       if (!make_.falls.empty() && b.f[kExhDur] == a.f[kExhDur] && (b.f[kIntLift] < a.f[kIntLift]) != stated)
         return Broke("intake lift falls");
     }
-    if (s.liftSets) {
-      std::map<int, std::vector<int>> exhaustsOf;
-      for (const Grind& r : rows) exhaustsOf[r.f[kIntLift]].push_back(r.f[kExhLift]);
-      int sets = 0, falling = 0;
-      for (const auto& [lift, exhausts] : exhaustsOf) {
-        if (exhausts.size() < 2) continue;
-        ++sets;
-        for (std::size_t k = 1; k < exhausts.size(); ++k)
-          if (exhausts[k] < exhausts[k - 1]) {
-            ++falling;
-            break;
-          }
-      }
-      if (sets != s.sets || falling != s.falling) return Broke("lift sets off the share");
-    }
+    if (s.liftSets && LiftSetsOf(rows) != std::pair{s.sets, s.falling}) return Broke("lift sets off the share");
     if (s.pairs && (larger + laterPairs_.first != s.pairsLarger || equal + laterPairs_.second != s.pairsEqual))
       return Broke("equal intakes off the share");
     if (s.equalDurationLifts && !HoldsEqualDurationLifts(s, rows)) return false;
@@ -4313,6 +4385,9 @@ class MakeDrawing {
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   bool noShorterOfOurs_ = make_.Says("shorter exhausts all printed");  // no row of ours has a shorter exhaust
   bool equalsOnLaterCenterlines_ = make_.Says("equal durations on later centerlines");
+  // The lift sets a drawing of the lists without them made, by lifter group
+  // (see SetsOverTheLists).
+  std::optional<std::map<int, std::pair<int, int>>> setsDrawn_;
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;
@@ -4577,14 +4652,26 @@ std::string Source(const MakeData& data, const std::string& fileName,
     // places them anew.
     for (std::uint32_t attempt = 0;; ++attempt) {
       try {
-        MakeDrawing drawing(make, library, *data.drawSeed + attempt);
-        for (CatalogEngineGroup g : kCatalogEngineGroups) {
-          const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
-          if (size == 0 && data.lists.count(g)) Fail(where, "the make has no " + std::string(NamesOf(g).label) + " list");
-          // A list two groups share is drawn once, for the first of them.
-          if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
-          else if (size > 0) lists[g] = drawing.List(g, where);
+        const auto drawAll = [&](MakeDrawing& drawing) {
+          for (CatalogEngineGroup g : kCatalogEngineGroups) {
+            const std::size_t size = make.sizes[static_cast<std::size_t>(g)];
+            if (size == 0 && data.lists.count(g)) Fail(where, "the make has no " + std::string(NamesOf(g).label) + " list");
+            // A list two groups share is drawn once, for the first of them.
+            if (const auto shared = data.sharedWith.find(g); shared != data.sharedWith.end()) lists[g] = lists[shared->second];
+            else if (size > 0) lists[g] = drawing.List(g, where);
+          }
+        };
+        // (Where the make's lift sets are held over its lists, the lists are
+        // first drawn without them, to learn the sets each group's drawing
+        // makes.)
+        std::optional<std::map<int, std::pair<int, int>>> setsDrawn;
+        if (make.Says("sets of one intake lift held over the lists")) {
+          MakeDrawing first(make, library, *data.drawSeed + attempt, std::map<int, std::pair<int, int>>{});
+          drawAll(first);
+          setsDrawn = first.LiftSetsDrawn();
         }
+        MakeDrawing drawing(make, library, *data.drawSeed + attempt, setsDrawn);
+        drawAll(drawing);
         break;
       } catch (const PlacesHoldNoDrawing& e) {
         if (attempt == 9) Fail(e.what.substr(0, e.what.find(": ")), e.what.substr(e.what.find(": ") + 2) + ", wherever the shared texts stand");

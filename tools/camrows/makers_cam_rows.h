@@ -104,6 +104,12 @@
 //                                    equal durations grind lobes of their own,
 //                                    each lifting more than the one before
 //                                    it, but where the list states a fall
+//     sets of one intake lift held over the lists
+//                                    the make's lift sets are not dealt to
+//                                    its lifter groups by their rows: each
+//                                    holds about the sets a drawing of it
+//                                    makes, a set more or less where the
+//                                    make's counts need it
 //     grinds of other lists at any lobe lift
 //                                    a grind of ours may stand in another
 //                                    list at other lobe lifts, whatever the
@@ -358,6 +364,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "grinds of other lists at any lobe lift",
     "pairs of one intake drawn where their exhausts fit",
     "several lobes of a duration",
+    "sets of one intake lift held over the lists",
 };
 
 struct PrintedCamRow {
