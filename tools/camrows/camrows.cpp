@@ -1318,6 +1318,19 @@ class MakeDrawing {
             if (hi - lo <= 12) return Broke("lifts piled up in a later list");
           }
       }
+      // Where the make states how the lifts of equal durations go, a pair of
+      // them a row of this group makes there lifts its second intake more,
+      // as every pair no group of that list counts (but at a stated fall).
+      if (make_.counts.equalDurationLifts)
+        for (std::size_t j = 1; j < seen.size(); ++j) {
+          const Grind *a = seen[j - 1], *b = seen[j];
+          if (!a || !b || (later.fixed[j - 1] && later.fixed[j]) || a->f[kIntDur] != b->f[kIntDur] || a->f[kExhDur] != b->f[kExhDur])
+            continue;
+          const bool falls = std::any_of(make_.falls.begin(), make_.falls.end(), [&](const printed::StatedCamFall& f) {
+            return f.group == later.group->group && f.index == later.at + j;
+          });
+          if (falls ? b->f[kIntLift] >= a->f[kIntLift] : b->f[kIntLift] <= a->f[kIntLift]) return Broke("a later list's equal durations");
+        }
       if (whole && reach != later.group->spans) return Broke("a later list's spans");
       if (!whole && !DurationEndsInReach(*later.group, seen, reach)) return Broke("a later list's ends out of reach");
       // Where the make states its pairs of equal intakes, the rows a later
@@ -1696,6 +1709,7 @@ class MakeDrawing {
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
+        if (!rows[i].apartFromRoller) hi = std::min(hi, RollerCap(l, dur, lift, rows[i].f[dur]));
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
@@ -3706,6 +3720,7 @@ class MakeDrawing {
     // lower than a flat tappet of the list (see LiftRoom).
     auto room = [&](std::size_t k, int dur, int lift) {
       auto [lo, hi] = LiftRoom(rows, list, l.code, dur, lift, rows[k].f[dur], l.spans[static_cast<std::size_t>(lift)]);
+      if (!rows[k].apartFromRoller) hi = std::min(hi, RollerCap(l, dur, lift, rows[k].f[dur]));
       for (std::size_t j = 0; j < rows.size(); ++j) {
         if (j == k || !rows[j].ours) continue;
         if (rows[j].f[dur] <= rows[k].f[dur] - 8) lo = std::max(lo, rows[j].f[lift] - 10);
@@ -3777,7 +3792,7 @@ class MakeDrawing {
       else if (stated == How::kExhaustFalls)
         holds = b.f[kIntLift] == a.f[kIntLift] && b.f[kExhLift] < a.f[kExhLift];
       else if (b.f[kIntLift] == a.f[kIntLift] && equalsOnLaterCenterlines_)
-        holds = b.f[kExhLift] == a.f[kExhLift] && b.f[kIntCL] > a.f[kIntCL] && ++alike > 0;
+        holds = b.f[kExhLift] == a.f[kExhLift] && b.f[kIntCL] > a.f[kIntCL] && b.f[kSep] >= a.f[kSep] && ++alike > 0;
       else if (b.f[kIntLift] == a.f[kIntLift])
         holds = b.f[kExhLift] > a.f[kExhLift] && ++alike > 0;
       if (!holds) return Broke("equal lifts off the share");
@@ -3808,7 +3823,7 @@ class MakeDrawing {
       if (stated == How::kTighter) return b.f[kSep] < a.f[kSep];
       if (stated == How::kWider) return b.f[kSep] > a.f[kSep];
       if (stated == How::kEarlier) return b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
-      return b.f[kIntCL] > a.f[kIntCL] && !NearTwins(a, b);
+      return b.f[kIntCL] > a.f[kIntCL] && b.f[kSep] >= a.f[kSep] && !NearTwins(a, b);
     };
     std::vector<std::size_t> pairs;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -4113,6 +4128,22 @@ class MakeDrawing {
       if (Kin(o->code) != o->code && Kin(o->code) == code) hi = std::min(hi, o->f[lift]);
     }
     return {lo, hi};
+  }
+
+  // The most a flat tappet lobe of lifter group `l` at duration `d` may
+  // lift beside the roller groups of its list still to draw (a roller lifts
+  // no less than a flat tappet within 4 degrees of its duration): their
+  // lowest lift near their shortest lobe, their highest near any of theirs.
+  int RollerCap(const printed::StatedCamLifterGroup& l, int dur, int lift, int d) const {
+    int hi = 999;
+    for (const printed::StatedCamLifterGroup& r : make_.lifterGroups)
+      if (r.group == l.group && FirstPlace(r) > FirstPlace(l) && Kin(r.code) != r.code && Kin(r.code) == l.code) {
+        const auto [shortest, longest] = r.spans[static_cast<std::size_t>(dur)];
+        const auto [least, most] = r.spans[static_cast<std::size_t>(lift)];
+        if (std::abs(shortest - d) <= 4) hi = std::min(hi, least);
+        if (d >= shortest - 4 && d <= longest + 4) hi = std::min(hi, most);
+      }
+    return hi;
   }
 
   // Why the drawings of a group were not kept: each fault with how often, the commonest first.
