@@ -306,6 +306,10 @@ class LobeLibrary {
 //     single-pattern grind; and where the make's file says "shorter exhausts
 //     all printed", no row of ours at the intake of a known row with an
 //     exhaust no longer than its intake just after it;
+//   - where the make's file says "grinds kept to later lists' exhausts", a
+//     row of ours a later list shares takes its exhaust within that list's
+//     lifter group's span as it draws it (single-pattern where it stands
+//     first in a group whose shortest exhaust is its shortest intake);
 //   - where the make's file says "equal durations on later centerlines", a
 //     row of ours with the durations of the row before it that would nearly
 //     twin it stands a degree or two later;
@@ -3344,6 +3348,13 @@ class MakeDrawing {
       if (h == 0 && intake == exhSpan.first &&
           std::none_of(rows.begin(), rows.end(), [&](const Grind& r) { return !r.ours && r.f[kExhDur] == exhSpan.first; }))
         hi = std::min(hi, 1);
+      // (...and so does a row of a later list's group there, where the
+      // make's file says so: see LaterExhaustSpan.)
+      for (std::size_t i : chains[h]) {
+        const auto [rlo, rhi] = LaterExhaustSpan(i);
+        if (rhi <= intake) hi = std::min(hi, rhi < intake ? 0 : 1);
+        if (rlo >= intake) lo = std::max(lo, rlo > intake ? 2 : 1);
+      }
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
@@ -3469,6 +3480,8 @@ class MakeDrawing {
         const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);
         lo = std::max(lo, laterLo);
         hi = std::min(hi, laterHi);
+        lo = std::max(lo, LaterExhaustSpan(i).first);
+        hi = std::min(hi, LaterExhaustSpan(i).second);
       }
       bool found = false;
       for (int t = 0; t < 40 && !found; ++t) {
@@ -4528,6 +4541,16 @@ class MakeDrawing {
   // The exhausts a row of ours (place `at` of its list) may take, as the known
   // rows of its intake just before and after it in the later lists that
   // share it hold it.
+  // Where the make's file says "grinds kept to later lists' exhausts", the
+  // exhausts the row of ours at place `i` of the group being drawn may take
+  // as the groups of the later lists that share it hold them: within their
+  // spans, and single-pattern at the first row of one whose shortest exhaust
+  // is its shortest intake (or the last of one whose longest is its
+  // longest; see PlaceBounds).
+  std::pair<int, int> LaterExhaustSpan(std::size_t i) const {
+    if (!exhaustsKeptToLater_ || drawStart_ + i >= rowSpans_.size()) return {0, 999};
+    return rowSpans_[drawStart_ + i][kExhDur];
+  }
   std::pair<int, int> LaterExhausts(std::size_t at, int intake) const {
     std::pair<int, int> b{0, 999};
     for (const Later& later : later_)
@@ -4549,6 +4572,7 @@ class MakeDrawing {
   bool fitLobes_;  // the lobes of ours ground to each group's stated lifts
   bool noShorterOfOurs_ = make_.Says("shorter exhausts all printed");  // no row of ours has a shorter exhaust
   bool equalsOnLaterCenterlines_ = make_.Says("equal durations on later centerlines");
+  bool exhaustsKeptToLater_ = make_.Says("grinds kept to later lists' exhausts");
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;
