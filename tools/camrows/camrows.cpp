@@ -985,12 +985,12 @@ class MakeDrawing {
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
       for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) {
         if (held({l.group, j}) || parent_.count({l.group, j})) continue;
-        const auto [lo, hi] = bounds.bound.at(Find({l.group, j}));
+        const std::pair<int, int> b = bounds.bound.at(Find({l.group, j}));
         room[{l.group, l.code}] += std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(), [&](const printed::StatedCamLifterGroup& o) {
           const auto pair = std::minmax(l.group, o.group);
           const auto need = needPairBefore.find({pair.first, pair.second});
           return o.code == l.code && o.group != l.group && need != needPairBefore.end() && need->second > 0 &&
-                 o.spans[kIntDur].first <= hi && o.spans[kIntDur].second >= lo;
+                 o.spans[kIntDur].first <= b.second && o.spans[kIntDur].second >= b.first;
         });
       }
     struct Kind {
