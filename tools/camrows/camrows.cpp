@@ -1595,6 +1595,7 @@ class MakeDrawing {
   bool LaterHolds(std::size_t start, const std::vector<Grind>& rows) const {
     for (const Later& later : later_) {
       const Grind* last = nullptr;
+      bool lastKnown = false;
       std::vector<const Grind*> window;
       std::vector<std::size_t> windowAt;
       bool whole = true;
@@ -1617,9 +1618,12 @@ class MakeDrawing {
             return Broke("off a later list's spans");
           reach[f] = {std::min(reach[f].first, r->f[f]), std::max(reach[f].second, r->f[f])};
         }
-        if (last && std::pair{r->f[kIntDur], r->f[kExhDur]} < std::pair{last->f[kIntDur], last->f[kExhDur]})
+        // (Two known rows there stand in the maker's order, whatever it is.)
+        if (last && !(lastKnown && later.fixed[j]) &&
+            std::pair{r->f[kIntDur], r->f[kExhDur]} < std::pair{last->f[kIntDur], last->f[kExhDur]})
           return Broke("a later list's order");
         last = r;
+        lastKnown = later.fixed[j].has_value();
         // No five known neighbouring rows there whose lifts pile up.
         window.push_back(r);
         windowAt.push_back(j);
