@@ -306,6 +306,10 @@ class LobeLibrary {
 //     single-pattern grind; and where the make's file says "shorter exhausts
 //     all printed", no row of ours at the intake of a known row with an
 //     exhaust no longer than its intake just after it;
+//   - where the make's file says "grinds kept to later lists' exhausts", a
+//     row of ours a later list shares takes its exhaust within that list's
+//     lifter group's span as it draws it (single-pattern where it stands
+//     first in a group whose shortest exhaust is its shortest intake);
 //   - where the make's file says "equal durations on later centerlines", a
 //     row of ours with the durations of the row before it that would nearly
 //     twin it stands a degree or two later;
@@ -921,12 +925,337 @@ class MakeDrawing {
             std::to_string(texts.size() - placed) + " of " + std::to_string(texts.size()) + ", first " + unplaced;
       }
     }
+    if (PlaceTextsByRoom(candidates, needPairBefore, needSizeBefore, joined, printedBefore, stated, leadIntake, printedLists))
+      return;
     if (std::getenv("CAMROWS_SURVEY")) {
       std::cerr << where << ": shared texts of ours left unplaced: " << mostUnplaced << "\n";
       parent_ = mostJoined;
       return;
     }
     Fail(where, "no places of ours hold a text of " + unplaced);
+  }
+
+  // ---- Texts several lists share, by room ----
+  //
+  // Where no round above places every text, the rounds start again with the
+  // room of each list in view. Each round takes one way of making up the
+  // counts with sets of lists (of all the ways, at random), and gives every
+  // text a lifter code all its lists grind (or the text of a row the maker
+  // prints in one of them alone, only where the room needs it) so that no
+  // list's group of a code holds more texts than it has free places; then
+  // it places the texts all at once, each at its code (see PlaceInOrder). A
+  // place whose row its list states by the intake duration alone is free
+  // too, for a text that every list holding it holds to that intake. A
+  // make whose texts the rounds above place is drawn as it was.
+  template <typename Stated, typename LeadIntake>
+  bool PlaceTextsByRoom(const std::vector<std::vector<CatalogEngineGroup>>& candidates,
+                        const std::map<std::pair<CatalogEngineGroup, CatalogEngineGroup>, int>& needPairBefore,
+                        const std::map<std::size_t, int>& needSizeBefore, const std::map<Place, Place>& joined,
+                        const std::map<std::string, std::set<CatalogEngineGroup>>& printedBefore, const Stated& stated,
+                        const LeadIntake& leadIntake, std::map<std::string, std::set<CatalogEngineGroup>>& printedLists) {
+    using Lists = std::vector<CatalogEngineGroup>;
+    parent_ = joined;
+    // (A place stated by its intake alone is free here.)
+    auto held = [&](Place p) { return stated(p) && !IntakeStatedOnly(p); };
+    // Every way the candidate sets make up the counts, as many texts of each.
+    std::vector<std::vector<int>> ways;
+    {
+      auto pairs = needPairBefore;
+      auto sizes = needSizeBefore;
+      std::vector<int> counts(candidates.size());
+      std::function<void(std::size_t)> all = [&](std::size_t k) {
+        if (ways.size() >= 5000) return;
+        if (k == candidates.size()) {
+          if (std::all_of(pairs.begin(), pairs.end(), [](const auto& n) { return n.second == 0; }) &&
+              std::all_of(sizes.begin(), sizes.end(), [](const auto& n) { return n.second == 0; }))
+            ways.push_back(counts);
+          return;
+        }
+        const Lists& lists = candidates[k];
+        int most = sizes[lists.size()];
+        for (std::size_t i = 0; i < lists.size(); ++i)
+          for (std::size_t j = i + 1; j < lists.size(); ++j) most = std::min(most, pairs[{lists[i], lists[j]}]);
+        const int least = lists.size() == 2 ? pairs[{lists[0], lists[1]}] : 0;
+        for (int m = most; m >= least; --m) {
+          auto take = [&](int by) {
+            for (std::size_t i = 0; i < lists.size(); ++i)
+              for (std::size_t j = i + 1; j < lists.size(); ++j) pairs[{lists[i], lists[j]}] -= by;
+            sizes[lists.size()] -= by;
+          };
+          take(m);
+          counts[k] = m;
+          all(k + 1);
+          take(-m);
+        }
+        counts[k] = 0;
+      };
+      all(0);
+    }
+    if (ways.empty()) return false;
+    // The free places of each list's group of each code (a place the known
+    // rows hold to intakes no other list that shares texts with it grinds
+    // in its group of the code is no room).
+    std::map<std::pair<CatalogEngineGroup, std::string>, int> room;
+    const IntakeOrder bounds = IntakeBounds();
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+      for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j) {
+        if (held({l.group, j}) || parent_.count({l.group, j})) continue;
+        const std::pair<int, int> b = bounds.bound.at(Find({l.group, j}));
+        room[{l.group, l.code}] += std::any_of(make_.lifterGroups.begin(), make_.lifterGroups.end(), [&](const printed::StatedCamLifterGroup& o) {
+          const auto pair = std::minmax(l.group, o.group);
+          const auto need = needPairBefore.find({pair.first, pair.second});
+          return o.code == l.code && o.group != l.group && need != needPairBefore.end() && need->second > 0 &&
+                 o.spans[kIntDur].first <= b.second && o.spans[kIntDur].second >= b.first;
+        });
+      }
+    struct Kind {
+      std::string code;
+      std::optional<Place> printedAt;
+    };
+    // What a text of `lists` may be: a code every list grinds, with an
+    // intake all their groups of it hold; or a printed row's text.
+    auto kindsOf = [&](const Lists& lists) {
+      std::vector<Kind> kinds;
+      for (const std::string_view code : printed::kCamLifterCodes) {
+        std::pair<int, int> intake{0, 999};
+        std::size_t grinding = 0;
+        for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+          if (l.code == code && std::count(lists.begin(), lists.end(), l.group)) {
+            ++grinding;
+            intake = {std::max(intake.first, l.spans[kIntDur].first), std::min(intake.second, l.spans[kIntDur].second)};
+          }
+        if (grinding != lists.size()) continue;
+        if (intake.first <= intake.second) kinds.push_back({std::string(code), std::nullopt});
+        for (const printed::PrintedCamRow& r : make_.rows)
+          if (r.row.substr(38) == code && std::count(lists.begin(), lists.end(), r.group) &&
+              printedBefore.at(r.row).size() == 1 && Copyable(GrindOf(r.row), lists))
+            kinds.push_back({std::string(code), Place{r.group, r.index}});
+      }
+      return kinds;
+    };
+    for (int round = 0; round < 60; ++round) {
+      parent_ = joined;
+      printedLists = printedBefore;
+      const std::vector<int>& way = ways[std::size_t(draws_.Below(int(ways.size())))];
+      std::vector<Lists> texts;
+      for (std::size_t k = 0; k < candidates.size(); ++k) texts.insert(texts.end(), std::size_t(way[k]), candidates[k]);
+      for (std::size_t k = texts.size(); k > 1; --k) std::swap(texts[k - 1], texts[std::size_t(draws_.Below(int(k)))]);
+      // Each text's kind, the texts with the fewest kinds first, no group
+      // given more than its room.
+      std::vector<std::vector<Kind>> kinds;
+      for (const Lists& lists : texts) kinds.push_back(kindsOf(lists));
+      std::vector<std::size_t> order(texts.size());
+      for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return kinds[a].size() < kinds[b].size(); });
+      std::vector<std::optional<Kind>> chosen(texts.size());
+      auto left = room;
+      std::set<Place> copied;
+      long steps = 0;
+      std::function<bool(std::size_t)> assign = [&](std::size_t i) {
+        if (i == order.size()) return true;
+        if (++steps > 200000) return false;
+        const std::size_t t = order[i];
+        std::vector<std::size_t> tries(kinds[t].size());
+        for (std::size_t k = 0; k < tries.size(); ++k) tries[k] = k;
+        for (std::size_t k = tries.size(); k > 1; --k) std::swap(tries[k - 1], tries[std::size_t(draws_.Below(int(k)))]);
+        // (A text of ours before a printed row's, the code whose groups
+        // have the most room left first.)
+        auto least = [&](const Kind& kind) {
+          int n = 1 << 20;
+          for (CatalogEngineGroup g : texts[t])
+            if (!(kind.printedAt && kind.printedAt->first == g)) n = std::min(n, left[{g, kind.code}]);
+          return n;
+        };
+        std::stable_sort(tries.begin(), tries.end(), [&](std::size_t a, std::size_t b) {
+          const Kind &x = kinds[t][a], &y = kinds[t][b];
+          if (bool(x.printedAt) != bool(y.printedAt)) return !x.printedAt;
+          return least(x) > least(y);
+        });
+        for (const std::size_t k : tries) {
+          const Kind& kind = kinds[t][k];
+          if (kind.printedAt && copied.count(*kind.printedAt)) continue;
+          bool fits = true;
+          for (CatalogEngineGroup g : texts[t])
+            if (!(kind.printedAt && kind.printedAt->first == g)) fits = fits && left[{g, kind.code}] > 0;
+          if (!fits) continue;
+          for (CatalogEngineGroup g : texts[t])
+            if (!(kind.printedAt && kind.printedAt->first == g)) --left[{g, kind.code}];
+          if (kind.printedAt) copied.insert(*kind.printedAt);
+          chosen[t] = kind;
+          if (assign(i + 1)) return true;
+          for (CatalogEngineGroup g : texts[t])
+            if (!(kind.printedAt && kind.printedAt->first == g)) ++left[{g, kind.code}];
+          if (kind.printedAt) copied.erase(*kind.printedAt);
+        }
+        return false;
+      };
+      if (!assign(0)) continue;
+      std::vector<std::pair<std::string, std::optional<Place>>> kindOf;
+      for (const std::optional<Kind>& k : chosen) kindOf.emplace_back(k->code, k->printedAt);
+      bool all = false;
+      for (int attempt = 0; attempt < 200 && !all; ++attempt) all = PlaceInOrder(texts, kindOf, held, leadIntake);
+      if (all) {
+        for (std::size_t t = 0; t < texts.size(); ++t)
+          if (const std::optional<Place>& at = kindOf[t].second)
+            for (const printed::PrintedCamRow& r : make_.rows)
+              if (r.group == at->first && r.index == at->second) printedLists[r.row].insert(texts[t].begin(), texts[t].end());
+        return true;
+      }
+    }
+    parent_ = joined;
+    printedLists = printedBefore;
+    return false;
+  }
+
+  // Places every text of `texts` at once, each of `lists` at its kind (a
+  // lifter code, and the place of the maker's row whose text it is, where it
+  // is one): each text takes an intake within what its lists' groups of
+  // the code hold (a printed row's, its own), and in each list the texts of
+  // a group stand in the order of those intakes, each at the free place
+  // (in that order) nearest it as the known rows around lead. So no text
+  // stands on two sides of another. The texts of ours keep some room, as
+  // above; a pair of equal intakes one makes beside a known row of a later
+  // list counts in the share of the group that draws it (see "Neighbours in
+  // a later list"). Whether the places hold; where not, none is taken.
+  template <typename Held, typename LeadIntake>
+  bool PlaceInOrder(const std::vector<std::vector<CatalogEngineGroup>>& texts,
+                    const std::vector<std::pair<std::string, std::optional<Place>>>& kinds, const Held& held,
+                    const LeadIntake& leadIntake) {
+    const auto before = parent_;
+    const IntakeOrder was = IntakeBounds();
+    auto freeOf = [&](const printed::StatedCamLifterGroup& l) {
+      std::vector<std::size_t> free;
+      for (std::size_t j = FirstPlace(l); j < FirstPlace(l) + l.rows; ++j)
+        if (!held(Place{l.group, j}) && !parent_.count({l.group, j})) free.push_back(j);
+      return free;
+    };
+    // (Each text of ours an intake that a free place of one of its lists,
+    // at random, leaves it, within the spans of them all.)
+    std::vector<int> intake(texts.size());
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+      const auto& [code, printedAt] = kinds[t];
+      if (printedAt) {
+        intake[t] = printedAt_.at(*printedAt).f[kIntDur];
+        continue;
+      }
+      std::pair<int, int> span{0, 999};
+      std::vector<const printed::StatedCamLifterGroup*> groups;
+      for (const printed::StatedCamLifterGroup& l : make_.lifterGroups)
+        if (l.code == code && std::count(texts[t].begin(), texts[t].end(), l.group)) {
+          span = {std::max(span.first, l.spans[kIntDur].first), std::min(span.second, l.spans[kIntDur].second)};
+          groups.push_back(&l);
+        }
+      bool drawn = false;
+      for (int tries = 0; tries < 20 && !drawn; ++tries) {
+        const printed::StatedCamLifterGroup& l = *groups[std::size_t(draws_.Below(int(groups.size())))];
+        const std::vector<std::size_t> free = freeOf(l);
+        if (free.empty()) continue;
+        const auto [lo, hi] = was.bound.at(Find({l.group, free[std::size_t(draws_.Below(int(free.size())))]}));
+        const int from = std::max(lo, span.first), to = std::min(hi, span.second);
+        if (from > to) continue;
+        intake[t] = from + draws_.Below(to - from + 1);
+        drawn = true;
+      }
+      if (!drawn) return false;
+    }
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t t = 0; t < order.size(); ++t) order[t] = t;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return intake[a] < intake[b]; });
+    std::map<std::size_t, std::vector<Place>> at;  // each text's places
+    for (std::size_t t = 0; t < texts.size(); ++t)
+      if (kinds[t].second) at[t].push_back(*kinds[t].second);
+    for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
+      std::vector<std::size_t> here;
+      for (const std::size_t t : order)
+        if (kinds[t].first == l.code && std::count(texts[t].begin(), texts[t].end(), l.group) &&
+            !(kinds[t].second && kinds[t].second->first == l.group))
+          here.push_back(t);
+      if (here.empty()) continue;
+      const std::size_t first = FirstPlace(l);
+      const std::vector<std::size_t> free = freeOf(l);
+      if (free.size() < here.size()) return false;
+      // The places in order nearest the intakes: cost[i][k], the least sum
+      // for the first i texts over the first k places.
+      const std::size_t n = here.size(), m = free.size();
+      std::vector<std::vector<double>> cost(n + 1, std::vector<double>(m + 1, 1e18));
+      for (std::size_t k = 0; k <= m; ++k) cost[0][k] = 0;
+      // (A place whose known rows leave it no such intake is none.)
+      for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t k = i; k <= m; ++k) {
+          const auto [lo, hi] = was.bound.at(Find({l.group, free[k - 1]}));
+          const int d = intake[here[i - 1]];
+          cost[i][k] = cost[i][k - 1];
+          if (d >= lo && d <= hi) cost[i][k] = std::min(cost[i][k], cost[i - 1][k - 1] + std::abs(leadIntake(l, first, free[k - 1]) - d));
+        }
+      if (cost[n][m] >= 1e17) return false;
+      for (std::size_t i = n, k = m; i > 0; --k)
+        if (cost[i][k] != cost[i][k - 1]) {
+          at[here[i - 1]].emplace_back(l.group, free[k - 1]);
+          --i;
+        }
+    }
+    for (const auto& [t, places] : at)
+      for (std::size_t j = 1; j < places.size(); ++j) Join(places.front(), places[j]);
+    // No text on two sides of another (a printed row's own place stands where it is).
+    bool holds = true;
+    for (auto a = at.begin(); a != at.end() && holds; ++a)
+      for (auto b = std::next(a); b != at.end() && holds; ++b) {
+        int side = 0;
+        for (const Place& p : a->second)
+          for (const Place& q : b->second)
+            if (p.first == q.first && LifterGroupAt(p).first == LifterGroupAt(q).first) {
+              const int s = p.second < q.second ? -1 : 1;
+              holds = holds && (side == 0 || s == side);
+              side = s;
+            }
+      }
+    if (holds) {
+      const IntakeOrder bounds = IntakeBounds();
+      holds = std::all_of(bounds.bound.begin(), bounds.bound.end(), [](const auto& b) { return b.second.first <= b.second.second; }) &&
+              std::all_of(at.begin(), at.end(), [&](const auto& text) {
+                const auto b = bounds.bound.at(Find(text.second.front()));
+                return kinds[text.first].second || b.second - b.first >= 2 || AtGroupEnd(text.second);
+              }) &&
+              StatedIntakesHold();
+    }
+    if (!holds) parent_ = before;
+    return holds;
+  }
+
+  // Whether one of `places` is its lifter group's first or last, or one
+  // whose intake its list states: a text there is held to that intake.
+  bool AtGroupEnd(const std::vector<Place>& places) const {
+    return std::any_of(places.begin(), places.end(), [&](const Place& p) {
+      const auto [l, start] = LifterGroupAt(p);
+      return StatedIntakeAt(p) || (l && (p.second == start || p.second + 1 == start + l->rows));
+    });
+  }
+
+  // Whether the make's file states the row at `p` by its intake duration alone.
+  bool IntakeStatedOnly(Place p) const {
+    auto at = [&](const auto& v) {
+      return std::any_of(v.begin(), v.end(), [&](const auto& s) { return s.group == p.first && s.index == p.second; });
+    };
+    if (!StatedIntakeAt(p) || printedAt_.count(p) || at(make_.lifts) || at(make_.durations) || at(make_.falls) ||
+        std::any_of(make_.twins.begin(), make_.twins.end(), [&](const printed::StatedCamTwins& t) {
+          return t.group == p.first && (t.first == p.second || t.second == p.second);
+        }))
+      return false;
+    return std::none_of(make_.figures.begin(), make_.figures.end(), [&](const printed::StatedCamFigure& f) {
+      return f.group == p.first && f.index == p.second && f.field != kIntDur;
+    });
+  }
+  // Whether every text of ours at a place stated by its intake alone is held
+  // to that intake in every list that holds it.
+  bool StatedIntakesHold() {
+    const IntakeOrder order = IntakeBounds();
+    for (const printed::StatedCamFigure& f : make_.figures) {
+      const Place p{f.group, f.index};
+      if (f.field != kIntDur || !parent_.count(p)) continue;
+      const auto b = order.bound.at(Find(p));
+      if (b.first != f.value || b.second != f.value) return false;
+    }
+    return true;
   }
 
   // Places one text of ours in `lists` (see above); whether it found places.
@@ -1281,6 +1610,7 @@ class MakeDrawing {
   bool LaterHolds(std::size_t start, const std::vector<Grind>& rows) const {
     for (const Later& later : later_) {
       const Grind* last = nullptr;
+      bool lastKnown = false;
       std::vector<const Grind*> window;
       std::vector<std::size_t> windowAt;
       bool whole = true;
@@ -1303,9 +1633,12 @@ class MakeDrawing {
             return Broke("off a later list's spans");
           reach[f] = {std::min(reach[f].first, r->f[f]), std::max(reach[f].second, r->f[f])};
         }
-        if (last && std::pair{r->f[kIntDur], r->f[kExhDur]} < std::pair{last->f[kIntDur], last->f[kExhDur]})
+        // (Two known rows there stand in the maker's order, whatever it is.)
+        if (last && !(lastKnown && later.fixed[j]) &&
+            std::pair{r->f[kIntDur], r->f[kExhDur]} < std::pair{last->f[kIntDur], last->f[kExhDur]})
           return Broke("a later list's order");
         last = r;
+        lastKnown = later.fixed[j].has_value();
         // No five known neighbouring rows there whose lifts pile up.
         window.push_back(r);
         windowAt.push_back(j);
@@ -3104,6 +3437,13 @@ class MakeDrawing {
       if (h == 0 && intake == exhSpan.first &&
           std::none_of(rows.begin(), rows.end(), [&](const Grind& r) { return !r.ours && r.f[kExhDur] == exhSpan.first; }))
         hi = std::min(hi, 1);
+      // (...and so does a row of a later list's group there, where the
+      // make's file says so: see LaterExhaustSpan.)
+      for (std::size_t i : chains[h]) {
+        const auto [rlo, rhi] = LaterExhaustSpan(i);
+        if (rhi <= intake) hi = std::min(hi, rhi < intake ? 0 : 1);
+        if (rlo >= intake) lo = std::max(lo, rlo > intake ? 2 : 1);
+      }
       if (h > 0 && !rows[h - 1].ours && rows[h - 1].f[kIntDur] == intake) lo = std::max(lo, kindOf(rows[h - 1]) == 0 ? 0 : 2);
       if (last + 1 < rows.size() && !rows[last + 1].ours && rows[last + 1].f[kIntDur] == intake)
         hi = std::min(hi, kindOf(rows[last + 1]) == 2 ? 2 : 0);
@@ -3229,6 +3569,8 @@ class MakeDrawing {
         const auto [laterLo, laterHi] = LaterExhausts(drawStart_ + i, rows[i].f[kIntDur]);
         lo = std::max(lo, laterLo);
         hi = std::min(hi, laterHi);
+        lo = std::max(lo, LaterExhaustSpan(i).first);
+        hi = std::min(hi, LaterExhaustSpan(i).second);
       }
       bool found = false;
       for (int t = 0; t < 40 && !found; ++t) {
@@ -4395,6 +4737,16 @@ class MakeDrawing {
   // The exhausts a row of ours (place `at` of its list) may take, as the known
   // rows of its intake just before and after it in the later lists that
   // share it hold it.
+  // Where the make's file says "grinds kept to later lists' exhausts", the
+  // exhausts the row of ours at place `i` of the group being drawn may take
+  // as the groups of the later lists that share it hold them: within their
+  // spans, and single-pattern at the first row of one whose shortest exhaust
+  // is its shortest intake (or the last of one whose longest is its
+  // longest; see PlaceBounds).
+  std::pair<int, int> LaterExhaustSpan(std::size_t i) const {
+    if (!exhaustsKeptToLater_ || drawStart_ + i >= rowSpans_.size()) return {0, 999};
+    return rowSpans_[drawStart_ + i][kExhDur];
+  }
   std::pair<int, int> LaterExhausts(std::size_t at, int intake) const {
     std::pair<int, int> b{0, 999};
     for (const Later& later : later_)
@@ -4419,6 +4771,7 @@ class MakeDrawing {
   // The lift sets a drawing of the lists without them made, by lifter group
   // (see SetsOverTheLists).
   std::optional<std::map<int, std::pair<int, int>>> setsDrawn_;
+  bool exhaustsKeptToLater_ = make_.Says("grinds kept to later lists' exhausts");
   double lowerShare_ = 0;   // the share of the make's dual-pattern rows lifting the exhaust less
   std::map<int, Share> shares_;  // each lifter group's share of the make's stated counts, by its line
   std::map<Place, int> sharedSeparations_;

@@ -122,6 +122,13 @@
 //     several lobes of a duration    a row of ours whose text another row of
 //                                    the make holds takes another lobe of
 //                                    its durations, .010 to .025 in. apart
+//     grinds kept to later lists' exhausts
+//                                    a row of ours a later list shares takes
+//                                    its exhaust within the span of that
+//                                    list's lifter group as it is drawn,
+//                                    single-pattern where it stands first in
+//                                    a group whose shortest exhaust is its
+//                                    shortest intake
 //   printed end <field> low|high: <reason>
 //                                    that end of the figure's span over all
 //                                    the make's lists (IntDur, ExhDur,
@@ -365,6 +372,7 @@ inline constexpr std::string_view kCamMakeHabits[] = {
     "pairs of one intake drawn where their exhausts fit",
     "several lobes of a duration",
     "sets of one intake lift held over the lists",
+    "grinds kept to later lists' exhausts",
 };
 
 struct PrintedCamRow {
