@@ -1681,6 +1681,7 @@ class MakeDrawing {
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
+        if (!rows[i].apartFromRoller) hi = std::min(hi, LaterRollerLiftTop(l, dur, rows[i].f[dur]));
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
@@ -4092,6 +4093,9 @@ class MakeDrawing {
           if (og != g && o != text) return Broke("a cam at other centerlines");
       if (const char* why = GrindClash(r, g)) return Broke(why);
       if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (!r.apartFromRoller && (r.f[kIntLift] > LaterRollerLiftTop(l, kIntDur, r.f[kIntDur]) ||
+                                 r.f[kExhLift] > LaterRollerLiftTop(l, kExhDur, r.f[kExhDur])))
+        return Broke("lifts past a later roller's");
       for (std::size_t j = 0; j < rows.size() && !r.apartFromLift; ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -4162,6 +4166,21 @@ class MakeDrawing {
     const int in = l.spans[kIntLift].second, ex = l.spans[kExhLift].second;
     return ex < in && !make_.Says("exhaust lifts at most the intake") && !LongRoller(r) &&
            !(lessBy_ && std::ceil(in * (1 - *lessBy_) - 1e-6) <= ex);
+  }
+  // The most a flat tappet lobe of duration `d` of lifter group `l` may lift
+  // where its list's roller group of that kind is drawn after it: a roller
+  // lifts no less than a flat tappet within 4 degrees of its duration, and
+  // the roller group's stated ends of that lobe's durations stand on rows of
+  // it lifting no more than the group's stated lifts.
+  int LaterRollerLiftTop(const printed::StatedCamLifterGroup& l, int dur, int d) const {
+    const int lift = dur == kIntDur ? kIntLift : kExhLift;
+    int top = 999;
+    for (const printed::StatedCamLifterGroup& r : make_.lifterGroups) {
+      if (r.group != l.group || r.code == l.code || Kin(r.code) != l.code || FirstPlace(r) < FirstPlace(l)) continue;
+      const auto [lo, hi] = r.spans[static_cast<std::size_t>(dur)];
+      if (std::abs(d - lo) <= 4 || std::abs(d - hi) <= 4) top = std::min(top, r.spans[static_cast<std::size_t>(lift)].second);
+    }
+    return top;
   }
   // Whether a grind is a roller at least as long as the shortest of the
   // make's own rollers that lift a longer exhaust lobe less than the intake.
