@@ -1614,6 +1614,7 @@ class MakeDrawing {
     ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
     if (shared)
       for (int f : {kIntLift, kExhLift}) LaterEnds(rows, ours, start, f);
+    ExhaustLowBelowIntakes(l, rows, ours);
     // A lobe lift a neighbour 8 degrees or more shorter or longer leaves no
     // room for is held where lift still follows duration, and the exhaust
     // lobe, no shorter, lifts no less.
@@ -1668,7 +1669,8 @@ class MakeDrawing {
           if (make_.Says("intakes down to the lowest exhaust lift") && rows[i].f[kExhLift] == low && low >= lo &&
               rows[i].f[kIntLift] > low && intakeLo[i] <= low)
             rows[i].f[kIntLift] = low;
-          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less") &&
+                                    !AtExhaustLowBelowIntakes(l, rows[i])
                                 ? rows[i].f[kIntLift]
                                 : LeastExhaustLift(l, rows[i]));
         }
@@ -4181,6 +4183,28 @@ class MakeDrawing {
       if (std::abs(d - lo) <= 4 || std::abs(d - hi) <= 4) top = std::min(top, r.spans[static_cast<std::size_t>(lift)].second);
     }
     return top;
+  }
+  // Where a lifter group's stated exhaust lifts start below its intake lifts,
+  // a longer exhaust lobe of ours lifts at that start, less than its intake
+  // as the make's own longer exhausts lift less (see LeastExhaustLift): the
+  // one lifting its intake least, where no row holds the start but one whose
+  // exhaust is no longer than its intake, which must lift both alike.
+  bool AtExhaustLowBelowIntakes(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    return lessBy_ && l.spans[kExhLift].first < l.spans[kIntLift].first && r.f[kExhDur] > r.f[kIntDur] &&
+           r.f[kExhLift] == l.spans[kExhLift].first;
+  }
+  void ExhaustLowBelowIntakes(const printed::StatedCamLifterGroup& l, std::vector<Grind>& rows,
+                              const std::vector<std::size_t>& ours) const {
+    const int low = l.spans[kExhLift].first;
+    if (!lessBy_ || low >= l.spans[kIntLift].first ||
+        std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[kExhLift] == low && r.f[kExhDur] > r.f[kIntDur]; }))
+      return;
+    std::optional<std::size_t> best;
+    for (std::size_t i : ours)
+      if (rows[i].f[kExhDur] > rows[i].f[kIntDur] &&
+          (!best || std::pair{rows[i].f[kIntLift], rows[i].f[kExhDur]} < std::pair{rows[*best].f[kIntLift], rows[*best].f[kExhDur]}))
+        best = i;
+    if (best && std::ceil(rows[*best].f[kIntLift] * (1 - *lessBy_) - 1e-6) <= low) rows[*best].f[kExhLift] = low;
   }
   // Whether a grind is a roller at least as long as the shortest of the
   // make's own rollers that lift a longer exhaust lobe less than the intake.
