@@ -578,6 +578,7 @@ class MakeDrawing {
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || c.equalDurationLifts || !make_.falls.empty() ||
         !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
+    ReserveSharedStarts();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
   std::vector<std::string> List(CatalogEngineGroup g, const std::string& where) {
@@ -681,6 +682,35 @@ class MakeDrawing {
         return g;
       }
     return std::nullopt;
+  }
+  // A row several lists share, dealt its separation before drawing, that
+  // starts its lifter group in every list it stands in, where each group
+  // starts its durations and its lifts at one figure and no row of ours has
+  // an exhaust shorter than its intake, is that single-pattern grind at the
+  // groups' lowest lifts on its separation: a list drawn before it holds
+  // that grind only at those lifts (as a group's ends fix, above).
+  void ReserveSharedStarts() {
+    if (!noShorterOfOurs_ && !shorterAllPrinted_) return;
+    for (const auto& [p, sep] : sharedSeparations_) {
+      std::optional<std::array<int, 4>> ends;
+      bool starts = true;
+      for (const Place& m : Members(p)) {
+        const auto [ml, at] = LifterGroupAt(m);
+        if (!ml || m.second != at || printedAt_.count(m)) {
+          starts = false;
+          break;
+        }
+        const auto& sp = ml->spans;
+        const std::array<int, 4> low{sp[kIntDur].first, sp[kExhDur].first, sp[kIntLift].first, sp[kExhLift].first};
+        starts = low[0] == low[1] && low[2] == low[3] && (!ends || *ends == low) && sp[kIntCL].first <= sep &&
+                 sep <= sp[kIntCL].second && sp[kExhCL].first <= sep && sep <= sp[kExhCL].second;
+        if (!starts) break;
+        ends = low;
+      }
+      if (!starts || !ends) continue;
+      const Grind start{{(*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3], sep, sep, sep}, LifterGroupAt(p).first->code};
+      endGrinds_[GrindKey(start)].emplace_back(p.first, start);
+    }
   }
   // The lifter group stated at a place, and the place it starts at.
   // The intake durations of lifter group `l`'s rows that `known` gives, its
