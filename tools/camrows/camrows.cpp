@@ -4154,11 +4154,16 @@ class MakeDrawing {
   // far: a grind another list of the make holds quotes one lobe lift times
   // each list's rocker ratio, and a list holds a grind once. None when it may.
   const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
-    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end()) {
+      // (A list that holds the grind at several lifts agrees where one of them does.)
+      std::map<CatalogEngineGroup, bool> agrees;
       for (const auto& [og, o] : it->second) {
         if (og == g) return "grind twice in the list";
-        if (OffTheRatio(r, g, o, og) && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
+        agrees[og] = agrees[og] || !OffTheRatio(r, g, o, og);
       }
+      for (const auto& [og, a] : agrees)
+        if (!a && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
+    }
     if (const auto it = endGrinds_.find(GrindKey(r)); it != endGrinds_.end())
       for (const auto& [og, o] : it->second)
         if (og != g && OffTheRatio(r, g, o, og)) return "grind off a later list's ends";
