@@ -1759,6 +1759,7 @@ class MakeDrawing {
       ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
     }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
+    if (separationShare) HoldOnlyFreeSeparation(*separationShare, rows, ours, g);
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
     } else {
@@ -4240,6 +4241,40 @@ class MakeDrawing {
           (!best || std::pair{rows[i].f[kIntLift], rows[i].f[kExhDur]} < std::pair{rows[*best].f[kIntLift], rows[*best].f[kExhDur]}))
         best = i;
     if (best && std::ceil(rows[*best].f[kIntLift] * (1 - *lessBy_) - 1e-6) <= low) rows[*best].f[kExhLift] = low;
+  }
+  // Where the list states both centerlines of each row on its separation, a
+  // row of ours that the grinds of its durations the make holds leave one of
+  // its group's dealt separations alone (at every other one such a grind
+  // stands at other lobe lifts) keeps that one, as a separation dealt it
+  // before (it neither counts in how the group's separations lean nor swaps).
+  void HoldOnlyFreeSeparation(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                              CatalogEngineGroup g) const {
+    if (std::none_of(make_.centerlines.begin(), make_.centerlines.end(),
+                     [&](const printed::StatedCamCenterlines& c) { return c.group == g && c.alike; }))
+      return;
+    std::multiset<int> left(s.separations.begin(), s.separations.end());
+    for (std::size_t i : ours)
+      if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep)))
+        if (const auto it = left.find(rows[i].f[kSep]); it != left.end()) left.erase(it);
+    // (The group's first and last rows, at its stated ends, first.)
+    std::vector<std::size_t> order(ours);
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return i == 0 || i + 1 == rows.size(); });
+    for (std::size_t i : order) {
+      if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep))) continue;
+      std::vector<int> free;
+      bool clashes = false;
+      for (const int sep : std::set<int>(left.begin(), left.end())) {
+        Grind r = rows[i];
+        r.f[kIntCL] = r.f[kExhCL] = r.f[kSep] = sep;
+        if (GrindClash(r, g)) clashes = true;
+        else free.push_back(sep);
+      }
+      if (clashes && free.size() == 1) {
+        rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = free.front();
+        rows[i].separationDealt = true;
+        left.erase(left.find(free.front()));
+      }
+    }
   }
   // Whether a grind is a roller at least as long as the shortest of the
   // make's own rollers that lift a longer exhaust lobe less than the intake.
