@@ -3696,10 +3696,24 @@ class MakeDrawing {
       const int step = 9 + draws_.Below(8);
       bool fits = put(i, kIntLift, way == kRises ? step : 0);
       if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
-      else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
+      else if (way == How::kExhaustFalls) fits = (SingleBeforeExhaustFall(rows, i, room) || put(i, kExhLift, -step)) && fits;
       else fits = put(i, kExhLift, 0) && fits;
       if (!fits) return Broke("no lift room");
     }
+    return true;
+  }
+
+  // Where the stated pair ending at `i` lifts its intakes alike and its
+  // exhausts less in the second row, a single-pattern row of ours first
+  // grinds one lobe for both, lifting its exhaust as its intake, where that
+  // is more than the second row's exhaust and within its room.
+  template <typename Room>
+  static bool SingleBeforeExhaustFall(std::vector<Grind>& rows, std::size_t i, const Room& room) {
+    Grind& a = rows[i - 1];
+    if (!a.ours || a.f[kIntDur] != a.f[kExhDur] || a.f[kIntLift] <= rows[i].f[kExhLift]) return false;
+    const auto [lo, hi] = room(i - 1, kExhDur, kExhLift);
+    if (a.f[kIntLift] < lo || a.f[kIntLift] > hi) return false;
+    a.f[kExhLift] = a.f[kIntLift];
     return true;
   }
 
