@@ -712,6 +712,20 @@ class MakeDrawing {
       endGrinds_[GrindKey(start)].emplace_back(p.first, start);
     }
   }
+  // Whether two rows of ours stand side by side in lifter group `l`: places
+  // that neither `known` holds nor a list drawn before shares.
+  bool OursSideBySide(const printed::StatedCamLifterGroup& l, const std::vector<printed::PrintedCamRow>& known) {
+    const std::size_t first = FirstPlace(l);
+    const auto ours = [&](std::size_t j) {
+      if (std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == l.group && r.index == j; }))
+        return false;
+      const std::vector<Place> members = Members({l.group, j});
+      return std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+    };
+    for (std::size_t j = first + 1; j < first + l.rows; ++j)
+      if (ours(j - 1) && ours(j)) return true;
+    return false;
+  }
   // The lifter group stated at a place, and the place it starts at.
   // The intake durations of lifter group `l`'s rows that `known` gives, its
   // first and last at the group's stated ends where none is known.
@@ -2456,6 +2470,7 @@ class MakeDrawing {
     std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
     std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
     std::map<int, const printed::StatedCamLifterGroup*> groupOf;
+    std::set<int> oursApart;  // the groups none of whose rows of ours stands beside another
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       const std::size_t first = FirstPlace(l);
       int printedIn = 0;
@@ -2470,6 +2485,7 @@ class MakeDrawing {
         }
       oursOf[l.line] = int(l.rows) - printedIn - drawnBefore;
       groupOf[l.line] = &l;
+      if (!OursSideBySide(l, known)) oursApart.insert(l.line);
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
@@ -2586,8 +2602,11 @@ class MakeDrawing {
       auto larger = deal(c.equalIntakes->first - pairsLarger - forced, c.equalIntakesLine, "pairs of equal intakes",
                          [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : larger) n += fewest[g];
+      // (A group none of whose rows of ours stands beside another takes no
+      // pair of equal durations: each would take a known row's durations
+      // again, a grind the make holds already, at other lifts.)
       auto equal = deal(c.equalIntakes->second - pairsEqual - forcedEqual, c.equalIntakesLine, "pairs of equal intakes",
-                        [&](int g) { return double(oursOf[g]); });
+                        [&](int g) { return oursApart.count(g) ? 0.0 : double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
       MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
       if (c.equalDurationLifts) TradeRepeatedEqualPairs(oursOf, groupOf, statedEqual, larger, equal);
