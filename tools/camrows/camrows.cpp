@@ -1679,7 +1679,7 @@ class MakeDrawing {
         if (lift == kIntLift && atMostIntake)
           lo = std::max(lo, LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift)).first);
         for (const Grind& o : rows) {
-          if (o.apartFromLift) continue;
+          if (o.apartFromLift || rows[i].apartFromLift) continue;  // (neither row held where set apart)
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
