@@ -726,6 +726,15 @@ class MakeDrawing {
       if (ours(j - 1) && ours(j)) return true;
     return false;
   }
+  // Whether intake `d` keeps row `i` of the group being drawn within the
+  // intakes of the lifter groups of the later lists that share it: a row of
+  // ours takes a neighbour's intake, to make a pair of equal intakes, only
+  // where those lists leave it that intake.
+  bool LaterSpanHolds(std::size_t i, int d) const {
+    if (make_.same.empty() || drawStart_ + i >= rowSpans_.size()) return true;
+    const auto [lo, hi] = rowSpans_[drawStart_ + i][kIntDur];
+    return d >= lo && d <= hi;
+  }
   // The lifter group stated at a place, and the place it starts at.
   // The intake durations of lifter group `l`'s rows that `known` gives, its
   // first and last at the group's stated ends where none is known.
@@ -2934,8 +2943,8 @@ class MakeDrawing {
         const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
-          if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size() &&
+          if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i - 1].f[kIntDur])) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
+        } else if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i + 1].f[kIntDur]) &&
                    !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur]) &&
                    !(fitting && NoExhaustBelow(s, rows[i + 1]))) {
           // (not the intake of a known row with an exhaust no longer, where
@@ -2966,7 +2975,7 @@ class MakeDrawing {
           rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
         } else {
           rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
-          if (beforeShorter(i)) rows[i].f[kIntDur] = was;
+          if (beforeShorter(i) || !LaterSpanHolds(i, rows[i].f[kIntDur])) rows[i].f[kIntDur] = was;
         }
         // (A step that passes the count the other way is taken back.)
         if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
