@@ -735,6 +735,15 @@ class MakeDrawing {
     const auto [lo, hi] = rowSpans_[drawStart_ + i][kIntDur];
     return d >= lo && d <= hi;
   }
+  // Whether row `i` of the group being drawn, a row of ours that later lists
+  // share, leaves a longer exhaust than its intake within those lists'
+  // exhausts, where no row of ours has a shorter one: a row of its intake
+  // before it would need one.
+  bool LongerExhaustRoom(const std::vector<Grind>& rows, std::size_t i) const {
+    if (make_.same.empty() || !rows[i].ours || !(noShorterOfOurs_ || shorterAllPrinted_) || drawStart_ + i >= rowSpans_.size())
+      return true;
+    return rowSpans_[drawStart_ + i][kExhDur].second > rows[i].f[kIntDur];
+  }
   // The lifter group stated at a place, and the place it starts at.
   // The intake durations of lifter group `l`'s rows that `known` gives, its
   // first and last at the group's stated ends where none is known.
@@ -2944,7 +2953,7 @@ class MakeDrawing {
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
           if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i - 1].f[kIntDur])) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i + 1].f[kIntDur]) &&
+        } else if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i + 1].f[kIntDur]) && LongerExhaustRoom(rows, i + 1) &&
                    !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur]) &&
                    !(fitting && NoExhaustBelow(s, rows[i + 1]))) {
           // (not the intake of a known row with an exhaust no longer, where
@@ -2975,7 +2984,9 @@ class MakeDrawing {
           rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
         } else {
           rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
-          if (beforeShorter(i) || !LaterSpanHolds(i, rows[i].f[kIntDur])) rows[i].f[kIntDur] = was;
+          if (beforeShorter(i) || !LaterSpanHolds(i, rows[i].f[kIntDur]) ||
+              (rows[i].f[kIntDur] == hi && !LongerExhaustRoom(rows, i + 1)))
+            rows[i].f[kIntDur] = was;
         }
         // (A step that passes the count the other way is taken back.)
         if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
