@@ -584,6 +584,7 @@ class MakeDrawing {
     if (!c.separations.empty() || c.exhausts || c.equalIntakes || c.liftSets || c.equalDurationLifts || !make_.falls.empty() ||
         !make_.twins.empty() || !c.centerlinePairs.empty() || !c.listSeparations.empty())
       Plan();
+    ReserveSharedStarts();
   }
   // The list of `g`, its printed rows at their places and the others drawn.
   std::vector<std::string> List(CatalogEngineGroup g, const std::string& where) {
@@ -700,6 +701,67 @@ class MakeDrawing {
         return g;
       }
     return std::nullopt;
+  }
+  // A row several lists share, dealt its separation before drawing, that
+  // starts its lifter group in every list it stands in, where each group
+  // starts its durations and its lifts at one figure and no row of ours has
+  // an exhaust shorter than its intake, is that single-pattern grind at the
+  // groups' lowest lifts on its separation: a list drawn before it holds
+  // that grind only at those lifts (as a group's ends fix, above).
+  void ReserveSharedStarts() {
+    if (!noShorterOfOurs_ && !shorterAllPrinted_) return;
+    for (const auto& [p, sep] : sharedSeparations_) {
+      std::optional<std::array<int, 4>> ends;
+      bool starts = true;
+      for (const Place& m : Members(p)) {
+        const auto [ml, at] = LifterGroupAt(m);
+        if (!ml || m.second != at || printedAt_.count(m)) {
+          starts = false;
+          break;
+        }
+        const auto& sp = ml->spans;
+        const std::array<int, 4> low{sp[kIntDur].first, sp[kExhDur].first, sp[kIntLift].first, sp[kExhLift].first};
+        starts = low[0] == low[1] && low[2] == low[3] && (!ends || *ends == low) && sp[kIntCL].first <= sep &&
+                 sep <= sp[kIntCL].second && sp[kExhCL].first <= sep && sep <= sp[kExhCL].second;
+        if (!starts) break;
+        ends = low;
+      }
+      if (!starts || !ends) continue;
+      const Grind start{{(*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3], sep, sep, sep}, LifterGroupAt(p).first->code};
+      endGrinds_[GrindKey(start)].emplace_back(p.first, start);
+    }
+  }
+  // Whether two rows of ours stand side by side in lifter group `l`: places
+  // that neither `known` holds nor a list drawn before shares.
+  bool OursSideBySide(const printed::StatedCamLifterGroup& l, const std::vector<printed::PrintedCamRow>& known) {
+    const std::size_t first = FirstPlace(l);
+    const auto ours = [&](std::size_t j) {
+      if (std::any_of(known.begin(), known.end(), [&](const printed::PrintedCamRow& r) { return r.group == l.group && r.index == j; }))
+        return false;
+      const std::vector<Place> members = Members({l.group, j});
+      return std::none_of(members.begin(), members.end(), [&](const Place& m) { return m.first < l.group; });
+    };
+    for (std::size_t j = first + 1; j < first + l.rows; ++j)
+      if (ours(j - 1) && ours(j)) return true;
+    return false;
+  }
+  // Whether intake `d` keeps row `i` of the group being drawn within the
+  // intakes of the lifter groups of the later lists that share it: a row of
+  // ours takes a neighbour's intake, to make a pair of equal intakes, only
+  // where those lists leave it that intake.
+  bool LaterSpanHolds(std::size_t i, int d) const {
+    if (make_.same.empty() || drawStart_ + i >= rowSpans_.size()) return true;
+    const auto [lo, hi] = rowSpans_[drawStart_ + i][kIntDur];
+    return d >= lo && d <= hi;
+  }
+  // Whether row `i` of the group being drawn, a row of ours that later lists
+  // share, leaves a longer exhaust than its intake within those lists'
+  // exhausts, where no row of ours has a shorter one: a row of its intake
+  // before it would need one.
+  bool LongerExhaustRoom(const std::vector<Grind>& rows, std::size_t i) const {
+    if (make_.same.empty() || !rows[i].ours || !(noShorterOfOurs_ || shorterAllPrinted_) || drawStart_ + i >= rowSpans_.size())
+      return true;
+    return rowSpans_[drawStart_ + i][kExhDur].second > rows[i].f[kIntDur];
   }
   // The lifter group stated at a place, and the place it starts at.
   // The intake durations of lifter group `l`'s rows that `known` gives, its
@@ -1975,6 +2037,7 @@ class MakeDrawing {
     ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
     if (shared)
       for (int f : {kIntLift, kExhLift}) LaterEnds(rows, ours, start, f);
+    ExhaustLowBelowIntakes(l, rows, ours);
     // A lobe lift a neighbour 8 degrees or more shorter or longer leaves no
     // room for is held where lift still follows duration, and the exhaust
     // lobe, no shorter, lifts no less.
@@ -1995,7 +2058,7 @@ class MakeDrawing {
         if (lift == kIntLift && atMostIntake)
           lo = std::max(lo, LiftRoom(rows, list, l.code, kExhDur, kExhLift, rows[i].f[kExhDur], rowSpan(i, kExhLift)).first);
         for (const Grind& o : rows) {
-          if (o.apartFromLift) continue;
+          if (o.apartFromLift || rows[i].apartFromLift) continue;  // (neither row held where set apart)
           if (o.f[dur] <= rows[i].f[dur] - 8) lo = std::max(lo, o.f[lift] - 10);
           if (!o.ours && o.f[dur] >= rows[i].f[dur] + 8) hi = std::min(hi, o.f[lift] + 10);
         }
@@ -2029,7 +2092,8 @@ class MakeDrawing {
           if (make_.Says("intakes down to the lowest exhaust lift") && rows[i].f[kExhLift] == low && low >= lo &&
               rows[i].f[kIntLift] > low && intakeLo[i] <= low)
             rows[i].f[kIntLift] = low;
-          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less")
+          lo = std::max(lo, rows[i].f[kIntLift] <= hi && !make_.Says("longer exhausts lifting less") &&
+                                    !AtExhaustLowBelowIntakes(l, rows[i])
                                 ? rows[i].f[kIntLift]
                                 : LeastExhaustLift(l, rows[i]));
         }
@@ -2088,6 +2152,7 @@ class MakeDrawing {
       ReachEnds(rows, ours, kExhLift, span(kExhLift), shared ? &rowSpans_ : nullptr, start);
     }
     if (share && !ShareLifts(*share, rows, ours, span(kIntLift))) return false;
+    if (separationShare) HoldOnlyFreeSeparation(*separationShare, rows, ours, g);
     if (separationShare) {
       if (!ShareSeparations(*separationShare, rows, ours, printedRows)) return false;
     } else {
@@ -2839,6 +2904,7 @@ class MakeDrawing {
     std::map<int, int> oursOf;  // each lifter group's rows of ours, by its line
     std::map<int, std::pair<int, int>> printedSets;  // its sets of printed rows sharing an intake lift, and falling
     std::map<int, const printed::StatedCamLifterGroup*> groupOf;
+    std::set<int> oursApart;  // the groups none of whose rows of ours stands beside another
     for (const printed::StatedCamLifterGroup& l : make_.lifterGroups) {
       const std::size_t first = FirstPlace(l);
       int printedIn = 0;
@@ -2853,6 +2919,7 @@ class MakeDrawing {
         }
       oursOf[l.line] = int(l.rows) - printedIn - drawnBefore;
       groupOf[l.line] = &l;
+      if (!OursSideBySide(l, known)) oursApart.insert(l.line);
       Share& share = shares_[l.line];
       for (const printed::StatedCamFall& f : make_.falls)
         if (f.group == l.group && f.index > first && f.index < first + l.rows) share.falls.push_back(f.index - first);
@@ -2969,8 +3036,11 @@ class MakeDrawing {
       auto larger = deal(c.equalIntakes->first - pairsLarger - forced, c.equalIntakesLine, "pairs of equal intakes",
                          [&](int g) { return double(oursOf[g]); });
       for (auto& [g, n] : larger) n += fewest[g];
+      // (A group none of whose rows of ours stands beside another takes no
+      // pair of equal durations: each would take a known row's durations
+      // again, a grind the make holds already, at other lifts.)
       auto equal = deal(c.equalIntakes->second - pairsEqual - forcedEqual, c.equalIntakesLine, "pairs of equal intakes",
-                        [&](int g) { return double(oursOf[g]); });
+                        [&](int g) { return oursApart.count(g) ? 0.0 : double(oursOf[g]); });
       for (auto& [g, n] : equal) n += statedEqual[g];
       MovePairsToRoom(known, oursOf, groupOf, fewest, statedEqual, larger, equal);
       if (c.equalDurationLifts) TradeRepeatedEqualPairs(oursOf, groupOf, statedEqual, larger, equal);
@@ -3299,8 +3369,8 @@ class MakeDrawing {
         const std::size_t i = ours[static_cast<std::size_t>(draws_.Below(int(ours.size())))];
         if (locked.count(i)) continue;
         if (draws_.Below(2) == 0) {
-          if (i > 0 && i + 1 < rows.size()) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
-        } else if (i > 0 && i + 1 < rows.size() &&
+          if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i - 1].f[kIntDur])) rows[i].f[kIntDur] = rows[i - 1].f[kIntDur];
+        } else if (i > 0 && i + 1 < rows.size() && LaterSpanHolds(i, rows[i + 1].f[kIntDur]) && LongerExhaustRoom(rows, i + 1) &&
                    !(noShorterOfOurs_ && !rows[i + 1].ours && rows[i + 1].f[kExhDur] <= rows[i + 1].f[kIntDur]) &&
                    !(fitting && NoExhaustBelow(s, rows[i + 1]))) {
           // (not the intake of a known row with an exhaust no longer, where
@@ -3331,7 +3401,9 @@ class MakeDrawing {
           rows[i].f[kIntDur] = lo + 1 + draws_.Below(hi - lo - 1);
         } else {
           rows[i].f[kIntDur] = draws_.Below(2) == 0 ? lo : hi;
-          if (beforeShorter(i)) rows[i].f[kIntDur] = was;
+          if (beforeShorter(i) || !LaterSpanHolds(i, rows[i].f[kIntDur]) ||
+              (rows[i].f[kIntDur] == hi && !LongerExhaustRoom(rows, i + 1)))
+            rows[i].f[kIntDur] = was;
         }
         // (A step that passes the count the other way is taken back.)
         if ((before > want) != (pairsNow() >= want) && pairsNow() != want) rows[i].f[kIntDur] = was;
@@ -4110,10 +4182,24 @@ class MakeDrawing {
       // (Where the make's pairs alike stand on later centerlines, they lift both lobes alike.)
       if (way == kExhaustRises && equalsOnLaterCenterlines_) fits = put(i, kExhLift, 0) && fits;
       else if (way == kRises || way == kExhaustRises) fits = put(i, kExhLift, step) && fits;
-      else if (way == How::kExhaustFalls) fits = put(i, kExhLift, -step) && fits;
+      else if (way == How::kExhaustFalls) fits = (SingleBeforeExhaustFall(rows, i, room) || put(i, kExhLift, -step)) && fits;
       else fits = put(i, kExhLift, 0) && fits;
       if (!fits) return Broke("no lift room");
     }
+    return true;
+  }
+
+  // Where the stated pair ending at `i` lifts its intakes alike and its
+  // exhausts less in the second row, a single-pattern row of ours first
+  // grinds one lobe for both, lifting its exhaust as its intake, where that
+  // is more than the second row's exhaust and within its room.
+  template <typename Room>
+  static bool SingleBeforeExhaustFall(std::vector<Grind>& rows, std::size_t i, const Room& room) {
+    Grind& a = rows[i - 1];
+    if (!a.ours || a.f[kIntDur] != a.f[kExhDur] || a.f[kIntLift] <= rows[i].f[kExhLift]) return false;
+    const auto [lo, hi] = room(i - 1, kExhDur, kExhLift);
+    if (a.f[kIntLift] < lo || a.f[kIntLift] > hi) return false;
+    a.f[kExhLift] = a.f[kIntLift];
     return true;
   }
 
@@ -4626,6 +4712,9 @@ class MakeDrawing {
           if (og != g && o != text) return Broke("a cam at other centerlines");
       if (const char* why = GrindClash(r, g)) return Broke(why);
       if (r.f[kExhLift] < LeastExhaustLift(l, r) && r.f[kExhDur] >= r.f[kIntDur]) return Broke("lower exhaust lift");
+      if (!r.apartFromRoller && (r.f[kIntLift] > RollerCap(l, kIntDur, kIntLift, r.f[kIntDur]) ||
+                                 r.f[kExhLift] > RollerCap(l, kExhDur, kExhLift, r.f[kExhDur])))
+        return Broke("lifts past a later roller's");
       for (std::size_t j = 0; j < rows.size() && !r.apartFromLift; ++j) {
         if (j == i) continue;
         const Grind& o = rows[j];
@@ -4652,11 +4741,16 @@ class MakeDrawing {
   // far: a grind another list of the make holds quotes one lobe lift times
   // each list's rocker ratio, and a list holds a grind once. None when it may.
   const char* GrindClash(const Grind& r, CatalogEngineGroup g) const {
-    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end())
+    if (const auto it = grinds_.find(GrindKey(r)); it != grinds_.end()) {
+      // (A list that holds the grind at several lifts agrees where one of them does.)
+      std::map<CatalogEngineGroup, bool> agrees;
       for (const auto& [og, o] : it->second) {
         if (og == g) return "grind twice in the list";
-        if (OffTheRatio(r, g, o, og) && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
+        agrees[og] = agrees[og] || !OffTheRatio(r, g, o, og);
       }
+      for (const auto& [og, a] : agrees)
+        if (!a && !make_.Says("grinds of other lists at any lobe lift")) return "grind off the rocker ratio";
+    }
     if (const auto it = endGrinds_.find(GrindKey(r)); it != endGrinds_.end())
       for (const auto& [og, o] : it->second)
         if (og != g && OffTheRatio(r, g, o, og)) return "grind off a later list's ends";
@@ -4696,6 +4790,62 @@ class MakeDrawing {
     const int in = l.spans[kIntLift].second, ex = l.spans[kExhLift].second;
     return ex < in && !make_.Says("exhaust lifts at most the intake") && !LongRoller(r) &&
            !(lessBy_ && std::ceil(in * (1 - *lessBy_) - 1e-6) <= ex);
+  }
+  // Where a lifter group's stated exhaust lifts start below its intake lifts,
+  // a longer exhaust lobe of ours lifts at that start, less than its intake
+  // as the make's own longer exhausts lift less (see LeastExhaustLift): the
+  // one lifting its intake least, where no row holds the start but one whose
+  // exhaust is no longer than its intake, which must lift both alike.
+  bool AtExhaustLowBelowIntakes(const printed::StatedCamLifterGroup& l, const Grind& r) const {
+    return lessBy_ && l.spans[kExhLift].first < l.spans[kIntLift].first && r.f[kExhDur] > r.f[kIntDur] &&
+           r.f[kExhLift] == l.spans[kExhLift].first;
+  }
+  void ExhaustLowBelowIntakes(const printed::StatedCamLifterGroup& l, std::vector<Grind>& rows,
+                              const std::vector<std::size_t>& ours) const {
+    const int low = l.spans[kExhLift].first;
+    if (!lessBy_ || low >= l.spans[kIntLift].first ||
+        std::any_of(rows.begin(), rows.end(), [&](const Grind& r) { return r.f[kExhLift] == low && r.f[kExhDur] > r.f[kIntDur]; }))
+      return;
+    std::optional<std::size_t> best;
+    for (std::size_t i : ours)
+      if (rows[i].f[kExhDur] > rows[i].f[kIntDur] &&
+          (!best || std::pair{rows[i].f[kIntLift], rows[i].f[kExhDur]} < std::pair{rows[*best].f[kIntLift], rows[*best].f[kExhDur]}))
+        best = i;
+    if (best && std::ceil(rows[*best].f[kIntLift] * (1 - *lessBy_) - 1e-6) <= low) rows[*best].f[kExhLift] = low;
+  }
+  // Where the list states both centerlines of each row on its separation, a
+  // row of ours that the grinds of its durations the make holds leave one of
+  // its group's dealt separations alone (at every other one such a grind
+  // stands at other lobe lifts) keeps that one, as a separation dealt it
+  // before (it neither counts in how the group's separations lean nor swaps).
+  void HoldOnlyFreeSeparation(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
+                              CatalogEngineGroup g) const {
+    if (std::none_of(make_.centerlines.begin(), make_.centerlines.end(),
+                     [&](const printed::StatedCamCenterlines& c) { return c.group == g && c.alike; }))
+      return;
+    std::multiset<int> left(s.separations.begin(), s.separations.end());
+    for (std::size_t i : ours)
+      if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep)))
+        if (const auto it = left.find(rows[i].f[kSep]); it != left.end()) left.erase(it);
+    // (The group's first and last rows, at its stated ends, first.)
+    std::vector<std::size_t> order(ours);
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return i == 0 || i + 1 == rows.size(); });
+    for (std::size_t i : order) {
+      if (rows[i].separationDealt || (rows[i].figureStated & (1 << kSep))) continue;
+      std::vector<int> free;
+      bool clashes = false;
+      for (const int sep : std::set<int>(left.begin(), left.end())) {
+        Grind r = rows[i];
+        r.f[kIntCL] = r.f[kExhCL] = r.f[kSep] = sep;
+        if (GrindClash(r, g)) clashes = true;
+        else free.push_back(sep);
+      }
+      if (clashes && free.size() == 1) {
+        rows[i].f[kIntCL] = rows[i].f[kExhCL] = rows[i].f[kSep] = free.front();
+        rows[i].separationDealt = true;
+        left.erase(left.find(free.front()));
+      }
+    }
   }
   // Whether a grind is a roller at least as long as the shortest of the
   // make's own rollers that lift a longer exhaust lobe less than the intake.
