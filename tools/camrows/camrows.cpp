@@ -5341,10 +5341,12 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: camrows <repository folder> <folder to write the sources to>\n";
+  if (argc < 3) {
+    std::cerr << "usage: camrows <repository folder> <folder to write the sources to> [<make's .rows file name>...]\n";
     return 2;
   }
+  // (Named .rows files: only those makes' sources are written.)
+  const std::set<std::string> only(argv + 3, argv + argc);
   const std::filesystem::path from = std::filesystem::path(argv[1]) / "tools" / "camrows", to = argv[2];
   const printed::PrintedCamMakes printedMakes = printed::ReadPrintedCamMakes(std::filesystem::path(argv[1]) / "makers" / "cams");
   if (!printedMakes.fault.empty()) Fail("makers/cams", printedMakes.fault);
@@ -5374,6 +5376,7 @@ int main(int argc, char** argv) {
   surveyingMake = std::getenv("CAMROWS_SURVEY") != nullptr;
   for (std::size_t k = 0; k < makes.size(); ++k)
     try {
+      if (!only.empty() && !only.count(files[k].filename().string())) continue;
       sources.emplace_back(to / makes[k].source, Source(makes[k], files[k].filename().string(), printedMakes.makes));
     } catch (int) {  // a make that stopped, in a survey
     }

@@ -26,9 +26,10 @@ function(replace_line path start to)
   file(WRITE "${path}" "${text}")
 endfunction()
 
-# Runs the generator on the copy; it must write every source.
-function(write what)
-  execute_process(COMMAND "${GENERATOR}" "${OUT}/in" "${OUT}/out" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+# Runs the generator on the copy for the make of `rows` (its .rows file
+# name); it must write its source.
+function(write what rows)
+  execute_process(COMMAND "${GENERATOR}" "${OUT}/in" "${OUT}/out" "${rows}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(SEND_ERROR "${what}: the generator stopped (${rc}) saying \"${err}\"")
   endif()
@@ -95,7 +96,7 @@ endfunction()
 # Separations stated in part: the stated ones counted exactly, the others free.
 fresh_copy()
 replace_line("${given}/crower.txt" "separations " "separations 104:11 114:61 others: stated in part")
-write("separations stated in part")
+write("separations stated in part" crower.rows)
 count_rows(crower_cams.cpp "^    \" [0-9/ ]+   104    [A-Z ]+\",$" 11 "rows at the stated separation 104")
 count_rows(crower_cams.cpp "^    \" [0-9/ ]+   114    [A-Z ]+\",$" 61 "rows at the stated separation 114")
 
@@ -105,7 +106,7 @@ fresh_copy()
 file(STRINGS "${given}/crower.txt" separations REGEX "^separations ")
 replace_line("${given}/crower.txt" "separations "
              "${separations}\nseparations SB Chevy 104:8: stated\nseparations Mopar A block 104:2: stated")
-write("separations a list states")
+write("separations a list states" crower.rows)
 file(READ "${OUT}/out/crower_cams.cpp" source)
 foreach(list_rows IN ITEMS "kSBChevy:8" "kMoparA:2" "kMoparBRB:1")
   string(REPLACE ":" ";" list_rows "${list_rows}")
@@ -123,7 +124,7 @@ endforeach()
 fresh_copy()
 replace_line("${given}/crower.txt" "figure SB Chevy 1 IntLift 371:"
              "figure SB Chevy 10 LobeSep 110: stated\nfigure SB Chevy 1 IntLift 371: stated")
-write("a stated lobe separation")
+write("a stated lobe separation" crower.rows)
 expect_crower_row(10 "   110/110   110    H \",$" "a stated lobe separation")
 
 # Split centerlines stated: the rows of ours at each pair, every other row of
@@ -132,7 +133,7 @@ fresh_copy()
 file(STRINGS "${given}/crower.txt" separations REGEX "^separations ")
 replace_line("${given}/crower.txt" "separations "
              "split centerlines 110/114:2 111/113:1: stated\n${separations}")
-write("split centerlines stated")
+write("split centerlines stated" crower.rows)
 expect_crower_split("110/114;110/114;111/113" "split centerlines stated")
 
 # Only the shorter exhausts stated: that many texts of the make have one.
@@ -140,7 +141,7 @@ fresh_copy()
 file(STRINGS "${given}/crower.txt" exhausts REGEX "^exhausts ")
 string(REGEX REPLACE "^exhausts shorter [0-9]+ equal [0-9]+:" "exhausts shorter 24:" exhausts "${exhausts}")
 replace_line("${given}/crower.txt" "exhausts " "${exhausts}")
-write("only the shorter exhausts stated")
+write("only the shorter exhausts stated" crower.rows)
 file(STRINGS "${OUT}/out/crower_cams.cpp" rows REGEX "^    \" [0-9]")
 list(REMOVE_DUPLICATES rows)
 set(shorter 0)
@@ -160,7 +161,7 @@ endif()
 # other rule of a stated count (falls, twins) held where none is stated.
 fresh_copy()
 replace_line("${given}/cam_motion.txt" "printed in part" "printed in part\nsplit centerlines 108/112:2: stated")
-write("split centerlines stated, rows shared")
+write("split centerlines stated, rows shared" cam_motion.rows)
 file(STRINGS "${OUT}/out/cam_motion_cams.cpp" rows REGEX "^    \" [0-9/ ]+   108/112   110    [A-Z ]+\",$")
 list(LENGTH rows n)
 if(NOT n EQUAL 2)
@@ -173,7 +174,7 @@ fresh_copy()
 file(STRINGS "${given}/crower.txt" separations REGEX "^separations ")
 replace_line("${given}/crower.txt" "separations "
              "split centerlines 110/114:2 111/113:1: stated\nfigure SB Chevy 10 IntCL 110: stated\nfigure SB Chevy 10 ExhCL 114: stated\nfigure SB Chevy 10 LobeSep 112: stated\n${separations}")
-write("split centerlines stated, a row's centerlines stated")
+write("split centerlines stated, a row's centerlines stated" crower.rows)
 expect_crower_row(10 "   110/114   112    H \",$" "split centerlines stated, a row's centerlines stated")
 expect_crower_split("110/114;110/114;111/113" "split centerlines stated, a row's centerlines stated")
 
@@ -192,7 +193,7 @@ shared Ford FE block + Ford 429-460 4: stated
 shared Mopar A block + Mopar B/RB 9: stated
 shared in 2 lists 16: stated
 shared in 3 lists 8: stated")
-write("shared texts stated by count")
+write("shared texts stated by count" wolverine.rows)
 file(STRINGS "${OUT}/out/wolverine_cams.cpp" lines REGEX "^constexpr std::string_view k|^    \" [0-9]")
 set(texts "")
 foreach(line IN LISTS lines)
@@ -279,7 +280,7 @@ endforeach()
 fresh_copy()
 replace_line("${given}/crower.txt" "ends printed:"
              "runs of one intake end in printed rows: stated\nends printed: stated")
-write("runs of one intake end in printed rows")
+write("runs of one intake end in printed rows" crower.rows)
 
 # Each end of the make's spans stated printed alone ("printed end") draws the
 # lists as every end stated so at once ("ends printed") does.
@@ -291,7 +292,7 @@ foreach(field IntDur ExhDur IntLift ExhLift IntCL ExhCL LobeSep)
   endforeach()
 endforeach()
 replace_line("${given}/crower.txt" "ends printed:" "${ends}")
-write("printed ends")
+write("printed ends" crower.rows)
 file(READ "${INPUT}/src/catalogs/cams/crower_cams.cpp" committed)
 file(READ "${OUT}/out/crower_cams.cpp" written)
 if(NOT written STREQUAL committed)
@@ -304,7 +305,7 @@ endif()
 fresh_copy()
 replace_line("${given}/crower.txt" "equal intakes larger 90 equal 28:"
              "equal intakes larger 90 equal 28: stated\nequal durations lifts rise 15 equal 7: stated")
-write("lifts of equal durations")
+write("lifts of equal durations" crower.rows)
 crower_equal_duration_pairs(pairs)
 set(rise 0)
 set(alike 0)
@@ -331,7 +332,7 @@ endif()
 fresh_copy()
 replace_line("${given}/crower.txt" "equal intakes larger 90 equal 28:"
              "equal intakes larger 90 equal 28: stated\nequal durations lifts rise 15 equal 7: stated\nequal durations on later centerlines: stated")
-write("pairs alike on later centerlines")
+write("pairs alike on later centerlines" crower.rows)
 crower_equal_duration_pairs(pairs)
 set(alike 0)
 foreach(pair IN LISTS pairs)
@@ -356,7 +357,7 @@ endif()
 fresh_copy()
 replace_line("${given}/crower.txt" "lift sets 79 falling 22:"
              "lift sets 79 falling 22: stated\nsets of one intake lift held over the lists: stated")
-write("lift sets held over the lists")
+write("lift sets held over the lists" crower.rows)
 file(STRINGS "${OUT}/out/crower_cams.cpp" lines REGEX "^    \" [0-9]|^constexpr ")
 set(sets 0)
 set(keys "")
