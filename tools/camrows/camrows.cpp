@@ -2050,6 +2050,8 @@ class MakeDrawing {
                        [&, dur = dur](std::size_t a, std::size_t b) { return rows[a].f[dur] < rows[b].f[dur]; });
       for (std::size_t i : byDuration) {
         int lo = rowSpan(i, lift).first, hi = rowSpan(i, lift).second;
+        // (A flat tappet lobe lifts no more than a roller group of its list still to draw may beside it.)
+        if (!rows[i].apartFromRoller) hi = std::min(hi, RollerCap(l, dur, lift, rows[i].f[dur]));
         // A single-pattern grind of a make whose exhausts lift no more than
         // their intakes lifts its intake no higher than its exhaust may.
         if (lift == kIntLift && atMostIntake && rows[i].f[kExhDur] == rows[i].f[kIntDur])
@@ -2106,7 +2108,6 @@ class MakeDrawing {
           if (Kin(l.code) != l.code && o->code == Kin(l.code)) lo = std::max(lo, o->f[lift]);
           if (Kin(o->code) != o->code && Kin(o->code) == l.code) hi = std::min(hi, o->f[lift]);
         }
-        if (!rows[i].apartFromRoller) hi = std::min(hi, RollerCap(l, dur, lift, rows[i].f[dur]));
         if (lo > hi) return Broke("no lift room");
         rows[i].f[lift] = std::clamp(rows[i].f[lift], lo, hi);
         if (lift == kIntLift) intakeLo[i] = lo;
