@@ -689,6 +689,16 @@ class MakeDrawing {
   }
   // The row a place stands as before it is drawn: the maker's, or a drawn
   // list's shared with it.
+  // Whether a row of grind `r` at place `p` would stand beside a known row
+  // of its lifter group (places `first` to `end`) with its durations.
+  bool EqualBesideKnown(Place p, const Grind& r, std::size_t first, std::size_t end) {
+    for (const std::size_t j : {p.second - 1, p.second + 1})
+      if (j >= first && j < end && j != p.second)
+        if (const std::optional<Grind> o = Fixed({p.first, j});
+            o && o->f[kIntDur] == r.f[kIntDur] && o->f[kExhDur] == r.f[kExhDur])
+          return true;
+    return false;
+  }
   std::optional<Grind> Fixed(Place p) {
     const std::vector<Place> members = Members(p);
     for (const Place& m : members)
@@ -1419,6 +1429,10 @@ class MakeDrawing {
         for (std::size_t j = first; j < first + l.rows; ++j) {
           const Place p{l.group, j};
           if (stated(p) || parent_.count(p) || crossing(p)) continue;
+          // (A printed row's text stands beside no known row of its durations:
+          // such a pair would be counted nowhere.)
+          if (o.printedAt && l.group != o.printedAt->first && EqualBesideKnown(p, printedAt_.at(*o.printedAt), first, first + l.rows))
+            continue;
           const double off = std::abs(leadIntake(l, first, j) - d);
           if (besideNone &&
               ((j > first && knownBefore({l.group, j - 1})) || (j + 1 < first + l.rows && knownBefore({l.group, j + 1})))) {
