@@ -687,18 +687,18 @@ class MakeDrawing {
       if (k != p && Find(k) == root) members.push_back(k);
     return members;
   }
-  // The row a place stands as before it is drawn: the maker's, or a drawn
-  // list's shared with it.
   // Whether a row of grind `r` at place `p` would stand beside a known row
   // of its lifter group (places `first` to `end`) with its durations.
   bool EqualBesideKnown(Place p, const Grind& r, std::size_t first, std::size_t end) {
     for (const std::size_t j : {p.second - 1, p.second + 1})
-      if (j >= first && j < end && j != p.second)
+      if (j >= first && j < end)
         if (const std::optional<Grind> o = Fixed({p.first, j});
             o && o->f[kIntDur] == r.f[kIntDur] && o->f[kExhDur] == r.f[kExhDur])
           return true;
     return false;
   }
+  // The row a place stands as before it is drawn: the maker's, or a drawn
+  // list's shared with it.
   std::optional<Grind> Fixed(Place p) {
     const std::vector<Place> members = Members(p);
     for (const Place& m : members)
@@ -2488,6 +2488,10 @@ class MakeDrawing {
       sets += s.sets;
       falling += s.falling;
     }
+    const auto printedOf = [&](int g) {
+      const auto it = printedSets.find(g);
+      return it == printedSets.end() ? std::pair{0, 0} : it->second;
+    };
     std::vector<int> order;
     for (const auto& [g, n] : oursOf)
       if (n > 0) order.push_back(g);
@@ -2510,14 +2514,13 @@ class MakeDrawing {
     step(
         sets, c.liftSets->first,
         [&](const Share& s, int g, int by) {
-          return s.sets + by >= std::max(printedSets.count(g) ? printedSets.at(g).first : 0, s.falling) &&
-                 s.sets + by <= oursOf.at(g) / 2 + (printedSets.count(g) ? printedSets.at(g).first : 0);
+          return s.sets + by >= std::max(printedOf(g).first, s.falling) && s.sets + by <= oursOf.at(g) / 2 + printedOf(g).first;
         },
         [](Share& s, int by) { s.sets += by; });
     step(
         falling, c.liftSets->second,
         [&](const Share& s, int g, int by) {
-          return s.falling + by >= (printedSets.count(g) ? printedSets.at(g).second : 0) && s.falling + by <= s.sets;
+          return s.falling + by >= printedOf(g).second && s.falling + by <= s.sets;
         },
         [](Share& s, int by) { s.falling += by; });
   }
@@ -4228,20 +4231,31 @@ class MakeDrawing {
       if (std::count(s.falls.begin(), s.falls.end(), i) > 0 || TwinsStated(s, i)) continue;
       const int stated = EqualLiftsAt(s, i);
       bool holds = b.f[kIntLift] >= a.f[kIntLift];
-      if (stated == How::kTighter || stated == How::kWider)
-        holds = std::equal(a.f, a.f + kIntCL, b.f) && (stated == How::kTighter ? b.f[kSep] < a.f[kSep] : b.f[kSep] > a.f[kSep]);
-      else if (stated == How::kEarlier)
-        holds = std::equal(a.f, a.f + kIntCL, b.f) && b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
+      if (stated == How::kTighter || stated == How::kWider || stated == How::kEarlier)
+        holds = std::equal(a.f, a.f + kIntCL, b.f) && AlikeCenterlines(stated, a, b);
       else if (stated == How::kExhaustFalls)
         holds = b.f[kIntLift] == a.f[kIntLift] && b.f[kExhLift] < a.f[kExhLift];
       else if (b.f[kIntLift] == a.f[kIntLift] && equalsOnLaterCenterlines_)
-        holds = b.f[kExhLift] == a.f[kExhLift] && b.f[kIntCL] > a.f[kIntCL] && b.f[kSep] >= a.f[kSep] && ++alike > 0;
+        holds = b.f[kExhLift] == a.f[kExhLift] && AlikeCenterlines(-1, a, b) && ++alike > 0;
       else if (b.f[kIntLift] == a.f[kIntLift])
         holds = b.f[kExhLift] > a.f[kExhLift] && ++alike > 0;
       if (!holds) return Broke("equal lifts off the share");
     }
     if (alike != s.liftsEqual) return Broke("equal lifts off the share");
     return true;
+  }
+
+  // Whether the centerlines of `b`, the second row of a pair alike, go from
+  // `a`'s as the list states (`how`): a tighter or a wider separation, an
+  // earlier intake centerline with a separation no tighter; or, where it
+  // states nothing (-1), a later intake centerline with a separation no
+  // tighter.
+  static bool AlikeCenterlines(int how, const Grind& a, const Grind& b) {
+    using How = printed::StatedCamEqualLifts;
+    if (how == How::kTighter) return b.f[kSep] < a.f[kSep];
+    if (how == How::kWider) return b.f[kSep] > a.f[kSep];
+    if (how == How::kEarlier) return b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
+    return b.f[kIntCL] > a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
   }
 
   // Where the make's file says "equal durations on later centerlines" too,
@@ -4256,17 +4270,12 @@ class MakeDrawing {
   bool AlikeOnLaterCenterlines(const Share& s, std::vector<Grind>& rows, const std::vector<std::size_t>& ours,
                                const std::vector<std::array<std::pair<int, int>, 7>>* sharedSpans,
                                const std::array<std::pair<int, int>, 7>& spans, CatalogEngineGroup g, std::size_t start) {
-    using How = printed::StatedCamEqualLifts;
     const auto free = [&](std::size_t i) {
       return rows[i].ours && !(rows[i].figureStated & (1 << kIntCL | 1 << kExhCL | 1 << kSep));
     };
     const auto holds = [&](std::size_t i) {
-      const Grind &a = rows[i - 1], &b = rows[i];
       const int stated = EqualLiftsAt(s, i);
-      if (stated == How::kTighter) return b.f[kSep] < a.f[kSep];
-      if (stated == How::kWider) return b.f[kSep] > a.f[kSep];
-      if (stated == How::kEarlier) return b.f[kIntCL] < a.f[kIntCL] && b.f[kSep] >= a.f[kSep];
-      return b.f[kIntCL] > a.f[kIntCL] && b.f[kSep] >= a.f[kSep] && !NearTwins(a, b);
+      return AlikeCenterlines(stated, rows[i - 1], rows[i]) && (stated >= 0 || !NearTwins(rows[i - 1], rows[i]));
     };
     std::vector<std::size_t> pairs;
     for (std::size_t i = 1; i < rows.size(); ++i) {
